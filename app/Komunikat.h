@@ -1,0 +1,31 @@
+#pragma once
+
+// Every message box of the program goes through PokazKomunikat, so that tests
+// can put a recorder in place of the modal window.
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+enum class IkonaKomunikatu { Brak, Informacja };
+
+struct Komunikat {
+  QString tekst;
+  QString tytul;  // empty: the application's default title (a plain message)
+  IkonaKomunikatu ikona = IkonaKomunikatu::Brak;
+  QWidget* wlasciciel = nullptr;
+};
+
+using FunkcjaKomunikatu = std::function<void(const Komunikat&)>;
+
+// Shows a modal box with one OK button and returns when it is closed.
+void PokazKomunikat(const QString& tekst, const QString& tytul = QString(),
+                    IkonaKomunikatu ikona = IkonaKomunikatu::Brak, QWidget* wlasciciel = nullptr);
+
+// An error box: caption "Błąd", no icon.
+void PokazBlad(const QString& tekst, QWidget* wlasciciel = nullptr);
+
+// Replaces the function that shows the boxes; returns the one it replaced.
+// An empty function restores the real message box.
+FunkcjaKomunikatu UstawFunkcjeKomunikatu(FunkcjaKomunikatu funkcja);

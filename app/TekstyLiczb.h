@@ -1,0 +1,23 @@
+#pragma once
+
+// The only conversions between doubles and the texts the user sees or types.
+// "." is the decimal separator whatever the process locale says. Plain C++.
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+// Raised by LiczbaZTekstu for a text that is not a number.
+class BladKonwersjiLiczby : public std::invalid_argument {
+public:
+  using std::invalid_argument::invalid_argument;
+};
+
+// General format with 15 significant digits: "0", "-0.5", "1E-5",
+// "1.23456789012346E15", "NAN", "INF", "-INF".
+std::string TekstZLiczby(double wartosc);
+
+// Reads [blanks][sign]digits[.digits][(E|e)[sign][digits]][blanks]; throws
+// BladKonwersjiLiczby for anything else, and for a number beyond the range of
+// a double.
+double LiczbaZTekstu(std::string_view tekst);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "methods/MetodaMinim.h"
+
+// Gauss-Seidel coordinate search with a fixed step: move one coordinate by
+// plus or minus tau while that lowers the function, starting over at x1
+// after every accepted move, and stop at the first point no such move
+// improves.
+class GaussSeidel : public MetodaMinim {
+public:
+  GaussSeidel();
+
+  void OKilzm() override;
+  bool WyliczMinimum() override;
+  void OdNowa() override;
+
+  bool CzytajParametry();
+
+  double tau = 0.0;
+};

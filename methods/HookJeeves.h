@@ -1,0 +1,26 @@
+#pragma once
+
+#include "methods/MetodaMinim.h"
+
+// Hooke-Jeeves pattern search: exploratory sweeps along the coordinate
+// directions, pattern moves after each successful sweep, and a step that
+// shrinks by beta after each failed one until it drops below epsilon.
+class HookJeeves : public MetodaMinim {
+public:
+  HookJeeves();
+
+  void OKilzm() override;
+  bool WyliczMinimum() override;
+  void OdNowa() override;
+
+  bool CzytajParametry();
+  bool SzukajMinimum();
+  static bool UstawKierunki(std::vector<double>& kierunki, int wiersze, int kolumny);
+
+  int ilzm = 0;
+  double tau = 0.0;
+  double beta = 0.0;
+  double epsilon = 0.0;
+  Punkt punktStartowy;
+  std::vector<double> kierunki;  // n + 1 rows of n, row by row; row 0 unused
+};
