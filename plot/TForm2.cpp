@@ -4,16 +4,80 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "app/Komunikat.h"
+#include "app/TekstyLiczb.h"
+
 TForm2* Form2 = nullptr;
+
+namespace {
+
+// Caption shared by the three mirror buttons.
+const QString podpisPrzycisku = QStringLiteral("Przenies z góry z odwróconym znakiem");
+
+QLabel* NowaEtykieta(QWidget* okno, const QString& tekst, int lewa, int gora, int szerokosc) {
+  auto* etykieta = new QLabel(tekst, okno);
+  etykieta->setGeometry(lewa, gora, szerokosc, 13);
+  return etykieta;
+}
+
+QLineEdit* NowePole(QWidget* okno, const QString& tekst, int gora) {
+  auto* pole = new QLineEdit(tekst, okno);
+  pole->setGeometry(88, gora, 89, 21);
+  return pole;
+}
+
+QPushButton* NowyPrzycisk(QWidget* okno, int gora) {
+  auto* przycisk = new QPushButton(podpisPrzycisku, okno);
+  przycisk->setGeometry(192, gora, 209, 25);
+  return przycisk;
+}
+
+// Copies the number of `zrodlo` with its sign reversed into `cel`. A text that
+// is not a number leaves `cel` alone and sends the user back to `zrodlo`.
+void PrzeniesZOdwroconymZnakiem(TForm2* okno, QLineEdit* zrodlo, QLineEdit* cel) {
+  double wartosc;
+  try {
+    wartosc = LiczbaZTekstu(zrodlo->text().toStdString());
+  } catch (const BladKonwersjiLiczby&) {
+    PokazBlad(QStringLiteral("Proszę wpisać poprawną liczbę!"), okno);
+    zrodlo->setFocus();
+    return;
+  }
+  wartosc = -wartosc;
+  if (wartosc == 0) wartosc = 0.0;  // never "-0"
+  cel->setText(QString::fromStdString(TekstZLiczby(wartosc)));
+}
+
+}  // namespace
 
 TForm2::TForm2(QWidget* owner) : QWidget(owner, Qt::Window) {
   setWindowTitle(QStringLiteral("Ustawienia wykresu"));
-  Edit1 = new QLineEdit(QStringLiteral("-5"), this);
-  Edit2 = new QLineEdit(QStringLiteral("5"), this);
-  Edit3 = new QLineEdit(QStringLiteral("-5"), this);
-  Edit4 = new QLineEdit(QStringLiteral("5"), this);
+  // The outer frame is 431 x 189 at (282, 259); the client area inside a
+  // classic frame (4-pixel borders, 23-pixel caption) is 423 x 162.
+  move(282, 259);
+  resize(423, 162);
+  setBackgroundRole(QPalette::Button);
+  setAutoFillBackground(true);
+
+  Label1 = NowaEtykieta(this, QStringLiteral("xmin"), 32, 16, 21);
+  Label2 = NowaEtykieta(this, QStringLiteral("xmax"), 32, 48, 24);
+  Label3 = NowaEtykieta(this, QStringLiteral("ymin"), 32, 80, 21);
+  Label4 = NowaEtykieta(this, QStringLiteral("ymax"), 32, 112, 24);
+
+  // Focus order: the four fields top to bottom, then the three buttons.
+  Edit1 = NowePole(this, QStringLiteral("-5"), 16);
+  Edit2 = NowePole(this, QStringLiteral("5"), 48);
+  Edit3 = NowePole(this, QStringLiteral("-5"), 80);
+  Edit4 = NowePole(this, QStringLiteral("5"), 112);
+  Button1 = NowyPrzycisk(this, 48);
+  Button2 = NowyPrzycisk(this, 80);
+  Button3 = NowyPrzycisk(this, 112);
+
+  connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+  connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
+  connect(Button3, &QPushButton::clicked, this, &TForm2::Button3Click);
 }
 
-void TForm2::Button1Click() {}
-void TForm2::Button2Click() {}
-void TForm2::Button3Click() {}
+void TForm2::Button1Click() { PrzeniesZOdwroconymZnakiem(this, Edit1, Edit2); }
+void TForm2::Button2Click() { PrzeniesZOdwroconymZnakiem(this, Edit2, Edit3); }
+void TForm2::Button3Click() { PrzeniesZOdwroconymZnakiem(this, Edit3, Edit4); }

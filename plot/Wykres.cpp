@@ -1,10 +1,80 @@
-// Placeholder plot commands.
-#include "app/TForm1.h"
+// The plot commands of the main window: the chart settings, the plot itself
+// and gnuplot's own manual.
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileInfo>
+#include <QUrl>
+#include <cstdio>
 
-void TForm1::Opcjewykresu1Click() {}
-void TForm1::BrysujwykresClick() {}
-void TForm1::PomocGnuplota1Click() {}
-bool TForm1::RunExternalProgram(const QString&, const QString&) { return false; }
-QString TForm1::GimmeTmpFileName() { return QStringLiteral("ERROR"); }
-bool TForm1::PrepareFileForGnuplot(const QString&) { return false; }
-QString TForm1::TranslateForGnuplot(const QString& expression) { return expression; }
+#include "app/Komunikat.h"
+#include "app/TForm1.h"
+#include "plot/TForm2.h"
+#include "plot/UruchomienieProgramu.h"
+
+namespace {
+
+// After the start gnuplot gets 900 ms in any case, and the script is deleted
+// as soon as gnuplot has opened it (it reads on from the open file) or has
+// ended, 5 s after the start at the latest.
+constexpr int czekanieMs = 900;
+constexpr int czekanieNajdluzejMs = 5000;
+
+// False, after the message, when the file cannot be deleted.
+bool UsunSkrypt(const QString& nazwa) {
+  if (std::remove(QFile::encodeName(nazwa).constData()) == 0) return true;
+  PokazKomunikat(QStringLiteral("Problem z usunieciem pliku tymczasowego (") + nazwa +
+                 QStringLiteral(")!"));
+  return false;
+}
+
+}  // namespace
+
+QStringList PodrecznikiGnuplota() {
+#ifdef Q_OS_WIN
+  return {QStringLiteral("wgnuplot/wgnuplot.hlp")};
+#else
+  // Where Debian's gnuplot-doc puts the manual, the PDF first.
+  return {QStringLiteral("/usr/share/doc/gnuplot/gnuplot.pdf"),
+          QStringLiteral("/usr/share/doc/gnuplot-doc/gnuplot.pdf"),
+          QStringLiteral("/usr/share/doc/gnuplot/htmldocs/index.html"),
+          QStringLiteral("/usr/share/doc/gnuplot-doc/htmldocs/index.html")};
+#endif
+}
+
+void TForm1::Opcjewykresu1Click() {
+  Form2->show();
+  Form2->raise();
+  Form2->activateWindow();
+}
+
+void TForm1::BrysujwykresClick() {
+  if (!SprawdzWyrazenie()) return;
+  const QString name = GimmeTmpFileName();
+  if (name == QStringLiteral("ERROR")) return;
+  if (!PrepareFileForGnuplot(name)) {
+    UsunSkrypt(name);
+    return;
+  }
+  // Watched from before the start, so that no open of the script is missed.
+  ObserwatorOtwarcia obserwator(name);
+  RunExternalProgram(QString::fromUtf8(sciezkaGnuplota), ParametryGnuplota(name));
+  CzekajNaOtwarcie(obserwator, PidOstatniegoProgramu(), czekanieMs, czekanieNajdluzejMs);
+  UsunSkrypt(name);
+}
+
+void TForm1::PomocGnuplota1Click() {
+  for (const QString& podrecznik : PodrecznikiGnuplota()) {
+    if (QFileInfo::exists(podrecznik)) {
+      const QString sciezka = QFileInfo(podrecznik).absoluteFilePath();
+      if (!QDesktopServices::openUrl(QUrl::fromLocalFile(sciezka)))
+        PokazKomunikat(QStringLiteral("Nie można otworzyć podręcznika programu gnuplot (") +
+                       sciezka + QStringLiteral(")."));
+      return;
+    }
+  }
+#ifndef Q_OS_WIN
+  PokazKomunikat(
+      QStringLiteral("Podręcznik programu gnuplot nie jest zainstalowany. Zainstaluj pakiet "
+                     "gnuplot-doc."));
+#endif
+}

@@ -1,0 +1,193 @@
+#include "plot/UruchomienieProgramu.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include "app/Komunikat.h"
+#include "app/TForm1.h"
+
+#ifdef Q_OS_LINUX
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#endif
+
+namespace {
+
+qint64 pidOstatniego = 0;
+
+#if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
+// gnuplot's plot window needs a graphical display; without one it tries to
+// reach it again and again and never ends.
+bool JestEkran() {
+  return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+#endif
+
+// A name the command line keeps whole.
+QString Zacytowany(const QString& nazwa) {
+  if (!nazwa.contains(QLatin1Char(' ')) && !nazwa.contains(QLatin1Char('"')) &&
+      !nazwa.contains(QLatin1Char('\t')))
+    return nazwa;
+  QString wynik = nazwa;
+  wynik.replace(QStringLiteral("\""), QStringLiteral("\"\"\""));  // a quote inside quotes
+  return QLatin1Char('"') + wynik + QLatin1Char('"');
+}
+
+}  // namespace
+
+QString ParametryGnuplota(const QString& nazwaSkryptu) {
+#ifdef Q_OS_WIN
+  // gnuplot loads the script and, for the "-", reads commands from its own
+  // console, which keeps the plot window open.
+  return Zacytowany(nazwaSkryptu) + QStringLiteral(" -");
+#else
+  // A program started from a desktop menu has no terminal: gnuplot would read
+  // end-of-input at once and end. So it waits in "pause mouse close" until the
+  // user closes the plot window; the q and w bindings work meanwhile.
+  return QStringLiteral("-persist ") + Zacytowany(nazwaSkryptu) +
+         QStringLiteral(" -e \"pause mouse close\"");
+#endif
+}
+
+qint64 PidOstatniegoProgramu() { return pidOstatniego; }
+
+bool TForm1::RunExternalProgram(const QString& file, const QString& parameters) {
+  pidOstatniego = 0;
+  auto odmowa = [&](const QString& powod) {
+    QString tekst = QStringLiteral("Nie można uruchomić zewnętrznego programu \"") + file +
+                    QLatin1Char(' ') + parameters + QLatin1Char('"');
+    if (!powod.isEmpty()) tekst += QLatin1Char('\n') + powod;
+    PokazKomunikat(tekst);
+    return false;
+  };
+
+  // A path with a directory in it resolves against the current directory, a
+  // bare name is looked up along PATH.
+  QString program;
+  if (file.contains(QLatin1Char('/')) || file.contains(QLatin1Char('\\'))) {
+    const QFileInfo plik(QDir::current(), QDir::fromNativeSeparators(file));
+    if (plik.isFile() && plik.isExecutable()) program = plik.absoluteFilePath();
+  } else {
+    program = QStandardPaths::findExecutable(file);
+  }
+#if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
+  if (!JestEkran())
+    return odmowa(
+        QStringLiteral("Brak ekranu graficznego (zmienne DISPLAY i WAYLAND_DISPLAY nie są "
+                       "ustawione)."));
+#endif
+  if (program.isEmpty()) {
+    if (QFileInfo(file).baseName() == QStringLiteral("gnuplot"))
+      return odmowa(QStringLiteral("Nie znaleziono programu gnuplot (pakiet gnuplot-qt)."));
+    return odmowa(QStringLiteral("Nie znaleziono programu ") + file + QLatin1Char('.'));
+  }
+
+  // Started on its own: it outlives this program, which never waits for it.
+  // Its input and output are the null device; its error output stays ours,
+  // so that gnuplot's complaints show when the program runs from a terminal.
+  QProcess proces;
+  proces.setProgram(program);
+  proces.setArguments(QProcess::splitCommand(parameters));
+  proces.setStandardInputFile(QProcess::nullDevice());
+  proces.setStandardOutputFile(QProcess::nullDevice());
+  qint64 pid = 0;
+  if (!proces.startDetached(&pid)) return odmowa(QString());
+  pidOstatniego = pid;
+  return true;
+}
+
+ObserwatorOtwarcia::ObserwatorOtwarcia(const QString& nazwaPliku) {
+  const QFileInfo plik(nazwaPliku);
+  const QString kanoniczna = plik.canonicalFilePath();
+  sciezka = QFile::encodeName(kanoniczna.isEmpty() ? plik.absoluteFilePath() : kanoniczna);
+#ifdef Q_OS_LINUX
+  inotify = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  if (inotify >= 0 && inotify_add_watch(inotify, sciezka.constData(), IN_OPEN) < 0) {
+    ::close(inotify);
+    inotify = -1;
+  }
+#endif
+}
+
+ObserwatorOtwarcia::~ObserwatorOtwarcia() {
+#ifdef Q_OS_LINUX
+  if (inotify >= 0) ::close(inotify);
+#endif
+}
+
+bool ObserwatorOtwarcia::otwarty(qint64 pid) {
+#ifdef Q_OS_LINUX
+  if (widzianoOtwarcie) return true;
+  if (inotify >= 0) {
+    alignas(inotify_event) char bufor[4096];
+    ssize_t dlugosc;
+    while ((dlugosc = ::read(inotify, bufor, sizeof bufor)) > 0) {
+      for (ssize_t i = 0; i < dlugosc;) {
+        const auto* zdarzenie = reinterpret_cast<const inotify_event*>(bufor + i);
+        if (zdarzenie->mask & IN_OPEN) widzianoOtwarcie = true;
+        i += static_cast<ssize_t>(sizeof(inotify_event) + zdarzenie->len);
+      }
+    }
+  }
+  if (!widzianoOtwarcie && pid > 0) {
+    // The open files of the process, as links under /proc/PID/fd.
+    const QDir deskryptory(QStringLiteral("/proc/%1/fd").arg(pid));
+    for (const QFileInfo& d : deskryptory.entryInfoList(QDir::System | QDir::NoDotAndDotDot)) {
+      if (QFile::encodeName(d.symLinkTarget()) == sciezka) {
+        widzianoOtwarcie = true;
+        break;
+      }
+    }
+  }
+  return widzianoOtwarcie;
+#else
+  Q_UNUSED(pid);
+  return false;
+#endif
+}
+
+bool ProcesZakonczony(qint64 pid) {
+#ifdef Q_OS_LINUX
+  if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) return true;
+  // A process that has ended but is not yet reaped still answers kill().
+  QFile stan(QStringLiteral("/proc/%1/stat").arg(pid));
+  if (!stan.open(QIODevice::ReadOnly)) return true;
+  const QByteArray tekst = stan.readAll();
+  const qsizetype koniecNazwy = tekst.lastIndexOf(')');
+  if (koniecNazwy < 0 || koniecNazwy + 2 >= tekst.size()) return false;
+  const char litera = tekst.at(koniecNazwy + 2);
+  return litera == 'Z' || litera == 'X';
+#else
+  Q_UNUSED(pid);
+  return false;
+#endif
+}
+
+void CzekajNaOtwarcie(ObserwatorOtwarcia& obserwator, qint64 pid, int minimumMs, int maksimumMs) {
+#ifndef Q_OS_LINUX
+  pid = 0;  // nothing to watch here: the fixed wait alone
+#endif
+  QElapsedTimer czas;
+  czas.start();
+  QEventLoop petla;
+  QTimer zegar;
+  zegar.setInterval(20);
+  QObject::connect(&zegar, &QTimer::timeout, &petla, [&] {
+    // Looked at on every tick, so that an open is seen even when it is over
+    // before the fixed wait is.
+    const bool gotowe = pid == 0 || obserwator.otwarty(pid) || ProcesZakonczony(pid);
+    const qint64 uplynelo = czas.elapsed();
+    if (uplynelo >= maksimumMs || (uplynelo >= minimumMs && gotowe)) petla.quit();
+  });
+  zegar.start();
+  petla.exec(QEventLoop::ExcludeUserInputEvents);
+}

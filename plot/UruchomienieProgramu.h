@@ -1,0 +1,52 @@
+#pragma once
+
+// Starting gnuplot on its own and watching it pick up its script, so that the
+// plot command deletes the script only once gnuplot no longer needs it.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// The parameters of the gnuplot start for the script `nazwaSkryptu`, as one
+// command-line text; RunExternalProgram splits it into the arguments by the
+// shell's rules for blanks and double quotes. The name is put between double
+// quotes when it holds a blank or a quote.
+//   Windows: NAME -
+//   elsewhere: -persist NAME -e "pause mouse close"
+QString ParametryGnuplota(const QString& nazwaSkryptu);
+
+// The process id of the program that RunExternalProgram started last; 0 when
+// the last start failed or none happened.
+qint64 PidOstatniegoProgramu();
+
+// Watches one file from before a program starts until the program has opened
+// it or ended. Uses inotify where it is available and the program's open
+// files under /proc as well.
+class ObserwatorOtwarcia {
+ public:
+  explicit ObserwatorOtwarcia(const QString& nazwaPliku);
+  ~ObserwatorOtwarcia();
+  ObserwatorOtwarcia(const ObserwatorOtwarcia&) = delete;
+  ObserwatorOtwarcia& operator=(const ObserwatorOtwarcia&) = delete;
+
+  // True once the file has been opened by anyone since the watch began, or
+  // the process `pid` has the file open now.
+  bool otwarty(qint64 pid);
+
+ private:
+  QByteArray sciezka;  // absolute path of the file
+  int inotify = -1;
+  bool widzianoOtwarcie = false;
+};
+
+// True when the process has ended (gone, or a zombie waiting for its parent).
+bool ProcesZakonczony(qint64 pid);
+
+// Waits at least `minimumMs`, and beyond that until the program `pid` has
+// opened the file or ended, `maksimumMs` at most (both from the call). A pid
+// of 0 waits `minimumMs` only. The windows keep painting meanwhile, but no
+// key or mouse input reaches them until the wait is over.
+void CzekajNaOtwarcie(ObserwatorOtwarcia& obserwator, qint64 pid, int minimumMs, int maksimumMs);
+
+// Where gnuplot's own manual may lie, in the order they are tried.
+QStringList PodrecznikiGnuplota();
