@@ -9,7 +9,7 @@
 
 // Raised by LiczbaZTekstu for a text that is not a number.
 class BladKonwersjiLiczby : public std::invalid_argument {
-public:
+ public:
   using std::invalid_argument::invalid_argument;
 };
 
@@ -19,5 +19,7 @@ std::string TekstZLiczby(double wartosc);
 
 // Reads [blanks][sign]digits[.digits][(E|e)[sign][digits]][blanks]; throws
 // BladKonwersjiLiczby for anything else, and for a number beyond the range of
-// a double.
+// a double (up to 1.79769313486232E308, the largest double as TekstZLiczby
+// shows it, still reads as the largest double). A number too small for a
+// double reads as the nearest subnormal or as a zero of its sign.
 double LiczbaZTekstu(std::string_view tekst);
