@@ -6,10 +6,10 @@
 namespace {
 
 void PokazOknoKomunikatu(const Komunikat& k) {
-  QMessageBox okno(k.ikona == IkonaKomunikatu::Informacja ? QMessageBox::Information
-                                                          : QMessageBox::NoIcon,
-                   k.tytul.isEmpty() ? QGuiApplication::applicationDisplayName() : k.tytul,
-                   k.tekst, QMessageBox::Ok, k.wlasciciel);
+  QMessageBox okno(
+      k.ikona == IkonaKomunikatu::Informacja ? QMessageBox::Information : QMessageBox::NoIcon,
+      k.tytul.isEmpty() ? QGuiApplication::applicationDisplayName() : k.tytul, k.tekst,
+      QMessageBox::Ok, k.wlasciciel);
   okno.exec();
 }
 

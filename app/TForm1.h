@@ -5,10 +5,12 @@
 // minimisation method and the evaluator itself) and the commands that move
 // the window between its three states.
 
+#include <QHash>
 #include <QList>
 #include <QMainWindow>
 #include <QString>
 
+#include "app/Etykieta.h"
 #include "evaluator/ObliczanieWyrazenia.h"
 
 class QAction;
@@ -17,39 +19,38 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QScrollArea;
-class QStatusBar;
 class MetodaMinim;
 
 class TForm1 : public QMainWindow {
   Q_OBJECT
 
-public:
+ public:
   explicit TForm1(QWidget* owner = nullptr);
   ~TForm1() override;
 
   // --- Controls of the form, in the order of the form definition ---
   QScrollArea* przewijanie = nullptr;  // scrolls the form when it is larger than the window
   QWidget* formularz = nullptr;        // the client area that holds the controls
-  QLabel* Lilzm = nullptr;
+  Etykieta* Lilzm = nullptr;
   QLineEdit* Eilzm = nullptr;
   QPushButton* Bokilzm = nullptr;
-  QLabel* Lnazwametody = nullptr;
+  Etykieta* Lnazwametody = nullptr;
   QPushButton* Brysujwykres = nullptr;
-  QLabel* Lfop = nullptr;
-  QLabel* Lznrown = nullptr;
+  Etykieta* Lfop = nullptr;
+  Etykieta* Lznrown = nullptr;
   QLineEdit* Ef = nullptr;
   QPushButton* Bprzyklad = nullptr;
   QPushButton* Blicz = nullptr;
-  QLabel* Ltau = nullptr;
+  Etykieta* Ltau = nullptr;
   QLineEdit* Etau = nullptr;
-  QLabel* Lbeta = nullptr;
+  Etykieta* Lbeta = nullptr;
   QLineEdit* Ebeta = nullptr;
-  QLabel* Lepsilon = nullptr;
+  Etykieta* Lepsilon = nullptr;
   QLineEdit* Eepsilon = nullptr;
-  QLabel* Lwartf = nullptr;
+  Etykieta* Lwartf = nullptr;
   QPushButton* Bodnowa = nullptr;
-  QLabel* Lwynik = nullptr;
-  QStatusBar* SBopbl = nullptr;
+  Etykieta* Lwynik = nullptr;
+  PasekStanu* SBopbl = nullptr;
 
   QMenu* Plik1 = nullptr;
   QAction* Koniec1 = nullptr;
@@ -67,14 +68,14 @@ public:
   // --- The window's own data ---
   QLineEdit** Edynx = nullptr;  // the n start-point fields; null while no problem is set up
   MetodaMinim* metoda = nullptr;
-  int LdynxGora = 120;
-  int EdynxGora = 120;
-  int LdynxLewa = 32;
-  int EdynxLewa = 48;
-  int dynxOdstep = 20;
-  int EdynxSzerokosc = 70;
-  int EdynxWysokosc = 21;
-  double wartoscStartowa = 0.0;
+  int LdynxGora;
+  int EdynxGora;
+  int LdynxLewa;
+  int EdynxLewa;
+  int dynxOdstep;
+  int EdynxSzerokosc;
+  int EdynxWysokosc;
+  double wartoscStartowa;
   const char* sciezkaGnuplota = nullptr;
   int ilzm = 0;
   ObliczanieWyrazenia parser;
@@ -85,7 +86,7 @@ public:
 
   // The labels created by "OK", one per variable, so that a restart destroys
   // exactly those, last-created first.
-  QList<QLabel*> Ldynx;
+  QList<Etykieta*> Ldynx;
   // Counter of the examples, shared by both lists, for the whole run.
   quint32 nrPrzykladu = 0;
 
@@ -129,7 +130,21 @@ public:
   bool PrepareFileForGnuplot(const QString& name);
   static QString TranslateForGnuplot(const QString& expression);
 
-private:
+  // Horizontal scale of the form: positions and widths are given in the
+  // units of the layout, X() turns them into pixels of this font.
+  double skalaX = 1.0;
+  int X(int jednostki) const { return qRound(jednostki * skalaX); }
+
+  // The message shown instead of a crash when memory runs out.
+  void PokazBrakPamieci();
+
+ private:
+  struct Podlaczenie {
+    void (TForm1::*naKlawiszNacis)(QChar&);
+    void (TForm1::*naKlawiszDol)(int, Qt::KeyboardModifiers);
+  };
+  QHash<QObject*, Podlaczenie> podlaczenia;  // edit field -> its key handlers
+
   void ZbudujFormularz();
   void ZbudujMenu();
   void PodlaczKlawisze(QLineEdit* pole, void (TForm1::*naKlawiszNacis)(QChar&),

@@ -7,7 +7,7 @@
 // after every accepted move, and stop at the first point no such move
 // improves.
 class GaussSeidel : public MetodaMinim {
-public:
+ public:
   GaussSeidel();
 
   void OKilzm() override;

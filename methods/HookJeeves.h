@@ -6,7 +6,7 @@
 // directions, pattern moves after each successful sweep, and a step that
 // shrinks by beta after each failed one until it drops below epsilon.
 class HookJeeves : public MetodaMinim {
-public:
+ public:
   HookJeeves();
 
   void OKilzm() override;

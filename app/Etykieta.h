@@ -1,0 +1,34 @@
+#pragma once
+
+// Labels of the main window size themselves to their text, as the form's
+// labels do; the text of a label is the only thing that changes its size.
+
+#include <QLabel>
+#include <QStatusBar>
+
+class Etykieta : public QLabel {
+  Q_OBJECT
+ public:
+  using QLabel::QLabel;
+  void setText(const QString& tekst) {
+    QLabel::setText(tekst);
+    adjustSize();
+  }
+};
+
+// The status line: one line of text that stays until it is replaced (the
+// toolkit's temporary messages and menu hints never cover it).
+class PasekStanu : public QStatusBar {
+  Q_OBJECT
+ public:
+  explicit PasekStanu(QWidget* rodzic = nullptr) : QStatusBar(rodzic), etykieta(new QLabel(this)) {
+    etykieta->setObjectName(QStringLiteral("SBopblTekst"));
+    addWidget(etykieta, 1);
+    setSizeGripEnabled(true);
+  }
+  void setText(const QString& tekst) { etykieta->setText(tekst); }
+  QString text() const { return etykieta->text(); }
+
+ private:
+  QLabel* etykieta;
+};

@@ -1,0 +1,27 @@
+#include "app/OknoPomocy.h"
+
+#include <QPointer>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+OknoPomocy::OknoPomocy(QWidget* wlasciciel) : QWidget(wlasciciel, Qt::Window) {
+  setObjectName(QStringLiteral("OknoPomocy"));
+  setWindowTitle(QStringLiteral("Pomoc do parsera wyrażeń arytmetycznych"));
+  setAttribute(Qt::WA_QuitOnClose, false);
+  przegladarka = new QTextBrowser(this);
+  przegladarka->setOpenExternalLinks(false);
+  przegladarka->setSource(QUrl(QStringLiteral("qrc:/pomoc/wyrazenia.html")));
+  auto* uklad = new QVBoxLayout(this);
+  uklad->setContentsMargins(0, 0, 0, 0);
+  uklad->addWidget(przegladarka);
+  resize(640, 560);
+}
+
+OknoPomocy* OknoPomocy::Pokaz(QWidget* wlasciciel) {
+  static QPointer<OknoPomocy> okno;
+  if (!okno) okno = new OknoPomocy(wlasciciel);
+  okno->show();
+  okno->raise();
+  okno->activateWindow();
+  return okno;
+}

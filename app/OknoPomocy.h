@@ -1,0 +1,17 @@
+#pragma once
+
+// The help window on the expression language: a Polish page shipped inside
+// the program, shown modeless; one window for the whole run.
+
+#include <QWidget>
+
+class QTextBrowser;
+
+class OknoPomocy : public QWidget {
+  Q_OBJECT
+ public:
+  explicit OknoPomocy(QWidget* wlasciciel);
+  // Shows the window (created on first use) and brings it to the front.
+  static OknoPomocy* Pokaz(QWidget* wlasciciel);
+  QTextBrowser* przegladarka = nullptr;
+};

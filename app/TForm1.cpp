@@ -1,0 +1,614 @@
+#include "app/TForm1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <algorithm>
+#include <cstring>
+#include <new>
+#include <string>
+
+#include "app/Komunikat.h"
+#include "app/OknoPomocy.h"
+#include "app/TekstyLiczb.h"
+#include "methods/GaussSeidel.h"
+#include "methods/HookJeeves.h"
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+// The form's default font height in pixels; some labels use larger ones.
+constexpr int kWysokoscCzcionki = 11;
+
+QString Tekst(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+// The character a key press gives to a key-press handler, as a desktop edit
+// field would receive it: printable text, Enter, Backspace, Escape, and the
+// control characters that Ctrl+letter produce. Keys that make no character
+// (arrows, Home, Delete, Tab, function keys) give none and are never filtered.
+bool ZnakKlawisza(const QKeyEvent* e, QChar& znak) {
+  switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      znak = QChar(13);
+      return true;
+    case Qt::Key_Backspace:
+      znak = QChar(8);
+      return true;
+    case Qt::Key_Escape:
+      znak = QChar(27);
+      return true;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      return false;
+    default:
+      break;
+  }
+  const Qt::KeyboardModifiers mod = e->modifiers() & ~Qt::KeypadModifier;
+  if ((mod & Qt::ControlModifier) && !(mod & Qt::AltModifier) && e->key() >= Qt::Key_A &&
+      e->key() <= Qt::Key_Z) {
+    znak = QChar(e->key() - Qt::Key_A + 1);
+    return true;
+  }
+  if (e->key() >= Qt::Key_Escape) return false;  // the special keys of the keyboard
+  if (e->text().isEmpty()) return false;
+  znak = e->text().at(0);
+  return true;
+}
+
+bool JestCyfra(QChar znak) { return znak.unicode() >= '0' && znak.unicode() <= '9'; }
+
+}  // namespace
+
+TForm1::TForm1(QWidget* owner) : QMainWindow(owner) {
+  // The methods reach the window through Form1, also from inside this
+  // constructor.
+  Form1 = this;
+
+  ZbudujFormularz();
+  ZbudujMenu();
+
+  LdynxGora = 120;
+  EdynxGora = 120;
+  LdynxLewa = 32;
+  EdynxLewa = 48;
+  dynxOdstep = 20;
+  EdynxSzerokosc = 70;
+  EdynxWysokosc = 21;
+  wartoscStartowa = 0.0;
+#ifdef Q_OS_WIN
+  sciezkaGnuplota = "wgnuplot\\wgnuplot.exe";
+#else
+  sciezkaGnuplota = "gnuplot";
+#endif
+  tytul = QStringLiteral("Minimalizacja funkcji wielu zmiennych");
+  // TekstZLiczby and LiczbaZTekstu use "." whatever the locale says, so the
+  // decimal separator needs no setting here.
+  nazwyZmiennych = nullptr;
+  wskZmiennych = nullptr;
+  wartosciZmiennych = nullptr;
+  Edynx = nullptr;
+  ilzm = 0;
+  metoda = nullptr;
+
+  HookaJeevsa1Click();
+}
+
+TForm1::~TForm1() {
+  delete metoda;
+  metoda = nullptr;
+  ZwolnijZmienne();
+  delete[] Edynx;
+  if (Form1 == this) Form1 = nullptr;
+}
+
+void TForm1::ZbudujFormularz() {
+  setObjectName(QStringLiteral("Form1"));
+  move(261, 190);
+
+  przewijanie = new QScrollArea(this);
+  przewijanie->setFrameShape(QFrame::NoFrame);
+  przewijanie->setWidgetResizable(true);
+  formularz = new QWidget;
+  formularz->setObjectName(QStringLiteral("formularz"));
+  QFont czcionka = formularz->font();
+  czcionka.setPixelSize(kWysokoscCzcionki);
+  formularz->setFont(czcionka);
+  przewijanie->setWidget(formularz);
+  setCentralWidget(przewijanie);
+
+  // The form's positions are those of a layout drawn for a narrow 11-pixel
+  // font; the platform's sans-serif font is wider, so every horizontal
+  // position and width is stretched by the ratio of the two, measured on the
+  // widest label of the first row. The vertical ones stay as they are.
+  const QFontMetricsF miara(czcionka);
+  skalaX = std::max(
+      1.0, miara.horizontalAdvance(QStringLiteral("Podaj ilość zmiennych niezależnych: ")) / 170.0);
+  resize(X(688), 458);
+
+  auto etykieta = [this](const char* nazwa, int x, int y, const QString& tekst, int wysokosc) {
+    auto* l = new Etykieta(formularz);
+    l->setObjectName(QLatin1String(nazwa));
+    if (wysokosc != kWysokoscCzcionki) {
+      QFont f = l->font();
+      f.setPixelSize(wysokosc);
+      l->setFont(f);
+    }
+    l->move(X(x), y);
+    l->setText(tekst);
+    return l;
+  };
+  auto pole = [this](const char* nazwa, int x, int y, int w, int h, const QString& tekst) {
+    auto* e = new QLineEdit(tekst, formularz);
+    e->setObjectName(QLatin1String(nazwa));
+    e->setGeometry(X(x), y, X(w), h);
+    return e;
+  };
+  auto przycisk = [this](const char* nazwa, int x, int y, int w, int h, const QString& tekst) {
+    auto* b = new QPushButton(tekst, formularz);
+    b->setObjectName(QLatin1String(nazwa));
+    b->setGeometry(X(x), y, X(w), h);
+    return b;
+  };
+
+  Lilzm = etykieta("Lilzm", 24, 24, QStringLiteral("Podaj ilość zmiennych niezależnych:"),
+                   kWysokoscCzcionki);
+  Lilzm->setToolTip(QStringLiteral("np. dla funkcji o wykresie 3-D wpisz 2"));
+  Eilzm = pole("Eilzm", 200, 16, 33, 21, QStringLiteral("2"));
+  Eilzm->setMaxLength(2);
+  Bokilzm = przycisk("Bokilzm", 240, 16, 25, 25, QStringLiteral("OK"));
+  Lnazwametody = etykieta("Lnazwametody", 296, 8, QString(), 23);
+  Brysujwykres = przycisk("Brysujwykres", 552, 48, 121, 25, QStringLiteral("Pokaż wykres funkcji"));
+  Lfop = etykieta("Lfop", 30, 56, QString(), kWysokoscCzcionki);
+  Lznrown = etykieta("Lznrown", 39, 80, QStringLiteral("="), 16);
+  Lznrown->setAlignment(Qt::AlignRight | Qt::AlignTop);
+  Lznrown->QLabel::setGeometry(X(39), 80, X(10), 20);
+  Ef = pole("Ef", 56, 80, 553, 21, QString());
+  Bprzyklad = przycisk("Bprzyklad", 616, 80, 57, 25, QStringLiteral("Przykłady"));
+  Blicz = przycisk("Blicz", 48, 152, 121, 25, QStringLiteral("Wylicz minimum"));
+  Ltau = etykieta("Ltau", 184, 152, QStringLiteral("τ:"), 13);
+  QFont pogrubiona = Ltau->font();
+  pogrubiona.setBold(true);
+  Ltau->setFont(pogrubiona);
+  Ltau->adjustSize();
+  Ltau->setToolTip(QStringLiteral("tau"));
+  Etau = pole("Etau", 208, 152, 97, 21, QStringLiteral("0.0001"));
+  Lbeta = etykieta("Lbeta", 320, 152, QStringLiteral("β:"), 13);
+  Lbeta->setToolTip(QStringLiteral("beta"));
+  Ebeta = pole("Ebeta", 336, 152, 97, 21, QStringLiteral("0.5"));
+  Lepsilon = etykieta("Lepsilon", 440, 152, QStringLiteral("ε:"), 13);
+  Lepsilon->setToolTip(QStringLiteral("epsilon"));
+  Eepsilon = pole("Eepsilon", 464, 152, 97, 21, QStringLiteral("0.00000000001"));
+  Lwartf = etykieta("Lwartf", 48, 192, QString(), 23);
+  Lwartf->setAutoFillBackground(true);
+  QPalette niebo = Lwartf->palette();
+  niebo.setColor(QPalette::Window, QColor(0xA6, 0xCA, 0xF0));  // sky blue
+  niebo.setColor(QPalette::WindowText, Qt::black);
+  Lwartf->setPalette(niebo);
+  Bodnowa = przycisk("Bodnowa", 552, 192, 121, 25, QStringLiteral("Od nowa (zmień il. zm.)"));
+  Lwynik = etykieta("Lwynik", 48, 232, QString(), 23);
+
+  SBopbl = new PasekStanu(this);
+  SBopbl->setObjectName(QStringLiteral("SBopbl"));
+  SBopbl->setFixedHeight(qMax(19, SBopbl->sizeHint().height()));
+  setStatusBar(SBopbl);
+
+  for (QWidget* w :
+       {static_cast<QWidget*>(Brysujwykres), static_cast<QWidget*>(Lfop),
+        static_cast<QWidget*>(Lznrown), static_cast<QWidget*>(Ef), static_cast<QWidget*>(Bprzyklad),
+        static_cast<QWidget*>(Blicz), static_cast<QWidget*>(Ltau), static_cast<QWidget*>(Etau),
+        static_cast<QWidget*>(Lbeta), static_cast<QWidget*>(Ebeta), static_cast<QWidget*>(Lepsilon),
+        static_cast<QWidget*>(Eepsilon), static_cast<QWidget*>(Lwartf),
+        static_cast<QWidget*>(Bodnowa), static_cast<QWidget*>(Lwynik)})
+    w->hide();
+
+  // Keyboard focus order of the form; start-point fields follow in the order
+  // they are created.
+  QWidget* kolejnosc[] = {Eilzm, Bokilzm, Ef,       Blicz,     Bodnowa,
+                          Etau,  Ebeta,   Eepsilon, Bprzyklad, Brysujwykres};
+  for (std::size_t i = 0; i + 1 < std::size(kolejnosc); ++i)
+    QWidget::setTabOrder(kolejnosc[i], kolejnosc[i + 1]);
+
+  connect(Bokilzm, &QPushButton::clicked, this, [this] { BokilzmClick(); });
+  connect(Brysujwykres, &QPushButton::clicked, this, [this] { BrysujwykresClick(); });
+  connect(Bprzyklad, &QPushButton::clicked, this, [this] { BprzykladClick(); });
+  connect(Blicz, &QPushButton::clicked, this, [this] { BliczClick(); });
+  connect(Bodnowa, &QPushButton::clicked, this, [this] { BodnowaClick(); });
+
+  PodlaczKlawisze(Eilzm, &TForm1::EilzmNaKlawiszNacis, &TForm1::EilzmNaKlawiszDol);
+  PodlaczKlawisze(Ef, &TForm1::EfNaKlawiszNacis, &TForm1::EfNaKlawiszDol);
+  PodlaczKlawisze(Etau, &TForm1::EdynxNaKlawiszNacis, &TForm1::EdynxNaKlawiszDol);
+  PodlaczKlawisze(Ebeta, &TForm1::EdynxNaKlawiszNacis, &TForm1::EdynxNaKlawiszDol);
+  PodlaczKlawisze(Eepsilon, &TForm1::EdynxNaKlawiszNacis, &TForm1::EdynxNaKlawiszDol);
+
+  Eilzm->setFocus();
+  DopasujFormularz();
+}
+
+void TForm1::ZbudujMenu() {
+  auto pozycja = [this](QMenu* menu, const char* nazwa, const QString& tekst,
+                        void (TForm1::*obsluga)()) {
+    QAction* a = menu->addAction(tekst);
+    a->setObjectName(QLatin1String(nazwa));
+    connect(a, &QAction::triggered, this, [this, obsluga] { (this->*obsluga)(); });
+    return a;
+  };
+  Plik1 = menuBar()->addMenu(QStringLiteral("&Plik"));
+  Plik1->setObjectName(QStringLiteral("Plik1"));
+  Koniec1 = pozycja(Plik1, "Koniec1", QStringLiteral("Koniec"), &TForm1::Koniec1Click);
+  Koniec1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+
+  Metoda1 = menuBar()->addMenu(QStringLiteral("&Metoda"));
+  Metoda1->setObjectName(QStringLiteral("Metoda1"));
+  HookaJeevsa1 =
+      pozycja(Metoda1, "HookaJeevsa1", QStringLiteral("Hooka-Jeevesa"), &TForm1::HookaJeevsa1Click);
+  HookaJeevsa1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+  GaussaSeidla1 = pozycja(Metoda1, "GaussaSeidla1", QStringLiteral("Gaussa-Seidla"),
+                          &TForm1::GaussaSeidla1Click);
+
+  Opcje1 = menuBar()->addMenu(QStringLiteral("Opcje"));
+  Opcje1->setObjectName(QStringLiteral("Opcje1"));
+  Opcjewykresu1 = pozycja(Opcje1, "Opcjewykresu1", QStringLiteral("Opcje wykresu"),
+                          &TForm1::Opcjewykresu1Click);
+
+  Pomoc1 = menuBar()->addMenu(QStringLiteral("P&omoc"));
+  Pomoc1->setObjectName(QStringLiteral("Pomoc1"));
+  Oprogramie1 =
+      pozycja(Pomoc1, "Oprogramie1", QStringLiteral("O programie"), &TForm1::Oprogramie1Click);
+  Pomocdoparserawyraearytmetycznych1 =
+      pozycja(Pomoc1, "Pomocdoparserawyraearytmetycznych1",
+              QStringLiteral("Pomoc do parsera wyrażeń arytmetycznych"),
+              &TForm1::Pomocdoparserawyraearytmetycznych1Click);
+  N1 = Pomoc1->addSeparator();
+  N1->setObjectName(QStringLiteral("N1"));
+  PomocGnuplota1 = pozycja(Pomoc1, "PomocGnuplota1", QStringLiteral("(Pomoc &Gnuplota)"),
+                           &TForm1::PomocGnuplota1Click);
+}
+
+void TForm1::PodlaczKlawisze(QLineEdit* pole, void (TForm1::*naKlawiszNacis)(QChar&),
+                             void (TForm1::*naKlawiszDol)(int, Qt::KeyboardModifiers)) {
+  podlaczenia.insert(pole, {naKlawiszNacis, naKlawiszDol});
+  pole->installEventFilter(this);
+  connect(pole, &QObject::destroyed, this, [this](QObject* o) { podlaczenia.remove(o); });
+}
+
+bool TForm1::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
+  const auto it = podlaczenia.constFind(obiekt);
+  if (it == podlaczenia.constEnd()) return QMainWindow::eventFilter(obiekt, zdarzenie);
+  const Podlaczenie obsluga = it.value();
+  auto* pole = static_cast<QLineEdit*>(obiekt);
+
+  if (zdarzenie->type() == QEvent::ShortcutOverride) {
+    // The menu's Ctrl+X ends the program also while an edit field has the
+    // focus: the field must not take the key as "cut".
+    auto* k = static_cast<QKeyEvent*>(zdarzenie);
+    if (k->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_X)) return true;
+    return false;
+  }
+  if (zdarzenie->type() != QEvent::KeyPress) return false;
+
+  auto* k = static_cast<QKeyEvent*>(zdarzenie);
+  const bool filtrowane = obsluga.naKlawiszNacis != &TForm1::EfNaKlawiszNacis;
+  // Pasting by keyboard is typing: a filtered field does not take it.
+  if (filtrowane && k->matches(QKeySequence::Paste)) return true;
+
+  QPointer<QLineEdit> zyje(pole);
+  (this->*obsluga.naKlawiszDol)(k->key(), k->modifiers());
+  if (!zyje) return true;
+
+  QChar znak;
+  if (!ZnakKlawisza(k, znak)) return false;
+  (this->*obsluga.naKlawiszNacis)(znak);
+  return znak.isNull();
+}
+
+void TForm1::DopasujFormularz() {
+  // The form scrolls when its visible controls reach beyond the window.
+  QRect zakres;
+  for (QWidget* w : formularz->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (!w->isHidden()) zakres |= w->geometry();
+  formularz->setMinimumSize(zakres.right() + 8, zakres.bottom() + 8);
+}
+
+// ---------------------------------------------------------------------------
+// Set-up and restart
+
+void TForm1::BokilzmClick() {
+  const QString tekst = Eilzm->text();
+  if (tekst.isEmpty()) return;
+  bool liczba = false;
+  const int n = tekst.toInt(&liczba, 10);
+  if (!liczba) {
+    PokazBlad(QStringLiteral("„%1” nie jest poprawną liczbą całkowitą.").arg(tekst), this);
+    Eilzm->setFocus();
+    return;
+  }
+  if (n == 0) return;
+  if (n < 0 || n > 99) {
+    PokazBlad(QStringLiteral("Ilość zmiennych musi być liczbą od 1 do 99."), this);
+    Eilzm->setFocus();
+    return;
+  }
+
+  try {
+    ilzm = n;
+    Lfop->show();
+    Lznrown->show();
+    Ef->show();
+    Ef->setFocus();
+    Blicz->show();
+    if (ilzm == 1 || ilzm == 2) {
+      Bprzyklad->show();
+      Brysujwykres->show();
+    }
+    Eilzm->setEnabled(false);
+    Bokilzm->setEnabled(false);
+
+    PrzygotujZmienne();
+    nazwyZmiennych = new const char*[ilzm]();
+    Edynx = new QLineEdit*[ilzm]();
+
+    QString podpis = QStringLiteral("f( ");
+    for (int i = 1; i <= ilzm; ++i) {
+      const std::string nazwa = "x" + std::to_string(i);
+      podpis += QString::fromStdString(nazwa);
+      podpis += (i == ilzm) ? QStringLiteral(" ) = ") : QStringLiteral(", ");
+
+      char* kopia = new char[nazwa.size() + 1];
+      std::memcpy(kopia, nazwa.c_str(), nazwa.size() + 1);
+      nazwyZmiennych[i - 1] = kopia;
+
+      auto* etykieta = new Etykieta(formularz);
+      Ldynx.append(etykieta);
+      etykieta->move(X((i - 1) * (dynxOdstep + EdynxSzerokosc) + LdynxLewa), LdynxGora);
+      etykieta->setText(QString::fromStdString(nazwa) + QStringLiteral(":"));
+      etykieta->show();
+
+      auto* pole = new QLineEdit(formularz);
+      pole->setObjectName(QStringLiteral("Edynx%1").arg(i));
+      Edynx[i - 1] = pole;
+      pole->setText(Tekst(TekstZLiczby(wartoscStartowa)));
+      pole->setGeometry(X((i - 1) * (dynxOdstep + EdynxSzerokosc) + EdynxLewa), EdynxGora,
+                        X(EdynxSzerokosc), EdynxWysokosc);
+      PodlaczKlawisze(pole, &TForm1::EdynxNaKlawiszNacis, &TForm1::EdynxNaKlawiszDol);
+      pole->show();
+    }
+    Lfop->setText(podpis);
+
+    metoda->OKilzm();
+    DopasujFormularz();
+  } catch (const std::bad_alloc&) {
+    // Back to the number-of-variables state it was in, with what was made
+    // so far released.
+    BodnowaClick();
+    PokazBrakPamieci();
+  }
+}
+
+void TForm1::PrzygotujZmienne() {
+  wskZmiennych = new const double*[ilzm];
+  wartosciZmiennych = new double[ilzm];
+  for (int i = 0; i < ilzm; ++i) {
+    wartosciZmiennych[i] = wartoscStartowa;
+    wskZmiennych[i] = &wartosciZmiennych[i];
+  }
+}
+
+void TForm1::BodnowaClick() {
+  if (metoda == nullptr) return;
+
+  Lfop->hide();
+  Lznrown->hide();
+  Ef->hide();
+  Ef->setText(QString());
+  Blicz->hide();
+  if (ilzm == 1 || ilzm == 2) {
+    Bprzyklad->hide();
+    Brysujwykres->hide();
+  }
+  Eilzm->setEnabled(true);
+  Bokilzm->setEnabled(true);
+  Bodnowa->hide();
+  Lwartf->hide();
+  Lwynik->setText(QString());
+  Lwynik->hide();
+
+  ZwolnijZmienne();
+  if (Edynx != nullptr) {
+    for (int i = 0; i < ilzm; ++i) delete Edynx[i];
+    delete[] Edynx;
+    Edynx = nullptr;
+  }
+  // With the fields gone, the labels made by "OK", last-created first.
+  while (!Ldynx.isEmpty()) delete Ldynx.takeLast();
+
+  Eilzm->setFocus();
+  SBopbl->setText(QString());
+  metoda->OdNowa();
+  ilzm = 0;
+  DopasujFormularz();
+}
+
+void TForm1::ZwolnijZmienne() {
+  delete[] wartosciZmiennych;
+  wartosciZmiennych = nullptr;
+  delete[] wskZmiennych;
+  wskZmiennych = nullptr;
+  if (nazwyZmiennych != nullptr) {
+    for (int i = 0; i < ilzm; ++i) {
+      delete[] nazwyZmiennych[i];
+      nazwyZmiennych[i] = nullptr;
+    }
+    delete[] nazwyZmiennych;
+    nazwyZmiennych = nullptr;
+  }
+}
+
+void TForm1::EilzmNaKlawiszNacis(QChar& klawisz) {
+  const ushort z = klawisz.unicode();
+  if (!(JestCyfra(klawisz) || z == 13 || z == 8 || z == 27)) klawisz = QChar(0);
+}
+
+void TForm1::EilzmNaKlawiszDol(int klawisz, Qt::KeyboardModifiers) {
+  if (klawisz == Qt::Key_Return || klawisz == Qt::Key_Enter) BokilzmClick();
+  if (klawisz == Qt::Key_Escape) close();
+}
+
+void TForm1::EfNaKlawiszNacis(QChar&) {}
+
+void TForm1::EfNaKlawiszDol(int klawisz, Qt::KeyboardModifiers) {
+  if (klawisz == Qt::Key_Return || klawisz == Qt::Key_Enter) BliczClick();
+  if (klawisz == Qt::Key_Escape) close();
+}
+
+void TForm1::EdynxNaKlawiszNacis(QChar& klawisz) {
+  const ushort z = klawisz.unicode();
+  if (!(JestCyfra(klawisz) || z == 13 || z == 8 || z == 27 || z == '.' || z == '-'))
+    klawisz = QChar(0);
+}
+
+void TForm1::EdynxNaKlawiszDol(int klawisz, Qt::KeyboardModifiers) {
+  if (klawisz == Qt::Key_Return || klawisz == Qt::Key_Enter) BliczClick();
+}
+
+// ---------------------------------------------------------------------------
+// Compute
+
+void TForm1::BliczClick() {
+  if (ilzm < 1) return;  // only reachable while a problem is set up
+  if (!CzytajPunktStartowy()) return;
+  if (!SprawdzWyrazenie()) return;
+  if (!PokazWartoscStartowa()) return;
+  Bodnowa->show();
+  try {
+    metoda->WyliczMinimum();
+  } catch (const std::bad_alloc&) {
+    PokazBrakPamieci();
+  }
+}
+
+bool TForm1::CzytajPunktStartowy() {
+  for (int i = 0; i < ilzm; ++i) {
+    const QString tekst = Edynx[i]->text();
+    if (tekst.isEmpty()) {
+      PokazKomunikat(QStringLiteral("Proszę wypełnić wszystkie pola!"), QString(),
+                     IkonaKomunikatu::Brak, this);
+      Edynx[i]->setFocus();
+      return false;
+    }
+    try {
+      wartosciZmiennych[i] = LiczbaZTekstu(tekst.toStdString());
+    } catch (const BladKonwersjiLiczby&) {
+      PokazKomunikat(QStringLiteral("Proszę wpisać poprawną liczbę zmiennoprzecinkową!"), QString(),
+                     IkonaKomunikatu::Brak, this);
+      Edynx[i]->setFocus();
+      return false;
+    }
+  }
+  return true;
+}
+
+bool TForm1::SprawdzWyrazenie() {
+  const QByteArray tekst = Ef->text().toUtf8();
+  parser.Parsuj(ilzm, nazwyZmiennych, wskZmiennych, tekst.constData(),
+                static_cast<std::size_t>(tekst.size()));
+  if (parser.komunikatBledu == nullptr) {
+    SBopbl->setText(QStringLiteral("wyrażenie OK"));
+    return true;
+  }
+  QString raport = QStringLiteral("BŁĄD PARSERA WYRAŻEŃ ARYTMETYCZNYCH: ") +
+                   QString::fromUtf8(parser.komunikatBledu);
+  if (parser.szczegolBledu != nullptr)
+    raport +=
+        QStringLiteral(" (błąd: ") + QString::fromUtf8(parser.szczegolBledu) + QStringLiteral(")");
+  SBopbl->setText(raport);
+  PokazKomunikat(raport, QString(), IkonaKomunikatu::Brak, this);
+  Ef->setFocus();
+  return false;
+}
+
+bool TForm1::PokazWartoscStartowa() {
+  const double wartosc = parser.WartoscWyrazenia();
+  if (parser.komunikatBledu != nullptr) {
+    const QString raport = QStringLiteral("BŁĄD PARSERA WYRAŻEŃ ARYTMETYCZNYCH (runtime): ") +
+                           QString::fromUtf8(parser.komunikatBledu);
+    SBopbl->setText(raport);
+    PokazKomunikat(raport, QString(), IkonaKomunikatu::Brak, this);
+    Lwartf->setText(QStringLiteral("ERR"));
+    return false;
+  }
+  Lwartf->show();
+  Lwartf->setText(Tekst(TekstZLiczby(wartosc)));
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// Method selection
+
+void TForm1::HookaJeevsa1Click() {
+  BodnowaClick();
+  delete metoda;
+  metoda = nullptr;
+  try {
+    metoda = new HookJeeves();
+  } catch (const std::bad_alloc&) {
+    PokazBrakPamieci();
+  }
+}
+
+void TForm1::GaussaSeidla1Click() {
+  BodnowaClick();
+  delete metoda;
+  metoda = nullptr;
+  try {
+    metoda = new GaussSeidel();
+  } catch (const std::bad_alloc&) {
+    PokazBrakPamieci();
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Examples, help, about
+
+void TForm1::BprzykladClick() {
+  static const char* const jednaZmienna[] = {"sin(x1)", "x1*cos(x1)", "-sin(abs(x1))/abs(x1)",
+                                             "x1^2*sin(x1)"};
+  static const char* const dwieZmienne[] = {"-exp(-(x1^2+x2^2))", "-exp(-((0.1*x1)^2+(0.3*x2)^2))",
+                                            "-sin(sqrt(x1^2+x2^2))/sqrt(x1^2+x2^2)"};
+  if (ilzm == 1) {
+    if (nrPrzykladu >= 4) nrPrzykladu = 0;
+    Ef->setText(QString::fromUtf8(jednaZmienna[nrPrzykladu]));
+    ++nrPrzykladu;
+  } else if (ilzm == 2) {
+    if (nrPrzykladu >= 3) nrPrzykladu = 0;
+    Ef->setText(QString::fromUtf8(dwieZmienne[nrPrzykladu]));
+    ++nrPrzykladu;
+  }
+}
+
+void TForm1::Koniec1Click() { close(); }
+
+void TForm1::Oprogramie1Click() {
+  PokazKomunikat(tytul + QStringLiteral("\n\nMinimalizacja, 2005\n"
+                                        "(Program oblicza wartości wyrażeń arytmetycznych "
+                                        "własnym modułem obliczania wyrażeń, a wykresy "
+                                        "rysuje programem gnuplot.)"),
+                 QStringLiteral("O programie"), IkonaKomunikatu::Informacja, this);
+}
+
+void TForm1::Pomocdoparserawyraearytmetycznych1Click() { OknoPomocy::Pokaz(this); }
+
+void TForm1::PokazBrakPamieci() {
+  PokazBlad(QStringLiteral("Za mało pamięci, aby wykonać to polecenie. "
+                           "Program działa dalej; zamknij inne programy albo zmniejsz "
+                           "liczbę zmiennych."),
+            this);
+}

@@ -1,0 +1,113 @@
+#include "methods/MetodaMinim.h"
+
+#include <QApplication>
+#include <algorithm>
+#include <cmath>
+
+#include "app/OknoPostepu.h"
+#include "app/TForm1.h"
+#include "app/TekstyLiczb.h"
+
+namespace {
+
+// Evaluations between two looks at the clock. Cheap enough that reading the
+// clock costs far below 1% of a search, frequent enough that even slow
+// functions are looked at every few milliseconds.
+constexpr std::uint32_t kObliczenMiedzySprawdzeniami = 1024;
+constexpr auto kOpoznienieOkna = std::chrono::milliseconds(500);
+constexpr auto kOdstepZdarzen = std::chrono::milliseconds(50);
+constexpr auto kOdstepOdswiezania = std::chrono::milliseconds(250);
+
+QString Tekst(double v) { return QString::fromStdString(TekstZLiczby(v)); }
+
+}  // namespace
+
+MetodaMinim::MetodaMinim() = default;
+MetodaMinim::~MetodaMinim() = default;
+
+double MetodaMinim::WartoscFunkcji(const double* punkt) {
+  TForm1* okno = Form1;
+  std::copy_n(punkt, okno->ilzm, okno->wartosciZmiennych);
+  const double wartosc = okno->parser.WartoscWyrazenia();
+  if (okno->parser.komunikatBledu != nullptr) {
+    okno->SBopbl->setText(QStringLiteral("BŁĄD PARSERA WYRAŻEŃ ARYTMETYCZNYCH (runtime): ") +
+                          QString::fromUtf8(okno->parser.komunikatBledu));
+    okno->Lwartf->setText(QStringLiteral("ERR"));
+  }
+  ++liczbaObliczen;
+  if (wartosc < najlepszaWartosc) najlepszaWartosc = wartosc;
+  if (wTrakcie && --doSprawdzenia == 0) SprawdzPostep();
+  return wartosc;
+}
+
+void MetodaMinim::PokazWynik(const double* punkt) {
+  const double v = WartoscFunkcji(punkt);
+  TForm1* okno = Form1;
+  QString tekst = QStringLiteral("wynik:\n");
+  QString podpis = QStringLiteral("f( ");
+  for (int i = 1; i <= okno->ilzm; ++i) {
+    tekst += QStringLiteral("x%1 = %2\n").arg(i).arg(Tekst(punkt[i - 1]));
+    podpis += QStringLiteral("x%1").arg(i) + (i < okno->ilzm ? QStringLiteral(", ") : QString());
+  }
+  tekst += podpis + QStringLiteral(" ) = ") + Tekst(v);
+  okno->Lwynik->setText(tekst);
+  okno->Lwynik->show();
+  okno->Lwartf->setText(Tekst(v));
+}
+
+void MetodaMinim::PokazPrzerwanyWynik(const Punkt& punkt) {
+  const std::uint64_t przed = liczbaObliczen;
+  PokazWynik(punkt);
+  Form1->SBopbl->setText(
+      QStringLiteral("Szukanie przerwane przez użytkownika po %1 obliczeniach wartości funkcji; "
+                     "pokazano najlepszy punkt osiągnięty do tej pory.")
+          .arg(przed));
+}
+
+MetodaMinim::Przebieg::Przebieg(MetodaMinim& m) : metoda(m) {
+  metoda.wTrakcie = true;
+  metoda.przerwano = false;
+  metoda.liczbaObliczen = 0;
+  metoda.najlepszaWartosc = HUGE_VAL;
+  metoda.doSprawdzenia = kObliczenMiedzySprawdzeniami;
+  metoda.poczatek = Zegar::now();
+  metoda.ostatnieZdarzenia = metoda.poczatek;
+  metoda.ostatnieOdswiezenie = metoda.poczatek;
+}
+
+MetodaMinim::Przebieg::~Przebieg() {
+  metoda.wTrakcie = false;
+  metoda.ZamknijOknoPostepu();
+}
+
+void MetodaMinim::SprawdzPostep() {
+  doSprawdzenia = kObliczenMiedzySprawdzeniami;
+  const Zegar::time_point teraz = Zegar::now();
+  if (!oknoPostepu) {
+    if (teraz - poczatek < kOpoznienieOkna) return;
+    // Modal over the main window: while the search runs, no other command can
+    // reach the tables it works on.
+    oknoPostepu = std::make_unique<OknoPostepu>(Form1);
+    oknoPostepu->naPrzerwanie = [this] { przerwano = true; };
+    oknoPostepu->pokazKrok(krokDoPokazania != nullptr);
+    oknoPostepu->odswiez(liczbaObliczen, najlepszaWartosc,
+                         krokDoPokazania ? *krokDoPokazania : 0.0);
+    oknoPostepu->show();
+    ostatnieOdswiezenie = teraz;
+  } else if (teraz - ostatnieOdswiezenie >= kOdstepOdswiezania) {
+    oknoPostepu->odswiez(liczbaObliczen, najlepszaWartosc,
+                         krokDoPokazania ? *krokDoPokazania : 0.0);
+    ostatnieOdswiezenie = teraz;
+  }
+  if (teraz - ostatnieZdarzenia >= kOdstepZdarzen) {
+    ostatnieZdarzenia = teraz;
+    QApplication::processEvents();
+  }
+}
+
+void MetodaMinim::ZamknijOknoPostepu() {
+  if (!oknoPostepu) return;
+  oknoPostepu->naPrzerwanie = nullptr;
+  oknoPostepu->hide();
+  oknoPostepu.reset();
+}
