@@ -5,6 +5,7 @@
 #include <locale.h>
 
 #include <QtTest>
+#include <algorithm>
 #include <cerrno>
 #include <clocale>
 #include <cmath>
@@ -102,7 +103,9 @@ std::optional<double> ModelWartosc(const std::string& t) {
       if (!poKropce) ++w;
     }
     cyfry.erase(cyfry.find_last_not_of('0') + 1);
-    w += wykladnik.empty() ? 0 : std::strtoll(wykladnik.c_str(), nullptr, 10);
+    // strtoll saturates; any exponent this large is far out of range anyway.
+    const long long x = wykladnik.empty() ? 0 : std::strtoll(wykladnik.c_str(), nullptr, 10);
+    w += std::clamp(x, -1000000000LL, 1000000000LL);
     if (w == 309 && cyfry <= std::string("179769313486232"))
       return std::copysign(std::numeric_limits<double>::max(), v);
     return std::nullopt;
