@@ -107,6 +107,8 @@ TForm1::~TForm1() {
   metoda = nullptr;
   ZwolnijZmienne();
   delete[] Edynx;
+  // The controls go while the table of their key handlers still exists.
+  delete przewijanie;
   if (Form1 == this) Form1 = nullptr;
 }
 

@@ -30,7 +30,8 @@ StraznikOkienModalnych::~StraznikOkienModalnych() {
 void StraznikOkienModalnych::sprawdz() {
   if (dozwoloneOkna) return;
   if (QWidget* okno = QApplication::activeModalWidget()) {
-    nieoczekiwane << (okno->windowTitle() + QStringLiteral(" / ") + okno->metaObject()->className());
+    nieoczekiwane << (okno->windowTitle() + QStringLiteral(" / ") +
+                      okno->metaObject()->className());
     okno->close();
   }
 }

@@ -13,7 +13,7 @@
 
 // Records every message box shown while it lives; none is shown for real.
 class RejestratorKomunikatow {
-public:
+ public:
   RejestratorKomunikatow();
   ~RejestratorKomunikatow();
   RejestratorKomunikatow(const RejestratorKomunikatow&) = delete;
@@ -24,7 +24,7 @@ public:
   QStringList teksty() const;
   void wyczysc() { komunikaty.clear(); }
 
-private:
+ private:
   FunkcjaKomunikatu poprzednia;
 };
 
@@ -32,14 +32,14 @@ private:
 // recorded, and the test that owns the watchdog fails in its destructor.
 class StraznikOkienModalnych : public QObject {
   Q_OBJECT
-public:
+ public:
   StraznikOkienModalnych();
   ~StraznikOkienModalnych() override;
   // Call when the test opens a modal window on purpose.
   void dozwolone(bool tak) { dozwoloneOkna = tak; }
   QStringList nieoczekiwane;
 
-private:
+ private:
   void sprawdz();
   QTimer zegar;
   bool dozwoloneOkna = false;

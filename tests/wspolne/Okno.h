@@ -1,0 +1,43 @@
+#pragma once
+
+// A fresh main window for each test, shown on the offscreen platform, with
+// every message box recorded instead of shown.
+
+#include <QLineEdit>
+#include <QTest>
+#include <memory>
+
+#include "app/TForm1.h"
+#include "plot/TForm2.h"
+#include "wspolne/Pomocnicy.h"
+
+struct OknoTestowe {
+  OknoTestowe() {
+    okno = new TForm1();
+    if (Form2 == nullptr) Form2 = new TForm2();
+    okno->show();
+  }
+  ~OknoTestowe() { delete okno; }
+  OknoTestowe(const OknoTestowe&) = delete;
+  OknoTestowe& operator=(const OknoTestowe&) = delete;
+
+  // "OK" with the given text in the number-of-variables field.
+  void UstawIlosc(const QString& n) {
+    okno->Eilzm->setText(n);
+    okno->BokilzmClick();
+  }
+  // Types a whole problem into the fields (the start point as texts).
+  void Wpisz(const QString& funkcja, const QStringList& start) {
+    okno->Ef->setText(funkcja);
+    for (int i = 0; i < start.size(); ++i) okno->Edynx[i]->setText(start[i]);
+  }
+  void Parametry(const QString& tau, const QString& beta = QStringLiteral("0.5"),
+                 const QString& epsilon = QStringLiteral("0.00000000001")) {
+    okno->Etau->setText(tau);
+    okno->Ebeta->setText(beta);
+    okno->Eepsilon->setText(epsilon);
+  }
+
+  RejestratorKomunikatow komunikaty;
+  TForm1* okno = nullptr;
+};
