@@ -556,25 +556,26 @@ bool TForm1::PokazWartoscStartowa() {
 // Method selection
 
 void TForm1::HookaJeevsa1Click() {
-  BodnowaClick();
-  delete metoda;
-  metoda = nullptr;
-  try {
-    metoda = new HookJeeves();
-  } catch (const std::bad_alloc&) {
-    PokazBrakPamieci();
-  }
+  WybierzMetode([]() -> MetodaMinim* { return new HookJeeves(); });
 }
 
 void TForm1::GaussaSeidla1Click() {
+  WybierzMetode([]() -> MetodaMinim* { return new GaussSeidel(); });
+}
+
+void TForm1::WybierzMetode(MetodaMinim* (*utworz)()) {
   BodnowaClick();
-  delete metoda;
-  metoda = nullptr;
+  // The new object is made before the old one goes, so that a window short
+  // of memory keeps a working method (the old one) instead of none.
+  MetodaMinim* nowa = nullptr;
   try {
-    metoda = new GaussSeidel();
+    nowa = utworz();
   } catch (const std::bad_alloc&) {
     PokazBrakPamieci();
+    return;
   }
+  delete metoda;
+  metoda = nowa;
 }
 
 // ---------------------------------------------------------------------------

@@ -145,6 +145,7 @@ class TForm1 : public QMainWindow {
   };
   QHash<QObject*, Podlaczenie> podlaczenia;  // edit field -> its key handlers
 
+  void WybierzMetode(MetodaMinim* (*utworz)());
   void ZbudujFormularz();
   void ZbudujMenu();
   void PodlaczKlawisze(QLineEdit* pole, void (TForm1::*naKlawiszNacis)(QChar&),
