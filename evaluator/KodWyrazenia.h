@@ -39,6 +39,15 @@ enum class Kod : std::uint8_t {
   MnozZmienna,
   DzielZmienna,
   PotegujZmienna,
+  // push (v op c) for a variable v and a constant c, and push v*v
+  ZmiennaDodajStala,
+  ZmiennaOdejmijStala,
+  ZmiennaMnozStala,
+  ZmiennaDzielStala,
+  ZmiennaKwadrat,
+  // t := s[top] + t*t (the stack loses one element), t := t + v*v
+  DodajKwadrat,
+  DodajKwadratZmiennej,
   // unary on the top: t := f(t)
   Neguj,
   Kwadrat,  // t*t: the value of t^2, correctly rounded like std::pow(t, 2)
@@ -64,34 +73,39 @@ enum class Kod : std::uint8_t {
 
 struct Rozkaz {
   Kod kod;
-  union {
-    double stala;
-    const double* zmienna;
-  };
   // Index of the variable (for messages of the checked pass), or -1.
-  std::int32_t nrZmiennej = -1;
+  std::int32_t nrZmiennej;
+  const double* zmienna;
+  double stala;
 };
+
+// The plain binary op (Dodaj ... Poteguj) of every form of a binary op.
+inline Kod Bazowy(Kod kod) {
+  if (kod >= Kod::DodajStala && kod <= Kod::PotegujStala)
+    return static_cast<Kod>(static_cast<int>(kod) - static_cast<int>(Kod::DodajStala) +
+                            static_cast<int>(Kod::Dodaj));
+  if (kod >= Kod::DodajZmienna && kod <= Kod::PotegujZmienna)
+    return static_cast<Kod>(static_cast<int>(kod) - static_cast<int>(Kod::DodajZmienna) +
+                            static_cast<int>(Kod::Dodaj));
+  if (kod >= Kod::ZmiennaDodajStala && kod <= Kod::ZmiennaDzielStala)
+    return static_cast<Kod>(static_cast<int>(kod) - static_cast<int>(Kod::ZmiennaDodajStala) +
+                            static_cast<int>(Kod::Dodaj));
+  return kod;
+}
 
 inline double Sygnum(double x) { return x > 0.0 ? 1.0 : (x < 0.0 ? -1.0 : 0.0); }
 
 // Binary arithmetic, shared by every form of a binary op.
+// Binary arithmetic, shared by every form of a binary op.
 inline double Dwuargumentowo(Kod kod, double a, double b) {
-  switch (kod) {
+  switch (Bazowy(kod)) {
     case Kod::Dodaj:
-    case Kod::DodajStala:
-    case Kod::DodajZmienna:
       return a + b;
     case Kod::Odejmij:
-    case Kod::OdejmijStala:
-    case Kod::OdejmijZmienna:
       return a - b;
     case Kod::Mnoz:
-    case Kod::MnozStala:
-    case Kod::MnozZmienna:
       return a * b;
     case Kod::Dziel:
-    case Kod::DzielStala:
-    case Kod::DzielZmienna:
       return a / b;
     default:
       return std::pow(a, b);

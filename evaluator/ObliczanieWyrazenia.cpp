@@ -21,11 +21,14 @@
 // input can exhaust the call stack; parentheses and pending operators nest at
 // most GlebokoscMaks deep. On the way it folds operations on constants (only
 // when the result is finite, so a runtime error stays a runtime error) and
-// fuses a constant or variable right operand into its binary op. A constant
+// fuses a constant or variable right operand into its binary op, a push of
+// "variable op constant" and of "variable^2" into one op, and an addition of a
+// square into one op (same arithmetic in the same order: bit-identical). A constant
 // exponent 2 becomes t*t, which is the correctly rounded square; every other
 // power calls std::pow.
 //
-// WartoscWyrazenia runs the code in a fast pass with no per-op checks: a
+// WartoscWyrazenia runs the code in a fast pass (direct-threaded dispatch
+// through computed goto, a GCC and Clang extension) with no per-op checks: a
 // non-finite intermediate either reaches the result or meets one of the ops
 // that can turn it back into a finite value (a divisor, the arguments of pow,
 // exp, atan, tanh, sgn), whose inputs add `x*0` into a sticky sum that becomes
@@ -299,36 +302,51 @@ void Kompilator::DopiszJedno(Kod k) {
   kod.push_back(r);
 }
 
-// Offsets of the constant and variable forms from the stack form of a binary op.
+// Offsets of the other forms from the stack form of a binary op.
 constexpr int DoStalej = static_cast<int>(Kod::DodajStala) - static_cast<int>(Kod::Dodaj);
 constexpr int DoZmiennej = static_cast<int>(Kod::DodajZmienna) - static_cast<int>(Kod::Dodaj);
+constexpr int DoZmiennejStalej =
+    static_cast<int>(Kod::ZmiennaDodajStala) - static_cast<int>(Kod::Dodaj);
 
+Kod Przesun(Kod k, int o) { return static_cast<Kod>(static_cast<int>(k) + o); }
+
+// A binary op over the two subexpressions at the end of the code. A whole
+// subexpression that ends with a push is that push, so when the right operand
+// is a push, the left one ends at the op before it.
 void Kompilator::DopiszDwa(Kod ogolny) {
   Rozkaz& b = kod.back();
   const bool poteguj = ogolny == Kod::Poteguj;
   if (b.kod == Kod::StalaNaStos) {
-    // Both operands constant: the left one is the op just before (a whole
-    // subexpression that ends with a push is that push).
+    const bool kwadrat = poteguj && b.stala == 2.0;
     Rozkaz& a = kod[kod.size() - 2];
     if (a.kod == Kod::StalaNaStos) {
-      const double w = poteguj && b.stala == 2.0
-                           ? a.stala * a.stala
-                           : wyrazenie::Dwuargumentowo(ogolny, a.stala, b.stala);
+      const double w =
+          kwadrat ? a.stala * a.stala : wyrazenie::Dwuargumentowo(ogolny, a.stala, b.stala);
       if (Skonczona(w)) {
         a.stala = w;
         kod.pop_back();
         return;
       }
     }
-    if (poteguj && b.stala == 2.0) {
-      b.kod = Kod::Kwadrat;
+    if (a.kod == Kod::ZmiennaNaStos && (kwadrat || !poteguj)) {
+      a.kod = kwadrat ? Kod::ZmiennaKwadrat : Przesun(ogolny, DoZmiennejStalej);
+      a.stala = b.stala;
+      kod.pop_back();
       return;
     }
-    b.kod = static_cast<Kod>(static_cast<int>(ogolny) + DoStalej);
+    b.kod = kwadrat ? Kod::Kwadrat : Przesun(ogolny, DoStalej);
     return;
   }
   if (b.kod == Kod::ZmiennaNaStos) {
-    b.kod = static_cast<Kod>(static_cast<int>(ogolny) + DoZmiennej);
+    b.kod = Przesun(ogolny, DoZmiennej);
+    return;
+  }
+  if (ogolny == Kod::Dodaj && b.kod == Kod::Kwadrat) {
+    b.kod = Kod::DodajKwadrat;
+    return;
+  }
+  if (ogolny == Kod::Dodaj && b.kod == Kod::ZmiennaKwadrat) {
+    b.kod = Kod::DodajKwadratZmiennej;
     return;
   }
   Rozkaz r{};
@@ -540,9 +558,10 @@ int ObliczanieWyrazenia::Parsuj(int n, const char** nazwy, const double** wskazn
   // Depth of the stack below the top; the top itself lives apart.
   std::size_t glebokosc = 0, maks = 0;
   for (const Rozkaz& r : s.kod) {
-    if (r.kod == Kod::StalaNaStos || r.kod == Kod::ZmiennaNaStos) {
+    if (r.kod == Kod::StalaNaStos || r.kod == Kod::ZmiennaNaStos ||
+        (r.kod >= Kod::ZmiennaDodajStala && r.kod <= Kod::ZmiennaKwadrat)) {
       maks = std::max(maks, ++glebokosc);
-    } else if (r.kod >= Kod::Dodaj && r.kod <= Kod::Poteguj) {
+    } else if ((r.kod >= Kod::Dodaj && r.kod <= Kod::Poteguj) || r.kod == Kod::DodajKwadrat) {
       --glebokosc;
     }
   }
@@ -552,28 +571,19 @@ int ObliczanieWyrazenia::Parsuj(int n, const char** nazwy, const double** wskazn
 
 namespace {
 
-// Message of the first op whose result is not finite, its inputs being finite.
-const char* Przyczyna(const Rozkaz& r, double a, double b, std::string& bufor) {
-  switch (r.kod) {
+// Message of the first step whose result is not finite, its inputs being
+// finite: `kod` is a plain binary op (Dodaj ... Poteguj), Kwadrat or a function.
+const char* Przyczyna(Kod kod, double a, double b, std::string& bufor) {
+  switch (kod) {
     case Kod::Dodaj:
-    case Kod::DodajStala:
-    case Kod::DodajZmienna:
       return "przepełnienie przy dodawaniu";
     case Kod::Odejmij:
-    case Kod::OdejmijStala:
-    case Kod::OdejmijZmienna:
       return "przepełnienie przy odejmowaniu";
     case Kod::Mnoz:
-    case Kod::MnozStala:
-    case Kod::MnozZmienna:
       return "przepełnienie przy mnożeniu";
     case Kod::Dziel:
-    case Kod::DzielStala:
-    case Kod::DzielZmienna:
       return b == 0.0 ? "dzielenie przez zero" : "przepełnienie przy dzieleniu";
     case Kod::Poteguj:
-    case Kod::PotegujStala:
-    case Kod::PotegujZmienna:
       if (a < 0.0 && b != std::trunc(b)) return "potęga liczby ujemnej o wykładniku niecałkowitym";
       if (a == 0.0 && b < 0.0) return "potęga zera o wykładniku ujemnym";
       return "przepełnienie przy potęgowaniu";
@@ -592,222 +602,332 @@ const char* Przyczyna(const Rozkaz& r, double a, double b, std::string& bufor) {
     case Kod::Exp:
     case Kod::Sinh:
     case Kod::Cosh:
-      bufor = std::string("przepełnienie w funkcji ") + NazwaFunkcji(r.kod);
+      bufor = std::string("przepełnienie w funkcji ") + NazwaFunkcji(kod);
       return bufor.c_str();
     default:
-      break;
+      bufor = std::string("wynik funkcji ") + NazwaFunkcji(kod) + " nie jest liczbą skończoną";
+      return bufor.c_str();
   }
-  bufor = std::string("wynik funkcji ") + NazwaFunkcji(r.kod) + " nie jest liczbą skończoną";
-  return bufor.c_str();
 }
 
-const char* BladZmiennej(const Rozkaz& r, const std::vector<std::string>& nazwy,
-                         std::string& bufor) {
-  const double v = *r.zmienna;
-  bufor = "wartość zmiennej " + nazwy[static_cast<std::size_t>(r.nrZmiennej)] +
-          (std::isnan(v) ? " nie jest liczbą" : " jest nieskończona");
-  return bufor.c_str();
+// The fast pass: direct-threaded code (each op jumps straight to the next
+// one's handler), the top of the stack in a register, no per-op checks. `zly`
+// becomes non-zero (NaN) when a non-finite value entered an op that could
+// turn it back into a finite one.
+double Szybko(const Rozkaz* r, double* sp, double& zly) {
+  static void* const etykiety[] = {&&StalaNaStos,
+                                   &&ZmiennaNaStos,
+                                   &&Dodaj,
+                                   &&Odejmij,
+                                   &&Mnoz,
+                                   &&Dziel,
+                                   &&Poteguj,
+                                   &&DodajStala,
+                                   &&OdejmijStala,
+                                   &&MnozStala,
+                                   &&DzielStala,
+                                   &&PotegujStala,
+                                   &&DodajZmienna,
+                                   &&OdejmijZmienna,
+                                   &&MnozZmienna,
+                                   &&DzielZmienna,
+                                   &&PotegujZmienna,
+                                   &&ZmiennaDodajStala,
+                                   &&ZmiennaOdejmijStala,
+                                   &&ZmiennaMnozStala,
+                                   &&ZmiennaDzielStala,
+                                   &&ZmiennaKwadrat,
+                                   &&DodajKwadrat,
+                                   &&DodajKwadratZmiennej,
+                                   &&Neguj,
+                                   &&Kwadrat,
+                                   &&Sin,
+                                   &&Cos,
+                                   &&Tan,
+                                   &&Asin,
+                                   &&Acos,
+                                   &&Atan,
+                                   &&Sinh,
+                                   &&Cosh,
+                                   &&Tanh,
+                                   &&Exp,
+                                   &&Log,
+                                   &&Log10,
+                                   &&Sqrt,
+                                   &&Abs,
+                                   &&Sgn,
+                                   &&Floor,
+                                   &&Ceil,
+                                   &&Koniec};
+  static_assert(sizeof etykiety / sizeof etykiety[0] == static_cast<int>(Kod::Koniec) + 1);
+  double t = 0.0, z = 0.0;
+#define DALEJ goto* etykiety[static_cast<int>((++r)->kod)]
+  goto* etykiety[static_cast<int>(r->kod)];
+StalaNaStos:
+  *++sp = t;
+  t = r->stala;
+  DALEJ;
+ZmiennaNaStos:
+  *++sp = t;
+  t = *r->zmienna;
+  DALEJ;
+Dodaj:
+  t = *sp-- + t;
+  DALEJ;
+Odejmij:
+  t = *sp-- - t;
+  DALEJ;
+Mnoz:
+  t = *sp-- * t;
+  DALEJ;
+Dziel:
+  z += t * 0.0;
+  t = *sp-- / t;
+  DALEJ;
+Poteguj:
+  z += *sp * 0.0 + t * 0.0;
+  t = std::pow(*sp--, t);
+  DALEJ;
+DodajStala:
+  t += r->stala;
+  DALEJ;
+OdejmijStala:
+  t -= r->stala;
+  DALEJ;
+MnozStala:
+  t *= r->stala;
+  DALEJ;
+DzielStala:
+  t /= r->stala;
+  DALEJ;
+PotegujStala:
+  z += t * 0.0;
+  t = std::pow(t, r->stala);
+  DALEJ;
+DodajZmienna:
+  t += *r->zmienna;
+  DALEJ;
+OdejmijZmienna:
+  t -= *r->zmienna;
+  DALEJ;
+MnozZmienna:
+  t *= *r->zmienna;
+  DALEJ;
+DzielZmienna : {
+  const double b = *r->zmienna;
+  z += b * 0.0;
+  t /= b;
+  DALEJ;
+}
+PotegujZmienna : {
+  const double b = *r->zmienna;
+  z += t * 0.0 + b * 0.0;
+  t = std::pow(t, b);
+  DALEJ;
+}
+ZmiennaDodajStala:
+  *++sp = t;
+  t = *r->zmienna + r->stala;
+  DALEJ;
+ZmiennaOdejmijStala:
+  *++sp = t;
+  t = *r->zmienna - r->stala;
+  DALEJ;
+ZmiennaMnozStala:
+  *++sp = t;
+  t = *r->zmienna * r->stala;
+  DALEJ;
+ZmiennaDzielStala:
+  *++sp = t;
+  t = *r->zmienna / r->stala;
+  DALEJ;
+ZmiennaKwadrat : {
+  *++sp = t;
+  const double v = *r->zmienna;
+  t = v * v;
+  DALEJ;
+}
+DodajKwadrat:
+  t = *sp-- + t * t;
+  DALEJ;
+DodajKwadratZmiennej : {
+  const double v = *r->zmienna;
+  t = t + v * v;
+  DALEJ;
+}
+Neguj:
+  t = -t;
+  DALEJ;
+Kwadrat:
+  t = t * t;
+  DALEJ;
+Sin:
+  t = std::sin(t);
+  DALEJ;
+Cos:
+  t = std::cos(t);
+  DALEJ;
+Tan:
+  t = std::tan(t);
+  DALEJ;
+Asin:
+  t = std::asin(t);
+  DALEJ;
+Acos:
+  t = std::acos(t);
+  DALEJ;
+Atan:
+  z += t * 0.0;
+  t = std::atan(t);
+  DALEJ;
+Sinh:
+  t = std::sinh(t);
+  DALEJ;
+Cosh:
+  t = std::cosh(t);
+  DALEJ;
+Tanh:
+  z += t * 0.0;
+  t = std::tanh(t);
+  DALEJ;
+Exp:
+  z += t * 0.0;
+  t = std::exp(t);
+  DALEJ;
+Log:
+  t = std::log(t);
+  DALEJ;
+Log10:
+  t = std::log10(t);
+  DALEJ;
+Sqrt:
+  t = std::sqrt(t);
+  DALEJ;
+Abs:
+  t = std::fabs(t);
+  DALEJ;
+Sgn:
+  z += t * 0.0;
+  t = wyrazenie::Sygnum(t);
+  DALEJ;
+Floor:
+  t = std::floor(t);
+  DALEJ;
+Ceil:
+  t = std::ceil(t);
+  DALEJ;
+Koniec:
+  zly = z;
+  return t;
+#undef DALEJ
 }
 
-// The fast pass. `zly` becomes non-zero (NaN) when a non-finite value entered
-// an op that could hide it.
-inline double Szybko(const Rozkaz* r, double* stos, double& zly) {
-  double t = 0.0;
-  double* sp = stos;
-  double z = 0.0;
-  for (;; ++r) {
-    switch (r->kod) {
-      case Kod::StalaNaStos:
-        *++sp = t;
-        t = r->stala;
-        break;
-      case Kod::ZmiennaNaStos:
-        *++sp = t;
-        t = *r->zmienna;
-        break;
-      case Kod::Dodaj:
-        t = *sp-- + t;
-        break;
-      case Kod::Odejmij:
-        t = *sp-- - t;
-        break;
-      case Kod::Mnoz:
-        t = *sp-- * t;
-        break;
-      case Kod::Dziel:
-        z += t * 0.0;
-        t = *sp-- / t;
-        break;
-      case Kod::Poteguj:
-        z += *sp * 0.0 + t * 0.0;
-        t = std::pow(*sp--, t);
-        break;
-      case Kod::DodajStala:
-        t += r->stala;
-        break;
-      case Kod::OdejmijStala:
-        t -= r->stala;
-        break;
-      case Kod::MnozStala:
-        t *= r->stala;
-        break;
-      case Kod::DzielStala:
-        t /= r->stala;
-        break;
-      case Kod::PotegujStala:
-        z += t * 0.0;
-        t = std::pow(t, r->stala);
-        break;
-      case Kod::DodajZmienna:
-        t += *r->zmienna;
-        break;
-      case Kod::OdejmijZmienna:
-        t -= *r->zmienna;
-        break;
-      case Kod::MnozZmienna:
-        t *= *r->zmienna;
-        break;
-      case Kod::DzielZmienna: {
-        const double b = *r->zmienna;
-        z += b * 0.0;
-        t /= b;
-        break;
+// The checked pass: the same arithmetic in the same order, step by step,
+// stopping at the first step whose result is not finite. Fills komunikat.
+[[gnu::noinline, gnu::cold]] double Sprawdzajac(const ObliczanieWyrazenia::Stan& s,
+                                                std::string& komunikat, bool& blad) {
+  using wyrazenie::Dwuargumentowo;
+  using wyrazenie::Jednoargumentowo;
+  const double NaN = std::numeric_limits<double>::quiet_NaN();
+  std::vector<double> stos;
+  double t = 0.0, v = 0.0;
+  blad = true;
+  // Reads the variable of r into v; false when it holds NaN or an infinity.
+  auto zmienna = [&](const Rozkaz& r) {
+    v = *r.zmienna;
+    if (Skonczona(v)) return true;
+    komunikat = "wartość zmiennej " + s.nazwy[static_cast<std::size_t>(r.nrZmiennej)] +
+                (std::isnan(v) ? " nie jest liczbą" : " jest nieskończona");
+    return false;
+  };
+  // Checks the result w of step k over a (and b).
+  auto krok = [&](Kod k, double w, double a, double b) {
+    if (Skonczona(w)) return true;
+    const char* p = Przyczyna(k, a, b, komunikat);
+    if (p != komunikat.c_str()) komunikat = p;
+    return false;
+  };
+  for (const Rozkaz& r : s.kod) {
+    const Kod k = r.kod;
+    const Kod baz = wyrazenie::Bazowy(k);
+    if (k == Kod::Koniec) {
+      blad = false;
+      return t;
+    } else if (k == Kod::StalaNaStos) {
+      stos.push_back(t);
+      t = r.stala;
+    } else if (k == Kod::ZmiennaNaStos) {
+      if (!zmienna(r)) return NaN;
+      stos.push_back(t);
+      t = v;
+    } else if (k >= Kod::Dodaj && k <= Kod::Poteguj) {
+      const double a = stos.back();
+      stos.pop_back();
+      const double w = Dwuargumentowo(k, a, t);
+      if (!krok(baz, w, a, t)) return NaN;
+      t = w;
+    } else if (k >= Kod::DodajStala && k <= Kod::PotegujStala) {
+      const double w = Dwuargumentowo(k, t, r.stala);
+      if (!krok(baz, w, t, r.stala)) return NaN;
+      t = w;
+    } else if (k >= Kod::DodajZmienna && k <= Kod::PotegujZmienna) {
+      if (!zmienna(r)) return NaN;
+      const double w = Dwuargumentowo(k, t, v);
+      if (!krok(baz, w, t, v)) return NaN;
+      t = w;
+    } else if (k >= Kod::ZmiennaDodajStala && k <= Kod::ZmiennaDzielStala) {
+      if (!zmienna(r)) return NaN;
+      const double w = Dwuargumentowo(k, v, r.stala);
+      if (!krok(baz, w, v, r.stala)) return NaN;
+      stos.push_back(t);
+      t = w;
+    } else if (k == Kod::ZmiennaKwadrat) {
+      if (!zmienna(r)) return NaN;
+      const double w = v * v;
+      if (!krok(Kod::Kwadrat, w, v, 0.0)) return NaN;
+      stos.push_back(t);
+      t = w;
+    } else if (k == Kod::DodajKwadrat || k == Kod::DodajKwadratZmiennej) {
+      double a = t, q = 0.0;
+      if (k == Kod::DodajKwadrat) {
+        q = t * t;
+        if (!krok(Kod::Kwadrat, q, t, 0.0)) return NaN;
+        a = stos.back();
+        stos.pop_back();
+      } else {
+        if (!zmienna(r)) return NaN;
+        q = v * v;
+        if (!krok(Kod::Kwadrat, q, v, 0.0)) return NaN;
       }
-      case Kod::PotegujZmienna: {
-        const double b = *r->zmienna;
-        z += t * 0.0 + b * 0.0;
-        t = std::pow(t, b);
-        break;
-      }
-      case Kod::Neguj:
-        t = -t;
-        break;
-      case Kod::Kwadrat:
-        t = t * t;
-        break;
-      case Kod::Sin:
-        t = std::sin(t);
-        break;
-      case Kod::Cos:
-        t = std::cos(t);
-        break;
-      case Kod::Tan:
-        t = std::tan(t);
-        break;
-      case Kod::Asin:
-        t = std::asin(t);
-        break;
-      case Kod::Acos:
-        t = std::acos(t);
-        break;
-      case Kod::Atan:
-        z += t * 0.0;
-        t = std::atan(t);
-        break;
-      case Kod::Sinh:
-        t = std::sinh(t);
-        break;
-      case Kod::Cosh:
-        t = std::cosh(t);
-        break;
-      case Kod::Tanh:
-        z += t * 0.0;
-        t = std::tanh(t);
-        break;
-      case Kod::Exp:
-        z += t * 0.0;
-        t = std::exp(t);
-        break;
-      case Kod::Log:
-        t = std::log(t);
-        break;
-      case Kod::Log10:
-        t = std::log10(t);
-        break;
-      case Kod::Sqrt:
-        t = std::sqrt(t);
-        break;
-      case Kod::Abs:
-        t = std::fabs(t);
-        break;
-      case Kod::Sgn:
-        z += t * 0.0;
-        t = wyrazenie::Sygnum(t);
-        break;
-      case Kod::Floor:
-        t = std::floor(t);
-        break;
-      case Kod::Ceil:
-        t = std::ceil(t);
-        break;
-      case Kod::Koniec:
-        zly = z;
-        return t;
+      const double w = a + q;
+      if (!krok(Kod::Dodaj, w, a, q)) return NaN;
+      t = w;
+    } else {
+      const double w = Jednoargumentowo(k, t);
+      if (!krok(k, w, t, 0.0)) return NaN;
+      t = w;
     }
   }
+  blad = false;
+  return t;
 }
 
 }  // namespace
 
 double ObliczanieWyrazenia::WartoscWyrazenia() {
   Stan& s = *stan;
-  if (s.kod.empty()) {
+  if (s.kod.empty()) [[unlikely]] {
     komunikatBledu = "brak poprawnie skompilowanego wyrażenia";
     return std::numeric_limits<double>::quiet_NaN();
   }
-  double zly = 0.0;
+  double zly;
   const double w = Szybko(s.kod.data(), s.stos.data(), zly);
-  if (Skonczona(w) && zly == 0.0) {
+  if (Skonczona(w) && zly == 0.0) [[likely]] {
     komunikatBledu = nullptr;
     return w;
   }
-
-  // Checked pass: the same arithmetic, stopping at the first non-finite result.
-  double t = 0.0;
-  double* sp = s.stos.data();
-  for (const Rozkaz& r : s.kod) {
-    double a = t, b = 0.0;
-    switch (r.kod) {
-      case Kod::StalaNaStos:
-        *++sp = t;
-        t = r.stala;
-        continue;
-      case Kod::ZmiennaNaStos:
-        *++sp = t;
-        t = *r.zmienna;
-        if (!Skonczona(t)) {
-          komunikatBledu = BladZmiennej(r, s.nazwy, s.komunikat);
-          return std::numeric_limits<double>::quiet_NaN();
-        }
-        continue;
-      case Kod::Koniec:
-        komunikatBledu = nullptr;  // nothing failed after all
-        return t;
-      default:
-        break;
-    }
-    if (r.kod >= Kod::Dodaj && r.kod <= Kod::Poteguj) {
-      a = *sp--;
-      b = t;
-      t = wyrazenie::Dwuargumentowo(r.kod, a, b);
-    } else if (r.kod >= Kod::DodajStala && r.kod <= Kod::PotegujStala) {
-      b = r.stala;
-      t = wyrazenie::Dwuargumentowo(r.kod, a, b);
-    } else if (r.kod >= Kod::DodajZmienna && r.kod <= Kod::PotegujZmienna) {
-      b = *r.zmienna;
-      if (!Skonczona(b)) {
-        komunikatBledu = BladZmiennej(r, s.nazwy, s.komunikat);
-        return std::numeric_limits<double>::quiet_NaN();
-      }
-      t = wyrazenie::Dwuargumentowo(r.kod, a, b);
-    } else {
-      t = wyrazenie::Jednoargumentowo(r.kod, a);
-    }
-    if (!Skonczona(t)) {
-      komunikatBledu = Przyczyna(r, a, b, s.komunikat);
-      return std::numeric_limits<double>::quiet_NaN();
-    }
-  }
-  komunikatBledu = nullptr;
-  return t;
+  bool blad = false;
+  const double w2 = Sprawdzajac(s, s.komunikat, blad);
+  komunikatBledu = blad ? s.komunikat.c_str() : nullptr;
+  return w2;
 }

@@ -111,6 +111,9 @@ void TestObliczanieWyrazenia::wartosci_data() {
   QTest::newRow("1-x") << "1-x1" << 5.0 << 0.0 << -4.0;
   QTest::newRow("rosenbrock") << "100*(x2-x1^2)^2+(1-x1)^2" << a << b
                               << 100 * (b - a * a) * (b - a * a) + (1 - a) * (1 - a);
+  QTest::newRow("fused forms") << "x1/4-x2*3+x1^2+(x2+1)^2+x1*x2" << a << b
+                               << a / 4 - b * 3 + a * a + (b + 1) * (b + 1) + a * b;
+  QTest::newRow("c-x, c/x") << "2-x1+3/x2" << a << b << 2 - a + 3 / b;
   QTest::newRow("x^y") << "x1^x2" << 2.0 << 10.0 << 1024.0;
   QTest::newRow("x^3") << "x1^3" << a << 0.0 << std::pow(a, 3.0);
   QTest::newRow("blanks") << " \t x1 *\t( x2 + 1 ) " << 2.0 << 3.0 << 8.0;
@@ -387,6 +390,15 @@ void TestObliczanieWyrazenia::bledyWykonania_data() {
       << "x1^0" << NaN << 0.0 << "wartość zmiennej x1 nie jest liczbą";
   QTest::newRow("NaN hidden by sgn")
       << "sgn(x1)" << NaN << 0.0 << "wartość zmiennej x1 nie jest liczbą";
+  // The fused forms of the compiled code report like the plain ones.
+  QTest::newRow("square sum overflow")
+      << "x1^2+x2^2" << 1e154 << 1.3e154 << "przepełnienie przy dodawaniu";
+  QTest::newRow("square of sum overflow")
+      << "x1+(x2+1)^2" << 0.0 << 1e160 << "przepełnienie przy potęgowaniu";
+  QTest::newRow("NaN in added square")
+      << "x1^2+x2^2" << 1.0 << NaN << "wartość zmiennej x2 nie jest liczbą";
+  QTest::newRow("NaN in x-c") << "(x1-3)^2" << NaN << 0.0 << "wartość zmiennej x1 nie jest liczbą";
+  QTest::newRow("x/c overflow") << "x1/0.5" << 1.7e308 << 0.0 << "przepełnienie przy dzieleniu";
   QTest::newRow("inf variable") << "1/x1" << Inf << 0.0 << "wartość zmiennej x1 jest nieskończona";
   QTest::newRow("inf fused divisor")
       << "1/x2" << 0.0 << -Inf << "wartość zmiennej x2 jest nieskończona";
