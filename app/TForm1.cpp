@@ -360,7 +360,8 @@ void TForm1::BokilzmClick() {
 
     QString podpis = QStringLiteral("f( ");
     for (int i = 1; i <= ilzm; ++i) {
-      const std::string nazwa = "x" + std::to_string(i);
+      std::string nazwa = std::to_string(i);
+      nazwa.insert(0, 1, 'x');
       podpis += QString::fromStdString(nazwa);
       podpis += (i == ilzm) ? QStringLiteral(" ) = ") : QStringLiteral(", ");
 
