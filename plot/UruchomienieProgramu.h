@@ -50,3 +50,5 @@ void CzekajNaOtwarcie(ObserwatorOtwarcia& obserwator, qint64 pid, int minimumMs,
 
 // Where gnuplot's own manual may lie, in the order they are tried.
 QStringList PodrecznikiGnuplota();
+// Replaces that list (for tests); an empty list restores it.
+void UstawPodrecznikiGnuplota(const QStringList& sciezki);

@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QUrl>
-#include <cstdio>
 
 #include "app/Komunikat.h"
 #include "app/TForm1.h"
@@ -20,8 +19,9 @@ constexpr int czekanieMs = 900;
 constexpr int czekanieNajdluzejMs = 5000;
 
 // False, after the message, when the file cannot be deleted.
+// Only a file is deleted, never a directory of that name.
 bool UsunSkrypt(const QString& nazwa) {
-  if (std::remove(QFile::encodeName(nazwa).constData()) == 0) return true;
+  if (QFile::remove(nazwa)) return true;
   PokazKomunikat(QStringLiteral("Problem z usunieciem pliku tymczasowego (") + nazwa +
                  QStringLiteral(")!"));
   return false;
@@ -29,7 +29,17 @@ bool UsunSkrypt(const QString& nazwa) {
 
 }  // namespace
 
+namespace {
+QStringList* podrecznikiZastepcze = nullptr;
+}
+
+void UstawPodrecznikiGnuplota(const QStringList& sciezki) {
+  delete podrecznikiZastepcze;
+  podrecznikiZastepcze = sciezki.isEmpty() ? nullptr : new QStringList(sciezki);
+}
+
 QStringList PodrecznikiGnuplota() {
+  if (podrecznikiZastepcze != nullptr) return *podrecznikiZastepcze;
 #ifdef Q_OS_WIN
   return {QStringLiteral("wgnuplot/wgnuplot.hlp")};
 #else

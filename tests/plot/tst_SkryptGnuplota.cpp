@@ -1,0 +1,320 @@
+// The gnuplot script file: its name, its bytes and the function text in
+// gnuplot's notation.
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/TForm1.h"
+#include "plot/TForm2.h"
+#include "wspolne/Pomocnicy.h"
+
+namespace {
+
+// Lines 2, 3 and 9 to 26, the same in every script.
+const QByteArray srodekSkryptu =
+    "bind q \" \\\r\n"
+    "  xrmin = xrmin - 0.5; \\\r\n"
+    "  xrmax = xrmax + 0.5; \\\r\n"
+    "  yrmin = yrmin - 0.5; \\\r\n"
+    "  yrmax = yrmax + 0.5; \\\r\n"
+    "  set xrange [xrmin:xrmax]; \\\r\n"
+    "  set yrange [yrmin:yrmax]; \\\r\n"
+    "  replot \\\r\n"
+    "  \"\r\n"
+    "bind w \" \\\r\n"
+    "  xrmin = xrmin + 0.5; \\\r\n"
+    "  xrmax = xrmax - 0.5; \\\r\n"
+    "  yrmin = yrmin + 0.5; \\\r\n"
+    "  yrmax = yrmax - 0.5; \\\r\n"
+    "  set xrange [xrmin:xrmax]; \\\r\n"
+    "  set yrange [yrmin:yrmax]; \\\r\n"
+    "  replot \\\r\n"
+    "  \"\r\n";
+
+QByteArray Tytul(int wymiar) {
+  return "set title \"Wykres funkcji " + QByteArray::number(wymiar) +
+         "-D  (klawisze \\\"q\\\" i \\\"w\\\" zmieniaj\xc4\x85 granice "
+         "przedzia\xc5\x82\xc3\xb3w)\"\r\n"
+         "set contour\r\n"
+         "set isosamples 30\r\n";
+}
+
+QByteArray Zakresy(const QByteArray& a, const QByteArray& b, const QByteArray& c,
+                   const QByteArray& d) {
+  return "xrmin = " + a + "\r\nxrmax = " + b + "\r\nyrmin = " + c + "\r\nyrmax = " + d + "\r\n";
+}
+
+QByteArray CzytajPlik(const QString& nazwa) {
+  QFile plik(nazwa);
+  if (!plik.open(QIODevice::ReadOnly)) return "(brak pliku)";
+  return plik.readAll();
+}
+
+}  // namespace
+
+class TestSkryptGnuplota : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir katalog;
+  QByteArray tmpdirPrzedTestem;
+  bool tmpdirUstawiony = false;
+
+  void UstawProblem(int n) {
+    Form1->Eilzm->setText(QString::number(n));
+    Form1->BokilzmClick();
+    QCOMPARE(Form1->ilzm, n);
+  }
+
+ private Q_SLOTS:
+  void initTestCase() { QVERIFY(katalog.isValid()); }
+
+  void init() {
+    tmpdirUstawiony = qEnvironmentVariableIsSet("TMPDIR");
+    tmpdirPrzedTestem = qgetenv("TMPDIR");
+    Form1 = nullptr;
+    new TForm1();
+    QVERIFY(Form1 != nullptr);
+    Form2 = new TForm2();
+  }
+
+  void cleanup() {
+    delete Form2;
+    Form2 = nullptr;
+    delete Form1;
+    if (tmpdirUstawiony)
+      qputenv("TMPDIR", tmpdirPrzedTestem);
+    else
+      qunsetenv("TMPDIR");
+  }
+
+  // The bytes of the script for a function, the number of variables and the
+  // four range texts.
+  void skrypt_data() {
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("funkcja");
+    QTest::addColumn<QStringList>("zakresy");
+    QTest::addColumn<QByteArray>("oczekiwany");
+
+    const QStringList poczatkowe;  // the dialog left at its initial texts
+    QTest::newRow("jedna zmienna")
+        << 1 << QStringLiteral("x1^2*sin(x1)") << poczatkowe
+        << QByteArray(
+               "set title \"Wykres funkcji 2-D  (klawisze \\\"q\\\" i \\\"w\\\" zmieniaj\xc4\x85 "
+               "granice przedzia\xc5\x82\xc3\xb3w)\"\r\n"
+               "set contour\r\n"
+               "set isosamples 30\r\n"
+               "set zeroaxis\r\n"
+               "xrmin = -5\r\n"
+               "xrmax = 5\r\n"
+               "yrmin = -5\r\n"
+               "yrmax = 5\r\n" +
+               srodekSkryptu + "plot [xrmin:xrmax] [yrmin:yrmax] x**2*sin(x)\r\n");
+    QTest::newRow("dwie zmienne")
+        << 2 << QStringLiteral("-exp(-(x1^2+x2^2))") << poczatkowe
+        << QByteArray(
+               "set title \"Wykres funkcji 3-D  (klawisze \\\"q\\\" i \\\"w\\\" zmieniaj\xc4\x85 "
+               "granice przedzia\xc5\x82\xc3\xb3w)\"\r\n"
+               "set contour\r\n"
+               "set isosamples 30\r\n"
+               "\r\n"
+               "xrmin = -5\r\n"
+               "xrmax = 5\r\n"
+               "yrmin = -5\r\n"
+               "yrmax = 5\r\n" +
+               srodekSkryptu + "splot [xrmin:xrmax] [yrmin:yrmax] -exp(-(x**2+y**2))\r\n");
+    QTest::newRow("zakresy abc i puste")
+        << 2 << QStringLiteral("x1*x2") << QStringList{"abc", "", "3", "1"}
+        << (Tytul(3) + "\r\n" + Zakresy("abc", "", "3", "1") + srodekSkryptu +
+            "splot [xrmin:xrmax] [yrmin:yrmax] x*y\r\n");
+    // Written as typed: blanks, a percent sign, Polish letters (UTF-8).
+    QTest::newRow("zakresy dowolne")
+        << 1 << QStringLiteral("x1") << QStringList{" -2.5 ", "%s%d", "zażółć", "1e3"}
+        << (Tytul(2) + "set zeroaxis\r\n" +
+            Zakresy(" -2.5 ", "%s%d", "za\xc5\xbc\xc3\xb3\xc5\x82\xc4\x87", "1e3") + srodekSkryptu +
+            "plot [xrmin:xrmax] [yrmin:yrmax] x\r\n");
+    QTest::newRow("trzy zmienne") << 3 << QStringLiteral("x1+x2+x3") << poczatkowe
+                                  << (Tytul(4) + "\r\n" + Zakresy("-5", "5", "-5", "5") +
+                                      srodekSkryptu +
+                                      "plot [xrmin:xrmax] [yrmin:yrmax] x+y+x3\r\n");
+    QTest::newRow("pusta funkcja")
+        << 1 << QString() << poczatkowe
+        << (Tytul(2) + "set zeroaxis\r\n" + Zakresy("-5", "5", "-5", "5") + srodekSkryptu +
+            "plot [xrmin:xrmax] [yrmin:yrmax] \r\n");
+  }
+
+  void skrypt() {
+    QFETCH(int, n);
+    QFETCH(QString, funkcja);
+    QFETCH(QStringList, zakresy);
+    QFETCH(QByteArray, oczekiwany);
+
+    UstawProblem(n);
+    Form1->Ef->setText(funkcja);
+    if (!zakresy.isEmpty()) {
+      Form2->Edit1->setText(zakresy[0]);
+      Form2->Edit2->setText(zakresy[1]);
+      Form2->Edit3->setText(zakresy[2]);
+      Form2->Edit4->setText(zakresy[3]);
+    }
+    const QString nazwa = katalog.filePath(QStringLiteral("skrypt"));
+    RejestratorKomunikatow rejestr;
+    QVERIFY(Form1->PrepareFileForGnuplot(nazwa));
+    QVERIFY(rejestr.komunikaty.isEmpty());
+
+    const QByteArray zapisany = CzytajPlik(nazwa);
+    QCOMPARE(zapisany, oczekiwany);
+    QCOMPARE(zapisany.count("\r\n"), 27);
+    QCOMPARE(zapisany.count('\n'), 27);
+    QCOMPARE(Form1->Ef->text(), funkcja);  // the field keeps the user's text
+  }
+
+  // A second script into the same file replaces the first one wholly.
+  void skryptZastepujePoprzedni() {
+    UstawProblem(1);
+    const QString nazwa = katalog.filePath(QStringLiteral("zastepowany"));
+    {
+      QFile plik(nazwa);
+      QVERIFY(plik.open(QIODevice::WriteOnly));
+      plik.write(QByteArray(5000, 'z'));
+    }
+    Form1->Ef->setText(QStringLiteral("x1"));
+    QVERIFY(Form1->PrepareFileForGnuplot(nazwa));
+    const QByteArray zapisany = CzytajPlik(nazwa);
+    QVERIFY(zapisany.startsWith("set title"));
+    QVERIFY(zapisany.endsWith("plot [xrmin:xrmax] [yrmin:yrmax] x\r\n"));
+    QVERIFY(!zapisany.contains("zz"));
+  }
+
+  void tlumaczenie_data() {
+    QTest::addColumn<QString>("funkcja");
+    QTest::addColumn<QString>("dlaGnuplota");
+    QTest::newRow("potega i sinus") << "x1^2*sin(x1)"
+                                    << "x**2*sin(x)";
+    QTest::newRow("sinus") << "sin(x1)"
+                           << "sin(x)";
+    QTest::newRow("abs") << "-sin(abs(x1))/abs(x1)"
+                         << "-sin(abs(x))/abs(x)";
+    QTest::newRow("dwie zmienne") << "-exp(-(x1^2+x2^2))"
+                                  << "-exp(-(x**2+y**2))";
+    QTest::newRow("z mnoznikami") << "-exp(-((0.1*x1)^2+(0.3*x2)^2))"
+                                  << "-exp(-((0.1*x)**2+(0.3*y)**2))";
+    QTest::newRow("x12") << "x12"
+                         << "y";
+    QTest::newRow("wielkie litery") << "X1^2"
+                                    << "X1**2";
+    QTest::newRow("potega potegi") << "2^3^2"
+                                   << "2**3**2";
+    QTest::newRow("obok siebie") << "x1x1x2^^"
+                                 << "xxy****";
+    QTest::newRow("x21") << "x21"
+                         << "y1";
+    QTest::newRow("x3 bez zmian") << "x3 + exp(1)"
+                                  << "x3 + exp(1)";
+    QTest::newRow("pusty") << ""
+                           << "";
+  }
+
+  void tlumaczenie() {
+    QFETCH(QString, funkcja);
+    QFETCH(QString, dlaGnuplota);
+    QCOMPARE(TForm1::TranslateForGnuplot(funkcja), dlaGnuplota);
+  }
+
+  // A new, empty file of the owner only, named min... in TMPDIR.
+  void nazwaTymczasowa() {
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    qputenv("TMPDIR", QFile::encodeName(tmp.path()));
+    RejestratorKomunikatow rejestr;
+    const QString pierwsza = Form1->GimmeTmpFileName();
+    const QString druga = Form1->GimmeTmpFileName();
+    QVERIFY(rejestr.komunikaty.isEmpty());
+    QVERIFY(pierwsza != druga);
+    for (const QString& nazwa : {pierwsza, druga}) {
+      QVERIFY2(nazwa.startsWith(tmp.path() + QStringLiteral("/min")), qPrintable(nazwa));
+      QFileInfo plik(nazwa);
+      QVERIFY(plik.isFile());
+      QCOMPARE(plik.size(), 0);
+      struct stat stan;
+      QCOMPARE(::stat(QFile::encodeName(nazwa).constData(), &stan), 0);
+      QCOMPARE(stan.st_mode & 0777, 0600u);
+    }
+    // A trailing slash does not double.
+    qputenv("TMPDIR", QFile::encodeName(tmp.path()) + "/");
+    const QString trzecia = Form1->GimmeTmpFileName();
+    QVERIFY2(trzecia.startsWith(tmp.path() + QStringLiteral("/min")), qPrintable(trzecia));
+  }
+
+  void nazwaBezTmpdir() {
+    qunsetenv("TMPDIR");
+    RejestratorKomunikatow rejestr;
+    const QString nazwa = Form1->GimmeTmpFileName();
+    QVERIFY2(nazwa.startsWith(QStringLiteral("/tmp/min")), qPrintable(nazwa));
+    QVERIFY(QFile::exists(nazwa));
+    QVERIFY(QFile::remove(nazwa));
+    QVERIFY(rejestr.komunikaty.isEmpty());
+  }
+
+  // A directory that cannot be had: "gplottmp" in the current directory,
+  // without a message and without creating it.
+  void nazwaGplottmp_data() {
+    QTest::addColumn<QByteArray>("tmpdir");
+    QTest::newRow("pusty TMPDIR") << QByteArray("");
+    QTest::newRow("TMPDIR dluzszy niz 65536") << QByteArray(65537, 'k');
+  }
+
+  void nazwaGplottmp() {
+    QFETCH(QByteArray, tmpdir);
+    QTemporaryDir biezacy;  // before TMPDIR changes: QTemporaryDir reads it too
+    qputenv("TMPDIR", tmpdir);
+    const QString poprzedni = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(biezacy.path()));
+    RejestratorKomunikatow rejestr;
+    const QString nazwa = Form1->GimmeTmpFileName();
+    QDir::setCurrent(poprzedni);
+    QCOMPARE(nazwa, QStringLiteral("gplottmp"));
+    QVERIFY(rejestr.komunikaty.isEmpty());
+    QVERIFY(QDir(biezacy.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+  }
+
+  void nazwaWBrakujacymKatalogu() {
+    const QString brak = katalog.filePath(QStringLiteral("nie ma takiego"));
+    qputenv("TMPDIR", QFile::encodeName(brak));
+    RejestratorKomunikatow rejestr;
+    QCOMPARE(Form1->GimmeTmpFileName(), QStringLiteral("ERROR"));
+    QCOMPARE(rejestr.teksty(),
+             QStringList{QStringLiteral("Problem z tworzeniem pliku tymczasowego w katalogu \"") +
+                         brak + QStringLiteral("\" (GimmeTmpFileName())!")});
+    QCOMPARE(rejestr.komunikaty[0].tytul, QString());  // a plain message
+  }
+
+  void plikNieDoOtwarcia() {
+    UstawProblem(1);
+    const QString nazwa = katalog.filePath(QStringLiteral("brak/skrypt"));
+    RejestratorKomunikatow rejestr;
+    QVERIFY(!Form1->PrepareFileForGnuplot(nazwa));
+    QCOMPARE(
+        rejestr.teksty(),
+        QStringList{QStringLiteral("Problem z otwarciem do dopisywania pliku tymczasowego \"") +
+                    nazwa + QStringLiteral("\" (PrepareFileForGnuplot())!")});
+    QCOMPARE(rejestr.komunikaty[0].tytul, QString());
+  }
+
+  // /dev/full takes the opening and refuses the buffered bytes at closing.
+  void plikNieDoZamkniecia() {
+    if (!QFile::exists(QStringLiteral("/dev/full"))) QSKIP("no /dev/full here");
+    UstawProblem(1);
+    RejestratorKomunikatow rejestr;
+    QVERIFY(!Form1->PrepareFileForGnuplot(QStringLiteral("/dev/full")));
+    QCOMPARE(rejestr.teksty(),
+             QStringList{QStringLiteral("Problem z zamknieciem pliku tymczasowego \"/dev/full\" "
+                                        "(PrepareFileForGnuplot())!")});
+  }
+};
+
+QTEST_MAIN(TestSkryptGnuplota)
+#include "tst_SkryptGnuplota.moc"
