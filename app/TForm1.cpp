@@ -12,6 +12,7 @@
 #include <QScrollArea>
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <new>
 #include <string>
 
@@ -174,6 +175,7 @@ void TForm1::ZbudujFormularz() {
   Lznrown->setAlignment(Qt::AlignRight | Qt::AlignTop);
   Lznrown->QLabel::setGeometry(X(39), 80, X(10), 20);
   Ef = pole("Ef", 56, 80, 553, 21, QString());
+  Ef->setMaxLength(std::numeric_limits<int>::max());  // no limit: a pasted text is kept whole
   Bprzyklad = przycisk("Bprzyklad", 616, 80, 57, 25, QStringLiteral("Przykłady"));
   Blicz = przycisk("Blicz", 48, 152, 121, 25, QStringLiteral("Wylicz minimum"));
   Ltau = etykieta("Ltau", 184, 152, QStringLiteral("τ:"), 13);

@@ -369,6 +369,30 @@ class TestOknoGlowne : public QObject {
                                             QString::fromUtf8(okno()->parser.szczegolBledu) + ")"));
   }
 
+  // Texts a person may paste into the function field: each gets the
+  // compile report, and the field keeps exactly what was pasted.
+  void badExpressionsKeepTheText_data() {
+    QTest::addColumn<QString>("tekst");
+    QTest::newRow("100000 parentheses") << QString(100000, QLatin1Char('('));
+    QTest::newRow("megabytes") << (QStringLiteral("x1+").repeated(700000) + QStringLiteral("*"));
+    QTest::newRow("NUL byte") << (QStringLiteral("x1") + QChar(0) + QStringLiteral("+1"));
+    QTest::newRow("outside ASCII") << QStringLiteral("x1·2 + ą");
+    QTest::newRow("unknown name") << QStringLiteral("sin(x1) + y");
+  }
+  void badExpressionsKeepTheText() {
+    QFETCH(QString, tekst);
+    t->UstawIlosc(QStringLiteral("1"));
+    okno()->Ef->setText(tekst);
+    okno()->Edynx[0]->setText(QStringLiteral("1"));
+    okno()->BliczClick();
+    QCOMPARE(t->komunikaty.komunikaty.size(), 1);
+    QVERIFY(t->komunikaty.teksty()[0].startsWith(
+        QStringLiteral("BŁĄD PARSERA WYRAŻEŃ ARYTMETYCZNYCH: ")));
+    QCOMPARE(okno()->Ef->text(), tekst);
+    QCOMPARE(okno()->Edynx[0]->text(), QStringLiteral("1"));
+    QVERIFY(okno()->Bodnowa->isHidden());
+  }
+
   void runtimeErrorAtStartPoint() {
     t->UstawIlosc(QStringLiteral("1"));
     // In the problem state the value label gets "ERR" and stays hidden.
