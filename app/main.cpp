@@ -3,24 +3,17 @@
 // exception and still returns 0.
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 #include <exception>
 
 #include "app/Komunikat.h"
 #include "app/TForm1.h"
+#include "app/Tlumaczenie.h"
 #include "plot/TForm2.h"
 
 int main(int argc, char** argv) {
   QApplication aplikacja(argc, argv);
   try {
-    // Qt's own texts (buttons of message boxes, the edit fields' context
-    // menu) in Polish, like every other text of the program.
-    QTranslator tlumaczenie;
-    if (tlumaczenie.load(QLocale(QLocale::Polish, QLocale::Poland), QStringLiteral("qtbase"),
-                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-      aplikacja.installTranslator(&tlumaczenie);
+    ZaladujTlumaczenieQt(aplikacja);
 
     new TForm1();  // assigns Form1 itself before its own steps run
     Form2 = new TForm2();

@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include "app/TForm1.h"
+#include "app/Tlumaczenie.h"
 #include "methods/GaussSeidel.h"
 #include "methods/HookJeeves.h"
 #include "wspolne/Okno.h"
@@ -502,6 +503,13 @@ class TestOknoGlowne : public QObject {
     QVERIFY(pomoc != nullptr);
     QVERIFY(pomoc->isVisible());
     QVERIFY(!pomoc->isModal());
+  }
+
+  // Qt's own texts are Polish too: the edit fields' context menu.
+  void qtTextsInPolish() {
+    QVERIFY(ZaladujTlumaczenieQt(*QCoreApplication::instance()));
+    QCOMPARE(QCoreApplication::translate("QLineEdit", "&Undo"), QStringLiteral("&Cofnij"));
+    QCOMPARE(QCoreApplication::translate("QLineEdit", "&Paste"), QStringLiteral("&Wklej"));
   }
 
   // Many set-ups, restarts and method selections with 99 variables: every
