@@ -3,6 +3,7 @@
 // exception and still returns 0.
 
 #include <QApplication>
+#include <QIcon>
 #include <exception>
 
 #include "app/Komunikat.h"
@@ -10,9 +11,28 @@
 #include "app/Tlumaczenie.h"
 #include "plot/TForm2.h"
 
+namespace {
+
+// The program's icon in every size shipped, for every window of the program.
+QIcon IkonaProgramu() {
+  QIcon ikona;
+  for (int rozmiar : {16, 32, 48, 64, 128, 256})
+    ikona.addFile(QStringLiteral(":/ikony/%1/minimalizacja.png").arg(rozmiar),
+                  QSize(rozmiar, rozmiar));
+  return ikona;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  // Qt 6 scales by the screen's device pixel ratio on its own (no attribute
+  // to set); QT_SCALE_FACTOR and QT_SCREEN_SCALE_FACTORS work as usual.
   QApplication aplikacja(argc, argv);
+  // The name of the installed desktop entry, minimalizacja.desktop: lets the
+  // desktop match the windows to the menu entry and its icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("minimalizacja"));
   try {
+    QApplication::setWindowIcon(IkonaProgramu());
     ZaladujTlumaczenieQt(aplikacja);
 
     new TForm1();  // assigns Form1 itself before its own steps run
