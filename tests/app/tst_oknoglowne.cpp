@@ -92,6 +92,24 @@ class TestOknoGlowne : public QObject {
     SprawdzStanLiczbyZmiennych();
   }
 
+  // Tab order: the form's controls, then the start-point fields in the
+  // order they were made.
+  void focusOrder() {
+    t->UstawIlosc(QStringLiteral("2"));
+    okno()->Eilzm->setEnabled(true);
+    okno()->Bokilzm->setEnabled(true);
+    okno()->Bodnowa->show();
+    const QList<QWidget*> oczekiwana = {okno()->Eilzm,        okno()->Bokilzm,  okno()->Ef,
+                                        okno()->Blicz,        okno()->Bodnowa,  okno()->Etau,
+                                        okno()->Ebeta,        okno()->Eepsilon, okno()->Bprzyklad,
+                                        okno()->Brysujwykres, okno()->Edynx[0], okno()->Edynx[1]};
+    QList<QWidget*> kolejnosc;
+    QWidget* w = okno()->Eilzm;
+    for (int i = 0; i < 40 && kolejnosc.size() < oczekiwana.size(); ++i, w = w->nextInFocusChain())
+      if (oczekiwana.contains(w) && !kolejnosc.contains(w)) kolejnosc << w;
+    QCOMPARE(kolejnosc, oczekiwana);
+  }
+
   // No label reaches into the control to its right, and every caption fits
   // its button.
   void nothingClippedOrOverlapping() {
