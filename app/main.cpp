@@ -28,6 +28,9 @@ int main(int argc, char** argv) {
   // Qt 6 scales by the screen's device pixel ratio on its own (no attribute
   // to set); QT_SCALE_FACTOR and QT_SCREEN_SCALE_FACTORS work as usual.
   QApplication aplikacja(argc, argv);
+  // The resources (help page, icon) live in the static core library, whose
+  // registration the linker would otherwise leave out.
+  Q_INIT_RESOURCE(zasoby);
   // The name of the installed desktop entry, minimalizacja.desktop: lets the
   // desktop match the windows to the menu entry and its icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("minimalizacja"));

@@ -1,0 +1,10 @@
+# The Debian package: built with cpack, unpacked into a scratch root and
+# checked there (tests/pakiet/sprawdz_pakiet.sh). It packs the program of
+# this build tree as it stands, so it runs alone: nothing may relink the
+# program meanwhile, and the start check gets its second undisturbed.
+find_program(MINIM_DPKG_DEB dpkg-deb)
+if(MINIM_DPKG_DEB)
+  add_test(NAME pakiet_deb
+           COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/sprawdz_pakiet.sh ${CMAKE_BINARY_DIR})
+  set_tests_properties(pakiet_deb PROPERTIES RUN_SERIAL TRUE TIMEOUT 600)
+endif()
