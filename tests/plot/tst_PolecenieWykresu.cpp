@@ -1,0 +1,510 @@
+// The plot command: the gnuplot start with its command line, the wait, the
+// deletion of the script on every path, each failure with its messages, and
+// gnuplot's manual. A stand-in gnuplot on PATH records what it was given;
+// the last cases run the real gnuplot-qt on the X display.
+#include <QDesktopServices>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+#include <csignal>
+
+#include "app/Etykieta.h"
+#include "app/TForm1.h"
+#include "plot/TForm2.h"
+#include "plot/UruchomienieProgramu.h"
+#include "wspolne/Pomocnicy.h"
+
+namespace {
+
+const QString poczatekBleduStartu = QStringLiteral("Nie można uruchomić zewnętrznego programu \"");
+
+QByteArray CzytajPlik(const QString& nazwa) {
+  QFile plik(nazwa);
+  return plik.open(QIODevice::ReadOnly) ? plik.readAll() : QByteArray();
+}
+
+void ZapiszPlik(const QString& nazwa, const QByteArray& tresc) {
+  QFile plik(nazwa);
+  QVERIFY(plik.open(QIODevice::WriteOnly));
+  plik.write(tresc);
+  plik.close();
+  QVERIFY(plik.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                              QFileDevice::ExeOwner));
+}
+
+// Output of a short outside program, empty when it cannot run.
+QString Wyjscie(const QString& program, const QStringList& argumenty) {
+  QProcess proces;
+  proces.start(program, argumenty);
+  if (!proces.waitForFinished(10000)) return QString();
+  return QString::fromLocal8Bit(proces.readAllStandardOutput()).trimmed();
+}
+
+// gnuplot starts its plot window's helper, gnuplot_qt, on its own: the
+// helper is no child of it. The helpers of one case are told apart by the
+// private TMPDIR they inherited.
+QList<qint64> PomocnicyGnuplota(const QString& tmpdir) {
+  QList<qint64> wynik;
+  const QByteArray znacznik = "TMPDIR=" + QFile::encodeName(tmpdir) + '\0';
+  for (const QString& s :
+       Wyjscie(QStringLiteral("pgrep"), {"-x", "gnuplot_qt"}).split('\n', Qt::SkipEmptyParts)) {
+    if (CzytajPlik(QStringLiteral("/proc/%1/environ").arg(s)).contains(znacznik))
+      wynik << s.toLongLong();
+  }
+  return wynik;
+}
+
+// Ends the process and waits until it is gone.
+void Zakoncz(qint64 pid) {
+  if (pid <= 0) return;
+  ::kill(static_cast<pid_t>(pid), SIGTERM);
+  QTRY_VERIFY_WITH_TIMEOUT(ProcesZakonczony(pid), 5000);
+}
+
+// The first visible plot window of each of these helpers that shows one.
+QStringList OknaGnuplota(const QList<qint64>& pomocnicy) {
+  QStringList wynik;
+  for (qint64 pid : pomocnicy) {
+    const QString okna = Wyjscie(
+        QStringLiteral("xdotool"),
+        {"search", "--onlyvisible", "--pid", QString::number(pid), "--name", "^Gnuplot window"});
+    if (!okna.isEmpty()) wynik << okna.section('\n', 0, 0);
+  }
+  return wynik;
+}
+
+}  // namespace
+
+// The real gnuplot needs the X display, and its Qt helper must not draw
+// offscreen as the test itself does. Without a display the case is skipped,
+// or fails on CI.
+#define PRZYGOTUJ_PRAWDZIWY_GNUPLOT()                                                           \
+  do {                                                                                          \
+    const QByteArray display = zachowane[2].wartosc;                                            \
+    if (display.isEmpty()) {                                                                    \
+      if (!qEnvironmentVariableIsEmpty("CI")) QFAIL("DISPLAY is not set (run under xvfb-run)"); \
+      QSKIP("DISPLAY is not set");                                                              \
+    }                                                                                           \
+    qputenv("DISPLAY", display);                                                                \
+    qputenv("PATH", zachowane[1].wartosc);                                                      \
+    qunsetenv("QT_QPA_PLATFORM");                                                               \
+    if (QStandardPaths::findExecutable(QStringLiteral("gnuplot")).isEmpty())                    \
+      QFAIL("gnuplot is not installed (package gnuplot-qt)");                                   \
+  } while (false)
+
+class TestPolecenieWykresu : public QObject {
+  Q_OBJECT
+
+  // The environment of each case is its own: a private TMPDIR, the stand-in
+  // first on PATH, a display name.
+  struct Zmienna {
+    const char* nazwa;
+    bool ustawiona;
+    QByteArray wartosc;
+  };
+  QList<Zmienna> zachowane;
+  QString katalogPoczatkowy;
+  QTemporaryDir* tmp = nullptr;
+  QTemporaryDir* bin = nullptr;
+  QList<qint64> doZakonczenia;
+
+  // The stand-in: records its arguments and a copy of the script (the second
+  // argument); "czekaj" makes it sleep without opening the script.
+  void ZapiszZastepce(const QByteArray& tryb = QByteArray()) {
+    const QByteArray d = QFile::encodeName(bin->path());
+    QByteArray skrypt = "#!/bin/sh\n";
+    if (tryb == "czekaj") {
+      skrypt += "echo $$ > '" + d + "/czeka'\nexec sleep 30\n";
+    } else {
+      skrypt += "cp \"$2\" '" + d + "/kopia.'$$\n";
+      skrypt += "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" + d + "/arg.'$$.t\n";
+      skrypt += "mv '" + d + "/arg.'$$.t '" + d + "/arg.'$$\n";
+    }
+    ZapiszPlik(bin->filePath(QStringLiteral("gnuplot")), skrypt);
+  }
+
+  // The calls of the stand-in so far: pid -> arguments.
+  QMap<qint64, QStringList> Wywolania() {
+    QMap<qint64, QStringList> wynik;
+    for (const QString& p : QDir(bin->path()).entryList({"arg.*"}, QDir::Files)) {
+      const QString pid = p.section('.', 1, 1);
+      if (p.endsWith(".t")) continue;
+      wynik[pid.toLongLong()] =
+          QString::fromLocal8Bit(CzytajPlik(bin->filePath(p))).split('\n', Qt::SkipEmptyParts);
+    }
+    return wynik;
+  }
+
+  QStringList PlikiMin() const { return QDir(tmp->path()).entryList({"min*"}, QDir::AllEntries); }
+
+  void UstawProblem(int n, const QString& funkcja) {
+    Form1->Eilzm->setText(QString::number(n));
+    Form1->BokilzmClick();
+    QCOMPARE(Form1->ilzm, n);
+    Form1->Ef->setText(funkcja);
+  }
+
+  static QStringList ArgumentyDla(const QString& nazwa) {
+    return {"-persist", nazwa, "-e", "pause mouse close"};
+  }
+
+ private Q_SLOTS:
+  void init() {
+    for (const char* n : {"TMPDIR", "PATH", "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+      zachowane << Zmienna{n, qEnvironmentVariableIsSet(n), qgetenv(n)};
+    katalogPoczatkowy = QDir::currentPath();
+    tmp = new QTemporaryDir();
+    bin = new QTemporaryDir();
+    QVERIFY(tmp->isValid() && bin->isValid());
+    ZapiszZastepce();
+    qputenv("TMPDIR", QFile::encodeName(tmp->path()));
+    qputenv("PATH", QFile::encodeName(bin->path()) + ':' + qgetenv("PATH"));
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+      qputenv("DISPLAY", ":99");  // the stand-in needs none
+    Form1 = nullptr;
+    new TForm1();
+    QVERIFY(Form1 != nullptr);
+    Form2 = new TForm2();
+  }
+
+  void cleanup() {
+    doZakonczenia << PomocnicyGnuplota(tmp->path());
+    for (qint64 pid : doZakonczenia) Zakoncz(pid);
+    doZakonczenia.clear();
+    delete Form2;
+    Form2 = nullptr;
+    delete Form1;
+    QDir::setCurrent(katalogPoczatkowy);
+    for (const Zmienna& z : zachowane) {
+      if (z.ustawiona)
+        qputenv(z.nazwa, z.wartosc);
+      else
+        qunsetenv(z.nazwa);
+    }
+    zachowane.clear();
+    const QStringList pozostale = PlikiMin();
+    delete tmp;
+    delete bin;
+    UstawPodrecznikiGnuplota({});
+    QVERIFY2(pozostale.isEmpty(), qPrintable(pozostale.join(' ')));
+  }
+
+  void polecenie_data() {
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("funkcja");
+    QTest::addColumn<QByteArray>("ostatniWiersz");
+    QTest::newRow("jedna zmienna")
+        << 1 << "x1^2*sin(x1)" << QByteArray("plot [xrmin:xrmax] [yrmin:yrmax] x**2*sin(x)\r\n");
+    QTest::newRow("dwie zmienne")
+        << 2 << "-exp(-(x1^2+x2^2))"
+        << QByteArray("splot [xrmin:xrmax] [yrmin:yrmax] -exp(-(x**2+y**2))\r\n");
+  }
+
+  // gnuplot gets "-persist NAME -e "pause mouse close"", reads the script,
+  // and the script is gone when the command returns, 900 ms at the earliest.
+  void polecenie() {
+    QFETCH(int, n);
+    QFETCH(QString, funkcja);
+    QFETCH(QByteArray, ostatniWiersz);
+    UstawProblem(n, funkcja);
+    Form2->Edit1->setText(QStringLiteral("-3"));
+    RejestratorKomunikatow rejestr;
+    QElapsedTimer czas;
+    czas.start();
+    Form1->BrysujwykresClick();
+    const qint64 trwalo = czas.elapsed();
+    QVERIFY(rejestr.komunikaty.isEmpty());
+    QVERIFY2(trwalo >= 900, qPrintable(QString::number(trwalo)));
+
+    QTRY_COMPARE(Wywolania().size(), 1);
+    const qint64 pid = Wywolania().firstKey();
+    const QStringList argumenty = Wywolania().first();
+    QCOMPARE(PidOstatniegoProgramu(), pid);
+    QCOMPARE(argumenty.size(), 4);
+    const QString nazwa = argumenty[1];
+    QVERIFY2(nazwa.startsWith(tmp->path() + QStringLiteral("/min")), qPrintable(nazwa));
+    QCOMPARE(argumenty, ArgumentyDla(nazwa));
+    QVERIFY(!QFile::exists(nazwa));
+    const QByteArray kopia = CzytajPlik(bin->filePath(QStringLiteral("kopia.%1").arg(pid)));
+    QCOMPARE(kopia.count("\r\n"), 27);
+    QVERIFY(kopia.contains("\r\nxrmin = -3\r\n"));
+    QVERIFY(kopia.endsWith(ostatniWiersz));
+    QCOMPARE(Form1->Ef->text(), funkcja);
+    QCOMPARE(Form1->SBopbl->text(), QStringLiteral("wyrażenie OK"));
+  }
+
+  // Two presses: two starts, each on its own script, both deleted.
+  void dwaRazy() {
+    UstawProblem(2, QStringLiteral("x1*x2"));
+    RejestratorKomunikatow rejestr;
+    Form1->BrysujwykresClick();
+    Form1->BrysujwykresClick();
+    QVERIFY(rejestr.komunikaty.isEmpty());
+    QTRY_COMPARE(Wywolania().size(), 2);
+    const QStringList pierwsze = Wywolania().first(), drugie = Wywolania().last();
+    QVERIFY(pierwsze[1] != drugie[1]);
+    QVERIFY(!QFile::exists(pierwsze[1]) && !QFile::exists(drugie[1]));
+  }
+
+  // A temporary directory whose name holds a blank: the name reaches gnuplot
+  // whole.
+  void nazwaZBlankiem() {
+    const QString katalog = tmp->filePath(QStringLiteral("z blankiem"));
+    QVERIFY(QDir().mkdir(katalog));
+    qputenv("TMPDIR", QFile::encodeName(katalog));
+    UstawProblem(1, QStringLiteral("x1"));
+    RejestratorKomunikatow rejestr;
+    Form1->BrysujwykresClick();
+    QVERIFY(rejestr.komunikaty.isEmpty());
+    QTRY_COMPARE(Wywolania().size(), 1);
+    const QStringList argumenty = Wywolania().first();
+    QCOMPARE(argumenty.size(), 4);
+    QVERIFY2(argumenty[1].startsWith(katalog + QStringLiteral("/min")), qPrintable(argumenty[1]));
+    QVERIFY(QDir(katalog).isEmpty());
+  }
+
+  // An empty TMPDIR: the script is "gplottmp" in the current directory.
+  void gplottmp() {
+    QTemporaryDir biezacy;
+    qputenv("TMPDIR", "");
+    QVERIFY(QDir::setCurrent(biezacy.path()));
+    UstawProblem(1, QStringLiteral("sin(x1)"));
+    RejestratorKomunikatow rejestr;
+    Form1->BrysujwykresClick();
+    QVERIFY(rejestr.komunikaty.isEmpty());
+    QTRY_COMPARE(Wywolania().size(), 1);
+    QCOMPARE(Wywolania().first(), ArgumentyDla(QStringLiteral("gplottmp")));
+    QVERIFY(CzytajPlik(bin->filePath(QStringLiteral("kopia.%1").arg(Wywolania().firstKey())))
+                .endsWith("plot [xrmin:xrmax] [yrmin:yrmax] sin(x)\r\n"));
+    QVERIFY(QDir(biezacy.path()).isEmpty());
+  }
+
+  // "gplottmp" cannot be made (a directory holds the name): the open message,
+  // then the deletion message, and no start.
+  void gplottmpNieDoUtworzenia() {
+    QTemporaryDir biezacy;
+    qputenv("TMPDIR", "");
+    QVERIFY(QDir(biezacy.path()).mkdir(QStringLiteral("gplottmp")));
+    QVERIFY(QDir::setCurrent(biezacy.path()));
+    UstawProblem(1, QStringLiteral("x1"));
+    RejestratorKomunikatow rejestr;
+    Form1->BrysujwykresClick();
+    QCOMPARE(rejestr.teksty(),
+             (QStringList{QStringLiteral("Problem z otwarciem do dopisywania pliku tymczasowego "
+                                         "\"gplottmp\" (PrepareFileForGnuplot())!"),
+                          QStringLiteral("Problem z usunieciem pliku tymczasowego (gplottmp)!")}));
+    for (const Komunikat& k : rejestr.komunikaty) QCOMPARE(k.tytul, QString());
+    QVERIFY(Wywolania().isEmpty());
+    QVERIFY(QFileInfo(biezacy.filePath(QStringLiteral("gplottmp"))).isDir());
+  }
+
+  void brakKataloguTymczasowego() {
+    const QString brak = tmp->filePath(QStringLiteral("brak"));
+    qputenv("TMPDIR", QFile::encodeName(brak));
+    UstawProblem(2, QStringLiteral("x1+x2"));
+    RejestratorKomunikatow rejestr;
+    Form1->BrysujwykresClick();
+    QCOMPARE(rejestr.teksty(),
+             QStringList{QStringLiteral("Problem z tworzeniem pliku tymczasowego w katalogu \"") +
+                         brak + QStringLiteral("\" (GimmeTmpFileName())!")});
+    QVERIFY(Wywolania().isEmpty());
+  }
+
+  // A function that does not compile: its report only, no file, no start.
+  void bladFunkcji() {
+    UstawProblem(1, QStringLiteral("x1+"));
+    RejestratorKomunikatow rejestr;
+    Form1->BrysujwykresClick();
+    QCOMPARE(rejestr.komunikaty.size(), 1);
+    QVERIFY2(rejestr.komunikaty[0].tekst.startsWith(
+                 QStringLiteral("BŁĄD PARSERA WYRAŻEŃ ARYTMETYCZNYCH: ")),
+             qPrintable(rejestr.komunikaty[0].tekst));
+    QVERIFY(Wywolania().isEmpty());
+    QVERIFY(QDir(tmp->path()).isEmpty());
+  }
+
+  // Without a display gnuplot is not started: the message shows the command
+  // line and why; the script is still deleted.
+  void brakEkranu_data() {
+    QTest::addColumn<QByteArray>("display");
+    QTest::addColumn<QByteArray>("wayland");
+    QTest::addColumn<bool>("start");
+    QTest::newRow("obie nieustawione") << QByteArray() << QByteArray() << false;
+    QTest::newRow("obie puste") << QByteArray("") << QByteArray("") << false;
+    QTest::newRow("tylko Wayland") << QByteArray() << QByteArray("wayland-0") << true;
+  }
+
+  void brakEkranu() {
+    QFETCH(QByteArray, display);
+    QFETCH(QByteArray, wayland);
+    QFETCH(bool, start);
+    for (auto [nazwa, wartosc] :
+         {std::pair{"DISPLAY", display}, std::pair{"WAYLAND_DISPLAY", wayland}}) {
+      if (wartosc.isNull())
+        qunsetenv(nazwa);
+      else
+        qputenv(nazwa, wartosc);
+    }
+    UstawProblem(1, QStringLiteral("x1"));
+    RejestratorKomunikatow rejestr;
+    Form1->BrysujwykresClick();
+    if (start) {
+      QVERIFY(rejestr.komunikaty.isEmpty());
+      QTRY_COMPARE(Wywolania().size(), 1);
+      return;
+    }
+    QCOMPARE(rejestr.komunikaty.size(), 1);
+    const QString tekst = rejestr.komunikaty[0].tekst;
+    const QString nazwa = tekst.section(' ', 7, 7);
+    QVERIFY2(nazwa.startsWith(tmp->path() + QStringLiteral("/min")), qPrintable(tekst));
+    QCOMPARE(tekst, poczatekBleduStartu + QStringLiteral("gnuplot -persist ") + nazwa +
+                        QStringLiteral(" -e \"pause mouse close\"\"\nBrak ekranu graficznego "
+                                       "(zmienne DISPLAY i WAYLAND_DISPLAY nie są ustawione)."));
+    QCOMPARE(rejestr.komunikaty[0].tytul, QString());
+    QCOMPARE(PidOstatniegoProgramu(), 0);
+    QVERIFY(Wywolania().isEmpty());
+  }
+
+  // gnuplot not on PATH: the message with the command line and the package.
+  void brakGnuplota() {
+    QTemporaryDir pusty;
+    qputenv("PATH", QFile::encodeName(pusty.path()));
+    UstawProblem(2, QStringLiteral("x1*x2"));
+    RejestratorKomunikatow rejestr;
+    Form1->BrysujwykresClick();
+    QCOMPARE(rejestr.komunikaty.size(), 1);
+    const QString tekst = rejestr.komunikaty[0].tekst;
+    const QString nazwa = tekst.section(' ', 7, 7);
+    QCOMPARE(tekst, poczatekBleduStartu + QStringLiteral("gnuplot -persist ") + nazwa +
+                        QStringLiteral(" -e \"pause mouse close\"\"\nNie znaleziono programu "
+                                       "gnuplot (pakiet gnuplot-qt)."));
+    QVERIFY(Wywolania().isEmpty());
+  }
+
+  // A gnuplot that never opens the script does not hold the command for
+  // longer than the bound; the script is deleted while it still runs.
+  void ograniczenieCzekania() {
+    ZapiszZastepce("czekaj");
+    UstawProblem(1, QStringLiteral("x1"));
+    RejestratorKomunikatow rejestr;
+    Form1->BrysujwykresClick();
+    const qint64 pid = PidOstatniegoProgramu();
+    QVERIFY(pid > 0);
+    doZakonczenia << pid;
+    QVERIFY(rejestr.komunikaty.isEmpty());
+    QVERIFY(!ProcesZakonczony(pid));
+    QTRY_VERIFY(QFile::exists(bin->filePath(QStringLiteral("czeka"))));
+    QCOMPARE(CzytajPlik(bin->filePath(QStringLiteral("czeka"))).trimmed().toLongLong(), pid);
+  }
+
+  // gnuplot's manual opens with the desktop's viewer where it is installed;
+  // otherwise the message names the package.
+  void pomocGnuplota() {
+    QTemporaryDir dok;
+    const QString podrecznik = dok.filePath(QStringLiteral("gnuplot.pdf"));
+    ZapiszPlik(podrecznik, "%PDF-1.4\n");
+    adresy.clear();
+    UstawPodrecznikiGnuplota({dok.filePath(QStringLiteral("brak.pdf")), podrecznik});
+    RejestratorKomunikatow rejestr;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "otworzAdres");
+    Form1->PomocGnuplota1Click();
+    QCOMPARE(adresy, QList<QUrl>{QUrl::fromLocalFile(podrecznik)});
+    QVERIFY(rejestr.komunikaty.isEmpty());
+
+    UstawPodrecznikiGnuplota({dok.filePath(QStringLiteral("brak.pdf"))});
+    Form1->PomocGnuplota1Click();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QCOMPARE(adresy.size(), 1);
+    QCOMPARE(rejestr.teksty(),
+             QStringList{QStringLiteral("Podręcznik programu gnuplot nie jest zainstalowany. "
+                                        "Zainstaluj pakiet gnuplot-doc.")});
+  }
+
+  // The real gnuplot-qt on the X display: a plot window appears, the script
+  // is gone, and the test closes the window and ends gnuplot.
+  void prawdziwyGnuplot_data() {
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("funkcja");
+    QTest::newRow("jedna zmienna") << 1 << "x1^2*sin(x1)";
+    QTest::newRow("dwie zmienne") << 2 << "-exp(-((0.1*x1)^2+(0.3*x2)^2))";
+  }
+
+  void prawdziwyGnuplot() {
+    QFETCH(int, n);
+    QFETCH(QString, funkcja);
+    PRZYGOTUJ_PRAWDZIWY_GNUPLOT();
+    UstawProblem(n, funkcja);
+    RejestratorKomunikatow rejestr;
+    Form1->BrysujwykresClick();
+    const qint64 pid = PidOstatniegoProgramu();
+    QVERIFY(pid > 0);
+    doZakonczenia << pid;
+    QVERIFY(rejestr.komunikaty.isEmpty());
+    QVERIFY(PlikiMin().isEmpty());
+    const QStringList okna = CzekajNaOkna(1);
+    QVERIFY2(okna.size() == 1, qPrintable(okna.join(' ')));
+    const QString okno = okna[0];
+    // A picture of the plot window for the documentation, when asked for.
+    const QString zrzut = qEnvironmentVariable("MINIM_ZRZUT_WYKRESU");
+    if (n == 2 && !zrzut.isEmpty()) {
+      QTest::qWait(1500);
+      QCOMPARE(QProcess::execute(QStringLiteral("import"), {"-window", okno, zrzut}), 0);
+    }
+    QVERIFY(!ProcesZakonczony(pid));  // it waits for its window to close
+  }
+
+  // How long gnuplot takes to open its script; the script deleted at once
+  // after the open still gives a plot, since gnuplot reads on from the open
+  // file.
+  void czasOtwarciaSkryptu() {
+    PRZYGOTUJ_PRAWDZIWY_GNUPLOT();
+    UstawProblem(2, QStringLiteral("x1^2-x2^2"));
+    QList<qint64> czasy;
+    for (int proba = 0; proba < 3; ++proba) {
+      const QString nazwa = Form1->GimmeTmpFileName();
+      QVERIFY(Form1->PrepareFileForGnuplot(nazwa));
+      ObserwatorOtwarcia obserwator(nazwa);
+      QElapsedTimer czas;
+      czas.start();
+      QVERIFY(Form1->RunExternalProgram(QStringLiteral("gnuplot"), ParametryGnuplota(nazwa)));
+      const qint64 pid = PidOstatniegoProgramu();
+      doZakonczenia << pid;
+      while (!obserwator.otwarty(pid) && czas.elapsed() < 5000) QTest::qSleep(2);
+      czasy << czas.elapsed();
+      QVERIFY(QFile::remove(nazwa));
+      QVERIFY2(czasy.last() < 5000, "gnuplot did not open its script");
+      const QStringList okna = CzekajNaOkna(proba + 1);
+      QVERIFY2(okna.size() == proba + 1, qPrintable(okna.join(' ')));
+    }
+    QStringList teksty;
+    for (qint64 c : czasy) teksty << QString::number(c);
+    qInfo("gnuplot opened its script after %s ms", qPrintable(teksty.join(", ")));
+  }
+
+ private:
+  // The plot windows of this case, once `ile` of them show (10 s at most).
+  QStringList CzekajNaOkna(int ile) {
+    QElapsedTimer czas;
+    czas.start();
+    QStringList okna;
+    while ((okna = OknaGnuplota(PomocnicyGnuplota(tmp->path()))).size() < ile &&
+           czas.elapsed() < 10000)
+      QTest::qWait(100);
+    return okna;
+  }
+
+ public Q_SLOTS:
+  void otworzAdres(const QUrl& adres) { adresy << adres; }
+
+ private:
+  QList<QUrl> adresy;
+};
+
+QTEST_MAIN(TestPolecenieWykresu)
+#include "tst_PolecenieWykresu.moc"
