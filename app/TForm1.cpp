@@ -288,7 +288,6 @@ bool TForm1::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
   const auto it = podlaczenia.constFind(obiekt);
   if (it == podlaczenia.constEnd()) return QMainWindow::eventFilter(obiekt, zdarzenie);
   const Podlaczenie obsluga = it.value();
-  auto* pole = static_cast<QLineEdit*>(obiekt);
 
   if (zdarzenie->type() == QEvent::ShortcutOverride) {
     // The menu's Ctrl+X ends the program also while an edit field has the
@@ -304,7 +303,8 @@ bool TForm1::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
   // Pasting by keyboard is typing: a filtered field does not take it.
   if (filtrowane && k->matches(QKeySequence::Paste)) return true;
 
-  QPointer<QLineEdit> zyje(pole);
+  // The field may go while its key-down handler runs.
+  QPointer<QObject> zyje(obiekt);
   (this->*obsluga.naKlawiszDol)(k->key(), k->modifiers());
   if (!zyje) return true;
 
