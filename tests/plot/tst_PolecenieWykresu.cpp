@@ -457,6 +457,32 @@ class TestPolecenieWykresu : public QObject {
       QCOMPARE(QProcess::execute(QStringLiteral("import"), {"-window", okno, zrzut}), 0);
     }
     QVERIFY(!ProcesZakonczony(pid));  // it waits for its window to close
+    if (n == 1) {
+      // q widens the ranges and replots, w narrows them back.
+      const QString a = tmp->filePath(QStringLiteral("a.rgb"));
+      const QString b = tmp->filePath(QStringLiteral("b.rgb"));
+      const QString c = tmp->filePath(QStringLiteral("c.rgb"));
+      auto xdotool = [](const QStringList& argumenty) {
+        return QProcess::execute(QStringLiteral("xdotool"), argumenty);
+      };
+      QCOMPARE(xdotool({"mousemove", "--window", okno, "300", "300"}), 0);
+      QCOMPARE(xdotool({"windowfocus", "--sync", okno}), 0);
+      QTest::qWait(500);
+      auto zrzut = [&](const QString& plik) {
+        QTest::qWait(1000);
+        return QProcess::execute(QStringLiteral("import"),
+                                 {"-window", okno, QStringLiteral("rgb:") + plik});
+      };
+      QCOMPARE(zrzut(a), 0);
+      QCOMPARE(xdotool({"key", "q"}), 0);
+      QCOMPARE(zrzut(b), 0);
+      QCOMPARE(xdotool({"key", "w"}), 0);
+      QCOMPARE(zrzut(c), 0);
+      QVERIFY(!CzytajPlik(a).isEmpty());
+      QVERIFY(CzytajPlik(a) != CzytajPlik(b));
+      QVERIFY(CzytajPlik(a) == CzytajPlik(c));
+      for (const QString& plik : {a, b, c}) QFile::remove(plik);
+    }
   }
 
   // How long gnuplot takes to open its script; the script deleted at once
