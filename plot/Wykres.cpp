@@ -18,8 +18,8 @@ namespace {
 constexpr int czekanieMs = 900;
 constexpr int czekanieNajdluzejMs = 5000;
 
-// False, after the message, when the file cannot be deleted.
-// Only a file is deleted, never a directory of that name.
+// Deletes the script; false, after the message, when it cannot. Only a file
+// is deleted, never a directory of that name.
 bool UsunSkrypt(const QString& nazwa) {
   if (QFile::remove(nazwa)) return true;
   PokazKomunikat(QStringLiteral("Problem z usunieciem pliku tymczasowego (") + nazwa +
@@ -27,11 +27,10 @@ bool UsunSkrypt(const QString& nazwa) {
   return false;
 }
 
-}  // namespace
-
-namespace {
+// Set by tests in place of the places where the manual is looked for.
 QStringList* podrecznikiZastepcze = nullptr;
-}
+
+}  // namespace
 
 void UstawPodrecznikiGnuplota(const QStringList& sciezki) {
   delete podrecznikiZastepcze;
