@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "evaluator/JitWyrazenia.h"
 #include "evaluator/ObliczanieWyrazenia.h"
 
 namespace wyrazenie {
@@ -160,9 +161,12 @@ inline double Jednoargumentowo(Kod kod, double x) {
 }  // namespace wyrazenie
 
 struct ObliczanieWyrazenia::Stan {
-  std::vector<wyrazenie::Rozkaz> kod;  // ends with Koniec; empty until a Parsuj succeeds
-  std::vector<double> stos;            // evaluation stack, sized at compile time
-  std::vector<std::string> nazwy;      // variable names, for runtime messages
-  std::string komunikat;               // storage of komunikatBledu when it is built
-  std::string szczegol;                // storage of szczegolBledu
+  // The machine code of kod, or null when the interpreter serves.
+  wyrazenie::FunkcjaMaszynowa maszynowa = nullptr;
+  std::vector<wyrazenie::Rozkaz> kod;    // ends with Koniec; empty until a Parsuj succeeds
+  std::vector<double> stos;              // evaluation stack, sized at compile time
+  std::vector<std::string> nazwy;        // variable names, for runtime messages
+  std::string komunikat;                 // storage of komunikatBledu when it is built
+  std::string szczegol;                  // storage of szczegolBledu
+  wyrazenie::KodMaszynowy kodMaszynowy;  // owner of the memory of maszynowa
 };

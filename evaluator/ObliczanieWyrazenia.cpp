@@ -36,6 +36,10 @@
 // run again in a checked pass, which stops at the first op whose result is not
 // finite; since its inputs were finite, the op and its inputs tell the cause
 // (division by zero, a domain error, overflow, a variable holding NaN or inf).
+//
+// Where it can, Parsuj also translates the code into machine code
+// (JitWyrazenia.cpp) that does what the fast pass does; WartoscWyrazenia then
+// calls it instead of the fast pass, and the checked pass stays the slow path.
 
 #include "evaluator/ObliczanieWyrazenia.h"
 
@@ -529,6 +533,8 @@ int ObliczanieWyrazenia::Parsuj(int n, const char** nazwy, const double** wskazn
 int ObliczanieWyrazenia::Parsuj(int n, const char** nazwy, const double** wskazniki,
                                 const char* tekst, std::size_t dlugosc) {
   Stan& s = *stan;
+  s.maszynowa = nullptr;
+  s.kodMaszynowy.Zwolnij();
   s.kod.clear();
   s.nazwy.clear();
   komunikatBledu = nullptr;
@@ -566,6 +572,7 @@ int ObliczanieWyrazenia::Parsuj(int n, const char** nazwy, const double** wskazn
     }
   }
   s.stos.assign(maks + 1, 0.0);
+  if (wyrazenie::KodMaszynowyWlaczony()) s.maszynowa = s.kodMaszynowy.Kompiluj(s.kod);
   return 0;
 }
 
@@ -914,18 +921,29 @@ Koniec:
 
 }  // namespace
 
+bool ObliczanieWyrazenia::MaKodMaszynowy() const { return stan->maszynowa != nullptr; }
+
 double ObliczanieWyrazenia::WartoscWyrazenia() {
   Stan& s = *stan;
-  if (s.kod.empty()) [[unlikely]] {
-    komunikatBledu = "brak poprawnie skompilowanego wyrażenia";
-    return std::numeric_limits<double>::quiet_NaN();
+  if (s.maszynowa != nullptr) [[likely]] {
+    const wyrazenie::WynikMaszynowy w = s.maszynowa();
+    if (w.zly == 0) [[likely]] {
+      komunikatBledu = nullptr;
+      return w.wartosc;
+    }
+  } else {
+    if (s.kod.empty()) [[unlikely]] {
+      komunikatBledu = "brak poprawnie skompilowanego wyrażenia";
+      return std::numeric_limits<double>::quiet_NaN();
+    }
+    double zly;
+    const double w = Szybko(s.kod.data(), s.stos.data(), zly);
+    if (Skonczona(w) && zly == 0.0) [[likely]] {
+      komunikatBledu = nullptr;
+      return w;
+    }
   }
-  double zly;
-  const double w = Szybko(s.kod.data(), s.stos.data(), zly);
-  if (Skonczona(w) && zly == 0.0) [[likely]] {
-    komunikatBledu = nullptr;
-    return w;
-  }
+  // A runtime error: the checked pass finds the op and its cause.
   bool blad = false;
   const double w2 = Sprawdzajac(s, s.komunikat, blad);
   komunikatBledu = blad ? s.komunikat.c_str() : nullptr;

@@ -10,7 +10,7 @@
 #include <memory>
 
 class ObliczanieWyrazenia {
-public:
+ public:
   ObliczanieWyrazenia();
   ~ObliczanieWyrazenia();
   ObliczanieWyrazenia(const ObliczanieWyrazenia&) = delete;
@@ -31,6 +31,10 @@ public:
   // call komunikatBledu is null.
   double WartoscWyrazenia();
 
+  // Whether the last compiled expression runs as machine code (else the
+  // interpreter evaluates it; the results are the same).
+  bool MaKodMaszynowy() const;
+
   // Error message of the last Parsuj or WartoscWyrazenia; null on success.
   const char* komunikatBledu = nullptr;
   // Detail of a failed Parsuj (the offending token and its position), or null.
@@ -38,6 +42,6 @@ public:
 
   struct Stan;  // compiled form and error texts
 
-private:
+ private:
   std::unique_ptr<Stan> stan;
 };

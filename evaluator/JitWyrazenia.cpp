@@ -1,0 +1,561 @@
+// Translation of the compiled code into x86-64 machine code (scalar SSE2).
+//
+// The generated function has no arguments: the variable pointers are fixed
+// at Parsuj time, so each variable is read through a base register loaded
+// with one of them plus a 32-bit displacement (or through its own absolute
+// address when it lies too far away). The top of the value stack lives in
+// xmm0, the elements under it in xmm1 ... xmm12 and, deeper, in a stack
+// frame; xmm13 and xmm14 are scratch and xmm15 holds the sticky sum `z` of
+// the fast pass. A call to libm clobbers every xmm register, so the live
+// stack elements and z are stored to their frame slots before it and read
+// from there afterwards (an element is read once, when its op consumes it).
+//
+// Every op does what the interpreter's fast pass does, in the same order and
+// with the same functions (std::pow, std::sin ... through their addresses;
+// sqrt, fabs, floor and ceil are single instructions with the same
+// correctly rounded or exact results), and adds `x*0` of the same inputs to
+// z. At the end the flag is set unless t*0 + z == 0, which holds exactly
+// when t is finite and z is 0.
+
+#include "evaluator/JitWyrazenia.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "evaluator/KodWyrazenia.h"
+
+#if defined(MINIM_JIT) && defined(__x86_64__)
+#define MINIM_JIT_X86 1
+#include <asmjit/x86.h>
+#endif
+
+namespace wyrazenie {
+
+namespace {
+std::atomic<int> trybMaszynowy{-1};  // -1 not read yet, 0 off, 1 on
+}  // namespace
+
+bool KodMaszynowyWlaczony() {
+  int t = trybMaszynowy.load(std::memory_order_relaxed);
+  if (t < 0) {
+    const char* e = std::getenv("MINIM_BEZ_JIT");
+    t = (e != nullptr && *e != '\0' && std::strcmp(e, "0") != 0) ? 0 : 1;
+    int oczekiwany = -1;
+    // A test may have switched it meanwhile: its choice wins.
+    if (!trybMaszynowy.compare_exchange_strong(oczekiwany, t)) t = oczekiwany;
+  }
+  return t == 1;
+}
+
+void WlaczKodMaszynowy(bool wlaczony) { trybMaszynowy.store(wlaczony ? 1 : 0); }
+
+#ifdef MINIM_JIT_X86
+
+namespace x86 = asmjit::x86;
+
+struct KodMaszynowy::Srodowisko {
+  asmjit::JitRuntime runtime;
+};
+
+namespace {
+
+// Records the first error of the assembler instead of throwing.
+class Bledy : public asmjit::ErrorHandler {
+ public:
+  asmjit::Error blad = asmjit::kErrorOk;
+  void handleError(asmjit::Error err, const char*, asmjit::BaseEmitter*) override {
+    if (blad == asmjit::kErrorOk) blad = err;
+  }
+};
+
+constexpr int Rejestry = 12;  // stack elements 0 ... 11 live in xmm1 ... xmm12
+const x86::Xmm T = x86::xmm0, S1 = x86::xmm13, S2 = x86::xmm14, Z = x86::xmm15;
+
+using Jedna = double (*)(double);
+using Dwie = double (*)(double, double);
+
+// The libm function of an op that is a call, or null.
+Jedna Funkcja(Kod k, bool sse41) {
+  switch (k) {
+    case Kod::Sin:
+      return static_cast<Jedna>(std::sin);
+    case Kod::Cos:
+      return static_cast<Jedna>(std::cos);
+    case Kod::Tan:
+      return static_cast<Jedna>(std::tan);
+    case Kod::Asin:
+      return static_cast<Jedna>(std::asin);
+    case Kod::Acos:
+      return static_cast<Jedna>(std::acos);
+    case Kod::Atan:
+      return static_cast<Jedna>(std::atan);
+    case Kod::Sinh:
+      return static_cast<Jedna>(std::sinh);
+    case Kod::Cosh:
+      return static_cast<Jedna>(std::cosh);
+    case Kod::Tanh:
+      return static_cast<Jedna>(std::tanh);
+    case Kod::Exp:
+      return static_cast<Jedna>(std::exp);
+    case Kod::Log:
+      return static_cast<Jedna>(std::log);
+    case Kod::Log10:
+      return static_cast<Jedna>(std::log10);
+    case Kod::Floor:
+      return sse41 ? nullptr : static_cast<Jedna>(std::floor);
+    case Kod::Ceil:
+      return sse41 ? nullptr : static_cast<Jedna>(std::ceil);
+    default:
+      return nullptr;
+  }
+}
+
+bool Potega(Kod k) { return Bazowy(k) == Kod::Poteguj && k < Kod::ZmiennaDodajStala; }
+
+// Ops whose inputs go into z: a divisor, the arguments of pow, exp, atan, tanh, sgn.
+bool Trujace(Kod k) {
+  return k == Kod::Dziel || k == Kod::DzielZmienna || Potega(k) || k == Kod::Atan ||
+         k == Kod::Tanh || k == Kod::Exp || k == Kod::Sgn;
+}
+
+bool Wklada(Kod k) {
+  return k == Kod::StalaNaStos || k == Kod::ZmiennaNaStos ||
+         (k >= Kod::ZmiennaDodajStala && k <= Kod::ZmiennaKwadrat);
+}
+
+bool Zdejmuje(Kod k) { return (k >= Kod::Dodaj && k <= Kod::Poteguj) || k == Kod::DodajKwadrat; }
+
+// An operand of an op: a register or a memory place.
+struct Argument {
+  bool wRejestrze;
+  x86::Xmm rej;
+  x86::Mem pam;
+};
+
+class Tlumacz {
+ public:
+  Tlumacz(x86::Assembler& a, const std::vector<Rozkaz>& kod, bool sse41)
+      : a(a), kod(kod), sse41(sse41) {}
+
+  void Tlumacz_();
+
+ private:
+  x86::Assembler& a;
+  const std::vector<Rozkaz>& kod;
+  const bool sse41;
+
+  int glebokosc = 0;           // elements under the top
+  bool maSzczyt = false;       // the top holds a value
+  std::vector<char> wPamieci;  // element i (< Rejestry) is in its frame slot, not in its register
+  bool zUzywane = false, zWPamieci = false;
+  bool ramka = false, wywolania = false;
+  int miejsca = 0;  // frame slots: the elements, then z
+  x86::Gp baza;
+  std::intptr_t adresBazy = 0;
+  bool jestBaza = false;
+
+  struct Stala {
+    std::uint64_t bity;
+    asmjit::Label etykieta;
+  };
+  std::vector<Stala> stale;                                  // 8-byte constants
+  asmjit::Label maskaZnaku, maskaModulu, jeden, minusJeden;  // 16-byte constants
+
+  x86::Mem Miejsce(int i) { return x86::qword_ptr(x86::rsp, 8 * i); }
+  x86::Mem MiejsceZ() { return Miejsce(miejsca - 1); }
+  x86::Xmm Rej(int i) { return x86::xmm(static_cast<std::uint32_t>(1 + i)); }
+
+  x86::Mem StalaPam(double c) {
+    std::uint64_t b;
+    std::memcpy(&b, &c, sizeof b);
+    for (const Stala& s : stale)
+      if (s.bity == b) return x86::qword_ptr(s.etykieta);
+    stale.push_back({b, a.newLabel()});
+    return x86::qword_ptr(stale.back().etykieta);
+  }
+
+  x86::Mem ZmiennaPam(const double* p) {
+    const std::intptr_t d = reinterpret_cast<std::intptr_t>(p) - adresBazy;
+    if (jestBaza && d >= INT32_MIN && d <= INT32_MAX)
+      return x86::qword_ptr(baza, static_cast<std::int32_t>(d));
+    a.mov(x86::rax, reinterpret_cast<std::uint64_t>(p));
+    return x86::qword_ptr(x86::rax);
+  }
+
+  // The old top goes onto the stack.
+  void Odloz() {
+    if (!maSzczyt) {
+      maSzczyt = true;
+      return;
+    }
+    const int i = glebokosc++;
+    if (i < Rejestry) {
+      a.movapd(Rej(i), T);
+      wPamieci[static_cast<std::size_t>(i)] = 0;
+    } else {
+      a.movsd(Miejsce(i), T);
+    }
+  }
+
+  // Takes the element under the top off the stack.
+  Argument Zdejmij() {
+    const int i = --glebokosc;
+    if (i < Rejestry && !wPamieci[static_cast<std::size_t>(i)]) return {true, Rej(i), {}};
+    return {false, {}, Miejsce(i)};
+  }
+
+  void DoRejestru(const x86::Xmm& cel, const Argument& x) {
+    if (x.wRejestrze)
+      a.movapd(cel, x.rej);
+    else
+      a.movsd(cel, x.pam);
+  }
+
+  // z += x*0
+  void Trucizna(const Argument& x) {
+    if (zWPamieci) {
+      a.movsd(Z, MiejsceZ());
+      zWPamieci = false;
+    }
+    DoRejestru(S2, x);
+    a.mulsd(S2, StalaPam(0.0));
+    a.addsd(Z, S2);
+  }
+  void Trucizna(const x86::Xmm& x) { Trucizna(Argument{true, x, {}}); }
+
+  // Stores the live elements and z before a call.
+  void PrzedWywolaniem() {
+    for (int i = 0; i < glebokosc && i < Rejestry; ++i) {
+      if (!wPamieci[static_cast<std::size_t>(i)]) {
+        a.movsd(Miejsce(i), Rej(i));
+        wPamieci[static_cast<std::size_t>(i)] = 1;
+      }
+    }
+    if (zUzywane && !zWPamieci) {
+      a.movsd(MiejsceZ(), Z);
+      zWPamieci = true;
+    }
+  }
+
+  void Wywolaj(const void* f) {
+    a.mov(x86::rax, reinterpret_cast<std::uint64_t>(f));
+    a.call(x86::rax);
+  }
+
+  // t := pow(t, b) with b already in xmm1.
+  void Pow() { Wywolaj(reinterpret_cast<const void*>(static_cast<Dwie>(std::pow))); }
+
+  // t := s op t for the element s under the top.
+  template <typename Op>
+  void ZeStosuNieprzemienne(Op op) {
+    const Argument s = Zdejmij();
+    if (s.wRejestrze) {
+      op(s.rej, T);
+      a.movapd(T, s.rej);
+    } else {
+      a.movsd(S1, s.pam);
+      op(S1, T);
+      a.movapd(T, S1);
+    }
+  }
+  template <typename Op>
+  void ZeStosuPrzemienne(Op op) {
+    // a + b and a * b are commutative in IEEE arithmetic, bit for bit.
+    const Argument s = Zdejmij();
+    if (s.wRejestrze)
+      op(T, s.rej);
+    else
+      op(T, s.pam);
+  }
+
+  void Przygotuj();
+  void Rozkaz_(const Rozkaz& r);
+  void Koniec();
+};
+
+// Sizes the frame and picks the base of the variable addresses.
+void Tlumacz::Przygotuj() {
+  int g = 0, maks = 0;
+  bool szczyt = false;
+  for (const Rozkaz& r : kod) {
+    if (Wklada(r.kod)) {
+      if (szczyt) maks = std::max(maks, ++g);
+      szczyt = true;
+    } else if (Zdejmuje(r.kod)) {
+      --g;
+    }
+    if (Trujace(r.kod)) zUzywane = true;
+    if (Potega(r.kod) || Funkcja(r.kod, sse41) != nullptr) wywolania = true;
+    if (r.zmienna != nullptr && !jestBaza) {
+      jestBaza = true;
+      adresBazy = reinterpret_cast<std::intptr_t>(r.zmienna);
+    }
+  }
+  wPamieci.assign(static_cast<std::size_t>(std::max(maks, 1)), 0);
+  miejsca = maks + 1;
+  ramka = wywolania || maks > Rejestry;
+  // rbx survives calls; without calls a scratch register will do.
+  baza = wywolania ? x86::rbx : x86::rdx;
+}
+
+void Tlumacz::Tlumacz_() {
+  Przygotuj();
+  if (wywolania) a.push(x86::rbx);  // also aligns the stack to 16 for the calls
+  int rozmiar = 0;
+  if (ramka) {
+    rozmiar = (8 * miejsca + 15) & ~15;
+    // Grow the stack a page at a time, so a large frame cannot step over a guard page.
+    int reszta = rozmiar;
+    while (reszta > 4096) {
+      a.sub(x86::rsp, 4096);
+      a.or_(x86::qword_ptr(x86::rsp), 0);
+      reszta -= 4096;
+    }
+    a.sub(x86::rsp, reszta);
+  }
+  if (jestBaza) a.mov(baza, static_cast<std::uint64_t>(adresBazy));
+  if (zUzywane) a.xorpd(Z, Z);
+  maskaZnaku = a.newLabel();
+  maskaModulu = a.newLabel();
+  jeden = a.newLabel();
+  minusJeden = a.newLabel();
+
+  for (const Rozkaz& r : kod) {
+    if (r.kod == Kod::Koniec) break;
+    Rozkaz_(r);
+  }
+  Koniec();
+  if (ramka) a.add(x86::rsp, rozmiar);
+  if (wywolania) a.pop(x86::rbx);
+  a.ret();
+
+  // The constants, after the code.
+  a.align(asmjit::AlignMode::kData, 16);
+  const std::uint64_t szesnastki[4][2] = {{0x8000000000000000u, 0x8000000000000000u},
+                                          {0x7FFFFFFFFFFFFFFFu, 0x7FFFFFFFFFFFFFFFu},
+                                          {0x3FF0000000000000u, 0},
+                                          {0xBFF0000000000000u, 0}};
+  const asmjit::Label etykiety[4] = {maskaZnaku, maskaModulu, jeden, minusJeden};
+  for (int i = 0; i < 4; ++i) {
+    a.bind(etykiety[i]);
+    a.embed(szesnastki[i], sizeof szesnastki[i]);
+  }
+  for (const Stala& s : stale) {
+    a.bind(s.etykieta);
+    a.embedUInt64(s.bity);
+  }
+}
+
+void Tlumacz::Rozkaz_(const Rozkaz& r) {
+  const Kod k = r.kod;
+  switch (k) {
+    case Kod::StalaNaStos:
+      Odloz();
+      a.movsd(T, StalaPam(r.stala));
+      break;
+    case Kod::ZmiennaNaStos:
+      Odloz();
+      a.movsd(T, ZmiennaPam(r.zmienna));
+      break;
+    case Kod::Dodaj:
+      ZeStosuPrzemienne([&](auto x, auto y) { a.addsd(x, y); });
+      break;
+    case Kod::Odejmij:
+      ZeStosuNieprzemienne([&](auto x, auto y) { a.subsd(x, y); });
+      break;
+    case Kod::Mnoz:
+      ZeStosuPrzemienne([&](auto x, auto y) { a.mulsd(x, y); });
+      break;
+    case Kod::Dziel:
+      Trucizna(T);
+      ZeStosuNieprzemienne([&](auto x, auto y) { a.divsd(x, y); });
+      break;
+    case Kod::Poteguj: {
+      const Argument s = Zdejmij();
+      Trucizna(s);
+      Trucizna(T);
+      PrzedWywolaniem();
+      a.movapd(S1, T);
+      DoRejestru(T, s);  // s may be xmm1 itself, hence the detour through S1
+      a.movapd(x86::xmm1, S1);
+      Pow();
+      break;
+    }
+    case Kod::DodajStala:
+      a.addsd(T, StalaPam(r.stala));
+      break;
+    case Kod::OdejmijStala:
+      a.subsd(T, StalaPam(r.stala));
+      break;
+    case Kod::MnozStala:
+      a.mulsd(T, StalaPam(r.stala));
+      break;
+    case Kod::DzielStala:
+      a.divsd(T, StalaPam(r.stala));
+      break;
+    case Kod::PotegujStala:
+      Trucizna(T);
+      PrzedWywolaniem();
+      a.movsd(x86::xmm1, StalaPam(r.stala));
+      Pow();
+      break;
+    case Kod::DodajZmienna:
+      a.addsd(T, ZmiennaPam(r.zmienna));
+      break;
+    case Kod::OdejmijZmienna:
+      a.subsd(T, ZmiennaPam(r.zmienna));
+      break;
+    case Kod::MnozZmienna:
+      a.mulsd(T, ZmiennaPam(r.zmienna));
+      break;
+    case Kod::DzielZmienna:
+      a.movsd(S1, ZmiennaPam(r.zmienna));
+      Trucizna(S1);
+      a.divsd(T, S1);
+      break;
+    case Kod::PotegujZmienna:
+      a.movsd(S1, ZmiennaPam(r.zmienna));
+      Trucizna(T);
+      Trucizna(S1);
+      PrzedWywolaniem();
+      a.movapd(x86::xmm1, S1);
+      Pow();
+      break;
+    case Kod::ZmiennaDodajStala:
+    case Kod::ZmiennaOdejmijStala:
+    case Kod::ZmiennaMnozStala:
+    case Kod::ZmiennaDzielStala: {
+      Odloz();
+      a.movsd(T, ZmiennaPam(r.zmienna));
+      const x86::Mem c = StalaPam(r.stala);
+      if (k == Kod::ZmiennaDodajStala)
+        a.addsd(T, c);
+      else if (k == Kod::ZmiennaOdejmijStala)
+        a.subsd(T, c);
+      else if (k == Kod::ZmiennaMnozStala)
+        a.mulsd(T, c);
+      else
+        a.divsd(T, c);
+      break;
+    }
+    case Kod::ZmiennaKwadrat:
+      Odloz();
+      a.movsd(T, ZmiennaPam(r.zmienna));
+      a.mulsd(T, T);
+      break;
+    case Kod::DodajKwadrat:
+      a.mulsd(T, T);
+      ZeStosuPrzemienne([&](auto x, auto y) { a.addsd(x, y); });
+      break;
+    case Kod::DodajKwadratZmiennej:
+      a.movsd(S1, ZmiennaPam(r.zmienna));
+      a.mulsd(S1, S1);
+      a.addsd(T, S1);
+      break;
+    case Kod::Neguj:
+      a.xorpd(T, x86::xmmword_ptr(maskaZnaku));
+      break;
+    case Kod::Kwadrat:
+      a.mulsd(T, T);
+      break;
+    case Kod::Sqrt:
+      a.sqrtsd(T, T);
+      break;
+    case Kod::Abs:
+      a.andpd(T, x86::xmmword_ptr(maskaModulu));
+      break;
+    case Kod::Sgn:
+      // (t < 0 ? -1 : 0) | (0 < t ? 1 : 0); NaN gives 0 like Sygnum.
+      Trucizna(T);
+      a.movapd(S2, T);
+      a.cmpsd(S2, StalaPam(0.0), 1);  // S2 < 0
+      a.andpd(S2, x86::xmmword_ptr(minusJeden));
+      a.xorpd(S1, S1);
+      a.cmpsd(S1, T, 1);  // 0 < T
+      a.andpd(S1, x86::xmmword_ptr(jeden));
+      a.orpd(S1, S2);
+      a.movapd(T, S1);
+      break;
+    default: {
+      if (k == Kod::Atan || k == Kod::Tanh || k == Kod::Exp) Trucizna(T);
+      const Jedna f = Funkcja(k, sse41);
+      if (f == nullptr) {  // floor and ceil, exact in one instruction
+        a.roundsd(T, T, k == Kod::Floor ? 9 : 10);
+      } else {
+        PrzedWywolaniem();
+        Wywolaj(reinterpret_cast<const void*>(f));
+      }
+      break;
+    }
+  }
+}
+
+// Flag in rax: not (t*0 + z == 0).
+void Tlumacz::Koniec() {
+  a.movapd(S2, T);
+  a.mulsd(S2, StalaPam(0.0));
+  if (zUzywane) {
+    if (zWPamieci)
+      a.addsd(S2, MiejsceZ());
+    else
+      a.addsd(S2, Z);
+  }
+  a.ucomisd(S2, StalaPam(0.0));
+  a.setne(x86::al);
+  a.setp(x86::cl);
+  a.or_(x86::al, x86::cl);
+  a.movzx(x86::eax, x86::al);
+}
+
+}  // namespace
+
+KodMaszynowy::KodMaszynowy() = default;
+
+KodMaszynowy::~KodMaszynowy() { Zwolnij(); }
+
+void KodMaszynowy::Zwolnij() {
+  if (funkcja != nullptr) {
+    srodowisko->runtime.release(funkcja);
+    funkcja = nullptr;
+  }
+}
+
+FunkcjaMaszynowa KodMaszynowy::Kompiluj(const std::vector<Rozkaz>& kod) {
+  Zwolnij();
+  if (kod.empty()) return nullptr;
+  try {
+    if (!srodowisko) srodowisko = std::make_unique<Srodowisko>();
+    static const bool sse41 = asmjit::CpuInfo::host().features().x86().hasSSE4_1();
+    asmjit::CodeHolder kodMaszynowy;
+    Bledy bledy;
+    if (kodMaszynowy.init(srodowisko->runtime.environment()) != asmjit::kErrorOk) return nullptr;
+    kodMaszynowy.setErrorHandler(&bledy);
+    x86::Assembler a(&kodMaszynowy);
+    Tlumacz t(a, kod, sse41);
+    t.Tlumacz_();
+    if (bledy.blad != asmjit::kErrorOk) return nullptr;
+    FunkcjaMaszynowa f = nullptr;
+    if (srodowisko->runtime.add(&f, &kodMaszynowy) != asmjit::kErrorOk || f == nullptr)
+      return nullptr;
+    funkcja = f;
+    return f;
+  } catch (const std::bad_alloc&) {
+    return nullptr;  // the interpreter serves
+  }
+}
+
+#else  // no native code tier on this build
+
+struct KodMaszynowy::Srodowisko {};
+
+KodMaszynowy::KodMaszynowy() = default;
+KodMaszynowy::~KodMaszynowy() = default;
+void KodMaszynowy::Zwolnij() {}
+FunkcjaMaszynowa KodMaszynowy::Kompiluj(const std::vector<Rozkaz>&) { return nullptr; }
+
+#endif
+
+}  // namespace wyrazenie
