@@ -9,7 +9,7 @@ PAKIETY=(
   gnuplot-qt
   libbenchmark-dev libmuparser-dev libasmjit-dev
   clang libclang-rt-14-dev
-  xvfb xauth x11-utils xdotool
+  xvfb xauth x11-utils xdotool imagemagick
   locales
   desktop-file-utils
 )

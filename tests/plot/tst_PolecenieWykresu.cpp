@@ -52,10 +52,12 @@ QString Wyjscie(const QString& program, const QStringList& argumenty) {
 QList<qint64> PomocnicyGnuplota(const QString& tmpdir) {
   QList<qint64> wynik;
   const QByteArray znacznik = "TMPDIR=" + QFile::encodeName(tmpdir) + '\0';
-  for (const QString& s :
-       Wyjscie(QStringLiteral("pgrep"), {"-x", "gnuplot_qt"}).split('\n', Qt::SkipEmptyParts)) {
-    if (CzytajPlik(QStringLiteral("/proc/%1/environ").arg(s)).contains(znacznik))
-      wynik << s.toLongLong();
+  for (const QString& s : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+    bool liczba = false;
+    const qint64 pid = s.toLongLong(&liczba);
+    if (!liczba) continue;
+    if (CzytajPlik(QStringLiteral("/proc/%1/comm").arg(pid)) != "gnuplot_qt\n") continue;
+    if (CzytajPlik(QStringLiteral("/proc/%1/environ").arg(pid)).contains(znacznik)) wynik << pid;
   }
   return wynik;
 }
@@ -458,7 +460,12 @@ class TestPolecenieWykresu : public QObject {
     }
     QVERIFY(!ProcesZakonczony(pid));  // it waits for its window to close
     if (n == 1) {
-      // q widens the ranges and replots, w narrows them back.
+      // q widens the ranges and replots, w narrows them back; the pictures of
+      // the window come from ImageMagick's import.
+      if (QStandardPaths::findExecutable(QStringLiteral("import")).isEmpty()) {
+        if (!qEnvironmentVariableIsEmpty("CI")) QFAIL("import is missing (package imagemagick)");
+        QSKIP("import is missing (package imagemagick)");
+      }
       const QString a = tmp->filePath(QStringLiteral("a.rgb"));
       const QString b = tmp->filePath(QStringLiteral("b.rgb"));
       const QString c = tmp->filePath(QStringLiteral("c.rgb"));
