@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
-#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -19,6 +18,7 @@
 #include "app/Komunikat.h"
 #include "app/OknoPomocy.h"
 #include "app/TekstyLiczb.h"
+#include "app/Uklad.h"
 #include "methods/GaussSeidel.h"
 #include "methods/HookJeeves.h"
 
@@ -26,8 +26,7 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-// The form's default font height in pixels; some labels use larger ones.
-constexpr int kWysokoscCzcionki = 11;
+constexpr int kWysokoscCzcionki = kWysokoscCzcionkiFormularza;
 
 QString Tekst(const std::string& utf8) { return QString::fromStdString(utf8); }
 
@@ -122,19 +121,12 @@ void TForm1::ZbudujFormularz() {
   przewijanie->setWidgetResizable(true);
   formularz = new QWidget;
   formularz->setObjectName(QStringLiteral("formularz"));
-  QFont czcionka = formularz->font();
-  czcionka.setPixelSize(kWysokoscCzcionki);
+  const QFont czcionka = CzcionkaFormularza(formularz->font());
   formularz->setFont(czcionka);
   przewijanie->setWidget(formularz);
   setCentralWidget(przewijanie);
 
-  // The form's positions are those of a layout drawn for a narrow 11-pixel
-  // font; the platform's sans-serif font is wider, so every horizontal
-  // position and width is stretched by the ratio of the two, measured on the
-  // widest label of the first row. The vertical ones stay as they are.
-  const QFontMetricsF miara(czcionka);
-  skalaX = std::max(
-      1.0, miara.horizontalAdvance(QStringLiteral("Podaj ilość zmiennych niezależnych: ")) / 170.0);
+  skalaX = SkalaPozioma(czcionka);
   resize(X(688), 458);
 
   auto etykieta = [this](const char* nazwa, int x, int y, const QString& tekst, int wysokosc) {

@@ -3,9 +3,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <limits>
 
 #include "app/Komunikat.h"
 #include "app/TekstyLiczb.h"
+#include "app/Uklad.h"
 
 TForm2* Form2 = nullptr;
 
@@ -14,21 +16,27 @@ namespace {
 // Caption shared by the three mirror buttons.
 const QString podpisPrzycisku = QStringLiteral("Przenies z góry z odwróconym znakiem");
 
-QLabel* NowaEtykieta(QWidget* okno, const QString& tekst, int lewa, int gora, int szerokosc) {
+// Horizontal positions are in layout units (see app/Uklad.h).
+int X(int jednostki) { return qRound(jednostki * SkalaPozioma(CzcionkaFormularza(QFont()))); }
+
+// Labels size themselves to their text.
+QLabel* NowaEtykieta(QWidget* okno, const QString& tekst, int lewa, int gora) {
   auto* etykieta = new QLabel(tekst, okno);
-  etykieta->setGeometry(lewa, gora, szerokosc, 13);
+  etykieta->move(X(lewa), gora);
+  etykieta->adjustSize();
   return etykieta;
 }
 
 QLineEdit* NowePole(QWidget* okno, const QString& tekst, int gora) {
   auto* pole = new QLineEdit(tekst, okno);
-  pole->setGeometry(88, gora, 89, 21);
+  pole->setMaxLength(std::numeric_limits<int>::max());  // any text, of any length
+  pole->setGeometry(X(88), gora, X(89), 21);
   return pole;
 }
 
 QPushButton* NowyPrzycisk(QWidget* okno, int gora) {
   auto* przycisk = new QPushButton(podpisPrzycisku, okno);
-  przycisk->setGeometry(192, gora, 209, 25);
+  przycisk->setGeometry(X(192), gora, X(209), 25);
   return przycisk;
 }
 
@@ -54,15 +62,16 @@ TForm2::TForm2(QWidget* owner) : QWidget(owner, Qt::Window) {
   setWindowTitle(QStringLiteral("Ustawienia wykresu"));
   // The outer frame is 431 x 189 at (282, 259); the client area inside a
   // classic frame (4-pixel borders, 23-pixel caption) is 423 x 162.
+  setFont(CzcionkaFormularza(font()));
   move(282, 259);
-  resize(423, 162);
+  resize(X(423), 162);
   setBackgroundRole(QPalette::Button);
   setAutoFillBackground(true);
 
-  Label1 = NowaEtykieta(this, QStringLiteral("xmin"), 32, 16, 21);
-  Label2 = NowaEtykieta(this, QStringLiteral("xmax"), 32, 48, 24);
-  Label3 = NowaEtykieta(this, QStringLiteral("ymin"), 32, 80, 21);
-  Label4 = NowaEtykieta(this, QStringLiteral("ymax"), 32, 112, 24);
+  Label1 = NowaEtykieta(this, QStringLiteral("xmin"), 32, 16);
+  Label2 = NowaEtykieta(this, QStringLiteral("xmax"), 32, 48);
+  Label3 = NowaEtykieta(this, QStringLiteral("ymin"), 32, 80);
+  Label4 = NowaEtykieta(this, QStringLiteral("ymax"), 32, 112);
 
   // Focus order: the four fields top to bottom, then the three buttons.
   Edit1 = NowePole(this, QStringLiteral("-5"), 16);

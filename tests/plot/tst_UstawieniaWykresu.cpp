@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "app/TForm1.h"
+#include "app/Uklad.h"
 #include "plot/TForm2.h"
 #include "wspolne/Pomocnicy.h"
 
@@ -39,10 +40,19 @@ class TestUstawieniaWykresu : public QObject {
     QCOMPARE(Form2->Edit2->text(), QStringLiteral("5"));
     QCOMPARE(Form2->Edit3->text(), QStringLiteral("-5"));
     QCOMPARE(Form2->Edit4->text(), QStringLiteral("5"));
-    QCOMPARE(Form2->Edit1->geometry(), QRect(88, 16, 89, 21));
-    QCOMPARE(Form2->Edit4->geometry(), QRect(88, 112, 89, 21));
-    QCOMPARE(Form2->Button1->geometry(), QRect(192, 48, 209, 25));
-    QCOMPARE(Form2->Button3->geometry(), QRect(192, 112, 209, 25));
+    // Horizontal positions in layout units, stretched for the font.
+    const double s = SkalaPozioma(CzcionkaFormularza(QFont()));
+    auto X = [s](int u) { return qRound(u * s); };
+    QCOMPARE(Form2->Edit1->geometry(), QRect(X(88), 16, X(89), 21));
+    QCOMPARE(Form2->Edit4->geometry(), QRect(X(88), 112, X(89), 21));
+    QCOMPARE(Form2->Button1->geometry(), QRect(X(192), 48, X(209), 25));
+    QCOMPARE(Form2->Button3->geometry(), QRect(X(192), 112, X(209), 25));
+    // Nothing clipped: labels end before their fields, captions fit.
+    for (QLabel* l : {Form2->Label1, Form2->Label2, Form2->Label3, Form2->Label4})
+      QVERIFY(l->geometry().right() < Form2->Edit1->x());
+    QVERIFY(Form2->Button1->fontMetrics().horizontalAdvance(Form2->Button1->text()) + 6 <=
+            Form2->Button1->width());
+    QVERIFY(Form2->Button1->geometry().right() < Form2->width());
     for (QPushButton* b : {Form2->Button1, Form2->Button2, Form2->Button3})
       QCOMPARE(b->text(), QStringLiteral("Przenies z góry z odwróconym znakiem"));
     QVERIFY(Form2->Edit1->maxLength() >= 32767);  // no limit of its own
