@@ -24,6 +24,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <unordered_map>
 
 #include "evaluator/KodWyrazenia.h"
 
@@ -152,7 +153,12 @@ class Tlumacz {
   std::vector<char> wPamieci;  // element i (< Rejestry) is in its frame slot, not in its register
   bool zUzywane = false, zWPamieci = false;
   bool ramka = false, wywolania = false;
-  int miejsca = 0;  // frame slots: the elements, then z
+  int miejsca = 0;  // frame slots: the elements, z, the kept values
+  int miejsceZ = 0;
+  // Common subexpressions: at op b, the last op of a repeated subexpression
+  // that starts there (else -1) and the op that ended its first occurrence;
+  // at op i, the frame slot that keeps its value for a repetition (else -1).
+  std::vector<int> powtorzenieDo, pierwszeWystapienie, zachowaj;
   x86::Gp baza;
   std::intptr_t adresBazy = 0;
   bool jestBaza = false;
@@ -165,7 +171,7 @@ class Tlumacz {
   asmjit::Label maskaZnaku, maskaModulu, jeden, minusJeden;  // 16-byte constants
 
   x86::Mem Miejsce(int i) { return x86::qword_ptr(x86::rsp, 8 * i); }
-  x86::Mem MiejsceZ() { return Miejsce(miejsca - 1); }
+  x86::Mem MiejsceZ() { return Miejsce(miejsceZ); }
   x86::Xmm Rej(int i) { return x86::xmm(static_cast<std::uint32_t>(1 + i)); }
 
   x86::Mem StalaPam(double c) {
@@ -272,6 +278,7 @@ class Tlumacz {
   }
 
   void Przygotuj();
+  int Wspolne(int pierwszeMiejsce);
   void Rozkaz_(const Rozkaz& r);
   void Koniec();
 };
@@ -295,10 +302,90 @@ void Tlumacz::Przygotuj() {
     }
   }
   wPamieci.assign(static_cast<std::size_t>(std::max(maks, 1)), 0);
-  miejsca = maks + 1;
-  ramka = wywolania || maks > Rejestry;
+  miejsceZ = maks;
+  const int zachowane = Wspolne(maks + 1);
+  miejsca = maks + 1 + zachowane;
+  ramka = wywolania || maks > Rejestry || zachowane > 0;
   // rbx survives calls; without calls a scratch register will do.
   baza = wywolania ? x86::rbx : x86::rdx;
+}
+
+// Finds the subexpressions (of two ops or more) that occur again after their
+// first occurrence: the variables cannot change while the code runs, so the
+// first value, computed by the same ops in the same order, is the value of
+// each repetition bit for bit. The first occurrence also gave z its share,
+// and the checked pass, which runs the whole code, gives the messages.
+// Returns the number of frame slots for the kept values, from pierwszeMiejsce on.
+int Tlumacz::Wspolne(int pierwszeMiejsce) {
+  const std::size_t n = kod.size() - 1;
+  std::vector<std::size_t> poczatek(n);
+  std::vector<std::uint64_t> skrot(n);
+  std::vector<std::vector<std::size_t>> konce(n);  // ends of the subexpressions starting at b
+  auto mieszaj = [](std::uint64_t h, std::uint64_t x) {
+    h ^= x + 0x9E3779B97F4A7C15u + (h << 6) + (h >> 2);
+    return h * 0xFF51AFD7ED558CCDu;
+  };
+  for (std::size_t i = 0; i < n; ++i) {
+    const Rozkaz& r = kod[i];
+    std::uint64_t stala;
+    std::memcpy(&stala, &r.stala, sizeof stala);
+    std::uint64_t h = mieszaj(static_cast<std::uint64_t>(r.kod), stala);
+    h = mieszaj(h, static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(r.zmienna)));
+    if (Wklada(r.kod)) {
+      poczatek[i] = i;
+    } else if (Zdejmuje(r.kod)) {
+      const std::size_t lewy = poczatek[i - 1] - 1;
+      poczatek[i] = poczatek[lewy];
+      h = mieszaj(mieszaj(h, skrot[lewy]), skrot[i - 1]);
+    } else {
+      poczatek[i] = poczatek[i - 1];
+      h = mieszaj(h, skrot[i - 1]);
+    }
+    skrot[i] = h;
+    konce[poczatek[i]].push_back(i);
+  }
+  auto rowne = [&](std::size_t a0, std::size_t a1, std::size_t b0, std::size_t b1) {
+    if (a1 - a0 != b1 - b0) return false;
+    for (std::size_t k = 0; k <= a1 - a0; ++k) {
+      const Rozkaz &x = kod[a0 + k], &y = kod[b0 + k];
+      if (x.kod != y.kod || x.zmienna != y.zmienna ||
+          std::memcmp(&x.stala, &y.stala, sizeof x.stala) != 0)
+        return false;
+    }
+    return true;
+  };
+  std::unordered_multimap<std::uint64_t, std::size_t> pierwsze;
+  powtorzenieDo.assign(n, -1);
+  pierwszeWystapienie.assign(n, -1);
+  zachowaj.assign(n, -1);
+  int zachowane = 0;
+  for (std::size_t b = 0; b < n;) {
+    bool znalezione = false;
+    // The longest repeated subexpression starting at b.
+    for (auto j = konce[b].rbegin(); j != konce[b].rend() && *j > b && !znalezione; ++j) {
+      const auto [od, doo] = pierwsze.equal_range(skrot[*j]);
+      for (auto it = od; it != doo; ++it) {
+        const std::size_t i = it->second;
+        if (!rowne(poczatek[i], i, b, *j)) continue;
+        if (zachowaj[i] < 0) zachowaj[i] = pierwszeMiejsce + zachowane++;
+        powtorzenieDo[b] = static_cast<int>(*j);
+        pierwszeWystapienie[b] = static_cast<int>(i);
+        b = *j + 1;
+        znalezione = true;
+        break;
+      }
+    }
+    if (znalezione) continue;
+    if (poczatek[b] < b) {
+      bool jest = false;
+      const auto [od, doo] = pierwsze.equal_range(skrot[b]);
+      for (auto it = od; it != doo && !jest; ++it)
+        jest = rowne(poczatek[it->second], it->second, poczatek[b], b);
+      if (!jest) pierwsze.emplace(skrot[b], b);
+    }
+    ++b;
+  }
+  return zachowane;
 }
 
 void Tlumacz::Tlumacz_() {
@@ -323,9 +410,18 @@ void Tlumacz::Tlumacz_() {
   jeden = a.newLabel();
   minusJeden = a.newLabel();
 
-  for (const Rozkaz& r : kod) {
-    if (r.kod == Kod::Koniec) break;
-    Rozkaz_(r);
+  const int n = static_cast<int>(kod.size()) - 1;  // Koniec comes last
+  for (int i = 0; i < n; ++i) {
+    const auto u = static_cast<std::size_t>(i);
+    if (powtorzenieDo[u] >= 0) {
+      // The value of a subexpression computed before: push it again.
+      Odloz();
+      a.movsd(T, Miejsce(zachowaj[static_cast<std::size_t>(pierwszeWystapienie[u])]));
+      i = powtorzenieDo[u];
+      continue;
+    }
+    Rozkaz_(kod[u]);
+    if (zachowaj[u] >= 0) a.movsd(Miejsce(zachowaj[u]), T);
   }
   Koniec();
   if (ramka) a.add(x86::rsp, rozmiar);

@@ -94,6 +94,28 @@ class Generator {
     return Liscie() + op + "(" + wnetrze + ")";
   }
 
+  // One random subexpression several times over (common subexpressions).
+  std::string Powtorzenia() {
+    const std::string w = Wyrazenie(2);
+    static const char* const ops[] = {"+", "-", "*", "/", "^"};
+    std::string t = std::string("(") + w + ")";
+    for (int k = 1 + Los(3); k > 0; --k) {
+      t += ops[Los(5)];
+      const bool funkcja = Szansa(50);
+      if (funkcja) {
+        t += Funkcje[Los(LiczbaFunkcji)];
+        t += "(";
+      } else {
+        t += "(";
+        t += Liscie();
+        t += "+(";
+      }
+      t += w;
+      t += funkcja ? ")" : "))";
+    }
+    return t;
+  }
+
   static constexpr const char* Funkcje[] = {"sin",  "cos",  "tan",  "asin",  "acos", "atan",
                                             "sinh", "cosh", "tanh", "exp",   "log",  "log10",
                                             "sqrt", "abs",  "sgn",  "floor", "ceil"};
@@ -106,12 +128,15 @@ class Generator {
 
   std::string Skladnik(int d) {
     std::string t = Czynnik(d);
-    for (int k = Los(3); k > 0; --k) t += (Szansa(60) ? "*" : "/") + Czynnik(d);
+    for (int k = Los(3); k > 0; --k) {
+      t += Szansa(60) ? "*" : "/";
+      t += Czynnik(d);
+    }
     return t;
   }
 
   std::string Czynnik(int d) {
-    if (Szansa(12)) return (Szansa(75) ? "-" : "+") + Czynnik(d);
+    if (Szansa(12)) return std::string(Szansa(75) ? "-" : "+") + Czynnik(d);
     std::string t = Podstawa(d);
     if (Szansa(22)) {
       static const char* const wykladniki[] = {"2", "3",    "0.5", "-1",  "-2", "2.5", "0",
@@ -119,7 +144,7 @@ class Generator {
       if (Szansa(60))
         t += std::string("^") + wykladniki[Los(sizeof wykladniki / sizeof wykladniki[0])];
       else
-        t += "^" + Czynnik(d - 1);
+        t += std::string("^") + Czynnik(d - 1);
     }
     return t;
   }
@@ -128,7 +153,7 @@ class Generator {
     const int r = d <= 0 ? 0 : Los(100);
     if (r < 50) return Liscie();
     if (r < 75) return std::string(Funkcje[Los(LiczbaFunkcji)]) + "(" + Wyrazenie(d - 1) + ")";
-    return "(" + Wyrazenie(d - 1) + ")";
+    return std::string("(") + Wyrazenie(d - 1) + ")";
   }
 
   std::string Liscie() {
@@ -203,7 +228,9 @@ void TestJitRoznicowy::losoweWyrazenia() {
   std::map<std::string, int> komunikaty;
   int wyrazen = 0, maszynowych = 0, ocen = 0;
   for (int i = 0; i < 4000; ++i) {
-    const std::string tekst = i % 8 == 7 ? g.Lancuch(12 + g.Los(20)) : g.Wyrazenie(4);
+    const std::string tekst = i % 8 == 7   ? g.Lancuch(12 + g.Los(20))
+                              : i % 8 == 3 ? g.Powtorzenia()
+                                           : g.Wyrazenie(4);
     DwaPoziomy d;
     if (z.Parsuj(d, tekst) != 0) {
       // Both tiers share the compiler: a text either compiles in both or fails in both.
@@ -308,6 +335,10 @@ void TestJitRoznicowy::bledyWykonania_data() {
   QTest::newRow("NaN hidden by sgn, deep")
       << glebiej.arg("sgn(x1)") << NaN << 0.5 << "wartość zmiennej x1 nie jest liczbą";
   QTest::newRow("inf divisor") << "1/x2" << 0.0 << -Inf << "wartość zmiennej x2 jest nieskończona";
+  QTest::newRow("repeated sqrt") << "sqrt(x1)+sqrt(x1)" << -1.0 << 0.0
+                                 << "pierwiastek kwadratowy z liczby ujemnej";
+  QTest::newRow("repeated, error in the second use") << "exp(x1*x2)+1/(x1*x2)" << 0.0 << 1.0 << dz;
+  QTest::newRow("repeated, hidden by exp") << "exp(-1/(x1-x2))*sin(1/(x1-x2))" << 1.0 << 1.0 << dz;
   QTest::newRow("inf in pow") << "1^x2" << 0.0 << Inf << "wartość zmiennej x2 jest nieskończona";
 }
 
