@@ -116,12 +116,6 @@ Jedna Funkcja(Kod k, bool sse41) {
 
 bool Potega(Kod k) { return Bazowy(k) == Kod::Poteguj && k < Kod::ZmiennaDodajStala; }
 
-// Ops whose inputs go into z: a divisor, the arguments of pow, exp, atan, tanh, sgn.
-bool Trujace(Kod k) {
-  return k == Kod::Dziel || k == Kod::DzielZmienna || Potega(k) || k == Kod::Atan ||
-         k == Kod::Tanh || k == Kod::Exp || k == Kod::Sgn;
-}
-
 bool Wklada(Kod k) {
   return k == Kod::StalaNaStos || k == Kod::ZmiennaNaStos ||
          (k >= Kod::ZmiennaDodajStala && k <= Kod::ZmiennaKwadrat);
@@ -151,7 +145,9 @@ class Tlumacz {
   int glebokosc = 0;           // elements under the top
   bool maSzczyt = false;       // the top holds a value
   std::vector<char> wPamieci;  // element i (< Rejestry) is in its frame slot, not in its register
-  bool zUzywane = false, zWPamieci = false;
+  // Where z is: nowhere while it is still 0 (before the first op that adds
+  // to it), in xmm15, or in its frame slot (after a call).
+  enum class GdzieZ { Zero, Rejestr, Pamiec } gdzieZ = GdzieZ::Zero;
   bool ramka = false, wywolania = false;
   int miejsca = 0;  // frame slots: the elements, z, the kept values
   int miejsceZ = 0;
@@ -222,13 +218,15 @@ class Tlumacz {
 
   // z += x*0
   void Trucizna(const Argument& x) {
-    if (zWPamieci) {
-      a.movsd(Z, MiejsceZ());
-      zWPamieci = false;
-    }
     DoRejestru(S2, x);
     a.mulsd(S2, StalaPam(0.0));
-    a.addsd(Z, S2);
+    if (gdzieZ == GdzieZ::Zero) {
+      a.movapd(Z, S2);  // 0 + x*0 has the same zero-or-NaN outcome as x*0
+    } else {
+      if (gdzieZ == GdzieZ::Pamiec) a.movsd(Z, MiejsceZ());
+      a.addsd(Z, S2);
+    }
+    gdzieZ = GdzieZ::Rejestr;
   }
   void Trucizna(const x86::Xmm& x) { Trucizna(Argument{true, x, {}}); }
 
@@ -240,9 +238,9 @@ class Tlumacz {
         wPamieci[static_cast<std::size_t>(i)] = 1;
       }
     }
-    if (zUzywane && !zWPamieci) {
+    if (gdzieZ == GdzieZ::Rejestr) {
       a.movsd(MiejsceZ(), Z);
-      zWPamieci = true;
+      gdzieZ = GdzieZ::Pamiec;
     }
   }
 
@@ -294,7 +292,6 @@ void Tlumacz::Przygotuj() {
     } else if (Zdejmuje(r.kod)) {
       --g;
     }
-    if (Trujace(r.kod)) zUzywane = true;
     if (Potega(r.kod) || Funkcja(r.kod, sse41) != nullptr) wywolania = true;
     if (r.zmienna != nullptr && !jestBaza) {
       jestBaza = true;
@@ -404,7 +401,6 @@ void Tlumacz::Tlumacz_() {
     a.sub(x86::rsp, reszta);
   }
   if (jestBaza) a.mov(baza, static_cast<std::uint64_t>(adresBazy));
-  if (zUzywane) a.xorpd(Z, Z);
   maskaZnaku = a.newLabel();
   maskaModulu = a.newLabel();
   jeden = a.newLabel();
@@ -593,12 +589,10 @@ void Tlumacz::Rozkaz_(const Rozkaz& r) {
 void Tlumacz::Koniec() {
   a.movapd(S2, T);
   a.mulsd(S2, StalaPam(0.0));
-  if (zUzywane) {
-    if (zWPamieci)
-      a.addsd(S2, MiejsceZ());
-    else
-      a.addsd(S2, Z);
-  }
+  if (gdzieZ == GdzieZ::Pamiec)
+    a.addsd(S2, MiejsceZ());
+  else if (gdzieZ == GdzieZ::Rejestr)
+    a.addsd(S2, Z);
   a.ucomisd(S2, StalaPam(0.0));
   a.setne(x86::al);
   a.setp(x86::cl);
