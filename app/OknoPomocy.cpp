@@ -5,6 +5,9 @@
 #include <QVBoxLayout>
 
 OknoPomocy::OknoPomocy(QWidget* wlasciciel) : QWidget(wlasciciel, Qt::Window) {
+  // The page lives in the resources of the static core library, which the
+  // linker leaves unregistered unless someone asks for them.
+  Q_INIT_RESOURCE(zasoby);
   setObjectName(QStringLiteral("OknoPomocy"));
   setWindowTitle(QStringLiteral("Pomoc do parsera wyrażeń arytmetycznych"));
   setAttribute(Qt::WA_QuitOnClose, false);

@@ -11,6 +11,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBrowser>
 
 #include "app/TForm1.h"
 #include "app/Tlumaczenie.h"
@@ -521,6 +522,9 @@ class TestOknoGlowne : public QObject {
     QVERIFY(pomoc != nullptr);
     QVERIFY(pomoc->isVisible());
     QVERIFY(!pomoc->isModal());
+    auto* strona = pomoc->findChild<QTextBrowser*>();
+    QVERIFY(strona != nullptr);
+    QVERIFY(strona->toPlainText().contains(QStringLiteral("log10")));
   }
 
   // Qt's own texts are Polish too: the edit fields' context menu.
