@@ -14,8 +14,8 @@
 // with the same functions (std::pow, std::sin ... through their addresses;
 // sqrt, fabs, floor and ceil are single instructions with the same
 // correctly rounded or exact results), and adds `x*0` of the same inputs to
-// z. At the end the flag is set unless t*0 + z == 0, which holds exactly
-// when t is finite and z is 0.
+// z. The function returns t in xmm0 and the flag t*0 + z in xmm1, which is 0
+// exactly when t is finite and z is 0.
 
 #include "evaluator/JitWyrazenia.h"
 
@@ -585,19 +585,14 @@ void Tlumacz::Rozkaz_(const Rozkaz& r) {
   }
 }
 
-// Flag in rax: not (t*0 + z == 0).
+// Flag in xmm1: t*0 + z, which is 0 exactly when t is finite and z is 0.
 void Tlumacz::Koniec() {
-  a.movapd(S2, T);
-  a.mulsd(S2, StalaPam(0.0));
+  a.movapd(x86::xmm1, T);
+  a.mulsd(x86::xmm1, StalaPam(0.0));
   if (gdzieZ == GdzieZ::Pamiec)
-    a.addsd(S2, MiejsceZ());
+    a.addsd(x86::xmm1, MiejsceZ());
   else if (gdzieZ == GdzieZ::Rejestr)
-    a.addsd(S2, Z);
-  a.ucomisd(S2, StalaPam(0.0));
-  a.setne(x86::al);
-  a.setp(x86::cl);
-  a.or_(x86::al, x86::cl);
-  a.movzx(x86::eax, x86::al);
+    a.addsd(x86::xmm1, Z);
 }
 
 }  // namespace

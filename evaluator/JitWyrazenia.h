@@ -11,18 +11,14 @@
 #include <memory>
 #include <vector>
 
+#include "evaluator/ObliczanieWyrazenia.h"
+
 namespace wyrazenie {
 
 struct Rozkaz;
 
-// Value and flag of one run of the generated code: zly is 0 when the value is
-// finite and no non-finite value entered an op that could hide it; otherwise
-// the checked pass must tell the cause. (Returned in xmm0 and rax.)
-struct WynikMaszynowy {
-  double wartosc;
-  std::uint64_t zly;
-};
-using FunkcjaMaszynowa = WynikMaszynowy (*)();
+using WynikMaszynowy = ObliczanieWyrazenia::WynikMaszynowy;
+using FunkcjaMaszynowa = ObliczanieWyrazenia::FunkcjaMaszynowa;
 
 // Owner of the generated code of one evaluator: one function at a time.
 class KodMaszynowy {

@@ -161,12 +161,10 @@ inline double Jednoargumentowo(Kod kod, double x) {
 }  // namespace wyrazenie
 
 struct ObliczanieWyrazenia::Stan {
-  // The machine code of kod, or null when the interpreter serves.
-  wyrazenie::FunkcjaMaszynowa maszynowa = nullptr;
   std::vector<wyrazenie::Rozkaz> kod;    // ends with Koniec; empty until a Parsuj succeeds
   std::vector<double> stos;              // evaluation stack, sized at compile time
   std::vector<std::string> nazwy;        // variable names, for runtime messages
   std::string komunikat;                 // storage of komunikatBledu when it is built
   std::string szczegol;                  // storage of szczegolBledu
-  wyrazenie::KodMaszynowy kodMaszynowy;  // owner of the memory of maszynowa
+  wyrazenie::KodMaszynowy kodMaszynowy;  // owner of the machine code
 };

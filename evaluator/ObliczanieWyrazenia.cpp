@@ -533,7 +533,7 @@ int ObliczanieWyrazenia::Parsuj(int n, const char** nazwy, const double** wskazn
 int ObliczanieWyrazenia::Parsuj(int n, const char** nazwy, const double** wskazniki,
                                 const char* tekst, std::size_t dlugosc) {
   Stan& s = *stan;
-  s.maszynowa = nullptr;
+  maszynowa = nullptr;
   s.kodMaszynowy.Zwolnij();
   s.kod.clear();
   s.nazwy.clear();
@@ -572,7 +572,7 @@ int ObliczanieWyrazenia::Parsuj(int n, const char** nazwy, const double** wskazn
     }
   }
   s.stos.assign(maks + 1, 0.0);
-  if (wyrazenie::KodMaszynowyWlaczony()) s.maszynowa = s.kodMaszynowy.Kompiluj(s.kod);
+  if (wyrazenie::KodMaszynowyWlaczony()) maszynowa = s.kodMaszynowy.Kompiluj(s.kod);
   return 0;
 }
 
@@ -921,17 +921,11 @@ Koniec:
 
 }  // namespace
 
-bool ObliczanieWyrazenia::MaKodMaszynowy() const { return stan->maszynowa != nullptr; }
+bool ObliczanieWyrazenia::MaKodMaszynowy() const { return maszynowa != nullptr; }
 
-double ObliczanieWyrazenia::WartoscWyrazenia() {
+double ObliczanieWyrazenia::WartoscWolniej() {
   Stan& s = *stan;
-  if (s.maszynowa != nullptr) [[likely]] {
-    const wyrazenie::WynikMaszynowy w = s.maszynowa();
-    if (w.zly == 0) [[likely]] {
-      komunikatBledu = nullptr;
-      return w.wartosc;
-    }
-  } else {
+  if (maszynowa == nullptr) {
     if (s.kod.empty()) [[unlikely]] {
       komunikatBledu = "brak poprawnie skompilowanego wyrażenia";
       return std::numeric_limits<double>::quiet_NaN();

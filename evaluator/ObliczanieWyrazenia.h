@@ -29,7 +29,18 @@ class ObliczanieWyrazenia {
   // Value of the last compiled expression. On a runtime error komunikatBledu
   // names the failing operation and the value is NaN; after a successful
   // call komunikatBledu is null.
-  double WartoscWyrazenia();
+  double WartoscWyrazenia() {
+    // The machine code, when there is some, answers alone unless it saw a
+    // value that is not finite.
+    if (maszynowa != nullptr) [[likely]] {
+      const WynikMaszynowy w = maszynowa();
+      if (w.zly == 0.0) [[likely]] {
+        komunikatBledu = nullptr;
+        return w.wartosc;
+      }
+    }
+    return WartoscWolniej();
+  }
 
   // Whether the last compiled expression runs as machine code (else the
   // interpreter evaluates it; the results are the same).
@@ -42,6 +53,20 @@ class ObliczanieWyrazenia {
 
   struct Stan;  // compiled form and error texts
 
+  // Value and flag of one run of the machine code (returned in xmm0 and
+  // xmm1): zly is 0 when the value is finite and no value that is not finite
+  // entered an op that could hide it; otherwise (NaN) the checked pass of the
+  // interpreter must evaluate again and tell the cause.
+  struct WynikMaszynowy {
+    double wartosc;
+    double zly;
+  };
+  using FunkcjaMaszynowa = WynikMaszynowy (*)();
+
  private:
+  FunkcjaMaszynowa maszynowa = nullptr;  // machine code of the compiled expression, or null
   std::unique_ptr<Stan> stan;
+
+  // The interpreter, and the checked pass after a flagged run of the machine code.
+  double WartoscWolniej();
 };
