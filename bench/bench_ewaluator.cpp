@@ -170,7 +170,8 @@ void ParsujSume99(benchmark::State& st) {
 }
 
 // Keeps the time per iteration of every benchmark while printing as usual:
-// the mean aggregate when repetitions are asked for, else the mean of the runs.
+// the median aggregate when repetitions are asked for (the machine may be
+// shared and noisy), else the mean of the runs.
 class Zbieracz : public benchmark::ConsoleReporter {
  public:
   std::map<std::string, double> czasy;
@@ -178,7 +179,7 @@ class Zbieracz : public benchmark::ConsoleReporter {
     for (const Run& r : runs) {
       if (r.error_occurred) continue;
       const std::string nazwa = r.run_name.str();
-      if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "mean") {
+      if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") {
         srednie[nazwa] = r.GetAdjustedRealTime();
       } else if (r.run_type == Run::RT_Iteration) {
         suma[nazwa] += r.GetAdjustedRealTime();
@@ -220,13 +221,21 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
   zbieracz.Zbierz();
 
-  // Geometric means over the expressions that ran in every variant.
+  // A table of the times (ns) and geometric means over the expressions that
+  // ran in every variant.
   double logDoSkompilowanych = 0.0, logMuParsera = 0.0, najwolniej = 0.0;
   int ile = 0, ileMu = 0;
+  std::printf("\n%-12s %10s %10s %10s %9s %9s\n", "expression", "ours", "compiled", "muParser",
+              "/compiled", "muP/ours");
   for (const Przypadek& p : Przypadki()) {
     const auto e = zbieracz.czasy.find(std::string("ewaluator/") + p.nazwa);
     const auto s = zbieracz.czasy.find(std::string("skompilowane/") + p.nazwa);
     if (e == zbieracz.czasy.end() || s == zbieracz.czasy.end()) continue;
+    const auto mu = zbieracz.czasy.find(std::string("muparser/") + p.nazwa);
+    const bool jestMu = mu != zbieracz.czasy.end();
+    std::printf("%-12s %10.2f %10.2f %10.2f %9.2f %9.2f\n", p.nazwa, e->second, s->second,
+                jestMu ? mu->second : 0.0, e->second / s->second,
+                jestMu ? mu->second / e->second : 0.0);
     const double r = e->second / s->second;
     logDoSkompilowanych += std::log(r);
     najwolniej = std::max(najwolniej, r);
@@ -237,6 +246,8 @@ int main(int argc, char** argv) {
       ++ileMu;
     }
   }
+  if (const auto t = zbieracz.czasy.find("ewaluator/Parsuj_suma99"); t != zbieracz.czasy.end())
+    std::printf("Parsuj of the 99-variable sum: %.1f us\n", t->second);
   if (ile == 0) return 0;
   std::printf("evaluator: geomean %.2f of compiled, ", std::exp(logDoSkompilowanych / ile));
   if (ileMu > 0)
