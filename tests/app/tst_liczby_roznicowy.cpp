@@ -141,7 +141,10 @@ std::string ZGramatyki(std::mt19937_64& los) {
   const int znakLiczby = static_cast<int>(los() % 3);
   if (znakLiczby) t.push_back(znakLiczby == 1 ? '+' : '-');
   t += Cyfry(los, Dlugosc(los));
-  if (los() % 2) t += "." + Cyfry(los, Dlugosc(los));
+  if (los() % 2) {
+    t.push_back('.');
+    t += Cyfry(los, Dlugosc(los));
+  }
   if (los() % 2) {
     t.push_back(los() % 2 ? 'e' : 'E');
     const int znak = static_cast<int>(los() % 3);
