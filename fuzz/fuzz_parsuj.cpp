@@ -3,12 +3,23 @@
 // evaluated at a few points. Besides crashes, hangs, leaks and undefined
 // behaviour, it checks the promises of the interface: the return value of
 // Parsuj agrees with komunikatBledu, and a failed evaluation gives NaN.
+// Where the machine-code tier is built, a second evaluator compiled without
+// it must give the same bits and the same messages at every point.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 
 #include "evaluator/ObliczanieWyrazenia.h"
+#ifdef MINIM_JIT
+#include "evaluator/JitWyrazenia.h"
+#endif
+
+namespace {
+bool TeSameTeksty(const char* a, const char* b) {
+  return (a == nullptr) == (b == nullptr) && (a == nullptr || std::strcmp(a, b) == 0);
+}
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozmiar) {
   const char* nazwy[] = {"x1", "x2", "x3"};
@@ -17,9 +28,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
   static const double punkty[][3] = {{0, 0, 0}, {1, 1, 1}, {-2.5, -2.5, -2.5}, {1, -2.5, 0}};
 
   ObliczanieWyrazenia parser;
+  ObliczanieWyrazenia interpreter;
   for (int n = 1; n <= 3; ++n) {
-    const int kod =
-        parser.Parsuj(n, nazwy, wskazniki, reinterpret_cast<const char*>(dane), rozmiar);
+    const char* tekst = reinterpret_cast<const char*>(dane);
+    const int kod = parser.Parsuj(n, nazwy, wskazniki, tekst, rozmiar);
+#ifdef MINIM_JIT
+    wyrazenie::WlaczKodMaszynowy(false);
+    interpreter.Parsuj(n, nazwy, wskazniki, tekst, rozmiar);
+    wyrazenie::WlaczKodMaszynowy(true);
+#else
+    interpreter.Parsuj(n, nazwy, wskazniki, tekst, rozmiar);
+#endif
+    if (!TeSameTeksty(parser.komunikatBledu, interpreter.komunikatBledu)) __builtin_trap();
     if ((kod == 0) != (parser.komunikatBledu == nullptr)) __builtin_trap();
     if (parser.komunikatBledu) {
       // The texts must be readable, whole.
@@ -31,6 +51,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
     for (const auto& punkt : punkty) {
       std::memcpy(wartosci, punkt, sizeof wartosci);
       const double v = parser.WartoscWyrazenia();
+      const double w = interpreter.WartoscWyrazenia();
+      if (std::memcmp(&v, &w, sizeof v) != 0 && !(std::isnan(v) && std::isnan(w))) __builtin_trap();
+      if (!TeSameTeksty(parser.komunikatBledu, interpreter.komunikatBledu)) __builtin_trap();
       if (parser.komunikatBledu) {
         volatile std::size_t d = std::strlen(parser.komunikatBledu);
         (void)d;
