@@ -11,6 +11,7 @@ class Etykieta : public QLabel {
  public:
   using QLabel::QLabel;
   void setText(const QString& tekst) {
+    if (tekst == text()) return;  // a search may report the same text at every step
     QLabel::setText(tekst);
     adjustSize();
   }
@@ -26,7 +27,9 @@ class PasekStanu : public QStatusBar {
     addWidget(etykieta, 1);
     setSizeGripEnabled(true);
   }
-  void setText(const QString& tekst) { etykieta->setText(tekst); }
+  void setText(const QString& tekst) {
+    if (tekst != etykieta->text()) etykieta->setText(tekst);
+  }
   QString text() const { return etykieta->text(); }
 
  private:

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/TekstyLiczb.h"
+#include "app/TekstyLiczbQt.h"
 
 OknoPostepu::OknoPostepu(QWidget* wlasciciel) : QDialog(wlasciciel) {
   setObjectName(QStringLiteral("OknoPostepu"));
@@ -43,8 +43,8 @@ void OknoPostepu::pokazKrok(bool tak) {
 
 void OknoPostepu::odswiez(std::uint64_t obliczenia, double najlepsza, double krok) {
   Lobliczenia->setText(QString::number(obliczenia));
-  Lnajlepsza->setText(QString::fromStdString(TekstZLiczby(najlepsza)));
-  Lkrok->setText(QString::fromStdString(TekstZLiczby(krok)));
+  Lnajlepsza->setText(QTekstZLiczby(najlepsza));
+  Lkrok->setText(QTekstZLiczby(krok));
 }
 
 void OknoPostepu::reject() { Przerwij(); }

@@ -17,7 +17,7 @@
 
 #include "app/Komunikat.h"
 #include "app/OknoPomocy.h"
-#include "app/TekstyLiczb.h"
+#include "app/TekstyLiczbQt.h"
 #include "app/Uklad.h"
 #include "methods/GaussSeidel.h"
 #include "methods/HookJeeves.h"
@@ -27,8 +27,6 @@ TForm1* Form1 = nullptr;
 namespace {
 
 constexpr int kWysokoscCzcionki = kWysokoscCzcionkiFormularza;
-
-QString Tekst(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 // The character a key press gives to a key-press handler, as a desktop edit
 // field would receive it: printable text, Enter, Backspace, Escape, and the
@@ -372,7 +370,7 @@ void TForm1::BokilzmClick() {
       auto* pole = new QLineEdit(formularz);
       pole->setObjectName(QStringLiteral("Edynx%1").arg(i));
       Edynx[i - 1] = pole;
-      pole->setText(Tekst(TekstZLiczby(wartoscStartowa)));
+      pole->setText(QTekstZLiczby(wartoscStartowa));
       pole->setGeometry(X((i - 1) * (dynxOdstep + EdynxSzerokosc) + EdynxLewa), EdynxGora,
                         X(EdynxSzerokosc), EdynxWysokosc);
       PodlaczKlawisze(pole, &TForm1::EdynxNaKlawiszNacis, &TForm1::EdynxNaKlawiszDol);
@@ -481,11 +479,11 @@ void TForm1::EdynxNaKlawiszDol(int klawisz, Qt::KeyboardModifiers) {
 
 void TForm1::BliczClick() {
   if (ilzm < 1) return;  // only reachable while a problem is set up
-  if (!CzytajPunktStartowy()) return;
-  if (!SprawdzWyrazenie()) return;
-  if (!PokazWartoscStartowa()) return;
-  Bodnowa->show();
   try {
+    if (!CzytajPunktStartowy()) return;
+    if (!SprawdzWyrazenie()) return;
+    if (!PokazWartoscStartowa()) return;
+    Bodnowa->show();
     metoda->WyliczMinimum();
   } catch (const std::bad_alloc&) {
     PokazBrakPamieci();
@@ -502,7 +500,7 @@ bool TForm1::CzytajPunktStartowy() {
       return false;
     }
     try {
-      wartosciZmiennych[i] = LiczbaZTekstu(tekst.toStdString());
+      wartosciZmiennych[i] = QLiczbaZTekstu(tekst);
     } catch (const BladKonwersjiLiczby&) {
       PokazKomunikat(QStringLiteral("Proszę wpisać poprawną liczbę zmiennoprzecinkową!"), QString(),
                      IkonaKomunikatu::Brak, this);
@@ -535,16 +533,20 @@ bool TForm1::SprawdzWyrazenie() {
 bool TForm1::PokazWartoscStartowa() {
   const double wartosc = parser.WartoscWyrazenia();
   if (parser.komunikatBledu != nullptr) {
-    const QString raport = QStringLiteral("BŁĄD PARSERA WYRAŻEŃ ARYTMETYCZNYCH (runtime): ") +
-                           QString::fromUtf8(parser.komunikatBledu);
+    const QString raport = RaportBleduWykonania();
     SBopbl->setText(raport);
     PokazKomunikat(raport, QString(), IkonaKomunikatu::Brak, this);
     Lwartf->setText(QStringLiteral("ERR"));
     return false;
   }
   Lwartf->show();
-  Lwartf->setText(Tekst(TekstZLiczby(wartosc)));
+  Lwartf->setText(QTekstZLiczby(wartosc));
   return true;
+}
+
+QString TForm1::RaportBleduWykonania() const {
+  return QStringLiteral("BŁĄD PARSERA WYRAŻEŃ ARYTMETYCZNYCH (runtime): ") +
+         QString::fromUtf8(parser.komunikatBledu);
 }
 
 // ---------------------------------------------------------------------------

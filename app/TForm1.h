@@ -110,6 +110,8 @@ class TForm1 : public QMainWindow {
   bool CzytajPunktStartowy();
   bool SprawdzWyrazenie();
   bool PokazWartoscStartowa();
+  // The report of the evaluator's last runtime error, for the status line.
+  QString RaportBleduWykonania() const;
 
   // --- Method selection ---
   void HookaJeevsa1Click();

@@ -28,7 +28,8 @@
 
 #include "evaluator/KodWyrazenia.h"
 
-#if defined(MINIM_JIT) && defined(__x86_64__)
+// The generated code follows the System V x86-64 calling convention.
+#if defined(MINIM_JIT) && defined(__x86_64__) && !defined(_WIN32)
 #define MINIM_JIT_X86 1
 #include <asmjit/x86.h>
 #endif

@@ -97,7 +97,6 @@ inline Kod Bazowy(Kod kod) {
 inline double Sygnum(double x) { return x > 0.0 ? 1.0 : (x < 0.0 ? -1.0 : 0.0); }
 
 // Binary arithmetic, shared by every form of a binary op.
-// Binary arithmetic, shared by every form of a binary op.
 inline double Dwuargumentowo(Kod kod, double a, double b) {
   switch (Bazowy(kod)) {
     case Kod::Dodaj:

@@ -150,7 +150,7 @@ class Kompilator {
   bool Nastepny();
   bool Blad(const char* komunikat, std::size_t p, std::size_t d);
   bool BladZnaku(std::size_t p);
-  bool Zdejmij();  // pops one operator into the code
+  void Zdejmij();  // pops one operator into the code
   void Dopisz(const Rozkaz& r);
   void DopiszJedno(Kod k);
   void DopiszDwa(Kod ogolny);
@@ -358,7 +358,7 @@ void Kompilator::DopiszDwa(Kod ogolny) {
   kod.push_back(r);
 }
 
-bool Kompilator::Zdejmij() {
+void Kompilator::Zdejmij() {
   const WpisOperatora w = operatory.back();
   operatory.pop_back();
   switch (w.op) {
@@ -386,7 +386,6 @@ bool Kompilator::Zdejmij() {
     case Operator::Nawias:
       break;
   }
-  return true;
 }
 
 bool Kompilator::Kompiluj() {

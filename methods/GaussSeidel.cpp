@@ -4,7 +4,7 @@
 
 #include "app/Komunikat.h"
 #include "app/TForm1.h"
-#include "app/TekstyLiczb.h"
+#include "app/TekstyLiczbQt.h"
 
 GaussSeidel::GaussSeidel() {
   Form1->setWindowTitle(Form1->tytul + QStringLiteral(" - ") +
@@ -30,7 +30,7 @@ bool GaussSeidel::CzytajParametry() {
     return false;
   }
   try {
-    tau = LiczbaZTekstu(tekst.toStdString());
+    tau = QLiczbaZTekstu(tekst);
   } catch (const BladKonwersjiLiczby&) {
     PokazBlad(QStringLiteral("Proszę wpisać poprawną liczbę zmiennoprzecinkową (tau)!"));
     Form1->Etau->setFocus();

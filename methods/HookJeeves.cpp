@@ -5,7 +5,7 @@
 
 #include "app/Komunikat.h"
 #include "app/TForm1.h"
-#include "app/TekstyLiczb.h"
+#include "app/TekstyLiczbQt.h"
 
 HookJeeves::HookJeeves() {
   krokDoPokazania = &tau;
@@ -54,9 +54,9 @@ bool HookJeeves::CzytajParametry() {
     return false;
   }
   try {
-    tau = LiczbaZTekstu(tekstTau.toStdString());
-    beta = LiczbaZTekstu(tekstBeta.toStdString());
-    epsilon = LiczbaZTekstu(tekstEpsilon.toStdString());
+    tau = QLiczbaZTekstu(tekstTau);
+    beta = QLiczbaZTekstu(tekstBeta);
+    epsilon = QLiczbaZTekstu(tekstEpsilon);
   } catch (const BladKonwersjiLiczby&) {
     PokazBlad(
         QStringLiteral("Proszę wpisać poprawną liczbę zmiennoprzecinkową (tau, beta, epsilon)!"));
@@ -77,15 +77,16 @@ bool HookJeeves::WyliczMinimum() {
   return SzukajMinimum();
 }
 
-namespace {
-
-// True when adding the step to some coordinate of the point still changes
-// it; once it changes none, every further sweep would probe the same point.
-bool KrokPrzesuwa(const Punkt& punkt, double krok) {
-  return std::any_of(punkt.begin(), punkt.end(), [krok](double x) { return x + krok != x; });
+// True when a trial of the sweep, forward (x + krok) or backward from there
+// (x + krok - 2·krok), still changes some coordinate of the point; once
+// neither changes any, every further sweep would probe the same point.
+bool HookJeeves::KrokPrzesuwa(const Punkt& punkt, double krok) {
+  return std::any_of(punkt.begin(), punkt.end(), [krok](double x) {
+    const double wprzod = x + krok;
+    const double dwaKroki = 2 * krok;
+    return wprzod != x || wprzod - dwaKroki != x;
+  });
 }
-
-}  // namespace
 
 bool HookJeeves::SzukajMinimum() {
   const int n = ilzm;

@@ -16,6 +16,8 @@ class HookJeeves : public MetodaMinim {
   bool CzytajParametry();
   bool SzukajMinimum();
   static bool UstawKierunki(std::vector<double>& kierunki, int wiersze, int kolumny);
+  // Whether a sweep with this step can still move the point at all.
+  static bool KrokPrzesuwa(const Punkt& punkt, double krok);
 
   int ilzm = 0;
   double tau = 0.0;

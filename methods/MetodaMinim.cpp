@@ -6,7 +6,7 @@
 
 #include "app/OknoPostepu.h"
 #include "app/TForm1.h"
-#include "app/TekstyLiczb.h"
+#include "app/TekstyLiczbQt.h"
 
 namespace {
 
@@ -18,8 +18,6 @@ constexpr auto kOpoznienieOkna = std::chrono::milliseconds(500);
 constexpr auto kOdstepZdarzen = std::chrono::milliseconds(50);
 constexpr auto kOdstepOdswiezania = std::chrono::milliseconds(250);
 
-QString Tekst(double v) { return QString::fromStdString(TekstZLiczby(v)); }
-
 }  // namespace
 
 MetodaMinim::MetodaMinim() = default;
@@ -30,8 +28,7 @@ double MetodaMinim::WartoscFunkcji(const double* punkt) {
   std::copy_n(punkt, okno->ilzm, okno->wartosciZmiennych);
   const double wartosc = okno->parser.WartoscWyrazenia();
   if (okno->parser.komunikatBledu != nullptr) {
-    okno->SBopbl->setText(QStringLiteral("BŁĄD PARSERA WYRAŻEŃ ARYTMETYCZNYCH (runtime): ") +
-                          QString::fromUtf8(okno->parser.komunikatBledu));
+    okno->SBopbl->setText(okno->RaportBleduWykonania());
     okno->Lwartf->setText(QStringLiteral("ERR"));
   }
   ++liczbaObliczen;
@@ -46,13 +43,14 @@ void MetodaMinim::PokazWynik(const double* punkt) {
   QString tekst = QStringLiteral("wynik:\n");
   QString podpis = QStringLiteral("f( ");
   for (int i = 1; i <= okno->ilzm; ++i) {
-    tekst += QStringLiteral("x%1 = %2\n").arg(i).arg(Tekst(punkt[i - 1]));
-    podpis += QStringLiteral("x%1").arg(i) + (i < okno->ilzm ? QStringLiteral(", ") : QString());
+    tekst += QStringLiteral("x%1 = %2\n").arg(i).arg(QTekstZLiczby(punkt[i - 1]));
+    podpis += QString::fromUtf8(okno->nazwyZmiennych[i - 1]);
+    if (i < okno->ilzm) podpis += QStringLiteral(", ");
   }
-  tekst += podpis + QStringLiteral(" ) = ") + Tekst(v);
+  tekst += podpis + QStringLiteral(" ) = ") + QTekstZLiczby(v);
   okno->Lwynik->setText(tekst);
   okno->Lwynik->show();
-  okno->Lwartf->setText(Tekst(v));
+  okno->Lwartf->setText(QTekstZLiczby(v));
 }
 
 void MetodaMinim::PokazPrzerwanyWynik(const Punkt& punkt) {

@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "app/Komunikat.h"
-#include "app/TekstyLiczb.h"
+#include "app/TekstyLiczbQt.h"
 #include "app/Uklad.h"
 
 TForm2* Form2 = nullptr;
@@ -17,7 +17,10 @@ namespace {
 const QString podpisPrzycisku = QStringLiteral("Przenies z góry z odwróconym znakiem");
 
 // Horizontal positions are in layout units (see app/Uklad.h).
-int X(int jednostki) { return qRound(jednostki * SkalaPozioma(CzcionkaFormularza(QFont()))); }
+int X(int jednostki) {
+  static const double skala = SkalaPozioma(CzcionkaFormularza(QFont()));
+  return qRound(jednostki * skala);
+}
 
 // Labels size themselves to their text.
 QLabel* NowaEtykieta(QWidget* okno, const QString& tekst, int lewa, int gora) {
@@ -45,15 +48,14 @@ QPushButton* NowyPrzycisk(QWidget* okno, int gora) {
 void PrzeniesZOdwroconymZnakiem(TForm2* okno, QLineEdit* zrodlo, QLineEdit* cel) {
   double wartosc;
   try {
-    wartosc = LiczbaZTekstu(zrodlo->text().toStdString());
+    wartosc = QLiczbaZTekstu(zrodlo->text());
   } catch (const BladKonwersjiLiczby&) {
     PokazBlad(QStringLiteral("Proszę wpisać poprawną liczbę!"), okno);
     zrodlo->setFocus();
     return;
   }
   wartosc = -wartosc;
-  if (wartosc == 0) wartosc = 0.0;  // never "-0"
-  cel->setText(QString::fromStdString(TekstZLiczby(wartosc)));
+  cel->setText(QTekstZLiczby(wartosc));  // a zero of either sign reads "0"
 }
 
 }  // namespace

@@ -57,7 +57,12 @@ void TForm1::Opcjewykresu1Click() {
 }
 
 void TForm1::BrysujwykresClick() {
-  if (!SprawdzWyrazenie()) return;
+  try {
+    if (!SprawdzWyrazenie()) return;
+  } catch (const std::bad_alloc&) {
+    PokazBrakPamieci();
+    return;
+  }
   const QString name = GimmeTmpFileName();
   if (name == QStringLiteral("ERROR")) return;
   if (!PrepareFileForGnuplot(name)) {

@@ -311,6 +311,30 @@ class TestMetody : public QObject {
     QCOMPARE(t->komunikaty.teksty(), QStringList());
   }
 
+  // Far from zero the forward trial x + tau can round back to x while the
+  // backward one, x + tau - 2·tau, still moves a step down: the step still
+  // moves the point, and the search must go on.
+  void stepThatStillMoves_data() {
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("krok");
+    QTest::addColumn<bool>("przesuwa");
+    const double x = 1572864.0;  // 1.5 * 2^20: doubles 2^-32 apart
+    const double odstep = std::ldexp(1.0, -32);
+    QTest::newRow("both trials move") << x << 4 * odstep << true;
+    QTest::newRow("only the backward trial moves") << x << 0.3 * odstep << true;
+    QTest::newRow("neither moves") << x << 0.2 * odstep << false;
+    QTest::newRow("zero step") << 1.0 << 0.0 << false;
+    QTest::newRow("negative step") << 1.0 << -0.5 << true;
+    QTest::newRow("infinite coordinate") << HUGE_VAL << 1.0 << false;
+  }
+  void stepThatStillMoves() {
+    QFETCH(double, x);
+    QFETCH(double, krok);
+    QFETCH(bool, przesuwa);
+    QCOMPARE(HookJeeves::KrokPrzesuwa(Punkt{x}, krok), przesuwa);
+    QCOMPARE(HookJeeves::KrokPrzesuwa(Punkt{0.0, x}, krok), przesuwa || krok != 0);
+  }
+
   // A search that never ends on its own is stopped from the progress
   // window; the best point so far is shown, the window is in the result
   // state and the status line says so.
