@@ -36,7 +36,6 @@ class TestOknoGlowne : public QObject {
 
  private:
   std::unique_ptr<OknoTestowe> t;
-  std::unique_ptr<StraznikOkienModalnych> straznik;
   TForm1* okno() { return t->okno; }
 
   // The visible controls that tell the three states apart.
@@ -62,14 +61,8 @@ class TestOknoGlowne : public QObject {
   }
 
  private Q_SLOTS:
-  void init() {
-    t = std::make_unique<OknoTestowe>();
-    straznik = std::make_unique<StraznikOkienModalnych>();
-  }
-  void cleanup() {
-    straznik.reset();
-    t.reset();
-  }
+  void init() { t = std::make_unique<OknoTestowe>(); }
+  void cleanup() { t.reset(); }
 
   void startUp() {
     QCOMPARE(Form1, okno());

@@ -18,6 +18,7 @@
 
 #include "evaluator/JitWyrazenia.h"
 #include "evaluator/ObliczanieWyrazenia.h"
+#include "wspolne/Zmienne.h"
 
 namespace {
 
@@ -34,12 +35,16 @@ constexpr bool JestKodMaszynowy = false;
 // interpreter, `m` into machine code.
 struct DwaPoziomy {
   ObliczanieWyrazenia w, m;
-  int Parsuj(int n, const char** nazwy, const double** wskazniki, const std::string& tekst) {
+  int Parsuj(int n, const char** nazwy, const double** wskazniki, const char* tekst,
+             std::size_t dlugosc) {
     wyrazenie::WlaczKodMaszynowy(false);
-    const int a = w.Parsuj(n, nazwy, wskazniki, tekst.data(), tekst.size());
+    const int a = w.Parsuj(n, nazwy, wskazniki, tekst, dlugosc);
     wyrazenie::WlaczKodMaszynowy(true);
-    const int b = m.Parsuj(n, nazwy, wskazniki, tekst.data(), tekst.size());
+    const int b = m.Parsuj(n, nazwy, wskazniki, tekst, dlugosc);
     return a != 0 || b != 0 ? 1 : 0;
+  }
+  int Parsuj(int n, const char** nazwy, const double** wskazniki, const std::string& tekst) {
+    return Parsuj(n, nazwy, wskazniki, tekst.data(), tekst.size());
   }
 };
 
@@ -169,25 +174,6 @@ class Generator {
     if (r < 92) return liczby[Los(sizeof liczby / sizeof liczby[0])];
     return "pi";
   }
-};
-
-struct Zmienne {
-  explicit Zmienne(int n) : nazwyTeksty(n), wartosci(n, 0.0), nazwy(n), wskazniki(n) {
-    for (int i = 0; i < n; ++i) {
-      char nazwa[16];
-      std::snprintf(nazwa, sizeof nazwa, "x%d", i + 1);
-      nazwyTeksty[i] = nazwa;
-      nazwy[i] = nazwyTeksty[i].c_str();
-      wskazniki[i] = &wartosci[i];
-    }
-  }
-  int Parsuj(DwaPoziomy& d, const std::string& tekst) {
-    return d.Parsuj(static_cast<int>(nazwy.size()), nazwy.data(), wskazniki.data(), tekst);
-  }
-  std::vector<std::string> nazwyTeksty;
-  std::vector<double> wartosci;
-  std::vector<const char*> nazwy;
-  std::vector<const double*> wskazniki;
 };
 
 // Size of the process's address space in kB (Linux), or -1.

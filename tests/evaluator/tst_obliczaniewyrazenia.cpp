@@ -9,30 +9,9 @@
 #include <vector>
 
 #include "evaluator/ObliczanieWyrazenia.h"
+#include "wspolne/Zmienne.h"
 
 namespace {
-
-// A problem of n variables named x1 ... xn, as the main window sets it up.
-struct Zmienne {
-  explicit Zmienne(int n) : nazwyTeksty(n), wartosci(n, 0.0), nazwy(n), wskazniki(n) {
-    for (int i = 0; i < n; ++i) {
-      // Not "x" + std::to_string(): GCC 12 gives a false -Wrestrict on that.
-      char nazwa[16];
-      std::snprintf(nazwa, sizeof nazwa, "x%d", i + 1);
-      nazwyTeksty[i] = nazwa;
-      nazwy[i] = nazwyTeksty[i].c_str();
-      wskazniki[i] = &wartosci[i];
-    }
-  }
-  int Parsuj(ObliczanieWyrazenia& p, const std::string& tekst) {
-    return p.Parsuj(static_cast<int>(nazwy.size()), nazwy.data(), wskazniki.data(), tekst.data(),
-                    tekst.size());
-  }
-  std::vector<std::string> nazwyTeksty;
-  std::vector<double> wartosci;
-  std::vector<const char*> nazwy;
-  std::vector<const double*> wskazniki;
-};
 
 const double Pi = 3.14159265358979323846;
 const double NaN = std::numeric_limits<double>::quiet_NaN();

@@ -20,7 +20,6 @@ class TestMetody : public QObject {
 
  private:
   std::unique_ptr<OknoTestowe> t;
-  std::unique_ptr<StraznikOkienModalnych> straznik;
   TForm1* okno() { return t->okno; }
   HookJeeves* hj() { return dynamic_cast<HookJeeves*>(okno()->metoda); }
 
@@ -33,14 +32,8 @@ class TestMetody : public QObject {
   }
 
  private Q_SLOTS:
-  void init() {
-    t = std::make_unique<OknoTestowe>();
-    straznik = std::make_unique<StraznikOkienModalnych>();
-  }
-  void cleanup() {
-    straznik.reset();
-    t.reset();
-  }
+  void init() { t = std::make_unique<OknoTestowe>(); }
+  void cleanup() { t.reset(); }
 
   // Worked runs: the result text and the evaluations of the search (the
   // last one is PokazWynik's own).
@@ -348,7 +341,7 @@ class TestMetody : public QObject {
   void interruptLongRun() {
     QFETCH(bool, gauss);
     QFETCH(QString, jak);
-    straznik->dozwolone(true);
+    t->straznik.dozwolone(true);
     if (gauss) okno()->GaussaSeidla1Click();
     // Hooke-Jeeves moves for ever along a slope whose step keeps up with it.
     t->Parametry(QStringLiteral("0.001"), QStringLiteral("0.5"), QStringLiteral("-1"));

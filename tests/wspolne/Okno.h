@@ -1,7 +1,8 @@
 #pragma once
 
 // A fresh main window for each test, shown on the offscreen platform, with
-// every message box recorded instead of shown.
+// every message box recorded instead of shown and a watchdog against any
+// other modal window.
 
 #include <QLineEdit>
 #include <QTest>
@@ -38,6 +39,7 @@ struct OknoTestowe {
     okno->Eepsilon->setText(epsilon);
   }
 
+  StraznikOkienModalnych straznik;
   RejestratorKomunikatow komunikaty;
   TForm1* okno = nullptr;
 };
