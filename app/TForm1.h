@@ -127,7 +127,9 @@ class TForm1 : public QMainWindow {
   void Opcjewykresu1Click();
   void BrysujwykresClick();
   void PomocGnuplota1Click();
-  bool RunExternalProgram(const QString& file, const QString& parameters);
+  // `plikBledow`, when given, receives the program's error output.
+  bool RunExternalProgram(const QString& file, const QString& parameters,
+                          const QString& plikBledow = QString());
   QString GimmeTmpFileName();
   bool PrepareFileForGnuplot(const QString& name);
   static QString TranslateForGnuplot(const QString& expression);

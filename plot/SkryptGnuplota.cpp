@@ -136,13 +136,67 @@ bool TForm1::PrepareFileForGnuplot(const QString& name) {
   return true;
 }
 
+namespace {
+
+bool ZnakNazwy(QChar z) {
+  return (z >= QLatin1Char('a') && z <= QLatin1Char('z')) ||
+         (z >= QLatin1Char('A') && z <= QLatin1Char('Z')) || z == QLatin1Char('_');
+}
+
+bool Cyfra(QChar z) { return z >= QLatin1Char('0') && z <= QLatin1Char('9'); }
+
+// Drops the leading zeros of every number: gnuplot reads 010 as the octal 8,
+// and 08 not at all. A zero that a digit follows goes (010 -> 10, 007.5 ->
+// 7.5); 0, 0.5 and the digits of a name (log10) or of an exponent stay.
+QString BezZerWiodacych(const QString& tekst) {
+  QString wynik;
+  wynik.reserve(tekst.size());
+  const qsizetype n = tekst.size();
+  qsizetype i = 0;
+  while (i < n) {
+    const QChar z = tekst[i];
+    if (ZnakNazwy(z)) {  // a name, with the digits in it
+      while (i < n && (ZnakNazwy(tekst[i]) || Cyfra(tekst[i]))) wynik += tekst[i++];
+      continue;
+    }
+    if (!Cyfra(z) && !(z == QLatin1Char('.') && i + 1 < n && Cyfra(tekst[i + 1]))) {
+      wynik += tekst[i++];
+      continue;
+    }
+    // A number: the whole part without its leading zeros, then the rest as
+    // it stands (fraction and exponent).
+    while (i + 1 < n && tekst[i] == QLatin1Char('0') && Cyfra(tekst[i + 1])) ++i;
+    while (i < n && Cyfra(tekst[i])) wynik += tekst[i++];
+    if (i < n && tekst[i] == QLatin1Char('.')) {
+      wynik += tekst[i++];
+      while (i < n && Cyfra(tekst[i])) wynik += tekst[i++];
+    }
+    if (i < n && (tekst[i] == QLatin1Char('e') || tekst[i] == QLatin1Char('E'))) {
+      qsizetype j = i + 1;
+      if (j < n && (tekst[j] == QLatin1Char('+') || tekst[j] == QLatin1Char('-'))) ++j;
+      if (j < n && Cyfra(tekst[j])) {
+        while (j < n && Cyfra(tekst[j])) ++j;
+        wynik += QStringView(tekst).mid(i, j - i);
+        i = j;
+      }
+    }
+  }
+  return wynik;
+}
+
+}  // namespace
+
 QString TForm1::TranslateForGnuplot(const QString& expression) {
-  // Three passes, each over the result of the one before; QString::replace
-  // goes left to right over non-overlapping occurrences and does not scan
-  // the text it has just put in.
+  // Passes, each over the result of the one before; QString::replace goes
+  // left to right over non-overlapping occurrences and does not scan the
+  // text it has just put in.
   QString wynik = expression;
   wynik.replace(QStringLiteral("^"), QStringLiteral("**"));
   wynik.replace(QStringLiteral("x1"), QStringLiteral("x"));
   wynik.replace(QStringLiteral("x2"), QStringLiteral("y"));
-  return wynik;
+  // gnuplot divides whole numbers as whole numbers (1/2 is 0 there), also
+  // the results of floor, ceil and sgn. Times 1.0 first makes every division
+  // one of doubles; by left associativity a/b/c stays ((a*1.0)/b*1.0)/c.
+  wynik.replace(QStringLiteral("/"), QStringLiteral("*1.0/"));
+  return BezZerWiodacych(wynik);
 }

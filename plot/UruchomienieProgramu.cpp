@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -60,7 +61,8 @@ QString ParametryGnuplota(const QString& nazwaSkryptu) {
 
 qint64 PidOstatniegoProgramu() { return pidOstatniego; }
 
-bool TForm1::RunExternalProgram(const QString& file, const QString& parameters) {
+bool TForm1::RunExternalProgram(const QString& file, const QString& parameters,
+                                const QString& plikBledow) {
   pidOstatniego = 0;
   auto odmowa = [&](const QString& powod) {
     QString tekst = QStringLiteral("Nie można uruchomić zewnętrznego programu \"") + file +
@@ -92,13 +94,14 @@ bool TForm1::RunExternalProgram(const QString& file, const QString& parameters) 
   }
 
   // Started on its own: it outlives this program, which never waits for it.
-  // Its input and output are the null device; its error output stays ours,
-  // so that gnuplot's complaints show when the program runs from a terminal.
+  // Its input and output are the null device; its error output goes to the
+  // file given, or else stays ours.
   QProcess proces;
   proces.setProgram(program);
   proces.setArguments(QProcess::splitCommand(parameters));
   proces.setStandardInputFile(QProcess::nullDevice());
   proces.setStandardOutputFile(QProcess::nullDevice());
+  if (!plikBledow.isEmpty()) proces.setStandardErrorFile(plikBledow);
   qint64 pid = 0;
   if (!proces.startDetached(&pid)) return odmowa(QString());
   pidOstatniego = pid;
@@ -111,7 +114,8 @@ ObserwatorOtwarcia::ObserwatorOtwarcia(const QString& nazwaPliku) {
   sciezka = QFile::encodeName(kanoniczna.isEmpty() ? plik.absoluteFilePath() : kanoniczna);
 #ifdef Q_OS_LINUX
   inotify = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-  if (inotify >= 0 && inotify_add_watch(inotify, sciezka.constData(), IN_OPEN) < 0) {
+  if (inotify >= 0 &&
+      inotify_add_watch(inotify, sciezka.constData(), IN_OPEN | IN_CLOSE_NOWRITE) < 0) {
     ::close(inotify);
     inotify = -1;
   }
@@ -124,20 +128,33 @@ ObserwatorOtwarcia::~ObserwatorOtwarcia() {
 #endif
 }
 
+void ObserwatorOtwarcia::CzytajZdarzenia() {
+#ifdef Q_OS_LINUX
+  if (inotify < 0) return;
+  alignas(inotify_event) char bufor[4096];
+  ssize_t dlugosc;
+  while ((dlugosc = ::read(inotify, bufor, sizeof bufor)) > 0) {
+    for (ssize_t i = 0; i < dlugosc;) {
+      const auto* zdarzenie = reinterpret_cast<const inotify_event*>(bufor + i);
+      if (zdarzenie->mask & IN_OPEN) widzianoOtwarcie = true;
+      if ((zdarzenie->mask & IN_CLOSE_NOWRITE) && widzianoOtwarcie) widzianoZamkniecie = true;
+      i += static_cast<ssize_t>(sizeof(inotify_event) + zdarzenie->len);
+    }
+  }
+#endif
+}
+
+bool ObserwatorOtwarcia::przeczytany(qint64 pid) {
+  if (!otwarty(pid)) return false;
+  if (inotify < 0) return true;
+  CzytajZdarzenia();
+  return widzianoZamkniecie;
+}
+
 bool ObserwatorOtwarcia::otwarty(qint64 pid) {
 #ifdef Q_OS_LINUX
   if (widzianoOtwarcie) return true;
-  if (inotify >= 0) {
-    alignas(inotify_event) char bufor[4096];
-    ssize_t dlugosc;
-    while ((dlugosc = ::read(inotify, bufor, sizeof bufor)) > 0) {
-      for (ssize_t i = 0; i < dlugosc;) {
-        const auto* zdarzenie = reinterpret_cast<const inotify_event*>(bufor + i);
-        if (zdarzenie->mask & IN_OPEN) widzianoOtwarcie = true;
-        i += static_cast<ssize_t>(sizeof(inotify_event) + zdarzenie->len);
-      }
-    }
-  }
+  CzytajZdarzenia();
   if (!widzianoOtwarcie && pid > 0) {
     // The open files of the process, as links under /proc/PID/fd.
     const QDir deskryptory(QStringLiteral("/proc/%1/fd").arg(pid));
@@ -183,11 +200,73 @@ void CzekajNaOtwarcie(ObserwatorOtwarcia& obserwator, qint64 pid, int minimumMs,
   zegar.setInterval(20);
   QObject::connect(&zegar, &QTimer::timeout, &petla, [&] {
     // Looked at on every tick, so that an open is seen even when it is over
-    // before the fixed wait is.
-    const bool gotowe = pid == 0 || obserwator.otwarty(pid) || ProcesZakonczony(pid);
+    // before the fixed wait is. Read through, the script has run, and any
+    // complaint of gnuplot about it is written.
+    const bool gotowe = pid == 0 || obserwator.przeczytany(pid) || ProcesZakonczony(pid);
     const qint64 uplynelo = czas.elapsed();
     if (uplynelo >= maksimumMs || (uplynelo >= minimumMs && gotowe)) petla.quit();
   });
   zegar.start();
   petla.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+WyjscieBledow::WyjscieBledow() {
+  plik.setFileTemplate(QDir::tempPath() + QStringLiteral("/minXXXXXX.bledy"));
+  jest = plik.open();
+}
+
+QString WyjscieBledow::nazwa() const { return jest ? plik.fileName() : QString(); }
+
+QByteArray WyjscieBledow::tekst() {
+  if (!jest || !plik.seek(0)) return QByteArray();
+  return plik.readAll();
+}
+
+void WyjscieBledow::usun() {
+  if (!jest) return;
+  plik.remove();
+  jest = false;
+}
+
+namespace {
+
+// gnuplot's report of an error in a script: "FILE" line N: TEXT.
+bool WierszBledu(const QString& wiersz) {
+  static const QRegularExpression bledu(QStringLiteral("^\"[^\"]*\" line [0-9]+: (.*)$"));
+  const QRegularExpressionMatch m = bledu.match(wiersz);
+  return m.hasMatch() && !m.captured(1).startsWith(QStringLiteral("warning:"), Qt::CaseInsensitive);
+}
+
+QStringList Wiersze(const QByteArray& wyjscie) {
+  QString tekst = QString::fromLocal8Bit(wyjscie);
+  tekst.remove(QLatin1Char('\r'));
+  QStringList wiersze = tekst.split(QLatin1Char('\n'));
+  while (!wiersze.isEmpty() && wiersze.first().trimmed().isEmpty()) wiersze.removeFirst();
+  while (!wiersze.isEmpty() && wiersze.last().trimmed().isEmpty()) wiersze.removeLast();
+  return wiersze;
+}
+
+}  // namespace
+
+bool GnuplotZawiodl(const QByteArray& wyjscie, bool zakonczony) {
+  const QStringList wiersze = Wiersze(wyjscie);
+  if (zakonczony && !wiersze.isEmpty()) return true;
+  for (const QString& w : wiersze)
+    if (WierszBledu(w)) return true;
+  return false;
+}
+
+QString KomunikatBleduGnuplota(const QByteArray& wyjscie) {
+  // A program that goes on complaining fills no screen: its first lines do.
+  constexpr qsizetype najwiecejWierszy = 30;
+  QStringList wiersze = Wiersze(wyjscie);
+  if (wiersze.size() > najwiecejWierszy) {
+    wiersze.resize(najwiecejWierszy);
+    wiersze << QStringLiteral("…");
+  }
+  return QStringLiteral("Program gnuplot nie mógł narysować wykresu funkcji. Jego komunikat:\n\n") +
+         wiersze.join(QLatin1Char('\n')) +
+         QStringLiteral(
+             "\n\nWiersze 5–8 skryptu dla programu gnuplot to granice przedziałów "
+             "(Opcje → Opcje wykresu), wiersz 27 to rysowana funkcja.");
 }

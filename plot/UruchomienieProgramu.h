@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryFile>
 
 // The parameters of the gnuplot start for the script `nazwaSkryptu`, as one
 // command-line text; RunExternalProgram splits it into the arguments by the
@@ -32,21 +33,51 @@ class ObserwatorOtwarcia {
   // True once the file has been opened by anyone since the watch began, or
   // the process `pid` has the file open now.
   bool otwarty(qint64 pid);
+  // True once the file has been opened and closed again, that is read
+  // through. Where opens and closes cannot be watched, the same as otwarty.
+  bool przeczytany(qint64 pid);
 
  private:
+  void CzytajZdarzenia();
   QByteArray sciezka;  // absolute path of the file
   int inotify = -1;
   bool widzianoOtwarcie = false;
+  bool widzianoZamkniecie = false;  // a close after the first open
 };
 
 // True when the process has ended (gone, or a zombie waiting for its parent).
 bool ProcesZakonczony(qint64 pid);
 
 // Waits at least `minimumMs`, and beyond that until the program `pid` has
-// opened the file or ended, `maksimumMs` at most (both from the call). A pid
-// of 0 waits `minimumMs` only. The windows keep painting meanwhile, but no
-// key or mouse input reaches them until the wait is over.
+// read the file through or ended, `maksimumMs` at most (both from the call).
+// A pid of 0 waits `minimumMs` only. The windows keep painting meanwhile,
+// but no key or mouse input reaches them until the wait is over.
 void CzekajNaOtwarcie(ObserwatorOtwarcia& obserwator, qint64 pid, int minimumMs, int maksimumMs);
+
+// Keeps what a started program writes to its error output: a private file
+// in the temporary directory, created exclusively and readable by its owner
+// only, removed by usun() or when the object goes.
+class WyjscieBledow {
+ public:
+  WyjscieBledow();
+  // Where the program's error output goes; empty when no file could be made.
+  QString nazwa() const;
+  // Everything written so far.
+  QByteArray tekst();
+  void usun();
+
+ private:
+  QTemporaryFile plik;
+  bool jest = false;
+};
+
+// Whether gnuplot could not draw: it has reported an error (a line
+// `"FILE" line N: TEXT` that is not a warning), or it has ended and written
+// anything at all (its exit status cannot be had: it is no child of ours).
+bool GnuplotZawiodl(const QByteArray& wyjscie, bool zakonczony);
+
+// The message for the user, with gnuplot's own lines.
+QString KomunikatBleduGnuplota(const QByteArray& wyjscie);
 
 // Where gnuplot's own manual may lie, in the order they are tried.
 QStringList PodrecznikiGnuplota();

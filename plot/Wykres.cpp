@@ -71,9 +71,20 @@ void TForm1::BrysujwykresClick() {
   }
   // Watched from before the start, so that no open of the script is missed.
   ObserwatorOtwarcia obserwator(name);
-  RunExternalProgram(QString::fromUtf8(sciezkaGnuplota), ParametryGnuplota(name));
-  CzekajNaOtwarcie(obserwator, PidOstatniegoProgramu(), czekanieMs, czekanieNajdluzejMs);
+  // gnuplot tells what it cannot do only on its error output, which no one
+  // sees when the program was started from the desktop: kept for the wait.
+  WyjscieBledow bledy;
+  const bool uruchomiony = RunExternalProgram(QString::fromUtf8(sciezkaGnuplota),
+                                              ParametryGnuplota(name), bledy.nazwa());
+  const qint64 pid = PidOstatniegoProgramu();
+  CzekajNaOtwarcie(obserwator, pid, czekanieMs, czekanieNajdluzejMs);
+  // Whether it has ended first: then all it wrote is in the file.
+  const bool zakonczony = pid > 0 && ProcesZakonczony(pid);
+  const QByteArray wyjscie = bledy.tekst();
+  bledy.usun();
   UsunSkrypt(name);
+  if (uruchomiony && GnuplotZawiodl(wyjscie, zakonczony))
+    PokazKomunikat(KomunikatBleduGnuplota(wyjscie));
 }
 
 void TForm1::PomocGnuplota1Click() {

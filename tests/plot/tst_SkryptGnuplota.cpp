@@ -197,7 +197,7 @@ class TestSkryptGnuplota : public QObject {
     QTest::newRow("sinus") << "sin(x1)"
                            << "sin(x)";
     QTest::newRow("abs") << "-sin(abs(x1))/abs(x1)"
-                         << "-sin(abs(x))/abs(x)";
+                         << "-sin(abs(x))*1.0/abs(x)";
     QTest::newRow("dwie zmienne") << "-exp(-(x1^2+x2^2))"
                                   << "-exp(-(x**2+y**2))";
     QTest::newRow("z mnoznikami") << "-exp(-((0.1*x1)^2+(0.3*x2)^2))"
@@ -216,6 +216,30 @@ class TestSkryptGnuplota : public QObject {
                                   << "x3 + exp(1)";
     QTest::newRow("pusty") << ""
                            << "";
+    // Every division one of doubles: gnuplot divides whole numbers as whole
+    // numbers.
+    QTest::newRow("1/2") << "1/2"
+                         << "1*1.0/2";
+    QTest::newRow("x1/(x2+1)") << "x1/(x2+1)"
+                               << "x*1.0/(y+1)";
+    QTest::newRow("a/b/c") << "a/b/c"
+                           << "a*1.0/b*1.0/c";
+    QTest::newRow("ceil/ceil") << "ceil(x1)/ceil(x2)"
+                               << "ceil(x)*1.0/ceil(y)";
+    // Leading zeros go (gnuplot reads 010 as octal); the digits of names,
+    // fractions and exponents stay.
+    QTest::newRow("010*x1") << "010*x1"
+                            << "10*x";
+    QTest::newRow("0.5") << "0.5"
+                         << "0.5";
+    QTest::newRow("zera") << "0+00+007.5-0e5+00.25"
+                          << "0+0+7.5-0e5+0.25";
+    QTest::newRow("ulamek i wykladnik") << ".05+1.007+2e-007+3E+010"
+                                        << ".05+1.007+2e-007+3E+010";
+    QTest::newRow("nazwy z cyframi") << "log10(x1)+x10+y007"
+                                     << "log10(x)+x0+y007";
+    QTest::newRow("zera po dzialaniach") << "(08)*-09/ 010^02"
+                                         << "(8)*-9*1.0/ 10**2";
   }
 
   void tlumaczenie() {
