@@ -114,8 +114,7 @@ ObserwatorOtwarcia::ObserwatorOtwarcia(const QString& nazwaPliku) {
   sciezka = QFile::encodeName(kanoniczna.isEmpty() ? plik.absoluteFilePath() : kanoniczna);
 #ifdef Q_OS_LINUX
   inotify = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-  if (inotify >= 0 &&
-      inotify_add_watch(inotify, sciezka.constData(), IN_OPEN | IN_CLOSE_NOWRITE) < 0) {
+  if (inotify >= 0 && inotify_add_watch(inotify, sciezka.constData(), IN_OPEN) < 0) {
     ::close(inotify);
     inotify = -1;
   }
@@ -128,48 +127,54 @@ ObserwatorOtwarcia::~ObserwatorOtwarcia() {
 #endif
 }
 
-void ObserwatorOtwarcia::CzytajZdarzenia() {
-#ifdef Q_OS_LINUX
-  if (inotify < 0) return;
-  alignas(inotify_event) char bufor[4096];
-  ssize_t dlugosc;
-  while ((dlugosc = ::read(inotify, bufor, sizeof bufor)) > 0) {
-    for (ssize_t i = 0; i < dlugosc;) {
-      const auto* zdarzenie = reinterpret_cast<const inotify_event*>(bufor + i);
-      if (zdarzenie->mask & IN_OPEN) widzianoOtwarcie = true;
-      if ((zdarzenie->mask & IN_CLOSE_NOWRITE) && widzianoOtwarcie) widzianoZamkniecie = true;
-      i += static_cast<ssize_t>(sizeof(inotify_event) + zdarzenie->len);
-    }
-  }
-#endif
-}
-
-bool ObserwatorOtwarcia::przeczytany(qint64 pid) {
-  if (!otwarty(pid)) return false;
-  if (inotify < 0) return true;
-  CzytajZdarzenia();
-  return widzianoZamkniecie;
-}
-
 bool ObserwatorOtwarcia::otwarty(qint64 pid) {
 #ifdef Q_OS_LINUX
   if (widzianoOtwarcie) return true;
-  CzytajZdarzenia();
-  if (!widzianoOtwarcie && pid > 0) {
-    // The open files of the process, as links under /proc/PID/fd.
-    const QDir deskryptory(QStringLiteral("/proc/%1/fd").arg(pid));
-    for (const QFileInfo& d : deskryptory.entryInfoList(QDir::System | QDir::NoDotAndDotDot)) {
-      if (QFile::encodeName(d.symLinkTarget()) == sciezka) {
-        widzianoOtwarcie = true;
-        break;
+  if (inotify >= 0) {
+    alignas(inotify_event) char bufor[4096];
+    ssize_t dlugosc;
+    while ((dlugosc = ::read(inotify, bufor, sizeof bufor)) > 0) {
+      for (ssize_t i = 0; i < dlugosc;) {
+        const auto* zdarzenie = reinterpret_cast<const inotify_event*>(bufor + i);
+        if (zdarzenie->mask & IN_OPEN) widzianoOtwarcie = true;
+        i += static_cast<ssize_t>(sizeof(inotify_event) + zdarzenie->len);
       }
     }
   }
+  if (!widzianoOtwarcie && pid > 0) widzianoOtwarcie = MaOtwarty(pid);
   return widzianoOtwarcie;
 #else
   Q_UNUSED(pid);
   return false;
 #endif
+}
+
+bool ObserwatorOtwarcia::przeczytany(qint64 pid) {
+  if (!otwarty(pid)) return false;
+  if (pid <= 0) return true;
+  // The open is reported a moment before the file shows among the open
+  // files of the process: the first look after the open does not count.
+  if (!poOtwarciu) {
+    poOtwarciu = true;
+    return false;
+  }
+  // gnuplot closes its script once it has run it to the end; the plot
+  // window's helper that it starts inherits the open file, so only the
+  // process itself is asked.
+  return !MaOtwarty(pid);
+}
+
+bool ObserwatorOtwarcia::MaOtwarty(qint64 pid) const {
+#ifdef Q_OS_LINUX
+  // The open files of the process, as links under /proc/PID/fd.
+  const QDir deskryptory(QStringLiteral("/proc/%1/fd").arg(pid));
+  for (const QFileInfo& d :
+       deskryptory.entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+    if (QFile::encodeName(d.symLinkTarget()) == sciezka) return true;
+#else
+  Q_UNUSED(pid);
+#endif
+  return false;
 }
 
 bool ProcesZakonczony(qint64 pid) {

@@ -21,8 +21,8 @@ QString ParametryGnuplota(const QString& nazwaSkryptu);
 qint64 PidOstatniegoProgramu();
 
 // Watches one file from before a program starts until the program has opened
-// it or ended. Uses inotify where it is available and the program's open
-// files under /proc as well.
+// it and read it through, or ended. Uses inotify where it is available and
+// the program's open files under /proc as well.
 class ObserwatorOtwarcia {
  public:
   explicit ObserwatorOtwarcia(const QString& nazwaPliku);
@@ -33,16 +33,18 @@ class ObserwatorOtwarcia {
   // True once the file has been opened by anyone since the watch began, or
   // the process `pid` has the file open now.
   bool otwarty(qint64 pid);
-  // True once the file has been opened and closed again, that is read
-  // through. Where opens and closes cannot be watched, the same as otwarty.
+  // True once the file has been opened and the process `pid` no longer has
+  // it open, that is has read it through (also when the file was opened by
+  // another process, or the open files of `pid` cannot be seen).
   bool przeczytany(qint64 pid);
 
  private:
-  void CzytajZdarzenia();
+  // Whether the process `pid` has the file open now.
+  bool MaOtwarty(qint64 pid) const;
   QByteArray sciezka;  // absolute path of the file
   int inotify = -1;
   bool widzianoOtwarcie = false;
-  bool widzianoZamkniecie = false;  // a close after the first open
+  bool poOtwarciu = false;  // przeczytany has seen the open once
 };
 
 // True when the process has ended (gone, or a zombie waiting for its parent).

@@ -13,8 +13,9 @@
 namespace {
 
 // After the start gnuplot gets 900 ms in any case, and the script is deleted
-// as soon as gnuplot has opened it (it reads on from the open file) or has
-// ended, 5 s after the start at the latest.
+// as soon as gnuplot has run it through (closed it again) or has ended, so
+// that whatever gnuplot says about it is in; 5 s after the start at the
+// latest.
 constexpr int czekanieMs = 900;
 constexpr int czekanieNajdluzejMs = 5000;
 

@@ -117,8 +117,9 @@ class TestPolecenieWykresu : public QObject {
   QList<qint64> doZakonczenia;
 
   // The stand-in: records its arguments and a copy of the script (the second
-  // argument); "czekaj" makes it sleep without opening the script.
-  void ZapiszZastepce(const QByteArray& tryb = QByteArray()) {
+  // argument), then runs `dalej` (shell commands); "czekaj" makes it sleep
+  // without opening the script.
+  void ZapiszZastepce(const QByteArray& tryb = QByteArray(), const QByteArray& dalej = {}) {
     const QByteArray d = QFile::encodeName(bin->path());
     QByteArray skrypt = "#!/bin/sh\n";
     if (tryb == "czekaj") {
@@ -127,6 +128,7 @@ class TestPolecenieWykresu : public QObject {
       skrypt += "cp \"$2\" '" + d + "/kopia.'$$\n";
       skrypt += "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" + d + "/arg.'$$.t\n";
       skrypt += "mv '" + d + "/arg.'$$.t '" + d + "/arg.'$$\n";
+      skrypt += dalej;
     }
     ZapiszPlik(bin->filePath(QStringLiteral("gnuplot")), skrypt);
   }
@@ -405,6 +407,70 @@ class TestPolecenieWykresu : public QObject {
     QCOMPARE(CzytajPlik(bin->filePath(QStringLiteral("czeka"))).trimmed().toLongLong(), pid);
   }
 
+  // What gnuplot writes to its error output during the wait: an error, or
+  // any text from a gnuplot that has ended, gives the message with its
+  // lines; warnings of a gnuplot that goes on drawing, or silence, give
+  // none. No file is left in TMPDIR.
+  void wyjscieBledow_data() {
+    QTest::addColumn<QByteArray>("dalej");
+    QTest::addColumn<bool>("zostaje");         // the stand-in still runs after the wait
+    QTest::addColumn<QStringList>("wiersze");  // empty: no message
+    const QByteArray blad = "echo '\"'\"$2\"'\" line 5: undefined variable: abc' >&2\n";
+    QTest::newRow("blad i koniec")
+        << QByteArray("echo >&2\n" + blad + "echo >&2\nexit 1\n") << false
+        << QStringList{"\"NAZWA\" line 5: undefined variable: abc"};
+    QTest::newRow("blad, jeszcze dziala")
+        << QByteArray(blad + "exec sleep 30\n") << true
+        << QStringList{"\"NAZWA\" line 5: undefined variable: abc"};
+    // The wait lasts while gnuplot holds its script open, beyond the 900 ms.
+    QTest::newRow("blad po dluzszym czytaniu")
+        << QByteArray("exec 3<\"$2\"\nsleep 1.5\n" + blad + "exec 3<&-\nexec sleep 30\n") << true
+        << QStringList{"\"NAZWA\" line 5: undefined variable: abc"};
+    QTest::newRow("koniec z tekstem")
+        << QByteArray("echo 'gnuplot: unable to open display' >&2\necho ' ^' >&2\nexit 0\n")
+        << false << QStringList{"gnuplot: unable to open display", " ^"};
+    QTest::newRow("ostrzezenia, dziala dalej")
+        << QByteArray(
+               "echo 'Warning: empty z range [1:1], adjusting to [0.99:1.01]' >&2\n"
+               "echo '\"'\"$2\"'\" line 27: warning: Cannot contour non grid data.' >&2\n"
+               "exec sleep 30\n")
+        << true << QStringList{};
+    QTest::newRow("cisza i koniec") << QByteArray("exit 1\n") << false << QStringList{};
+  }
+
+  void wyjscieBledow() {
+    QFETCH(QByteArray, dalej);
+    QFETCH(bool, zostaje);
+    QFETCH(QStringList, wiersze);
+    ZapiszZastepce(QByteArray(), dalej);
+    UstawProblem(1, QStringLiteral("x1"));
+    RejestratorKomunikatow rejestr;
+    Form1->BrysujwykresClick();
+    const qint64 pid = PidOstatniegoProgramu();
+    QVERIFY(pid > 0);
+    if (zostaje) doZakonczenia << pid;
+    QCOMPARE(ProcesZakonczony(pid), !zostaje);
+    QVERIFY2(QDir(tmp->path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             qPrintable(QDir(tmp->path())
+                            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
+                            .join(' ')));
+    if (wiersze.isEmpty()) {
+      QVERIFY2(rejestr.komunikaty.isEmpty(), qPrintable(rejestr.teksty().join('|')));
+      return;
+    }
+    QTRY_COMPARE(Wywolania().size(), 1);
+    const QString nazwa = Wywolania().first().value(1);
+    wiersze.replaceInStrings(QStringLiteral("NAZWA"), nazwa);
+    QCOMPARE(rejestr.teksty(),
+             QStringList{QStringLiteral("Program gnuplot nie mógł narysować wykresu funkcji. Jego "
+                                        "komunikat:\n\n") +
+                         wiersze.join('\n') +
+                         QStringLiteral("\n\nWiersze 5–8 skryptu dla programu gnuplot to granice "
+                                        "przedziałów (Opcje → Opcje wykresu), wiersz 27 to "
+                                        "rysowana funkcja.")});
+    QCOMPARE(rejestr.komunikaty[0].tytul, QString());  // a plain message
+  }
+
   // gnuplot's manual opens with the desktop's viewer where it is installed;
   // otherwise the message names the package.
   void pomocGnuplota() {
@@ -490,6 +556,61 @@ class TestPolecenieWykresu : public QObject {
       QVERIFY(CzytajPlik(a) == CzytajPlik(c));
       for (const QString& plik : {a, b, c}) QFile::remove(plik);
     }
+  }
+
+  // The real gnuplot rejects the script: the message holds its own line,
+  // and afterwards neither the script, nor the file of its error output,
+  // nor a gnuplot process of this case is left. A function with leading
+  // zeros plots without complaint.
+  void prawdziwyGnuplotOdrzuca_data() {
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("funkcja");
+    QTest::addColumn<QString>("xmin");
+    QTest::addColumn<QString>("blad");  // empty: a plot, no message
+    QTest::newRow("zakres abc") << 1 << "x1"
+                                << "abc"
+                                << " line 5: undefined variable: abc";
+    QTest::newRow("zakres 08") << 2 << "x1*x2"
+                               << "08"
+                               << " line 5: unexpected or unrecognized token: 8";
+    QTest::newRow("funkcja bez wartosci") << 2 << "log(-1-x1^2-x2^2)"
+                                          << "-5"
+                                          << " line 27: All points z value undefined";
+    QTest::newRow("funkcja z 08") << 1 << "08*x1-010"
+                                  << "-5" << QString();
+  }
+
+  void prawdziwyGnuplotOdrzuca() {
+    QFETCH(int, n);
+    QFETCH(QString, funkcja);
+    QFETCH(QString, xmin);
+    QFETCH(QString, blad);
+    PRZYGOTUJ_PRAWDZIWY_GNUPLOT();
+    UstawProblem(n, funkcja);
+    Form2->Edit1->setText(xmin);
+    RejestratorKomunikatow rejestr;
+    Form1->BrysujwykresClick();
+    const qint64 pid = PidOstatniegoProgramu();
+    QVERIFY(pid > 0);
+    doZakonczenia << pid;
+    // gnuplot's plot window keeps its runtime directory there; the script
+    // and the error output are min... files.
+    QVERIFY2(PlikiMin().isEmpty(), qPrintable(PlikiMin().join(' ')));
+    if (blad.isEmpty()) {
+      QVERIFY2(rejestr.komunikaty.isEmpty(), qPrintable(rejestr.teksty().join('|')));
+      QCOMPARE(CzekajNaOkna(1).size(), 1);
+      return;
+    }
+    QCOMPARE(rejestr.komunikaty.size(), 1);
+    const QString tekst = rejestr.komunikaty[0].tekst;
+    QVERIFY2(tekst.startsWith(QStringLiteral("Program gnuplot nie mógł narysować wykresu "
+                                             "funkcji. Jego komunikat:\n\n")),
+             qPrintable(tekst));
+    QVERIFY2(tekst.contains(QLatin1Char('"') + tmp->path() + QStringLiteral("/min")),
+             qPrintable(tekst));
+    QVERIFY2(tekst.contains(QLatin1Char('"') + blad + QLatin1Char('\n')), qPrintable(tekst));
+    QTRY_VERIFY_WITH_TIMEOUT(ProcesZakonczony(pid), 2000);
+    QVERIFY(PomocnicyGnuplota(tmp->path()).isEmpty());
   }
 
   // How long gnuplot takes to open its script; the script deleted at once
