@@ -57,7 +57,7 @@ const Przypadek przypadki[] = {
     // Complex intermediate values.
     {"kwadrat pierwiastka", "sqrt(x1)^2", 1, Roznica::Zespolona},
     {"exp log", "exp(log(x1))", 1, Roznica::Zespolona},
-    {"abs pierwiastka", "abs(sqrt(x1-x2))", 2, Roznica::Zespolona},
+    {"abs pierwiastka", "abs(sqrt(x1)) + x2", 2, Roznica::Zespolona},
     // Runtime errors without a value in gnuplot either.
     {"logarytm", "log(x1) + log10(x1+1)", 1},
     {"dzielenie przez zero", "1/x1 + 1/(x2-x1)", 2},
