@@ -194,6 +194,14 @@ bool ProcesZakonczony(qint64 pid) {
 #endif
 }
 
+void ZakonczProces(qint64 pid) {
+#ifdef Q_OS_LINUX
+  if (pid > 0) ::kill(static_cast<pid_t>(pid), SIGTERM);
+#else
+  Q_UNUSED(pid);
+#endif
+}
+
 void CzekajNaOtwarcie(ObserwatorOtwarcia& obserwator, qint64 pid, int minimumMs, int maksimumMs) {
 #ifndef Q_OS_LINUX
   pid = 0;  // nothing to watch here: the fixed wait alone

@@ -50,6 +50,9 @@ class ObserwatorOtwarcia {
 // True when the process has ended (gone, or a zombie waiting for its parent).
 bool ProcesZakonczony(qint64 pid);
 
+// Asks the process to end (SIGTERM); a pid of 0 or less is left alone.
+void ZakonczProces(qint64 pid);
+
 // Waits at least `minimumMs`, and beyond that until the program `pid` has
 // read the file through or ended, `maksimumMs` at most (both from the call).
 // A pid of 0 waits `minimumMs` only. The windows keep painting meanwhile,

@@ -84,8 +84,11 @@ void TForm1::BrysujwykresClick() {
   const QByteArray wyjscie = bledy.tekst();
   bledy.usun();
   UsunSkrypt(name);
-  if (uruchomiony && GnuplotZawiodl(wyjscie, zakonczony))
-    PokazKomunikat(KomunikatBleduGnuplota(wyjscie));
+  if (!uruchomiony || !GnuplotZawiodl(wyjscie, zakonczony)) return;
+  // After an error in its script gnuplot ends by itself; one that lingers
+  // has nothing left to draw.
+  if (!zakonczony) ZakonczProces(pid);
+  PokazKomunikat(KomunikatBleduGnuplota(wyjscie));
 }
 
 void TForm1::PomocGnuplota1Click() {

@@ -413,18 +413,19 @@ class TestPolecenieWykresu : public QObject {
   // none. No file is left in TMPDIR.
   void wyjscieBledow_data() {
     QTest::addColumn<QByteArray>("dalej");
-    QTest::addColumn<bool>("zostaje");         // the stand-in still runs after the wait
+    QTest::addColumn<bool>("zostaje");         // the stand-in still runs after the command
     QTest::addColumn<QStringList>("wiersze");  // empty: no message
     const QByteArray blad = "echo '\"'\"$2\"'\" line 5: undefined variable: abc' >&2\n";
     QTest::newRow("blad i koniec")
         << QByteArray("echo >&2\n" + blad + "echo >&2\nexit 1\n") << false
         << QStringList{"\"NAZWA\" line 5: undefined variable: abc"};
+    // A gnuplot that has complained and lingers is ended.
     QTest::newRow("blad, jeszcze dziala")
-        << QByteArray(blad + "exec sleep 30\n") << true
+        << QByteArray(blad + "exec sleep 30\n") << false
         << QStringList{"\"NAZWA\" line 5: undefined variable: abc"};
     // The wait lasts while gnuplot holds its script open, beyond the 900 ms.
     QTest::newRow("blad po dluzszym czytaniu")
-        << QByteArray("exec 3<\"$2\"\nsleep 1.5\n" + blad + "exec 3<&-\nexec sleep 30\n") << true
+        << QByteArray("exec 3<\"$2\"\nsleep 1.5\n" + blad + "exec 3<&-\nexec sleep 30\n") << false
         << QStringList{"\"NAZWA\" line 5: undefined variable: abc"};
     QTest::newRow("koniec z tekstem")
         << QByteArray("echo 'gnuplot: unable to open display' >&2\necho ' ^' >&2\nexit 0\n")
@@ -448,8 +449,11 @@ class TestPolecenieWykresu : public QObject {
     Form1->BrysujwykresClick();
     const qint64 pid = PidOstatniegoProgramu();
     QVERIFY(pid > 0);
-    if (zostaje) doZakonczenia << pid;
-    QCOMPARE(ProcesZakonczony(pid), !zostaje);
+    doZakonczenia << pid;
+    if (zostaje)
+      QVERIFY(!ProcesZakonczony(pid));
+    else
+      QTRY_VERIFY_WITH_TIMEOUT(ProcesZakonczony(pid), 2000);
     QVERIFY2(QDir(tmp->path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              qPrintable(QDir(tmp->path())
                             .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
