@@ -243,10 +243,15 @@ void WyjscieBledow::usun() {
 
 namespace {
 
-// gnuplot's report of an error in a script: "FILE" line N: TEXT.
+// gnuplot's report on a line of a script: "FILE" line N: TEXT.
+const QRegularExpression& WierszSkryptu() {
+  static const QRegularExpression wzorzec(QStringLiteral("^\"[^\"]*\" line [0-9]+: (.*)$"));
+  return wzorzec;
+}
+
+// The same report of an error, not a warning.
 bool WierszBledu(const QString& wiersz) {
-  static const QRegularExpression bledu(QStringLiteral("^\"[^\"]*\" line [0-9]+: (.*)$"));
-  const QRegularExpressionMatch m = bledu.match(wiersz);
+  const QRegularExpressionMatch m = WierszSkryptu().match(wiersz);
   return m.hasMatch() && !m.captured(1).startsWith(QStringLiteral("warning:"), Qt::CaseInsensitive);
 }
 
@@ -277,9 +282,13 @@ QString KomunikatBleduGnuplota(const QByteArray& wyjscie) {
     wiersze.resize(najwiecejWierszy);
     wiersze << QStringLiteral("…");
   }
-  return QStringLiteral("Program gnuplot nie mógł narysować wykresu funkcji. Jego komunikat:\n\n") +
-         wiersze.join(QLatin1Char('\n')) +
-         QStringLiteral(
-             "\n\nWiersze 5–8 skryptu dla programu gnuplot to granice przedziałów "
-             "(Opcje → Opcje wykresu), wiersz 27 to rysowana funkcja.");
+  QString tekst =
+      QStringLiteral("Program gnuplot nie mógł narysować wykresu funkcji. Jego komunikat:\n\n") +
+      wiersze.join(QLatin1Char('\n'));
+  // Which line of the script gnuplot means, told in the program's terms.
+  if (wiersze.indexOf(WierszSkryptu()) >= 0)
+    tekst += QStringLiteral(
+        "\n\nWiersze 5–8 skryptu dla programu gnuplot to granice przedziałów "
+        "(Opcje → Opcje wykresu), wiersz 27 to rysowana funkcja.");
+  return tekst;
 }

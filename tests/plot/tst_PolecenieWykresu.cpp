@@ -465,13 +465,15 @@ class TestPolecenieWykresu : public QObject {
     QTRY_COMPARE(Wywolania().size(), 1);
     const QString nazwa = Wywolania().first().value(1);
     wiersze.replaceInStrings(QStringLiteral("NAZWA"), nazwa);
-    QCOMPARE(rejestr.teksty(),
-             QStringList{QStringLiteral("Program gnuplot nie mógł narysować wykresu funkcji. Jego "
-                                        "komunikat:\n\n") +
-                         wiersze.join('\n') +
-                         QStringLiteral("\n\nWiersze 5–8 skryptu dla programu gnuplot to granice "
-                                        "przedziałów (Opcje → Opcje wykresu), wiersz 27 to "
-                                        "rysowana funkcja.")});
+    // The hint on the lines of the script follows when gnuplot names one.
+    QString tekst =
+        QStringLiteral("Program gnuplot nie mógł narysować wykresu funkcji. Jego komunikat:\n\n") +
+        wiersze.join('\n');
+    if (wiersze.join('\n').contains(QStringLiteral("\" line ")))
+      tekst += QStringLiteral(
+          "\n\nWiersze 5–8 skryptu dla programu gnuplot to granice przedziałów (Opcje → Opcje "
+          "wykresu), wiersz 27 to rysowana funkcja.");
+    QCOMPARE(rejestr.teksty(), QStringList{tekst});
     QCOMPARE(rejestr.komunikaty[0].tytul, QString());  // a plain message
   }
 
