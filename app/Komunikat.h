@@ -5,7 +5,9 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 
+class QMessageBox;
 class QWidget;
 
 enum class IkonaKomunikatu { Brak, Informacja };
@@ -22,6 +24,10 @@ using FunkcjaKomunikatu = std::function<void(const Komunikat&)>;
 // Shows a modal box with one OK button and returns when it is closed.
 void PokazKomunikat(const QString& tekst, const QString& tytul = QString(),
                     IkonaKomunikatu ikona = IkonaKomunikatu::Brak, QWidget* wlasciciel = nullptr);
+
+// The real message box for `k`, at least as wide as its caption needs;
+// PokazKomunikat shows it modally unless a test has replaced it.
+std::unique_ptr<QMessageBox> OknoKomunikatu(const Komunikat& k);
 
 // An error box: caption "Błąd", no icon.
 void PokazBlad(const QString& tekst, QWidget* wlasciciel = nullptr);

@@ -1,8 +1,11 @@
 #include "app/OknoPomocy.h"
 
+#include <QKeyEvent>
 #include <QPointer>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+
+#include "app/Rozmieszczenie.h"
 
 OknoPomocy::OknoPomocy(QWidget* wlasciciel) : QWidget(wlasciciel, Qt::Window) {
   // The page lives in the resources of the static core library, which the
@@ -18,6 +21,16 @@ OknoPomocy::OknoPomocy(QWidget* wlasciciel) : QWidget(wlasciciel, Qt::Window) {
   uklad->setContentsMargins(0, 0, 0, 0);
   uklad->addWidget(przegladarka);
   resize(640, 560);
+  TrzymajNaEkranie(this);
+}
+
+void OknoPomocy::keyPressEvent(QKeyEvent* zdarzenie) {
+  // The page does not take Escape; it closes the window.
+  if (zdarzenie->key() == Qt::Key_Escape && zdarzenie->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(zdarzenie);
 }
 
 OknoPomocy* OknoPomocy::Pokaz(QWidget* wlasciciel) {

@@ -1,10 +1,12 @@
 #pragma once
 
 // The help window on the expression language: a Polish page shipped inside
-// the program, shown modeless; one window for the whole run.
+// the program, shown modeless; one window for the whole run. Escape closes
+// it.
 
 #include <QWidget>
 
+class QKeyEvent;
 class QTextBrowser;
 
 class OknoPomocy : public QWidget {
@@ -14,4 +16,7 @@ class OknoPomocy : public QWidget {
   // Shows the window (created on first use) and brings it to the front.
   static OknoPomocy* Pokaz(QWidget* wlasciciel);
   QTextBrowser* przegladarka = nullptr;
+
+ protected:
+  void keyPressEvent(QKeyEvent* zdarzenie) override;
 };

@@ -9,6 +9,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QValidator>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cstring>
 #include <limits>
@@ -17,6 +20,7 @@
 
 #include "app/Komunikat.h"
 #include "app/OknoPomocy.h"
+#include "app/Rozmieszczenie.h"
 #include "app/TekstyLiczbQt.h"
 #include "app/Uklad.h"
 #include "methods/GaussSeidel.h"
@@ -64,6 +68,21 @@ bool ZnakKlawisza(const QKeyEvent* e, QChar& znak) {
 
 bool JestCyfra(QChar znak) { return znak.unicode() >= '0' && znak.unicode() <= '9'; }
 
+// The gap, in layout units, between a start-point label and its field, and
+// at least between the label and the field before it.
+constexpr int kOdstepEtykiety = 2;
+
+// The function field holds one line: the line ends and tabs of a pasted text
+// become blanks, one for each, so that the cursor stays where it was.
+class JednaLinia : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& tekst, int&) const override {
+    for (QChar z : {QChar(u'\r'), QChar(u'\n'), QChar(u'\t')}) tekst.replace(z, QChar(u' '));
+    return Acceptable;
+  }
+};
+
 }  // namespace
 
 TForm1::TForm1(QWidget* owner) : QMainWindow(owner) {
@@ -107,12 +126,14 @@ TForm1::~TForm1() {
   delete[] Edynx;
   // The controls go while the table of their key handlers still exists.
   delete przewijanie;
+  przewijanie = nullptr;
   if (Form1 == this) Form1 = nullptr;
 }
 
 void TForm1::ZbudujFormularz() {
   setObjectName(QStringLiteral("Form1"));
   move(261, 190);
+  TrzymajNaEkranie(this);
 
   przewijanie = new QScrollArea(this);
   przewijanie->setFrameShape(QFrame::NoFrame);
@@ -122,6 +143,7 @@ void TForm1::ZbudujFormularz() {
   const QFont czcionka = CzcionkaFormularza(formularz->font());
   formularz->setFont(czcionka);
   przewijanie->setWidget(formularz);
+  przewijanie->viewport()->installEventFilter(this);
   setCentralWidget(przewijanie);
 
   skalaX = SkalaPozioma(czcionka);
@@ -166,6 +188,7 @@ void TForm1::ZbudujFormularz() {
   Lznrown->QLabel::setGeometry(X(39), 80, X(10), 20);
   Ef = pole("Ef", 56, 80, 553, 21, QString());
   Ef->setMaxLength(std::numeric_limits<int>::max());  // no limit: a pasted text is kept whole
+  Ef->setValidator(new JednaLinia(Ef));
   Bprzyklad = przycisk("Bprzyklad", 616, 80, 57, 25, QStringLiteral("Przykłady"));
   Blicz = przycisk("Blicz", 48, 152, 121, 25, QStringLiteral("Wylicz minimum"));
   Ltau = etykieta("Ltau", 184, 152, QStringLiteral("τ:"), 13);
@@ -275,6 +298,18 @@ void TForm1::PodlaczKlawisze(QLineEdit* pole, void (TForm1::*naKlawiszNacis)(QCh
 }
 
 bool TForm1::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
+  if (zdarzenie->type() == QEvent::Wheel && przewijanie && obiekt == przewijanie->viewport()) {
+    // A form that is wider than the window but not taller moves sideways
+    // under the wheel.
+    auto* kolko = static_cast<QWheelEvent*>(zdarzenie);
+    QScrollBar* poziomy = przewijanie->horizontalScrollBar();
+    if (przewijanie->verticalScrollBar()->maximum() == 0 && poziomy->maximum() > 0 &&
+        qAbs(kolko->angleDelta().y()) >= qAbs(kolko->angleDelta().x())) {
+      QApplication::sendEvent(poziomy, kolko);
+      return true;
+    }
+    return false;
+  }
   const auto it = podlaczenia.constFind(obiekt);
   if (it == podlaczenia.constEnd()) return QMainWindow::eventFilter(obiekt, zdarzenie);
   const Podlaczenie obsluga = it.value();
@@ -300,8 +335,13 @@ bool TForm1::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
 
   QChar znak;
   if (!ZnakKlawisza(k, znak)) return false;
+  const QChar wpisany = znak;
   (this->*obsluga.naKlawiszNacis)(znak);
-  return znak.isNull();
+  if (znak == wpisany) return false;
+  // The handler discarded the character, or put another one in its place,
+  // which the field then takes as typed.
+  if (!znak.isNull()) static_cast<QLineEdit*>(obiekt)->insert(QString(znak));
+  return true;
 }
 
 void TForm1::DopasujFormularz() {
@@ -351,6 +391,7 @@ void TForm1::BokilzmClick() {
     Edynx = new QLineEdit*[ilzm]();
 
     QString podpis = QStringLiteral("f( ");
+    int poszerzenie = 0;  // pixels that wide labels have added to the row so far
     for (int i = 1; i <= ilzm; ++i) {
       std::string nazwa = std::to_string(i);
       nazwa.insert(0, 1, 'x');
@@ -363,16 +404,29 @@ void TForm1::BokilzmClick() {
 
       auto* etykieta = new Etykieta(formularz);
       Ldynx.append(etykieta);
-      etykieta->move(X((i - 1) * (dynxOdstep + EdynxSzerokosc) + LdynxLewa), LdynxGora);
       etykieta->setText(QString::fromStdString(nazwa) + QStringLiteral(":"));
+      // The fields stand in columns of dynxOdstep + EdynxSzerokosc units, and
+      // each label ends just before its field. A label wider than the gap
+      // between two fields (from x10: on, in a wide font) moves its field
+      // and every later one as far right as it needs, so that it is read
+      // whole, colon included, clear of the field before it.
+      int lewaPola = X((i - 1) * (dynxOdstep + EdynxSzerokosc) + EdynxLewa) + poszerzenie;
+      if (i > 1) {
+        const int najmniej =
+            Edynx[i - 2]->geometry().right() + 1 + 2 * X(kOdstepEtykiety) + etykieta->width();
+        if (lewaPola < najmniej) {
+          poszerzenie += najmniej - lewaPola;
+          lewaPola = najmniej;
+        }
+      }
+      etykieta->move(lewaPola - X(kOdstepEtykiety) - etykieta->width(), LdynxGora);
       etykieta->show();
 
       auto* pole = new QLineEdit(formularz);
       pole->setObjectName(QStringLiteral("Edynx%1").arg(i));
       Edynx[i - 1] = pole;
       pole->setText(QTekstZLiczby(wartoscStartowa));
-      pole->setGeometry(X((i - 1) * (dynxOdstep + EdynxSzerokosc) + EdynxLewa), EdynxGora,
-                        X(EdynxSzerokosc), EdynxWysokosc);
+      pole->setGeometry(lewaPola, EdynxGora, X(EdynxSzerokosc), EdynxWysokosc);
       PodlaczKlawisze(pole, &TForm1::EdynxNaKlawiszNacis, &TForm1::EdynxNaKlawiszDol);
       pole->show();
     }
@@ -465,6 +519,9 @@ void TForm1::EfNaKlawiszDol(int klawisz, Qt::KeyboardModifiers) {
 }
 
 void TForm1::EdynxNaKlawiszNacis(QChar& klawisz) {
+  // A comma is the decimal point of a Polish keyboard (also the keypad's
+  // decimal key): it is entered as the "." that the numbers are read with.
+  if (klawisz == QLatin1Char(',')) klawisz = QLatin1Char('.');
   const ushort z = klawisz.unicode();
   if (!(JestCyfra(klawisz) || z == 13 || z == 8 || z == 27 || z == '.' || z == '-'))
     klawisz = QChar(0);
@@ -480,14 +537,15 @@ void TForm1::EdynxNaKlawiszDol(int klawisz, Qt::KeyboardModifiers) {
 void TForm1::BliczClick() {
   if (ilzm < 1) return;  // only reachable while a problem is set up
   try {
-    if (!CzytajPunktStartowy()) return;
-    if (!SprawdzWyrazenie()) return;
-    if (!PokazWartoscStartowa()) return;
-    Bodnowa->show();
-    metoda->WyliczMinimum();
+    if (CzytajPunktStartowy() && SprawdzWyrazenie() && PokazWartoscStartowa()) {
+      Bodnowa->show();
+      metoda->WyliczMinimum();
+    }
   } catch (const std::bad_alloc&) {
     PokazBrakPamieci();
   }
+  // The result may reach far below the window.
+  DopasujFormularz();
 }
 
 bool TForm1::CzytajPunktStartowy() {

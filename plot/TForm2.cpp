@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "app/Komunikat.h"
+#include "app/Rozmieszczenie.h"
 #include "app/TekstyLiczbQt.h"
 #include "app/Uklad.h"
 
@@ -67,6 +68,7 @@ TForm2::TForm2(QWidget* owner) : QWidget(owner, Qt::Window) {
   setFont(CzcionkaFormularza(font()));
   move(282, 259);
   resize(X(423), 162);
+  TrzymajNaEkranie(this);
   setBackgroundRole(QPalette::Button);
   setAutoFillBackground(true);
 

@@ -124,6 +124,30 @@ class TestOknoGlowne : public QObject {
     }
   }
 
+  // Every start-point label, x10: to x99: too, is shown whole in the font
+  // it is drawn with, beside its field and clear of the field before it.
+  void startPointLabelsReadWhole_data() {
+    QTest::addColumn<int>("n");
+    QTest::newRow("9") << 9;
+    QTest::newRow("99") << 99;
+  }
+  void startPointLabelsReadWhole() {
+    QFETCH(int, n);
+    t->UstawIlosc(QString::number(n));
+    for (int i = 0; i < n; ++i) {
+      Etykieta* l = okno()->Ldynx[i];
+      const QRect etykieta = l->geometry();
+      const QRect pole = okno()->Edynx[i]->geometry();
+      const QString opis = l->text();
+      QVERIFY2(QFontMetrics(l->font()).horizontalAdvance(l->text()) <= etykieta.width(),
+               qPrintable(opis));
+      QVERIFY2(etykieta.right() + 1 < pole.left(), qPrintable(opis));
+      QVERIFY2(etykieta.top() < pole.bottom() && etykieta.bottom() > pole.top(), qPrintable(opis));
+      if (i > 0)
+        QVERIFY2(okno()->Edynx[i - 1]->geometry().right() + 1 < etykieta.left(), qPrintable(opis));
+    }
+  }
+
   void setUp_data() {
     QTest::addColumn<QString>("tekst");
     QTest::addColumn<int>("n");
@@ -165,7 +189,11 @@ class TestOknoGlowne : public QObject {
       QCOMPARE(pole->width(), okno()->X(70));
       QCOMPARE(pole->height(), 21);
       QCOMPARE(okno()->Ldynx[i]->text(), QStringLiteral("x%1:").arg(i + 1));
-      QCOMPARE(okno()->Ldynx[i]->pos(), QPoint(okno()->X(32 + 90 * i), 120));
+      // The label ends just before its field, about where the form puts it.
+      const QRect etykieta = okno()->Ldynx[i]->geometry();
+      QCOMPARE(etykieta.y(), 120);
+      QCOMPARE(etykieta.right() + 1 + okno()->X(2), pole->x());
+      QVERIFY(qAbs(etykieta.x() - okno()->X(32 + 90 * i)) <= okno()->X(4));
     }
   }
 
@@ -197,7 +225,7 @@ class TestOknoGlowne : public QObject {
 
   void ninetyNineVariablesScroll() {
     t->UstawIlosc(QStringLiteral("99"));
-    QCOMPARE(okno()->Edynx[98]->x(), okno()->X(8868));
+    QVERIFY(okno()->Edynx[98]->x() >= okno()->X(8868));
     QVERIFY(okno()->formularz->width() > okno()->Edynx[98]->geometry().right());
     QVERIFY(okno()->przewijanie->horizontalScrollBar()->maximum() > 0);
     QVERIFY(okno()->Lfop->text().endsWith(QStringLiteral(", x98, x99 ) = ")));
@@ -231,8 +259,14 @@ class TestOknoGlowne : public QObject {
                                        << "1a-."
                                        << "1";
     QTest::newRow("start point") << "Edynx"
-                                 << "-1.5e+3,ą x"
+                                 << "-1.5e+3;ą x"
                                  << "-1.53";
+    QTest::newRow("comma is the decimal point") << "Edynx"
+                                                << "-0,25"
+                                                << "-0.25";
+    QTest::newRow("comma in tau") << "Etau"
+                                  << "0,5"
+                                  << "0.5";
     QTest::newRow("tau") << "Etau"
                          << "0.01E5"
                          << "0.015";
@@ -518,6 +552,9 @@ class TestOknoGlowne : public QObject {
     auto* strona = pomoc->findChild<QTextBrowser*>();
     QVERIFY(strona != nullptr);
     QVERIFY(strona->toPlainText().contains(QStringLiteral("log10")));
+    // Escape on the page closes the window.
+    QTest::keyClick(strona, Qt::Key_Escape);
+    QVERIFY(!pomoc->isVisible());
   }
 
   // Qt's own texts are Polish too: the edit fields' context menu.

@@ -1,0 +1,191 @@
+// Where the windows open on a screen smaller than they are: a 1280 x 1024
+// screen scaled by 2 (640 x 512 in the windows' units) holds their given
+// positions, and a large screen further right holds windows that fit.
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+
+#include "app/OknoPomocy.h"
+#include "app/Rozmieszczenie.h"
+#include "app/TForm1.h"
+#include "plot/TForm2.h"
+#include "wspolne/Pomocnicy.h"
+
+namespace {
+
+const QPoint kDuzyEkran(4000, 0);
+
+QScreen* Ekran(const QPoint& punkt) {
+  QScreen* ekran = QGuiApplication::screenAt(punkt);
+  return ekran ? ekran : QGuiApplication::primaryScreen();
+}
+
+// The whole window, frame included, lies inside the available area of the
+// screen it stands on.
+bool NaEkranie(const QWidget* okno) {
+  const QRect ramka = okno->frameGeometry();
+  return Ekran(ramka.topLeft())->availableGeometry().contains(ramka);
+}
+
+QString Opis(const QWidget* okno) {
+  QString opis;
+  QDebug(&opis) << okno->frameGeometry() << Ekran(okno->pos())->availableGeometry();
+  return opis;
+}
+
+}  // namespace
+
+class TestRozmieszczenie : public QObject {
+  Q_OBJECT
+
+ private:
+  StraznikOkienModalnych straznik;
+  RejestratorKomunikatow komunikaty;
+
+  void Pokaz(QWidget* okno) {
+    okno->show();
+    QVERIFY(QTest::qWaitForWindowExposed(okno));
+    QCoreApplication::processEvents();  // the second look, with the real frame
+  }
+
+ private Q_SLOTS:
+  void initTestCase() {
+    QCOMPARE(QGuiApplication::screens().size(), 2);
+    const QRect maly = Ekran(QPoint(0, 0))->availableGeometry();
+    QCOMPARE(maly, QRect(0, 0, 640, 512));
+    new TForm1();
+    Form2 = new TForm2();
+    QVERIFY(Form1->width() > maly.width());
+  }
+  void cleanupTestCase() {
+    delete Form2;
+    Form2 = nullptr;
+    delete Form1;
+  }
+
+  // The main window at 261, 190 reaches past the right and the bottom edge:
+  // it is moved and made narrower, and keeps its height, which fits.
+  void mainWindowOnASmallScreen() {
+    const QSize rozmiar = Form1->size();
+    Pokaz(Form1);
+    QVERIFY2(NaEkranie(Form1), qPrintable(Opis(Form1)));
+    QVERIFY(Form1->width() < rozmiar.width());
+    QCOMPARE(Form1->height(), rozmiar.height());
+    QCOMPARE(Form1->frameGeometry().left(), 0);
+    QCOMPARE(Form1->frameGeometry().bottom(), 511);
+    // Everything in it can be reached: the form scrolls.
+    Form1->Eilzm->setText(QStringLiteral("2"));
+    Form1->BokilzmClick();
+    QTRY_VERIFY(Form1->przewijanie->horizontalScrollBar()->maximum() > 0);
+  }
+
+  // The chart settings at 282, 259 reach past the right edge only: moved
+  // left as far as needed, at the same height, not shrunk.
+  void chartSettingsOnASmallScreen() {
+    const QSize rozmiar = Form2->size();
+    Form1->Opcjewykresu1->trigger();
+    QVERIFY(QTest::qWaitForWindowExposed(Form2));
+    QCoreApplication::processEvents();
+    QVERIFY2(NaEkranie(Form2), qPrintable(Opis(Form2)));
+    QCOMPARE(Form2->size(), rozmiar);
+    QCOMPARE(Form2->pos().y(), 259);
+    QCOMPARE(Form2->frameGeometry().right(), 639);
+  }
+
+  // The help window is taller than the screen: shrunk to its height.
+  void helpWindowOnASmallScreen() {
+    Form1->Pomocdoparserawyraearytmetycznych1->trigger();
+    OknoPomocy* pomoc = Form1->findChild<OknoPomocy*>();
+    QVERIFY(pomoc != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(pomoc));
+    QCoreApplication::processEvents();
+    QVERIFY2(NaEkranie(pomoc), qPrintable(Opis(pomoc)));
+    QVERIFY(pomoc->height() < 560);
+    QVERIFY(pomoc->przegladarka->isVisible());
+    pomoc->close();
+  }
+
+  // Where a window fits, it opens where it was put, at its own size; shown
+  // again, it stays there.
+  void aWindowThatFitsStays() {
+    Form2->hide();
+    Form2->move(kDuzyEkran + QPoint(100, 100));
+    const QSize rozmiar = Form2->size();
+    Pokaz(Form2);
+    QCOMPARE(Form2->pos(), kDuzyEkran + QPoint(100, 100));
+    QCOMPARE(Form2->size(), rozmiar);
+    Form2->hide();
+    Pokaz(Form2);
+    QCOMPARE(Form2->pos(), kDuzyEkran + QPoint(100, 100));
+
+    Form1->hide();
+    Form1->resize(Form1->X(688), 458);
+    Form1->move(kDuzyEkran + QPoint(261, 190));
+    Pokaz(Form1);
+    QCOMPARE(Form1->pos(), kDuzyEkran + QPoint(261, 190));
+    QCOMPARE(Form1->size(), QSize(Form1->X(688), 458));
+  }
+
+  // The rule itself, on frames and areas.
+  void frameInArea_data() {
+    QTest::addColumn<QRect>("ramka");
+    QTest::addColumn<QRect>("obszar");
+    QTest::addColumn<QSize>("najmniejsza");
+    QTest::addColumn<QRect>("wynik");
+    const QRect ekran(0, 0, 640, 512);
+    QTest::newRow("fits") << QRect(10, 20, 300, 200) << ekran << QSize() << QRect(10, 20, 300, 200);
+    QTest::newRow("fits exactly") << ekran << ekran << QSize() << ekran;
+    QTest::newRow("past the right edge")
+        << QRect(500, 20, 300, 200) << ekran << QSize() << QRect(340, 20, 300, 200);
+    QTest::newRow("past the bottom")
+        << QRect(10, 400, 300, 200) << ekran << QSize() << QRect(10, 312, 300, 200);
+    QTest::newRow("above and left")
+        << QRect(-50, -30, 300, 200) << ekran << QSize() << QRect(0, 0, 300, 200);
+    QTest::newRow("wider than the screen")
+        << QRect(261, 190, 826, 462) << ekran << QSize() << QRect(0, 50, 640, 462);
+    QTest::newRow("larger every way")
+        << QRect(100, 100, 2000, 2000) << ekran << QSize() << QRect(0, 0, 640, 512);
+    QTest::newRow("cannot shrink enough: top left corner")
+        << QRect(100, 100, 900, 300) << ekran << QSize(700, 100) << QRect(0, 100, 700, 300);
+    QTest::newRow("area with an offset (panel at the top)")
+        << QRect(261, 0, 300, 200) << QRect(0, 30, 640, 482) << QSize() << QRect(261, 30, 300, 200);
+    QTest::newRow("second screen") << QRect(3900, 10, 300, 200) << QRect(4000, 0, 1920, 1080)
+                                   << QSize() << QRect(4000, 10, 300, 200);
+  }
+  void frameInArea() {
+    QFETCH(QRect, ramka);
+    QFETCH(QRect, obszar);
+    QFETCH(QSize, najmniejsza);
+    QFETCH(QRect, wynik);
+    QCOMPARE(RamkaWObszarze(ramka, obszar, najmniejsza), wynik);
+  }
+};
+
+// The screens are chosen before the application starts: two screens of the
+// offscreen platform, described in a file, and the scale factor of 2.
+int main(int argc, char** argv) {
+  QTemporaryDir katalog;
+  if (!katalog.isValid()) return 1;
+  const QString opis = katalog.filePath(QStringLiteral("ekrany.json"));
+  QFile plik(opis);
+  if (!plik.open(QIODevice::WriteOnly)) return 1;
+  plik.write(R"({"screens": [
+    {"name": "maly", "x": 0, "y": 0, "width": 1280, "height": 1024, "logicalDpi": 96},
+    {"name": "duzy", "x": 4000, "y": 0, "width": 3840, "height": 2160, "logicalDpi": 96}]})");
+  plik.close();
+  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(opis));
+  qputenv("QT_SCALE_FACTOR", "2");
+  QApplication aplikacja(argc, argv);
+  TestRozmieszczenie test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_rozmieszczenie.moc"

@@ -1,0 +1,465 @@
+// The program as a user drives it: the mouse on every button and menu item,
+// the shortcuts and Enter on the keyboard, a whole problem typed key by key,
+// the form scrolled by the wheel, a text pasted into the function field, and
+// what a real message box looks like.
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QFontMetrics>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWheelEvent>
+#include <functional>
+
+#include "app/TForm1.h"
+#include "plot/TForm2.h"
+#include "plot/UruchomienieProgramu.h"
+#include "wspolne/Okno.h"
+
+namespace {
+
+// One command as the user gives it: the state it is given in, the control
+// or menu item it is given by, the giving, and what the user then sees.
+struct Polecenie {
+  const char* nazwa;
+  std::function<void(OknoTestowe&)> przygotuj;
+  std::function<QObject*(OknoTestowe&)> cel;  // the button or the menu item
+  std::function<void(OknoTestowe&)> wykonaj;
+  std::function<void(OknoTestowe&)> sprawdz;
+};
+
+void Kliknij(QWidget* przycisk) {
+  QVERIFY2(przycisk->isVisible() && przycisk->isEnabled(), qPrintable(przycisk->objectName()));
+  QTest::mouseClick(przycisk, Qt::LeftButton);
+}
+
+// Opens the item's menu with a click on its title in the menu bar, then
+// clicks the item in the menu that drops down.
+void WybierzZMenu(TForm1* okno, QAction* pozycja) {
+  QMenu* menu = nullptr;
+  for (QAction* tytul : okno->menuBar()->actions())
+    if (tytul->menu() && tytul->menu()->actions().contains(pozycja)) menu = tytul->menu();
+  QVERIFY(menu != nullptr);
+  QMenuBar* pasek = okno->menuBar();
+  QTest::mouseClick(pasek, Qt::LeftButton, {}, pasek->actionGeometry(menu->menuAction()).center());
+  QTRY_VERIFY(menu->isVisible());
+  const QPoint punkt = menu->actionGeometry(pozycja).center();
+  QTest::mouseMove(menu, punkt);
+  QTest::mouseClick(menu, Qt::LeftButton, {}, punkt);
+  QTRY_VERIFY(!menu->isVisible());
+}
+
+// A shortcut typed as key events on the active window.
+void Skrot(TForm1* okno, Qt::Key klawisz) {
+  okno->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(okno));
+  QTest::keyClick(okno, klawisz, Qt::ControlModifier);
+}
+
+void Problem(OknoTestowe& t, const QString& n, const QString& funkcja, const QStringList& start) {
+  t.UstawIlosc(n);
+  t.Wpisz(funkcja, start);
+}
+
+const QString kWynik1 = QStringLiteral("wynik:\nx1 = 3\nf( x1 ) = 0");
+
+void Rozwiaz1(OknoTestowe& t) {
+  Problem(t, QStringLiteral("1"), QStringLiteral("(x1-3)^2"), {QStringLiteral("0")});
+  t.Parametry(QStringLiteral("1"), QStringLiteral("0.5"), QStringLiteral("0.3"));
+}
+
+void Koniec(OknoTestowe& t) { QVERIFY(!t.okno->isVisible()); }
+
+void WybranoHookaJeevesa(OknoTestowe& t) {
+  QCOMPARE(t.okno->windowTitle(),
+           QStringLiteral("Minimalizacja funkcji wielu zmiennych - met. Hooka-Jeevesa"));
+  QCOMPARE(t.okno->Lnazwametody->text(), QStringLiteral("met. Hooka-Jeevesa"));
+  QVERIFY(t.okno->Ef->isHidden());
+}
+
+// Fills the four range fields and shows the chart settings.
+void Zakresy(const QStringList& teksty) {
+  QLineEdit* pola[] = {Form2->Edit1, Form2->Edit2, Form2->Edit3, Form2->Edit4};
+  for (int i = 0; i < 4; ++i) pola[i]->setText(teksty[i]);
+  Form2->show();
+}
+
+QStringList Zakresy() {
+  return {Form2->Edit1->text(), Form2->Edit2->text(), Form2->Edit3->text(), Form2->Edit4->text()};
+}
+
+const QList<Polecenie>& Polecenia() {
+  static const QList<Polecenie> tabela = {
+      // --- the buttons of the main window ---
+      {"Bokilzm", [](OknoTestowe& t) { t.okno->Eilzm->setText(QStringLiteral("3")); },
+       [](OknoTestowe& t) -> QObject* { return t.okno->Bokilzm; },
+       [](OknoTestowe& t) { Kliknij(t.okno->Bokilzm); },
+       [](OknoTestowe& t) {
+         QCOMPARE(t.okno->Lfop->text(), QStringLiteral("f( x1, x2, x3 ) = "));
+         QVERIFY(t.okno->Ef->isVisible() && t.okno->Edynx[2]->isVisible());
+         QVERIFY(!t.okno->Eilzm->isEnabled());
+       }},
+      {"Bprzyklad", [](OknoTestowe& t) { t.UstawIlosc(QStringLiteral("1")); },
+       [](OknoTestowe& t) -> QObject* { return t.okno->Bprzyklad; },
+       [](OknoTestowe& t) { Kliknij(t.okno->Bprzyklad); },
+       [](OknoTestowe& t) { QCOMPARE(t.okno->Ef->text(), QStringLiteral("sin(x1)")); }},
+      {"Blicz", Rozwiaz1, [](OknoTestowe& t) -> QObject* { return t.okno->Blicz; },
+       [](OknoTestowe& t) { Kliknij(t.okno->Blicz); },
+       [](OknoTestowe& t) {
+         QVERIFY(t.okno->Lwynik->isVisible());
+         QCOMPARE(t.okno->Lwynik->text(), kWynik1);
+         QCOMPARE(t.okno->Lwartf->text(), QStringLiteral("0"));
+         QVERIFY(t.okno->Bodnowa->isVisible());
+       }},
+      {"Bodnowa",
+       [](OknoTestowe& t) {
+         Rozwiaz1(t);
+         t.okno->BliczClick();
+       },
+       [](OknoTestowe& t) -> QObject* { return t.okno->Bodnowa; },
+       [](OknoTestowe& t) { Kliknij(t.okno->Bodnowa); },
+       [](OknoTestowe& t) {
+         QVERIFY(t.okno->Ef->isHidden() && t.okno->Lwynik->isHidden());
+         QVERIFY(t.okno->Eilzm->isEnabled());
+         QCOMPARE(t.okno->focusWidget(), t.okno->Eilzm);
+       }},
+      // A function that does not compile: the plot command reports it before
+      // it writes anything or starts gnuplot.
+      {"Brysujwykres",
+       [](OknoTestowe& t) { Problem(t, QStringLiteral("1"), QStringLiteral("x1+"), {}); },
+       [](OknoTestowe& t) -> QObject* { return t.okno->Brysujwykres; },
+       [](OknoTestowe& t) { Kliknij(t.okno->Brysujwykres); },
+       [](OknoTestowe& t) {
+         QVERIFY(t.okno->SBopbl->text().startsWith(
+             QStringLiteral("BŁĄD PARSERA WYRAŻEŃ ARYTMETYCZNYCH: ")));
+         QCOMPARE(t.komunikaty.teksty(), QStringList{t.okno->SBopbl->text()});
+       }},
+      // --- the buttons of the chart settings ---
+      {"Button1",
+       [](OknoTestowe&) {
+         Zakresy({"-2.5", "5", "-5", "5"});
+       },
+       [](OknoTestowe&) -> QObject* { return Form2->Button1; },
+       [](OknoTestowe&) { Kliknij(Form2->Button1); },
+       [](OknoTestowe&) {
+         QCOMPARE(Zakresy(), (QStringList{"-2.5", "2.5", "-5", "5"}));
+       }},
+      {"Button2",
+       [](OknoTestowe&) {
+         Zakresy({"-5", "3", "-5", "5"});
+       },
+       [](OknoTestowe&) -> QObject* { return Form2->Button2; },
+       [](OknoTestowe&) { Kliknij(Form2->Button2); },
+       [](OknoTestowe&) {
+         QCOMPARE(Zakresy(), (QStringList{"-5", "3", "-3", "5"}));
+       }},
+      {"Button3",
+       [](OknoTestowe&) {
+         Zakresy({"-5", "5", "0.125", "5"});
+       },
+       [](OknoTestowe&) -> QObject* { return Form2->Button3; },
+       [](OknoTestowe&) { Kliknij(Form2->Button3); },
+       [](OknoTestowe&) {
+         QCOMPARE(Zakresy(), (QStringList{"-5", "5", "0.125", "-0.125"}));
+       }},
+      // --- the menu items, each through its menu ---
+      {"Koniec1", [](OknoTestowe& t) { t.UstawIlosc(QStringLiteral("2")); },
+       [](OknoTestowe& t) -> QObject* { return t.okno->Koniec1; },
+       [](OknoTestowe& t) { WybierzZMenu(t.okno, t.okno->Koniec1); }, Koniec},
+      {"HookaJeevsa1",
+       [](OknoTestowe& t) {
+         t.okno->GaussaSeidla1Click();
+         t.UstawIlosc(QStringLiteral("2"));
+       },
+       [](OknoTestowe& t) -> QObject* { return t.okno->HookaJeevsa1; },
+       [](OknoTestowe& t) { WybierzZMenu(t.okno, t.okno->HookaJeevsa1); }, WybranoHookaJeevesa},
+      {"GaussaSeidla1", [](OknoTestowe& t) { t.UstawIlosc(QStringLiteral("2")); },
+       [](OknoTestowe& t) -> QObject* { return t.okno->GaussaSeidla1; },
+       [](OknoTestowe& t) { WybierzZMenu(t.okno, t.okno->GaussaSeidla1); },
+       [](OknoTestowe& t) {
+         QCOMPARE(t.okno->windowTitle(),
+                  QStringLiteral("Minimalizacja funkcji wielu zmiennych - met. Gaussa-Seidela"));
+         QCOMPARE(t.okno->Lnazwametody->text(), QStringLiteral("met. Gaussa-Seidela"));
+         QVERIFY(t.okno->Ef->isHidden());
+       }},
+      {"Opcjewykresu1", [](OknoTestowe&) { Form2->hide(); },
+       [](OknoTestowe& t) -> QObject* { return t.okno->Opcjewykresu1; },
+       [](OknoTestowe& t) { WybierzZMenu(t.okno, t.okno->Opcjewykresu1); },
+       [](OknoTestowe&) { QVERIFY(Form2->isVisible()); }},
+      {"Oprogramie1", [](OknoTestowe&) {},
+       [](OknoTestowe& t) -> QObject* { return t.okno->Oprogramie1; },
+       [](OknoTestowe& t) { WybierzZMenu(t.okno, t.okno->Oprogramie1); },
+       [](OknoTestowe& t) {
+         QCOMPARE(t.komunikaty.komunikaty.size(), 1);
+         QCOMPARE(t.komunikaty.komunikaty[0].tytul, QStringLiteral("O programie"));
+       }},
+      {"Pomocdoparserawyraearytmetycznych1", [](OknoTestowe&) {},
+       [](OknoTestowe& t) -> QObject* { return t.okno->Pomocdoparserawyraearytmetycznych1; },
+       [](OknoTestowe& t) { WybierzZMenu(t.okno, t.okno->Pomocdoparserawyraearytmetycznych1); },
+       [](OknoTestowe&) {
+         QWidget* pomoc = nullptr;
+         for (QWidget* w : QApplication::topLevelWidgets())
+           if (w->objectName() == QLatin1String("OknoPomocy")) pomoc = w;
+         QVERIFY(pomoc != nullptr && pomoc->isVisible());
+         pomoc->close();
+       }},
+      // No manual where it is looked for: the command says so.
+      {"PomocGnuplota1",
+       [](OknoTestowe&) { UstawPodrecznikiGnuplota({QStringLiteral("/nonexistent/gnuplot.pdf")}); },
+       [](OknoTestowe& t) -> QObject* { return t.okno->PomocGnuplota1; },
+       [](OknoTestowe& t) { WybierzZMenu(t.okno, t.okno->PomocGnuplota1); },
+       [](OknoTestowe& t) {
+         UstawPodrecznikiGnuplota({});
+         QCOMPARE(t.komunikaty.komunikaty.size(), 1);
+         QVERIFY(t.komunikaty.teksty()[0].contains(QStringLiteral("gnuplot")));
+       }},
+      // --- the shortcuts, typed on the window ---
+      {"Ctrl+X", [](OknoTestowe& t) { t.UstawIlosc(QStringLiteral("2")); },
+       [](OknoTestowe& t) -> QObject* { return t.okno->Koniec1; },
+       [](OknoTestowe& t) { Skrot(t.okno, Qt::Key_X); }, Koniec},
+      {"Ctrl+H",
+       [](OknoTestowe& t) {
+         t.okno->GaussaSeidla1Click();
+         t.UstawIlosc(QStringLiteral("2"));
+       },
+       [](OknoTestowe& t) -> QObject* { return t.okno->HookaJeevsa1; },
+       [](OknoTestowe& t) { Skrot(t.okno, Qt::Key_H); }, WybranoHookaJeevesa},
+  };
+  return tabela;
+}
+
+// The same sum of squares in every coordinate, minimum at (1, ..., 1).
+QString SumaKwadratow(int n) {
+  QStringList skladniki;
+  for (int i = 1; i <= n; ++i) skladniki << QStringLiteral("(x%1-1)^2").arg(i);
+  return skladniki.join('+');
+}
+
+// Turns the wheel by one notch towards the user (down the form), or away
+// from the user, with the pointer near the top left corner of `w`. The event
+// goes to the widget under the pointer and, while it is ignored, on up to
+// the parents, as Qt delivers one from the mouse (an event sent by a program
+// is not passed on by Qt, so the walk is made here).
+void Kolko(QWidget* w, bool wDol = true) {
+  const QPoint globalnie = w->mapToGlobal(QPoint(5, 5));
+  QWidget* okno = w->window();
+  QWidget* cel = okno->childAt(okno->mapFromGlobal(globalnie));
+  QVERIFY(cel == w || w->isAncestorOf(cel));
+  for (; cel != nullptr; cel = cel->isWindow() ? nullptr : cel->parentWidget()) {
+    QWheelEvent kolko(cel->mapFromGlobal(QPointF(globalnie)), QPointF(globalnie), QPoint(),
+                      QPoint(0, wDol ? -120 : 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                      false);
+    QApplication::sendEvent(cel, &kolko);
+    if (kolko.isAccepted()) return;
+  }
+  QFAIL("nothing took the wheel");
+}
+
+}  // namespace
+
+class TestUzytkownik : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<OknoTestowe> t;
+  TForm1* okno() { return t->okno; }
+
+ private Q_SLOTS:
+  void init() { t = std::make_unique<OknoTestowe>(); }
+  void cleanup() {
+    t.reset();
+    if (Form2) Form2->hide();
+  }
+
+  void commands_data() {
+    QTest::addColumn<int>("wiersz");
+    for (int i = 0; i < Polecenia().size(); ++i) QTest::newRow(Polecenia()[i].nazwa) << i;
+  }
+  void commands() {
+    QFETCH(int, wiersz);
+    const Polecenie& p = Polecenia()[wiersz];
+    p.przygotuj(*t);
+    t->komunikaty.wyczysc();
+    p.wykonaj(*t);
+    if (QTest::currentTestFailed()) return;
+    p.sprawdz(*t);
+  }
+
+  // Every button of both windows and every item of the menu has its row
+  // in the table above.
+  void everyCommandHasARow() {
+    QSet<QObject*> wTabeli;
+    for (const Polecenie& p : Polecenia()) wTabeli << p.cel(*t);
+    QList<QObject*> wszystkie;
+    for (QPushButton* b : okno()->findChildren<QPushButton*>()) wszystkie << b;
+    for (QPushButton* b : Form2->findChildren<QPushButton*>()) wszystkie << b;
+    for (QAction* menu : okno()->menuBar()->actions())
+      for (QAction* a : menu->menu()->actions())
+        if (!a->isSeparator()) wszystkie << a;
+    for (QObject* o : wszystkie) {
+      const QString nazwa =
+          o->objectName().isEmpty() ? o->property("text").toString() : o->objectName();
+      QVERIFY2(wTabeli.contains(o), qPrintable(nazwa));
+    }
+  }
+
+  // A whole problem typed as the user types it, with a comma in the start
+  // point, ends as the same problem set through the fields does.
+  void typedProblem() {
+    QCOMPARE(okno()->focusWidget(), okno()->Eilzm);
+    QTest::keyClick(okno()->Eilzm, Qt::Key_End);
+    QTest::keyClick(okno()->Eilzm, Qt::Key_Backspace);
+    QTest::keyClicks(okno()->Eilzm, QStringLiteral("2"));
+    QTest::keyClick(okno()->Eilzm, Qt::Key_Return);
+    QCOMPARE(okno()->ilzm, 2);
+    QCOMPARE(okno()->focusWidget(), okno()->Ef);
+    QTest::keyClicks(okno()->Ef, QStringLiteral("(x1-0.75)^2+(x2+1.25)^2+3"));
+    const QStringList start = {QStringLiteral("0,5"), QStringLiteral("-2,125")};
+    for (int i = 0; i < 2; ++i) {
+      QLineEdit* pole = okno()->Edynx[i];
+      QTest::mouseClick(pole, Qt::LeftButton);
+      QCOMPARE(okno()->focusWidget(), pole);
+      QTest::keyClick(pole, Qt::Key_End);
+      QTest::keyClick(pole, Qt::Key_Backspace);
+      QTest::keyClicks(pole, start[i]);
+    }
+    QCOMPARE(okno()->Edynx[0]->text(), QStringLiteral("0.5"));
+    QCOMPARE(okno()->Edynx[1]->text(), QStringLiteral("-2.125"));
+    QTest::keyClick(okno()->Edynx[1], Qt::Key_Return);
+    QVERIFY(okno()->Lwynik->isVisible());
+    const QString wpisany = okno()->Lwynik->text();
+    const QString wartosc = okno()->Lwartf->text();
+    QVERIFY(t->komunikaty.komunikaty.isEmpty());
+
+    okno()->BodnowaClick();
+    t->UstawIlosc(QStringLiteral("2"));
+    t->Wpisz(QStringLiteral("(x1-0.75)^2+(x2+1.25)^2+3"), {"0.5", "-2.125"});
+    okno()->BliczClick();
+    QCOMPARE(wpisany, okno()->Lwynik->text());
+    QCOMPARE(wartosc, okno()->Lwartf->text());
+    QVERIFY(wpisany.endsWith(QStringLiteral("f( x1, x2 ) = 3")));
+  }
+
+  // With 99 variables the form reaches the last field sideways and, after a
+  // compute, the bottom of the result downwards; the wheel moves it, over
+  // a field as well as over a label.
+  void ninetyNineScrollAndWheel() {
+    QScrollArea* obszar = okno()->przewijanie;
+    QScrollBar* pion = obszar->verticalScrollBar();
+    QScrollBar* poziom = obszar->horizontalScrollBar();
+    t->UstawIlosc(QStringLiteral("99"));
+    QTRY_VERIFY(poziom->maximum() > 0);
+    QCOMPARE(pion->maximum(), 0);
+    // Wider than the window only: the wheel moves the form sideways.
+    QCOMPARE(poziom->value(), 0);
+    Kolko(okno()->Edynx[0]);
+    QVERIFY(poziom->value() > 0);
+    poziom->setValue(0);
+
+    okno()->Ef->setText(SumaKwadratow(99));
+    t->Parametry(QStringLiteral("0.5"), QStringLiteral("0.5"), QStringLiteral("0.1"));
+    Kliknij(okno()->Blicz);
+    QVERIFY(okno()->Lwynik->isVisible());
+    QVERIFY(okno()->Lwynik->text().endsWith(QStringLiteral(", x99 ) = 0")));
+
+    QWidget* widok = obszar->viewport();
+    QTRY_VERIFY(pion->maximum() > 0);
+    pion->setValue(pion->maximum());
+    poziom->setValue(poziom->maximum());
+    const QPoint dolWyniku = okno()->Lwynik->mapTo(widok, okno()->Lwynik->rect().bottomLeft());
+    QVERIFY2(dolWyniku.y() < widok->height(), qPrintable(QString::number(dolWyniku.y())));
+    const QPoint koniecPola = okno()->Edynx[98]->mapTo(widok, okno()->Edynx[98]->rect().topRight());
+    QVERIFY(koniecPola.x() < widok->width());
+
+    pion->setValue(0);
+    poziom->setValue(0);
+    Kolko(okno()->Lwynik);
+    const int poLabelu = pion->value();
+    QVERIFY(poLabelu > 0);
+    Kolko(okno()->Edynx[3]);
+    QVERIFY(pion->value() > poLabelu);
+    Kolko(okno()->Lwynik, false);
+    QCOMPARE(pion->value(), poLabelu);
+
+    // After a restart nothing is left to scroll to.
+    okno()->BodnowaClick();
+    QTRY_COMPARE(pion->maximum(), 0);
+    QTRY_COMPARE(poziom->maximum(), 0);
+  }
+
+  // A line copied with its line end, or several, pasted into the function
+  // field: the line ends and tabs are blanks there, the function compiles
+  // and its plot script has its 27 lines.
+  void pastedLineEnds_data() {
+    QTest::addColumn<QString>("wklejony");
+    QTest::addColumn<QString>("wpole");
+    QTest::newRow("CR LF at the end") << "x1^2+1\r\n"
+                                      << "x1^2+1  ";
+    QTest::newRow("LF inside") << "x1^2\n+1"
+                               << "x1^2 +1";
+    QTest::newRow("CR inside, tab") << "x1^2\r+\t1"
+                                    << "x1^2 + 1";
+  }
+  void pastedLineEnds() {
+    QFETCH(QString, wklejony);
+    QFETCH(QString, wpole);
+    QTemporaryDir katalog;
+    QVERIFY(katalog.isValid());
+    t->UstawIlosc(QStringLiteral("1"));
+    okno()->Ef->setFocus();
+    QApplication::clipboard()->setText(wklejony);
+    if (QApplication::clipboard()->text() == wklejony)
+      QTest::keyClick(okno()->Ef, Qt::Key_V, Qt::ControlModifier);
+    else
+      okno()->Ef->insert(wklejony);  // what pasting does, without a clipboard
+    QCOMPARE(okno()->Ef->text(), wpole);
+    QTest::keyClick(okno()->Ef, Qt::Key_Home);
+    QTest::keyClicks(okno()->Ef, QStringLiteral("2*"));
+    QCOMPARE(okno()->Ef->text(), QStringLiteral("2*") + wpole);
+
+    okno()->Edynx[0]->setText(QStringLiteral("1"));
+    t->Parametry(QStringLiteral("1"), QStringLiteral("0.5"), QStringLiteral("0.5"));
+    Kliknij(okno()->Blicz);
+    QCOMPARE(t->komunikaty.teksty(), QStringList());
+    QCOMPARE(okno()->SBopbl->text(), QStringLiteral("wyrażenie OK"));
+    QCOMPARE(okno()->Lwartf->text(), QStringLiteral("1"));
+
+    const QString nazwa = katalog.filePath(QStringLiteral("skrypt"));
+    QVERIFY(okno()->PrepareFileForGnuplot(nazwa));
+    QFile plik(nazwa);
+    QVERIFY(plik.open(QIODevice::ReadOnly));
+    const QByteArray skrypt = plik.readAll();
+    QCOMPARE(skrypt.count("\r\n"), 27);
+    QCOMPARE(skrypt.count('\n'), 27);
+    QCOMPARE(skrypt.count('\r'), 27);
+  }
+
+  // The real box, not the recorder: a short text under a long caption still
+  // leaves the caption room in the title bar.
+  void messageBoxFitsItsCaption() {
+    const QString tytul = QStringLiteral("Komunikat metody");
+    auto pudelko = OknoKomunikatu(
+        {QStringLiteral("Zmień punkt startowy."), tytul, IkonaKomunikatu::Brak, okno()});
+    pudelko->setWindowModality(Qt::NonModal);
+    pudelko->show();
+    QVERIFY(QTest::qWaitForWindowExposed(pudelko.get()));
+    QFont pogrubiona = QApplication::font("QMdiSubWindowTitleBar");
+    pogrubiona.setBold(true);
+    const int napis = QFontMetrics(pogrubiona).horizontalAdvance(tytul);
+    QVERIFY2(pudelko->width() >= napis + 100,
+             qPrintable(QStringLiteral("%1 < %2 + 100").arg(pudelko->width()).arg(napis)));
+    QCOMPARE(pudelko->windowTitle(), tytul);
+    pudelko->close();
+  }
+};
+
+QTEST_MAIN(TestUzytkownik)
+#include "tst_uzytkownik.moc"
