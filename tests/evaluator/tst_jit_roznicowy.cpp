@@ -75,7 +75,9 @@ std::string Porownaj(DwaPoziomy& d, std::string* komunikat = nullptr) {
   return bufor;
 }
 
-// Random texts over the whole grammar, from a fixed seed.
+// Random texts over the whole grammar, from a fixed seed; each number is
+// drawn in a statement of its own, so the texts do not depend on the order
+// in which a compiler evaluates operands.
 class Generator {
  public:
   explicit Generator(std::uint64_t ziarno) : los(ziarno) {}
@@ -85,8 +87,12 @@ class Generator {
 
   std::string Wyrazenie(int d) {
     std::string t = Skladnik(d);
-    for (int k = Los(3); k > 0; --k)
-      t += Odstep() + (Szansa(50) ? "+" : "-") + Odstep() + Skladnik(d);
+    for (int k = Los(3); k > 0; --k) {
+      t += Odstep();
+      t += Szansa(50) ? "+" : "-";
+      t += Odstep();
+      t += Skladnik(d);
+    }
     return t;
   }
 
@@ -140,7 +146,10 @@ class Generator {
   }
 
   std::string Czynnik(int d) {
-    if (Szansa(12)) return std::string(Szansa(75) ? "-" : "+") + Czynnik(d);
+    if (Szansa(12)) {
+      const std::string znak = Szansa(75) ? "-" : "+";
+      return znak + Czynnik(d);
+    }
     std::string t = Podstawa(d);
     if (Szansa(22)) {
       static const char* const wykladniki[] = {"2", "3",    "0.5", "-1",  "-2", "2.5", "0",
@@ -156,7 +165,10 @@ class Generator {
   std::string Podstawa(int d) {
     const int r = d <= 0 ? 0 : Los(100);
     if (r < 50) return Liscie();
-    if (r < 75) return std::string(Funkcja(Los(LiczbaFunkcji))) + "(" + Wyrazenie(d - 1) + ")";
+    if (r < 75) {
+      const std::string f = Funkcja(Los(LiczbaFunkcji));
+      return f + "(" + Wyrazenie(d - 1) + ")";
+    }
     return std::string("(") + Wyrazenie(d - 1) + ")";
   }
 
