@@ -41,12 +41,21 @@ struct BladWykonania {
   std::string komunikat;  // komunikatBledu
 };
 
+// x as the compiler cannot know it, so that the expected values below are
+// computed when the test runs, by the same library functions the evaluator
+// calls, and not folded at compile time (correctly rounded, which a libm
+// need not be).
+inline double Nieznana(double x) {
+  volatile double v = x;
+  return v;
+}
+
 inline std::vector<Wartosc> Wartosci() {
-  const double Pi = 3.14159265358979323846;
-  const double a = 0.7, b = -1.3;
+  const double Pi = Nieznana(3.14159265358979323846);
+  const double a = Nieznana(0.7), b = Nieznana(-1.3);
   std::vector<Wartosc> w;
   // The example functions, at a few points.
-  for (double x : {0.5, -2.0, 3.7}) {
+  for (double x : {Nieznana(0.5), Nieznana(-2.0), Nieznana(3.7)}) {
     const std::string n = std::to_string(x);
     w.push_back({"sin " + n, "sin(x1)", x, 0.0, std::sin(x)});
     w.push_back({"x cos " + n, "x1*cos(x1)", x, 0.0, x * std::cos(x)});
@@ -54,7 +63,8 @@ inline std::vector<Wartosc> Wartosci() {
         {"sin abs " + n, "-sin(abs(x1))/abs(x1)", x, 0.0, -std::sin(std::fabs(x)) / std::fabs(x)});
     w.push_back({"x^2 sin " + n, "x1^2*sin(x1)", x, 0.0, x * x * std::sin(x)});
   }
-  for (auto [x, y] : {std::pair{a, b}, std::pair{2.0, 3.0}, std::pair{-0.1, 0.05}}) {
+  for (auto [x, y] : {std::pair{a, b}, std::pair{Nieznana(2.0), Nieznana(3.0)},
+                      std::pair{Nieznana(-0.1), Nieznana(0.05)}}) {
     const std::string n = std::to_string(x) + "," + std::to_string(y);
     w.push_back({"exp " + n, "-exp(-(x1^2+x2^2))", x, y, -std::exp(-(x * x + y * y))});
     w.push_back({"exp skala " + n, "-exp(-((0.1*x1)^2+(0.3*x2)^2))", x, y,
@@ -84,7 +94,7 @@ inline std::vector<Wartosc> Wartosci() {
       {"x-1 fused", "(x1-3)^2", 5.0, 0.0, 4.0},
       {"1-x", "1-x1", 5.0, 0.0, -4.0},
       {"rosenbrock", "100*(x2-x1^2)^2+(1-x1)^2", a, b,
-       100 * (b - a * a) * (b - a * a) + (1 - a) * (1 - a)},
+       100 * ((b - a * a) * (b - a * a)) + (1 - a) * (1 - a)},
       {"fused forms", "x1/4-x2*3+x1^2+(x2+1)^2+x1*x2", a, b,
        a / 4 - b * 3 + a * a + (b + 1) * (b + 1) + a * b},
       {"c-x, c/x", "2-x1+3/x2", a, b, 2 - a + 3 / b},

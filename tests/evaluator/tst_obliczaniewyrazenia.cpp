@@ -4,6 +4,7 @@
 #include <QtTest>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
@@ -57,8 +58,11 @@ void TestObliczanieWyrazenia::wartosci() {
   z.wartosci = {p.x1, p.x2};
   const double w = e.WartoscWyrazenia();
   QVERIFY2(e.komunikatBledu == nullptr, e.komunikatBledu);
-  // Same operations in the same order: bit for bit equal.
-  QCOMPARE(w, p.oczekiwana);
+  // Same operations in the same order: bit for bit equal (QCOMPARE of
+  // doubles would allow a difference in the last digits).
+  QVERIFY2(
+      std::memcmp(&w, &p.oczekiwana, sizeof w) == 0,
+      qPrintable(QString::number(w, 'g', 17) + " != " + QString::number(p.oczekiwana, 'g', 17)));
 }
 
 void TestObliczanieWyrazenia::bledyKompilacji_data() {
