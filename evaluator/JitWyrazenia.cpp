@@ -128,6 +128,7 @@ class Tlumacz {
   // to it), in xmm15, or in its frame slot (after a call).
   enum class GdzieZ { Zero, Rejestr, Pamiec } gdzieZ = GdzieZ::Zero;
   bool wywolania = false;
+  bool ramka = false;         // the code needs frame slots (else it keeps everything in registers)
   bool bezObnizenia = false;  // an op has no lowering: the translation fails
   int przesuniecie = 0;       // offset of the frame slots from rsp
   int miejsca = 0;            // frame slots: the elements, z, the kept values
@@ -288,6 +289,7 @@ void Tlumacz::Przygotuj() {
   miejsceZ = maks;
   const int zachowane = Wspolne(maks + 1);
   miejsca = maks + 1 + zachowane;
+  ramka = wywolania || maks > Rejestry || zachowane > 0;
   // rbx survives calls; without calls a scratch register will do.
   baza = wywolania ? x86::rbx : x86::rdx;
 }
@@ -376,35 +378,34 @@ void Tlumacz::Tlumacz_() {
   // keep that the code writes (rbx; on Windows also xmm6 and up), the slots,
   // the stack aligned for the calls and the space the callees may claim.
   asmjit::FuncDetail opis;
-  asmjit::FuncFrame ramka;
+  asmjit::FuncFrame ramkaFunkcji;
   if (opis.init(asmjit::FuncSignatureT<double>(asmjit::CallConvId::kHost), a.environment()) !=
           asmjit::kErrorOk ||
-      ramka.init(opis) != asmjit::kErrorOk) {
+      ramkaFunkcji.init(opis) != asmjit::kErrorOk) {
     bezObnizenia = true;
     return;
   }
   const int rejestryStosu = std::min(static_cast<int>(wPamieci.size()), Rejestry);
   for (int i = 0; i <= rejestryStosu; ++i)
-    ramka.addDirtyRegs(x86::xmm(static_cast<std::uint32_t>(i)));
-  ramka.addDirtyRegs(S1, S2, Z);
-  if (jestBaza) ramka.addDirtyRegs(baza);
+    ramkaFunkcji.addDirtyRegs(x86::xmm(static_cast<std::uint32_t>(i)));
+  ramkaFunkcji.addDirtyRegs(S1, S2, Z);
+  if (jestBaza) ramkaFunkcji.addDirtyRegs(baza);
   if (wywolania) {
-    ramka.setFuncCalls();
-    ramka.setCallStackSize(opis.callConv().spillZoneSize());
+    ramkaFunkcji.setFuncCalls();
+    ramkaFunkcji.setCallStackSize(opis.callConv().spillZoneSize());
   }
-  ramka.setLocalStackSize(static_cast<std::uint32_t>(8 * miejsca));
-  ramka.setLocalStackAlignment(16);
-  if (ramka.finalize() != asmjit::kErrorOk) {
+  ramkaFunkcji.setLocalStackSize(ramka ? static_cast<std::uint32_t>(8 * miejsca) : 0);
+  ramkaFunkcji.setLocalStackAlignment(16);
+  if (ramkaFunkcji.finalize() != asmjit::kErrorOk) {
     bezObnizenia = true;
     return;
   }
-  przesuniecie = static_cast<int>(ramka.localStackOffset());
+  przesuniecie = static_cast<int>(ramkaFunkcji.localStackOffset());
   // Touch the pages of a large frame in order before taking it, so it cannot
   // step over a guard page.
-  const int rozmiar = static_cast<int>(ramka.finalStackSize()) + 256;
-  for (int o = 4096; o < rozmiar + 4096 && rozmiar > 4096; o += 4096)
-    a.or_(x86::qword_ptr(x86::rsp, -o), 0);
-  a.emitProlog(ramka);
+  const int rozmiar = static_cast<int>(ramkaFunkcji.finalStackSize()) + 16;
+  for (int o = 4096; o <= rozmiar; o += 4096) a.or_(x86::qword_ptr(x86::rsp, -o), 0);
+  a.emitProlog(ramkaFunkcji);
   if (jestBaza) a.mov(baza, static_cast<std::uint64_t>(adresBazy));
   maskaZnaku = a.newLabel();
   maskaModulu = a.newLabel();
@@ -428,7 +429,7 @@ void Tlumacz::Tlumacz_() {
     if (zachowaj[u] >= 0) a.movsd(Miejsce(zachowaj[u]), T);
   }
   Koniec();
-  a.emitEpilog(ramka);
+  a.emitEpilog(ramkaFunkcji);
 
   // The constants, after the code.
   a.align(asmjit::AlignMode::kData, 16);
