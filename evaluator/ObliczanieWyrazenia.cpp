@@ -785,8 +785,12 @@ double Szybko(const Rozkaz* r, double* sp, double& zly) {
 // The checked pass: the same arithmetic in the same order, step by step,
 // stopping at the first step whose result is not finite, whose error it
 // gives in `blad`; NaN then.
-[[gnu::noinline, gnu::cold]] double Sprawdzajac(const ObliczanieWyrazenia::Stan& s,
-                                                wyrazenie::Blad& blad) {
+#if defined(__GNUC__)
+#define WYRAZENIE_RZADKO [[gnu::noinline, gnu::cold]]
+#else
+#define WYRAZENIE_RZADKO
+#endif
+WYRAZENIE_RZADKO double Sprawdzajac(const ObliczanieWyrazenia::Stan& s, wyrazenie::Blad& blad) {
   using wyrazenie::Dwuargumentowo;
   using wyrazenie::Jednoargumentowo;
   const double NaN = std::numeric_limits<double>::quiet_NaN();
