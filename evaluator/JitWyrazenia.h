@@ -4,8 +4,9 @@
 // (KodWyrazenia.h) op by op into x86-64 machine code, which computes the same
 // arithmetic in the same order as the fast pass of the interpreter and, like
 // it, only reports whether the checked pass must run again. Where machine code
-// cannot be made (another processor, no executable memory, an assembler
-// error) Kompiluj gives null and the interpreter serves alone.
+// cannot be made (another processor or calling convention, no executable
+// memory, an assembler error, an op it has no lowering for) Kompiluj gives
+// null and the interpreter serves alone.
 
 #include <cstdint>
 #include <memory>
