@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -488,6 +489,7 @@ void TForm1::BliczClick() {
   } catch (const std::bad_alloc&) {
     PokazBrakPamieci();
   }
+  if (zamknijPoSzukaniu) close();
 }
 
 bool TForm1::CzytajPunktStartowy() {
@@ -595,6 +597,19 @@ void TForm1::BprzykladClick() {
 }
 
 void TForm1::Koniec1Click() { close(); }
+
+void TForm1::closeEvent(QCloseEvent* zdarzenie) {
+  if (metoda != nullptr && metoda->Szuka()) {
+    // The search cannot be left in the middle: it is stopped as "Przerwij"
+    // does, and the compute command closes the window when it returns.
+    zamknijPoSzukaniu = true;
+    metoda->PrzerwijSzukanie();
+    zdarzenie->ignore();
+    return;
+  }
+  zamknijPoSzukaniu = false;
+  QMainWindow::closeEvent(zdarzenie);
+}
 
 void TForm1::Oprogramie1Click() {
   PokazKomunikat(tytul + QStringLiteral("\n\nMinimalizacja, 2005\n"

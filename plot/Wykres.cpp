@@ -7,6 +7,7 @@
 
 #include "app/Komunikat.h"
 #include "app/TForm1.h"
+#include "plot/SprzatanieSkryptu.h"
 #include "plot/TForm2.h"
 #include "plot/UruchomienieProgramu.h"
 
@@ -65,6 +66,8 @@ void TForm1::BrysujwykresClick() {
   }
   const QString name = GimmeTmpFileName();
   if (name == QStringLiteral("ERROR")) return;
+  // From here until it is deleted, a signal that ends the program deletes it.
+  const PilnowanySkrypt pilnowany(name);
   if (!PrepareFileForGnuplot(name)) {
     UsunSkrypt(name);
     return;
