@@ -110,6 +110,14 @@ class TestZakonczenie : public QObject {
   QString Uruchom() {
     QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
     srodowisko.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    // Under AddressSanitizer: the keyboard set-up of the xcb platform
+    // (libxkbcommon-x11) hands strndup() names that are not zero-terminated,
+    // which strict_string_checks reports although strndup reads no further
+    // than its bound.
+    QString asan = srodowisko.value(QStringLiteral("ASAN_OPTIONS"));
+    asan.replace(QStringLiteral("strict_string_checks=1"),
+                 QStringLiteral("strict_string_checks=0"));
+    if (!asan.isEmpty()) srodowisko.insert(QStringLiteral("ASAN_OPTIONS"), asan);
     srodowisko.insert(QStringLiteral("TMPDIR"), tmp->path());
     srodowisko.insert(QStringLiteral("PATH"),
                       bin->path() + QLatin1Char(':') + srodowisko.value(QStringLiteral("PATH")));
