@@ -118,6 +118,7 @@ class TestMalpa : public QObject {
   QRandomGenerator los;
   bool powtorka = false;
   QList<Akcja> lista;           // the replayed list
+  QList<Akcja> kolejka;         // actions drawn together, still to be made
   qsizetype nastepna = 0;       // its next entry
   QStringList wykonane;         // this seed's actions so far
   QFile* dziennik = nullptr;    // the same, as they are made
@@ -141,6 +142,16 @@ class TestMalpa : public QObject {
     QWidget* pola[] = {Form2->Edit1,   Form2->Edit2,   Form2->Edit3,  Form2->Edit4,
                        Form2->Button1, Form2->Button2, Form2->Button3};
     for (int i = 0; i < 7; ++i) pola[i]->setObjectName(QLatin1String(nazwy[i]));
+    // While a search runs, no button and no menu item but "Koniec" may act.
+    auto wSzukaniu = [this](QObject* o) {
+      if (Form1->metoda != nullptr && Form1->metoda->Szuka() && blad.isEmpty())
+        blad = NazwaCelu(o) + QStringLiteral(" acted during a search");
+    };
+    for (QWidget* okno : {static_cast<QWidget*>(Form1), static_cast<QWidget*>(Form2)})
+      for (QPushButton* b : okno->findChildren<QPushButton*>())
+        connect(b, &QPushButton::pressed, b, [b, wSzukaniu] { wSzukaniu(b); });
+    for (QAction* a : PozycjeMenu())
+      if (a != Form1->Koniec1) connect(a, &QAction::triggered, a, [a, wSzukaniu] { wSzukaniu(a); });
     Form1->show();
     Form1->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(Form1));
@@ -199,7 +210,24 @@ class TestMalpa : public QObject {
   }
 
   Akcja Losuj() {
-    Akcja a;
+    if (!kolejka.isEmpty()) return kolejka.takeFirst();
+    // Now and then a problem whose search never ends on its own (downhill
+    // for ever, epsilon below zero), so that searches get stopped.
+    if (Form1->ilzm > 0 && Form1->Ef->isEnabled() && los.bounded(300) == 0) {
+      QString funkcja;
+      for (int i = 1; i <= Form1->ilzm; ++i) funkcja += QStringLiteral("-x%1").arg(i);
+      const int dlugosc = static_cast<int>(Form1->Ef->text().size());
+      kolejka << Akcja{QStringLiteral("pisz"), QStringLiteral("Form1/Etau"),
+                       QStringLiteral("0.001"), static_cast<int>(Form1->Etau->text().size()),
+                       false};
+      if (!Form1->Eepsilon->isHidden())
+        kolejka << Akcja{QStringLiteral("pisz"), QStringLiteral("Form1/Eepsilon"),
+                         QStringLiteral("-1"), static_cast<int>(Form1->Eepsilon->text().size()),
+                         false};
+      kolejka << Akcja{QStringLiteral("klawisz"), QStringLiteral("Form1/Ef"),
+                       QStringLiteral("Return"), 0, false};
+      return {QStringLiteral("pisz"), QStringLiteral("Form1/Ef"), funkcja, dlugosc, false};
+    }
     for (;;) {
       const int r = static_cast<int>(los.bounded(100));
       QList<QPushButton*> przyciski = Przyciski(Form1) + Przyciski(Form2);
@@ -240,7 +268,7 @@ class TestMalpa : public QObject {
   // During a search: input for the main window (which must be dropped), and
   // at the latest the third time one of the ways to stop it.
   Akcja LosujWSzukaniu() {
-    const bool koniec = akcjeWSzukaniu >= 3 || dlugie > 2 || los.bounded(3) == 0;
+    const bool koniec = akcjeWSzukaniu >= 4 || (akcjeWSzukaniu >= 1 && los.bounded(3) == 0);
     Akcja a;
     a.wSzukaniu = true;
     if (!koniec) {
@@ -459,6 +487,7 @@ class TestMalpa : public QObject {
     qInfo("%s: actions logged in %s", qPrintable(nazwa), qPrintable(sciezka));
     wykonane.clear();
     wykresy = dlugie = 0;
+    kolejka.clear();
     wStanie[0] = wStanie[1] = wStanie[2] = 0;
     blad.clear();
     StraznikOkienModalnych straznik;
