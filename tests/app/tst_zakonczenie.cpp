@@ -107,8 +107,10 @@ class TestZakonczenie : public QObject {
   }
 
   // Starts the program, waits for its main window and gives it the focus.
-  QString Uruchom() {
+  // `czyta` non-empty: the stand-in gnuplot reads its script.
+  QString Uruchom(const QByteArray& czyta = QByteArray()) {
     QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
+    srodowisko.insert(QStringLiteral("MINIM_ZASTEPCA_CZYTA"), QString::fromLatin1(czyta));
     srodowisko.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     // Under AddressSanitizer: the keyboard set-up of the xcb platform
     // (libxkbcommon-x11) hands strndup() names that are not zero-terminated,
@@ -152,12 +154,15 @@ class TestZakonczenie : public QObject {
     tmp = new QTemporaryDir();
     bin = new QTemporaryDir();
     QVERIFY(tmp->isValid() && bin->isValid());
-    // A stand-in gnuplot that never reads its script and keeps running, so
-    // that the program waits with the script in place.
+    // A stand-in gnuplot that keeps running; unless told to read its script,
+    // it never does, so that the program waits (5 s) with the script in place.
     QFile zastepca(bin->filePath(QStringLiteral("gnuplot")));
     QVERIFY(zastepca.open(QIODevice::WriteOnly));
-    zastepca.write("#!/bin/sh\necho $$ > '" + QFile::encodeName(bin->path()) +
-                   "/czeka'\nexec sleep 30\n");
+    zastepca.write(
+        "#!/bin/sh\n"
+        "[ -n \"$MINIM_ZASTEPCA_CZYTA\" ] && cat \"$2\" > /dev/null\n"
+        "echo $$ > '" +
+        QFile::encodeName(bin->path()) + "/czeka'\nexec sleep 30\n");
     zastepca.close();
     QVERIFY(zastepca.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                     QFileDevice::ExeOwner));
@@ -181,29 +186,43 @@ class TestZakonczenie : public QObject {
 
   // The signal arrives while the plot command waits for gnuplot, with the
   // script in the temporary directory: the program ends by that signal and
-  // the script is gone. At rest, the signal just ends the program.
+  // the script is gone. After a plot, with no script left, the signal ends
+  // the program as it always did; a signal the program was started to
+  // ignore (nohup) stays ignored, and the plot command deletes its script as
+  // usual.
   void sygnal_data() {
     QTest::addColumn<int>("sygnal");
-    QTest::addColumn<bool>("wykres");
-    QTest::newRow("SIGTERM during the plot") << int(SIGTERM) << true;
-    QTest::newRow("SIGINT during the plot") << int(SIGINT) << true;
-    QTest::newRow("SIGHUP during the plot") << int(SIGHUP) << true;
-    QTest::newRow("SIGTERM at rest") << int(SIGTERM) << false;
+    QTest::addColumn<bool>("wTrakcie");
+    QTest::addColumn<bool>("ignorowany");
+    QTest::newRow("SIGTERM during the plot") << int(SIGTERM) << true << false;
+    QTest::newRow("SIGINT during the plot") << int(SIGINT) << true << false;
+    QTest::newRow("SIGHUP during the plot") << int(SIGHUP) << true << false;
+    QTest::newRow("SIGTERM after the plot") << int(SIGTERM) << false << false;
+    QTest::newRow("ignored SIGHUP during the plot") << int(SIGHUP) << true << true;
   }
   void sygnal() {
     QFETCH(int, sygnal);
-    QFETCH(bool, wykres);
-    QVERIFY(!Uruchom().isEmpty());
-    if (wykres) {
-      UstawProblem(QStringLiteral("x1*x2"));
-      // "Pokaż wykres funkcji" is the sixth stop of the focus chain after the
-      // function field ("Od nowa" is hidden); Space presses it.
-      Klawisze({"Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "space"});
-      QTRY_VERIFY_WITH_TIMEOUT(PidZastepcy() > 0, 10000);
+    QFETCH(bool, wTrakcie);
+    QFETCH(bool, ignorowany);
+    if (ignorowany) program->setChildProcessModifier([sygnal] { ::signal(sygnal, SIG_IGN); });
+    QVERIFY(!Uruchom(wTrakcie ? QByteArray() : QByteArray("1")).isEmpty());
+    UstawProblem(QStringLiteral("x1*x2"));
+    // "Pokaż wykres funkcji" is the sixth stop of the focus chain after the
+    // function field ("Od nowa" is hidden); Space presses it.
+    Klawisze({"Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "space"});
+    QTRY_VERIFY_WITH_TIMEOUT(PidZastepcy() > 0, 10000);
+    if (wTrakcie)
       QCOMPARE(PlikiMin().size(), 1);
-    }
+    else
+      QTRY_VERIFY_WITH_TIMEOUT(PlikiMin().isEmpty(), 10000);  // the command is over
     QCOMPARE(program->state(), QProcess::Running);
     ::kill(static_cast<pid_t>(program->processId()), sygnal);
+    if (ignorowany) {
+      QVERIFY(!program->waitForFinished(500));
+      QTRY_VERIFY_WITH_TIMEOUT(PlikiMin().isEmpty(), 10000);
+      QCOMPARE(program->state(), QProcess::Running);
+      return;
+    }
     QVERIFY(program->waitForFinished(10000));
     QCOMPARE(program->exitStatus(), QProcess::CrashExit);
     QCOMPARE(program->exitCode(), sygnal);
