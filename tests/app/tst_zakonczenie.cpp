@@ -149,8 +149,10 @@ class TestZakonczenie : public QObject {
       if (!qEnvironmentVariableIsEmpty("CI")) QFAIL("DISPLAY is not set (run under xvfb-run)");
       QSKIP("DISPLAY is not set");
     }
-    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
-      QFAIL("xdotool is missing (package xdotool)");
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) {
+      if (!qEnvironmentVariableIsEmpty("CI")) QFAIL("xdotool is missing (package xdotool)");
+      QSKIP("xdotool is missing (package xdotool)");
+    }
     tmp = new QTemporaryDir();
     bin = new QTemporaryDir();
     QVERIFY(tmp->isValid() && bin->isValid());
