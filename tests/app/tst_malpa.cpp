@@ -118,8 +118,8 @@ class TestMalpa : public QObject {
   QRandomGenerator los;
   bool powtorka = false;
   QList<Akcja> lista;           // the replayed list
-  QList<Akcja> kolejka;         // actions drawn together, still to be made
   qsizetype nastepna = 0;       // its next entry
+  QList<Akcja> kolejka;         // actions drawn together, still to be made
   QStringList wykonane;         // this seed's actions so far
   QFile* dziennik = nullptr;    // the same, as they are made
   int wykresy = 0;              // plots of this seed
