@@ -1,9 +1,10 @@
 // How the real program ends when it is told to from outside: a signal
 // during the plot command leaves no script behind, a signal at rest ends it
 // as before, and a close of the main window during a long search ends it
-// at once with 0. The program runs on the X display (xvfb-run), driven by
-// real key presses (xdotool) and, for the close box, by the message that a
-// window manager sends.
+// at once with 0. The program runs on an X server of the test's own (Xvfb),
+// so that no other test's windows take its keys, driven by real key presses
+// (xdotool) and, for the close box, by the message that a window manager
+// sends.
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -22,6 +23,9 @@
 
 namespace {
 
+// The display of the test's own X server, ":N".
+QString ekran;
+
 QByteArray CzytajPlik(const QString& nazwa) {
   QFile plik(nazwa);
   return plik.open(QIODevice::ReadOnly) ? plik.readAll() : QByteArray();
@@ -30,6 +34,10 @@ QByteArray CzytajPlik(const QString& nazwa) {
 // xdotool with the arguments; its output, or a null string when it fails.
 QString Xdotool(const QStringList& argumenty) {
   QProcess proces;
+  QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
+  srodowisko.insert(QStringLiteral("DISPLAY"), ekran);
+  srodowisko.remove(QStringLiteral("XAUTHORITY"));
+  proces.setProcessEnvironment(srodowisko);
   proces.start(QStringLiteral("xdotool"), argumenty);
   if (!proces.waitForFinished(10000) || proces.exitStatus() != QProcess::NormalExit ||
       proces.exitCode() != 0)
@@ -42,7 +50,7 @@ QString Xdotool(const QStringList& argumenty) {
 // Asks the window to close, as a window manager does for its close box:
 // WM_PROTOCOLS with WM_DELETE_WINDOW, sent to the window's own client.
 bool ZamknijOkno(quint32 okno) {
-  xcb_connection_t* polaczenie = xcb_connect(nullptr, nullptr);
+  xcb_connection_t* polaczenie = xcb_connect(ekran.toLocal8Bit().constData(), nullptr);
   if (xcb_connection_has_error(polaczenie)) {
     xcb_disconnect(polaczenie);
     return false;
@@ -79,6 +87,7 @@ class TestZakonczenie : public QObject {
   QTemporaryDir* tmp = nullptr;
   QTemporaryDir* bin = nullptr;
   QProcess* program = nullptr;
+  QProcess xvfb;  // the test's own X server
 
   QStringList PlikiMin() const { return QDir(tmp->path()).entryList({"min*"}, QDir::AllEntries); }
   qint64 PidZastepcy() const {
@@ -112,6 +121,9 @@ class TestZakonczenie : public QObject {
     QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
     srodowisko.insert(QStringLiteral("MINIM_ZASTEPCA_CZYTA"), QString::fromLatin1(czyta));
     srodowisko.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    srodowisko.insert(QStringLiteral("DISPLAY"), ekran);
+    srodowisko.remove(QStringLiteral("XAUTHORITY"));
+    srodowisko.remove(QStringLiteral("WAYLAND_DISPLAY"));
     // Under AddressSanitizer: the keyboard set-up of the xcb platform
     // (libxkbcommon-x11) hands strndup() names that are not zero-terminated,
     // which strict_string_checks reports although strndup reads no further
@@ -143,16 +155,39 @@ class TestZakonczenie : public QObject {
   }
 
  private Q_SLOTS:
-  void init() {
+  void initTestCase() {
     if (qEnvironmentVariableIsEmpty("MINIM_PROGRAM")) QSKIP("MINIM_PROGRAM is not set");
-    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
-      if (!qEnvironmentVariableIsEmpty("CI")) QFAIL("DISPLAY is not set (run under xvfb-run)");
-      QSKIP("DISPLAY is not set");
+    for (const char* program : {"Xvfb", "xdotool"}) {
+      if (QStandardPaths::findExecutable(QLatin1String(program)).isEmpty()) {
+        const QByteArray powod = QByteArray(program) + " is missing (packages xvfb, xdotool)";
+        if (!qEnvironmentVariableIsEmpty("CI")) QFAIL(powod.constData());
+        QSKIP(powod.constData());
+      }
     }
-    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) {
-      if (!qEnvironmentVariableIsEmpty("CI")) QFAIL("xdotool is missing (package xdotool)");
-      QSKIP("xdotool is missing (package xdotool)");
+    // The server picks a free display and writes its number to our pipe.
+    xvfb.setProgram(QStringLiteral("Xvfb"));
+    xvfb.setArguments(
+        {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"});
+    xvfb.setProcessChannelMode(QProcess::SeparateChannels);
+    xvfb.setStandardErrorFile(QProcess::nullDevice());
+    xvfb.start();
+    QVERIFY(xvfb.waitForStarted(10000));
+    QElapsedTimer czas;
+    czas.start();
+    while (!xvfb.canReadLine() && czas.elapsed() < 20000) xvfb.waitForReadyRead(100);
+    const QByteArray numer = xvfb.readLine().trimmed();
+    QVERIFY2(!numer.isEmpty(), "Xvfb did not start");
+    ekran = QLatin1Char(':') + QString::fromLatin1(numer);
+  }
+
+  void cleanupTestCase() {
+    if (xvfb.state() != QProcess::NotRunning) {
+      xvfb.terminate();
+      if (!xvfb.waitForFinished(5000)) xvfb.kill();
     }
+  }
+
+  void init() {
     tmp = new QTemporaryDir();
     bin = new QTemporaryDir();
     QVERIFY(tmp->isValid() && bin->isValid());
