@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
@@ -535,6 +536,17 @@ class TestMalpa : public QObject {
         "%d number of variables, %d problem, %d result",
         qPrintable(nazwa), static_cast<long long>(wykonane.size()), sesje, wykresy, dlugie,
         wStanie[0], wStanie[1], wStanie[2]);
+    // The buttons and menu items that this seed never used, for the record.
+    QSet<QString> uzyte;
+    for (const QString& w : wykonane) uzyte << w.section(QLatin1Char('\t'), 2, 2);
+    QStringList nieuzyte;
+    for (QWidget* okno : {static_cast<QWidget*>(Form1), static_cast<QWidget*>(Form2)})
+      for (QPushButton* b : okno->findChildren<QPushButton*>())
+        if (!uzyte.contains(NazwaCelu(b))) nieuzyte << NazwaCelu(b);
+    for (QAction* a : PozycjeMenu())
+      if (!uzyte.contains(NazwaCelu(a))) nieuzyte << NazwaCelu(a);
+    if (!nieuzyte.isEmpty())
+      qInfo("%s: never used %s", qPrintable(nazwa), qPrintable(nieuzyte.join(' ')));
     QVERIFY2(zle.isEmpty(), qPrintable(nazwa + QStringLiteral(": ") + zle));
   }
 
