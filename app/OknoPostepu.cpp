@@ -1,6 +1,8 @@
 #include "app/OknoPostepu.h"
 
-#include <QCloseEvent>
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
 #include <QFormLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -11,7 +13,6 @@
 OknoPostepu::OknoPostepu(QWidget* wlasciciel) : QDialog(wlasciciel) {
   setObjectName(QStringLiteral("OknoPostepu"));
   setWindowTitle(QStringLiteral("Szukanie minimum"));
-  setWindowModality(Qt::ApplicationModal);
   setAttribute(Qt::WA_QuitOnClose, false);
 
   auto* opis = new QLabel(QStringLiteral("Trwa szukanie minimum…"), this);
@@ -32,7 +33,11 @@ OknoPostepu::OknoPostepu(QWidget* wlasciciel) : QDialog(wlasciciel) {
   uklad->addWidget(Bprzerwij, 0, Qt::AlignRight);
   connect(Bprzerwij, &QPushButton::clicked, this, &OknoPostepu::Przerwij);
   setMinimumWidth(360);
+
+  qApp->installEventFilter(this);
 }
+
+OknoPostepu::~OknoPostepu() { qApp->removeEventFilter(this); }
 
 void OknoPostepu::pokazKrok(bool tak) {
   Lkrok->setVisible(tak);
@@ -53,4 +58,52 @@ void OknoPostepu::Przerwij() {
   Bprzerwij->setEnabled(false);
   Bprzerwij->setText(QStringLiteral("Przerywanie…"));
   if (naPrzerwanie) naPrzerwanie();
+}
+
+bool OknoPostepu::Przepuszcza(QObject* obiekt) const {
+  // The actions added to this window (their shortcuts), this window itself,
+  // and any modal window (a message box that the search shows) with what
+  // pops up from it.
+  if (auto* akcja = qobject_cast<QAction*>(obiekt)) return actions().contains(akcja);
+  for (QObject* o = obiekt; o != nullptr; o = o->parent()) {
+    auto* w = qobject_cast<QWidget*>(o);
+    if (w == nullptr) continue;
+    const QWidget* okno = w->window();
+    return okno == this || okno->isModal() || okno->windowType() == Qt::Popup;
+  }
+  return false;
+}
+
+bool OknoPostepu::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
+  switch (zdarzenie->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Shortcut:
+    case QEvent::ContextMenu:
+    case QEvent::InputMethod:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletMove:
+    case QEvent::TabletRelease:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+      // Input goes to a window first and from there to its widgets, which
+      // are the ones judged; a shortcut goes to its action or shortcut object.
+      if (obiekt->isWidgetType() || zdarzenie->type() == QEvent::Shortcut) {
+        if (Przepuszcza(obiekt)) return false;
+        zdarzenie->ignore();
+        return true;
+      }
+      return false;
+    default:
+      return false;
+  }
 }

@@ -3,6 +3,13 @@
 // The window over a long search: how many evaluations it has made, the best
 // value so far and, where the method has one, its current step; "Przerwij"
 // (and Escape, and closing the window) asks the search to stop.
+//
+// While it is open, it alone takes the user's input: mouse, keys and
+// shortcuts meant for any other window of the program are dropped (a
+// message box the search opens takes its own). Unlike a modal window it
+// leaves the other windows' close requests alone, so that the main window
+// can be closed during a search; and the actions added to it (the main
+// window's "Koniec") keep their shortcuts over it.
 
 #include <QDialog>
 #include <cstdint>
@@ -15,6 +22,7 @@ class OknoPostepu : public QDialog {
   Q_OBJECT
  public:
   explicit OknoPostepu(QWidget* wlasciciel);
+  ~OknoPostepu() override;
 
   void pokazKrok(bool tak);
   void odswiez(std::uint64_t obliczenia, double najlepsza, double krok);
@@ -26,7 +34,13 @@ class OknoPostepu : public QDialog {
   std::function<void()> naPrzerwanie;
 
   void reject() override;  // Escape and the close box
+  // What "Przerwij" does: the button shows that the search is stopping, and
+  // the search is asked to stop.
+  void Przerwij();
+
+ protected:
+  bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
 
  private:
-  void Przerwij();
+  bool Przepuszcza(QObject* obiekt) const;
 };

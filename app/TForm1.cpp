@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -546,6 +547,7 @@ void TForm1::BliczClick() {
   }
   // The result may reach far below the window.
   DopasujFormularz();
+  if (zamknijPoSzukaniu) close();
 }
 
 bool TForm1::CzytajPunktStartowy() {
@@ -653,6 +655,19 @@ void TForm1::BprzykladClick() {
 }
 
 void TForm1::Koniec1Click() { close(); }
+
+void TForm1::closeEvent(QCloseEvent* zdarzenie) {
+  if (metoda != nullptr && metoda->Szuka()) {
+    // The search cannot be left in the middle: it is stopped as "Przerwij"
+    // does, and the compute command closes the window when it returns.
+    zamknijPoSzukaniu = true;
+    metoda->PrzerwijSzukanie();
+    zdarzenie->ignore();
+    return;
+  }
+  zamknijPoSzukaniu = false;
+  QMainWindow::closeEvent(zdarzenie);
+}
 
 void TForm1::Oprogramie1Click() {
   PokazKomunikat(tytul + QStringLiteral("\n\nMinimalizacja, 2005\n"

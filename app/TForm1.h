@@ -142,7 +142,14 @@ class TForm1 : public QMainWindow {
   // The message shown instead of a crash when memory runs out.
   void PokazBrakPamieci();
 
+ protected:
+  // Closing the window during a search stops the search first and closes the
+  // window once the compute command is over.
+  void closeEvent(QCloseEvent* zdarzenie) override;
+
  private:
+  bool zamknijPoSzukaniu = false;
+
   struct Podlaczenie {
     void (TForm1::*naKlawiszNacis)(QChar&);
     void (TForm1::*naKlawiszDol)(int, Qt::KeyboardModifiers);

@@ -1,5 +1,6 @@
 #include "methods/MetodaMinim.h"
 
+#include <QAction>
 #include <QApplication>
 #include <algorithm>
 #include <cmath>
@@ -62,6 +63,14 @@ void MetodaMinim::PokazPrzerwanyWynik(const Punkt& punkt) {
           .arg(przed));
 }
 
+void MetodaMinim::PrzerwijSzukanie() {
+  if (!wTrakcie) return;
+  if (oknoPostepu)
+    oknoPostepu->Przerwij();
+  else
+    przerwano = true;
+}
+
 MetodaMinim::Przebieg::Przebieg(MetodaMinim& m) : metoda(m) {
   metoda.wTrakcie = true;
   metoda.przerwano = false;
@@ -83,10 +92,11 @@ void MetodaMinim::SprawdzPostep() {
   const Zegar::time_point teraz = Zegar::now();
   if (!oknoPostepu) {
     if (teraz - poczatek < kOpoznienieOkna) return;
-    // Modal over the main window: while the search runs, no other command can
-    // reach the tables it works on.
+    // While it is open no other command can reach the tables the search
+    // works on; "Koniec" (Ctrl+X) closes the main window from over it too.
     oknoPostepu = std::make_unique<OknoPostepu>(Form1);
     oknoPostepu->naPrzerwanie = [this] { przerwano = true; };
+    oknoPostepu->addAction(Form1->Koniec1);
     oknoPostepu->pokazKrok(krokDoPokazania != nullptr);
     oknoPostepu->odswiez(liczbaObliczen, najlepszaWartosc,
                          krokDoPokazania ? *krokDoPokazania : 0.0);

@@ -36,6 +36,13 @@ class MetodaMinim {
   // Evaluations of the function in the current or the last run.
   std::uint64_t liczbaObliczen = 0;
 
+  // True while a search runs (it hands control to the window's events only
+  // while its progress window is open).
+  bool Szuka() const { return wTrakcie; }
+  // Stops a running search as the progress window's "Przerwij" does: the
+  // search ends at its next step and shows the best point reached so far.
+  void PrzerwijSzukanie();
+
  protected:
   // One run of a search: counts evaluations, opens the progress window once
   // the run has lasted half a second, and closes it again when the run ends

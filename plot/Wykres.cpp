@@ -7,6 +7,7 @@
 
 #include "app/Komunikat.h"
 #include "app/TForm1.h"
+#include "plot/SprzatanieSkryptu.h"
 #include "plot/TForm2.h"
 #include "plot/UruchomienieProgramu.h"
 
@@ -66,6 +67,8 @@ void TForm1::BrysujwykresClick() {
   }
   const QString name = GimmeTmpFileName();
   if (name == QStringLiteral("ERROR")) return;
+  // From here until it is deleted, a signal that ends the program deletes it.
+  const PilnowanySkrypt pilnowany(name);
   if (!PrepareFileForGnuplot(name)) {
     UsunSkrypt(name);
     return;
@@ -75,6 +78,8 @@ void TForm1::BrysujwykresClick() {
   // gnuplot tells what it cannot do only on its error output, which no one
   // sees when the program was started from the desktop: kept for the wait.
   WyjscieBledow bledy;
+  // A signal deletes that file with the script.
+  const PilnowanySkrypt pilnowaneBledy(bledy.nazwa());
   const bool uruchomiony = RunExternalProgram(QString::fromUtf8(sciezkaGnuplota),
                                               ParametryGnuplota(name), bledy.nazwa());
   const qint64 pid = PidOstatniegoProgramu();

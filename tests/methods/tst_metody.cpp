@@ -330,47 +330,75 @@ class TestMetody : public QObject {
 
   // A search that never ends on its own is stopped from the progress
   // window; the best point so far is shown, the window is in the result
-  // state and the status line says so.
+  // state and the status line says so. Meanwhile the main window takes no
+  // input; closing it (close box or Ctrl+X) stops the search the same way
+  // and then closes it.
   void interruptLongRun_data() {
     QTest::addColumn<bool>("gauss");
     QTest::addColumn<QString>("jak");
-    QTest::newRow("Gauss-Seidel on x1, button") << true << "przycisk";
-    QTest::newRow("Hooke-Jeeves, Escape") << false << "escape";
-    QTest::newRow("Gauss-Seidel, close box") << true << "zamkniecie";
+    QTest::addColumn<bool>("zamyka");
+    QTest::newRow("Gauss-Seidel on x1, button") << true << "przycisk" << false;
+    QTest::newRow("Hooke-Jeeves, Escape") << false << "escape" << false;
+    QTest::newRow("Gauss-Seidel, close box") << true << "zamkniecie" << false;
+    QTest::newRow("Hooke-Jeeves, main window input dropped") << false << "wejscie" << false;
+    QTest::newRow("Hooke-Jeeves, main window closed") << false << "glowne" << true;
+    QTest::newRow("Gauss-Seidel, Ctrl+X") << true << "ctrl+x" << true;
   }
   void interruptLongRun() {
     QFETCH(bool, gauss);
     QFETCH(QString, jak);
-    t->straznik.dozwolone(true);
+    QFETCH(bool, zamyka);
     if (gauss) okno()->GaussaSeidla1Click();
     // Hooke-Jeeves moves for ever along a slope whose step keeps up with it.
     t->Parametry(QStringLiteral("0.001"), QStringLiteral("0.5"), QStringLiteral("-1"));
+    const QString funkcja = gauss ? QStringLiteral("x1") : QStringLiteral("-x1-x2");
     bool widziane = false;
     QString krok;
     std::function<void()> sprawdzaj;
     sprawdzaj = [&] {
-      auto* postep = qobject_cast<OknoPostepu*>(QApplication::activeModalWidget());
-      if (!postep) {
+      auto* postep = okno()->findChild<OknoPostepu*>();
+      if (!postep || !postep->isVisible()) {
         QTimer::singleShot(50, sprawdzaj);
         return;
       }
       widziane = true;
+      QCOMPARE(QApplication::activeModalWidget(), nullptr);
       krok = postep->Lkrok->isVisible() ? postep->Lkrok->text() : QString();
-      if (jak == QLatin1String("przycisk"))
+      if (jak == QLatin1String("przycisk")) {
         postep->Bprzerwij->click();
-      else if (jak == QLatin1String("escape"))
+      } else if (jak == QLatin1String("escape")) {
         QTest::keyClick(postep, Qt::Key_Escape);
-      else
+      } else if (jak == QLatin1String("zamkniecie")) {
         postep->close();
+      } else if (jak == QLatin1String("wejscie")) {
+        // Typing, Escape, a click and a shortcut meant for the main window
+        // do nothing while the search runs.
+        QTest::keyClicks(okno()->Ef, QStringLiteral("+1"));
+        QTest::keyClick(okno()->Ef, Qt::Key_Escape);
+        QTest::keyClick(okno()->Ef, Qt::Key_Return);
+        QTest::mouseClick(okno()->Blicz, Qt::LeftButton);
+        okno()->activateWindow();
+        QTest::keyClick(okno(), Qt::Key_H, Qt::ControlModifier);
+        QCOMPARE(okno()->Ef->text(), funkcja);
+        QVERIFY(okno()->isVisible());
+        QVERIFY(okno()->metoda->Szuka());
+        postep->Bprzerwij->click();
+      } else if (jak == QLatin1String("glowne")) {
+        QVERIFY(!okno()->close());  // not yet: the search must stop first
+      } else {
+        postep->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(postep));
+        QTest::keyClick(postep, Qt::Key_X, Qt::ControlModifier);
+      }
     };
     QTimer::singleShot(100, sprawdzaj);
-    Licz(gauss ? QStringLiteral("x1") : QStringLiteral("-x1-x2"),
-         gauss ? QStringList{"0"} : QStringList{"0", "0"});
+    Licz(funkcja, gauss ? QStringList{"0"} : QStringList{"0", "0"});
     QVERIFY(widziane);
-    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QVERIFY(okno()->findChild<OknoPostepu*>() == nullptr);
+    QCOMPARE(okno()->isVisible(), !zamyka);
     QCOMPARE(krok.isEmpty(), gauss);
-    QVERIFY(okno()->Lwynik->isVisible());
-    QVERIFY(okno()->Bodnowa->isVisible());
+    QVERIFY(!okno()->Lwynik->isHidden());
+    QVERIFY(!okno()->Bodnowa->isHidden());
     const QString status = okno()->SBopbl->text();
     QVERIFY2(status.startsWith(QStringLiteral("Szukanie przerwane przez użytkownika po ")),
              qPrintable(status));
@@ -379,6 +407,8 @@ class TestMetody : public QObject {
     const QString wynik = okno()->Lwynik->text();
     const double x1 = LiczbaZTekstu(wynik.section('\n', 1, 1).section(" = ", 1).toStdString());
     QVERIFY2(gauss ? x1 < -1 : x1 > 1, qPrintable(wynik));
+    QVERIFY(t->komunikaty.komunikaty.isEmpty());
+    if (zamyka) return;
     // Another command works as usual afterwards.
     okno()->BodnowaClick();
     QCOMPARE(okno()->ilzm, 0);

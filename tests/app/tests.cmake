@@ -1,0 +1,14 @@
+# The test that runs the real program on the X display: it needs the
+# program's path, and libxcb to ask the program's window to close as a window
+# manager does.
+set_property(TEST app_tst_zakonczenie APPEND PROPERTY ENVIRONMENT
+             "MINIM_PROGRAM=$<TARGET_FILE:minimalizacja>")
+add_dependencies(app_tst_zakonczenie minimalizacja)
+find_package(PkgConfig QUIET)
+if(PkgConfig_FOUND)
+  pkg_check_modules(MINIM_XCB QUIET IMPORTED_TARGET xcb)
+endif()
+if(MINIM_XCB_FOUND)
+  target_link_libraries(app_tst_zakonczenie PRIVATE PkgConfig::MINIM_XCB)
+  target_compile_definitions(app_tst_zakonczenie PRIVATE MINIM_XCB=1)
+endif()

@@ -1,0 +1,322 @@
+// How the real program ends when it is told to from outside: a signal
+// during the plot command leaves no script behind, a signal at rest ends it
+// as before, and a close of the main window during a long search ends it
+// at once with 0. The program runs on an X server of the test's own (Xvfb),
+// so that no other test's windows take its keys, driven by real key presses
+// (xdotool) and, for the close box, by the message that a window manager
+// sends.
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+
+#ifdef MINIM_XCB
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+#endif
+
+namespace {
+
+// The display of the test's own X server, ":N".
+QString ekran;
+
+QByteArray CzytajPlik(const QString& nazwa) {
+  QFile plik(nazwa);
+  return plik.open(QIODevice::ReadOnly) ? plik.readAll() : QByteArray();
+}
+
+// xdotool with the arguments; its output, or a null string when it fails.
+QString Xdotool(const QStringList& argumenty) {
+  QProcess proces;
+  QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
+  srodowisko.insert(QStringLiteral("DISPLAY"), ekran);
+  srodowisko.remove(QStringLiteral("XAUTHORITY"));
+  proces.setProcessEnvironment(srodowisko);
+  proces.start(QStringLiteral("xdotool"), argumenty);
+  if (!proces.waitForFinished(10000) || proces.exitStatus() != QProcess::NormalExit ||
+      proces.exitCode() != 0)
+    return QString();
+  const QString wynik = QString::fromLocal8Bit(proces.readAllStandardOutput()).trimmed();
+  return wynik.isNull() ? QStringLiteral("") : wynik;
+}
+
+#ifdef MINIM_XCB
+// Asks the window to close, as a window manager does for its close box:
+// WM_PROTOCOLS with WM_DELETE_WINDOW, sent to the window's own client.
+bool ZamknijOkno(quint32 okno) {
+  xcb_connection_t* polaczenie = xcb_connect(ekran.toLocal8Bit().constData(), nullptr);
+  if (xcb_connection_has_error(polaczenie)) {
+    xcb_disconnect(polaczenie);
+    return false;
+  }
+  auto atom = [&](const char* nazwa) {
+    const xcb_intern_atom_cookie_t c =
+        xcb_intern_atom(polaczenie, 0, static_cast<uint16_t>(std::strlen(nazwa)), nazwa);
+    xcb_intern_atom_reply_t* odpowiedz = xcb_intern_atom_reply(polaczenie, c, nullptr);
+    const xcb_atom_t wynik = odpowiedz != nullptr ? odpowiedz->atom : xcb_atom_t{XCB_ATOM_NONE};
+    std::free(odpowiedz);
+    return wynik;
+  };
+  xcb_client_message_event_t zdarzenie;
+  std::memset(&zdarzenie, 0, sizeof zdarzenie);
+  zdarzenie.response_type = XCB_CLIENT_MESSAGE;
+  zdarzenie.format = 32;
+  zdarzenie.window = okno;
+  zdarzenie.type = atom("WM_PROTOCOLS");
+  zdarzenie.data.data32[0] = atom("WM_DELETE_WINDOW");
+  zdarzenie.data.data32[1] = XCB_CURRENT_TIME;
+  xcb_send_event(polaczenie, 0, okno, XCB_EVENT_MASK_NO_EVENT,
+                 reinterpret_cast<const char*>(&zdarzenie));
+  const bool dobrze = xcb_flush(polaczenie) > 0;
+  xcb_disconnect(polaczenie);
+  return dobrze;
+}
+#endif
+
+}  // namespace
+
+class TestZakonczenie : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir* tmp = nullptr;
+  QTemporaryDir* bin = nullptr;
+  QProcess* program = nullptr;
+  QProcess xvfb;  // the test's own X server
+
+  QStringList PlikiMin() const { return QDir(tmp->path()).entryList({"min*"}, QDir::AllEntries); }
+  qint64 PidZastepcy() const {
+    return CzytajPlik(bin->filePath(QStringLiteral("czeka"))).trimmed().toLongLong();
+  }
+
+  // The first visible window of the program whose title starts so.
+  QString Okno(const QString& tytul, int czekajMs = 20000) {
+    QElapsedTimer czas;
+    czas.start();
+    do {
+      const QString okna = Xdotool({"search", "--all", "--onlyvisible", "--pid",
+                                    QString::number(program->processId()), "--name", "^" + tytul});
+      if (!okna.isEmpty()) return okna.section('\n', 0, 0);
+      QTest::qWait(50);
+    } while (czas.elapsed() < czekajMs && program->state() == QProcess::Running);
+    return QString();
+  }
+
+  // Keys and text to the window that has the input focus.
+  void Klawisze(const QStringList& klawisze) {
+    QVERIFY(!Xdotool(QStringList{"key", "--delay", "30"} + klawisze).isNull());
+  }
+  void Tekst(const QString& tekst) {
+    QVERIFY(!Xdotool({"type", "--delay", "30", "--", tekst}).isNull());
+  }
+
+  // Starts the program, waits for its main window and gives it the focus.
+  // `czyta` non-empty: the stand-in gnuplot reads its script.
+  QString Uruchom(const QByteArray& czyta = QByteArray()) {
+    QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
+    srodowisko.insert(QStringLiteral("MINIM_ZASTEPCA_CZYTA"), QString::fromLatin1(czyta));
+    srodowisko.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    srodowisko.insert(QStringLiteral("DISPLAY"), ekran);
+    srodowisko.remove(QStringLiteral("XAUTHORITY"));
+    srodowisko.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    // Under AddressSanitizer: the keyboard set-up of the xcb platform
+    // (libxkbcommon-x11) hands strndup() names that are not zero-terminated,
+    // which strict_string_checks reports although strndup reads no further
+    // than its bound.
+    QString asan = srodowisko.value(QStringLiteral("ASAN_OPTIONS"));
+    asan.replace(QStringLiteral("strict_string_checks=1"),
+                 QStringLiteral("strict_string_checks=0"));
+    if (!asan.isEmpty()) srodowisko.insert(QStringLiteral("ASAN_OPTIONS"), asan);
+    srodowisko.insert(QStringLiteral("TMPDIR"), tmp->path());
+    srodowisko.insert(QStringLiteral("PATH"),
+                      bin->path() + QLatin1Char(':') + srodowisko.value(QStringLiteral("PATH")));
+    program->setProcessEnvironment(srodowisko);
+    program->setProcessChannelMode(QProcess::ForwardedChannels);
+    program->start(qEnvironmentVariable("MINIM_PROGRAM"), QStringList());
+    if (!program->waitForStarted(10000)) return QString();
+    const QString okno = Okno(QStringLiteral("Minimalizacja funkcji wielu zmiennych"));
+    if (okno.isEmpty()) return okno;
+    if (Xdotool({"windowfocus", "--sync", okno}).isNull()) return QString();
+    QTest::qWait(300);
+    return okno;
+  }
+
+  // Two variables and the function, from the keyboard: Enter in the field of
+  // the number of variables ("2"), then the function.
+  void UstawProblem(const QString& funkcja) {
+    Klawisze({"Return"});
+    QTest::qWait(300);
+    Tekst(funkcja);
+  }
+
+ private Q_SLOTS:
+  void initTestCase() {
+    if (qEnvironmentVariableIsEmpty("MINIM_PROGRAM")) QSKIP("MINIM_PROGRAM is not set");
+    for (const char* program : {"Xvfb", "xdotool"}) {
+      if (QStandardPaths::findExecutable(QLatin1String(program)).isEmpty()) {
+        const QByteArray powod = QByteArray(program) + " is missing (packages xvfb, xdotool)";
+        if (!qEnvironmentVariableIsEmpty("CI")) QFAIL(powod.constData());
+        QSKIP(powod.constData());
+      }
+    }
+    // The server picks a free display and writes its number to our pipe.
+    xvfb.setProgram(QStringLiteral("Xvfb"));
+    xvfb.setArguments(
+        {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"});
+    xvfb.setProcessChannelMode(QProcess::SeparateChannels);
+    xvfb.setStandardErrorFile(QProcess::nullDevice());
+    xvfb.start();
+    QVERIFY(xvfb.waitForStarted(10000));
+    QElapsedTimer czas;
+    czas.start();
+    while (!xvfb.canReadLine() && czas.elapsed() < 20000) xvfb.waitForReadyRead(100);
+    const QByteArray numer = xvfb.readLine().trimmed();
+    QVERIFY2(!numer.isEmpty(), "Xvfb did not start");
+    ekran = QLatin1Char(':') + QString::fromLatin1(numer);
+  }
+
+  void cleanupTestCase() {
+    if (xvfb.state() != QProcess::NotRunning) {
+      xvfb.terminate();
+      if (!xvfb.waitForFinished(5000)) xvfb.kill();
+    }
+  }
+
+  void init() {
+    tmp = new QTemporaryDir();
+    bin = new QTemporaryDir();
+    QVERIFY(tmp->isValid() && bin->isValid());
+    // A stand-in gnuplot that keeps running; unless told to read its script,
+    // it never does, so that the program waits (5 s) with the script in place.
+    QFile zastepca(bin->filePath(QStringLiteral("gnuplot")));
+    QVERIFY(zastepca.open(QIODevice::WriteOnly));
+    zastepca.write(
+        "#!/bin/sh\n"
+        "[ -n \"$MINIM_ZASTEPCA_CZYTA\" ] && cat \"$2\" > /dev/null\n"
+        "echo $$ > '" +
+        QFile::encodeName(bin->path()) + "/czeka'\nexec sleep 30\n");
+    zastepca.close();
+    QVERIFY(zastepca.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                    QFileDevice::ExeOwner));
+    program = new QProcess();
+  }
+
+  void cleanup() {
+    if (program != nullptr && program->state() != QProcess::NotRunning) {
+      program->kill();
+      program->waitForFinished(5000);
+    }
+    delete program;
+    program = nullptr;
+    if (bin != nullptr && PidZastepcy() > 0) ::kill(static_cast<pid_t>(PidZastepcy()), SIGKILL);
+    const QStringList pozostale = tmp != nullptr ? PlikiMin() : QStringList();
+    delete tmp;
+    delete bin;
+    tmp = bin = nullptr;
+    QVERIFY2(pozostale.isEmpty(), qPrintable(pozostale.join(' ')));
+  }
+
+  // The signal arrives while the plot command waits for gnuplot, with the
+  // script in the temporary directory: the program ends by that signal and
+  // the script is gone. After a plot, with no script left, the signal ends
+  // the program as it always did; a signal the program was started to
+  // ignore (nohup) stays ignored, and the plot command deletes its script as
+  // usual.
+  void sygnal_data() {
+    QTest::addColumn<int>("sygnal");
+    QTest::addColumn<bool>("wTrakcie");
+    QTest::addColumn<bool>("ignorowany");
+    QTest::newRow("SIGTERM during the plot") << int(SIGTERM) << true << false;
+    QTest::newRow("SIGINT during the plot") << int(SIGINT) << true << false;
+    QTest::newRow("SIGHUP during the plot") << int(SIGHUP) << true << false;
+    QTest::newRow("SIGTERM after the plot") << int(SIGTERM) << false << false;
+    QTest::newRow("ignored SIGHUP during the plot") << int(SIGHUP) << true << true;
+  }
+  void sygnal() {
+    QFETCH(int, sygnal);
+    QFETCH(bool, wTrakcie);
+    QFETCH(bool, ignorowany);
+    if (ignorowany) program->setChildProcessModifier([sygnal] { ::signal(sygnal, SIG_IGN); });
+    QVERIFY(!Uruchom(wTrakcie ? QByteArray() : QByteArray("1")).isEmpty());
+    UstawProblem(QStringLiteral("x1*x2"));
+    // "Pokaż wykres funkcji" is the sixth stop of the focus chain after the
+    // function field ("Od nowa" is hidden); Space presses it.
+    Klawisze({"Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "space"});
+    QTRY_VERIFY_WITH_TIMEOUT(PidZastepcy() > 0, 10000);
+    if (wTrakcie)
+      QCOMPARE(PlikiMin().size(), 1);
+    else
+      QTRY_VERIFY_WITH_TIMEOUT(PlikiMin().isEmpty(), 10000);  // the command is over
+    QCOMPARE(program->state(), QProcess::Running);
+    ::kill(static_cast<pid_t>(program->processId()), sygnal);
+    if (ignorowany) {
+      QVERIFY(!program->waitForFinished(500));
+      QTRY_VERIFY_WITH_TIMEOUT(PlikiMin().isEmpty(), 10000);
+      QCOMPARE(program->state(), QProcess::Running);
+      return;
+    }
+    QVERIFY(program->waitForFinished(10000));
+    QCOMPARE(program->exitStatus(), QProcess::CrashExit);
+    QCOMPARE(program->exitCode(), sygnal);
+    QVERIFY2(PlikiMin().isEmpty(), qPrintable(PlikiMin().join(' ')));
+  }
+
+  // A search that never ends on its own, closed from its progress window by
+  // Ctrl+X or by the main window's close box: the program stops the search
+  // and ends with 0 at once.
+  void zamkniecieWTrakcieSzukania_data() {
+    QTest::addColumn<bool>("skrot");
+    QTest::newRow("close box") << false;
+    QTest::newRow("Ctrl+X") << true;
+  }
+  void zamkniecieWTrakcieSzukania() {
+    QFETCH(bool, skrot);
+#ifndef MINIM_XCB
+    if (!skrot) QSKIP("built without libxcb (package libxcb1-dev)");
+#endif
+    const QString glowne = Uruchom();
+    QVERIFY(!glowne.isEmpty());
+    // Hooke-Jeeves with epsilon -1 follows the slope for ever: from the
+    // function field, Tab to the step (0.001), over beta, to epsilon (-1);
+    // a field reached by Tab has its text selected, so typing replaces it.
+    UstawProblem(QStringLiteral("-x1-x2"));
+    Klawisze({"Tab", "Tab"});
+    Tekst(QStringLiteral("0.001"));
+    Klawisze({"Tab", "Tab"});
+    Tekst(QStringLiteral("-1"));
+    Klawisze({"Return"});
+    const QString postep = Okno(QStringLiteral("Szukanie minimum"));
+    QVERIFY2(!postep.isEmpty(), "no progress window");
+    QTest::qWait(300);
+    QCOMPARE(program->state(), QProcess::Running);
+
+    QElapsedTimer czas;
+    if (skrot) {
+      QVERIFY(!Xdotool({"windowfocus", "--sync", postep}).isNull());
+      QTest::qWait(200);
+      czas.start();
+      Klawisze({"ctrl+x"});
+    } else {
+#ifdef MINIM_XCB
+      czas.start();
+      QVERIFY(ZamknijOkno(glowne.toUInt()));
+#endif
+    }
+    QVERIFY(program->waitForFinished(10000));
+    const qint64 trwalo = czas.elapsed();
+    qInfo("the program ended %lld ms after the close", static_cast<long long>(trwalo));
+    QCOMPARE(program->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program->exitCode(), 0);
+    // The goal is 0.2 s; the bound leaves room for a loaded machine and the
+    // sanitizers' work at exit.
+    QVERIFY2(trwalo < 3000, qPrintable(QString::number(trwalo)));
+  }
+};
+
+QTEST_MAIN(TestZakonczenie)
+#include "tst_zakonczenie.moc"
