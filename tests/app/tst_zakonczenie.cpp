@@ -248,8 +248,8 @@ class TestZakonczenie : public QObject {
     // function field ("Od nowa" is hidden); Space presses it.
     Klawisze({"Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "space"});
     QTRY_VERIFY_WITH_TIMEOUT(PidZastepcy() > 0, 10000);
-    if (wTrakcie)
-      QCOMPARE(PlikiMin().size(), 1);
+    if (wTrakcie)  // the script and the file of gnuplot's error output
+      QCOMPARE(PlikiMin().size(), 2);
     else
       QTRY_VERIFY_WITH_TIMEOUT(PlikiMin().isEmpty(), 10000);  // the command is over
     QCOMPARE(program->state(), QProcess::Running);
