@@ -26,15 +26,13 @@ MetodaMinim::~MetodaMinim() = default;
 double MetodaMinim::WartoscFunkcji(const double* punkt) {
   TForm1* okno = Form1;
   std::copy_n(punkt, okno->ilzm, okno->wartosciZmiennych);
-  const double wartosc = okno->parser.WartoscWyrazenia();
-  if (okno->parser.komunikatBledu != nullptr) {
-    okno->SBopbl->setText(okno->RaportBleduWykonania());
-    okno->Lwartf->setText(QStringLiteral("ERR"));
-  }
-  ++liczbaObliczen;
-  if (wartosc < najlepszaWartosc) najlepszaWartosc = wartosc;
-  if (wTrakcie && --doSprawdzenia == 0) SprawdzPostep();
-  return wartosc;
+  return Ocen(okno->parser);
+}
+
+void MetodaMinim::ZglosBladWykonania() {
+  TForm1* okno = Form1;
+  okno->SBopbl->setText(okno->RaportBleduWykonania());
+  okno->Lwartf->setText(QStringLiteral("ERR"));
 }
 
 void MetodaMinim::PokazWynik(const double* punkt) {
@@ -62,7 +60,8 @@ void MetodaMinim::PokazPrzerwanyWynik(const Punkt& punkt) {
           .arg(przed));
 }
 
-MetodaMinim::Przebieg::Przebieg(MetodaMinim& m) : metoda(m) {
+MetodaMinim::Przebieg::Przebieg(MetodaMinim& m)
+    : metoda(m), parser(Form1->parser), tabela(Form1->wartosciZmiennych) {
   metoda.wTrakcie = true;
   metoda.przerwano = false;
   metoda.liczbaObliczen = 0;

@@ -9,6 +9,9 @@
 #include <memory>
 #include <vector>
 
+#include "evaluator/ObliczanieWyrazenia.h"
+#include "methods/Szukanie.h"
+
 class OknoPostepu;
 
 using Punkt = std::vector<double>;  // n doubles, element 0 holding x1
@@ -39,16 +42,25 @@ class MetodaMinim {
  protected:
   // One run of a search: counts evaluations, opens the progress window once
   // the run has lasted half a second, and closes it again when the run ends
-  // by any route (an exception included).
-  class Przebieg {
+  // by any route (an exception included). It is what the search cores
+  // (methods/Szukanie.h) evaluate through: their point is the main window's
+  // value table itself, and Wartosc() is WartoscFunkcji at the point the
+  // table holds, without a copy.
+  class Przebieg : public szukanie::BezZapisu {
    public:
     explicit Przebieg(MetodaMinim& metoda);
     ~Przebieg();
     Przebieg(const Przebieg&) = delete;
     Przebieg& operator=(const Przebieg&) = delete;
 
+    double* Punkt() const { return tabela; }
+    double Wartosc() { return metoda.Ocen(parser); }
+    bool Przerwano() const { return metoda.przerwano; }
+
    private:
     MetodaMinim& metoda;
+    ObliczanieWyrazenia& parser;
+    double* const tabela;
   };
 
   // True once the user has asked the progress window to stop the search.
@@ -62,7 +74,20 @@ class MetodaMinim {
   const double* krokDoPokazania = nullptr;
 
  private:
-  void SprawdzPostep();  // the rare path of WartoscFunkcji
+  // One evaluation at the point the value table holds, with the run's
+  // bookkeeping: the count, the best value, now and then the clock.
+  double Ocen(ObliczanieWyrazenia& parser) {
+    const double wartosc = parser.WartoscWyrazenia();
+    if (parser.komunikatBledu != nullptr) [[unlikely]]
+      ZglosBladWykonania();
+    ++liczbaObliczen;
+    if (wartosc < najlepszaWartosc) najlepszaWartosc = wartosc;
+    if (wTrakcie && --doSprawdzenia == 0) [[unlikely]]
+      SprawdzPostep();
+    return wartosc;
+  }
+  void ZglosBladWykonania();  // status line and value label
+  void SprawdzPostep();       // the rare path of an evaluation
   void ZamknijOknoPostepu();
 
   using Zegar = std::chrono::steady_clock;
