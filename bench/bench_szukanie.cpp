@@ -17,8 +17,9 @@
 //   progress bookkeeping: ...              (loop/machine - 1, worst case)
 //   search: worst X.XX of compiled, geomean Y.YY of compiled, Z.ZZ times faster than muParser
 //
-// With --raz every benchmark runs once, one iteration: the check of the
-// figures and of the memory use (the sanitizer build runs it so).
+// Each benchmark is repeated three times and its median kept. With
+// --benchmark_min_time=1e-9 --benchmark_repetitions=1 each runs once, one
+// iteration: the sanitizer build runs it so, as a test of what it measures.
 
 #include <benchmark/benchmark.h>
 
@@ -285,15 +286,20 @@ double Srednia(const std::vector<double>& v) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  bool raz = false;
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--raz") == 0) {
-      raz = true;
-      std::copy(argv + i + 1, argv + argc + 1, argv + i);
-      --argc;
-      break;
-    }
+  // Three repetitions and their medians unless told otherwise.
+  std::vector<char*> argumenty(argv, argv + argc);
+  const bool powtorzenia = std::any_of(argumenty.begin(), argumenty.end(), [](const char* a) {
+    return std::strncmp(a, "--benchmark_repetitions", 23) == 0;
+  });
+  char trzy[] = "--benchmark_repetitions=3";
+  char mediany[] = "--benchmark_report_aggregates_only=true";
+  if (!powtorzenia) {
+    argumenty.insert(argumenty.begin() + 1, mediany);
+    argumenty.insert(argumenty.begin() + 1, trzy);
   }
+  argc = static_cast<int>(argumenty.size());
+  argumenty.push_back(nullptr);
+  argv = argumenty.data();
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication aplikacja(argc, argv);
   new TForm1();
@@ -316,10 +322,6 @@ int main(int argc, char** argv) {
           benchmark::RegisterBenchmark((std::string(p.nazwa) + "/" + s.nazwa).c_str(),
                                        [&p, f = s.uruchom](benchmark::State& stan) { f(stan, p); });
       b->Unit(benchmark::kMicrosecond);
-      if (raz)
-        b->Iterations(1)->Repetitions(1);
-      else
-        b->Repetitions(3)->ReportAggregatesOnly(true);
     }
   }
 
