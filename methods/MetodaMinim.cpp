@@ -73,6 +73,7 @@ MetodaMinim::Zrodlo MetodaMinim::RozpocznijPrzebieg() {
 }
 
 void MetodaMinim::ZakonczPrzebieg() {
+  czasPrzebiegu = Zegar::now() - poczatek;
   wTrakcie = false;
   ZamknijOknoPostepu();
 }
