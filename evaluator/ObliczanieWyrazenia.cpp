@@ -872,6 +872,10 @@ double Szybko(const Rozkaz* r, double* sp, double& zly) {
 
 }  // namespace
 
+double wyrazenie::SzybkiPrzebieg(const Rozkaz* kod, double* stos, double& zly) {
+  return Szybko(kod, stos, zly);
+}
+
 bool ObliczanieWyrazenia::MaKodMaszynowy() const { return maszynowa != nullptr; }
 
 const wyrazenie::Blad& ObliczanieWyrazenia::OstatniBlad() const {

@@ -39,9 +39,12 @@ bool GaussSeidel::CzytajParametry() {
   return true;
 }
 
-szukanie::Koniec GaussSeidel::Szukaj() {
-  Przebieg przebieg(*this);
-  return szukanie::GaussSeidel(przebieg, static_cast<std::size_t>(Form1->ilzm), tau);
+// Flattened: the core and the run's object become one function, so the
+// run's counters stay in registers.
+[[gnu::flatten]] szukanie::Koniec GaussSeidel::Szukaj() {
+  return Uruchom([&](auto& cel) {
+    return szukanie::GaussSeidel(cel, static_cast<std::size_t>(Form1->ilzm), tau);
+  });
 }
 
 bool GaussSeidel::WyliczMinimum() {

@@ -80,10 +80,13 @@ bool HookJeeves::KrokPrzesuwa(const Punkt& punkt, double krok) {
   return szukanie::KrokPrzesuwa(punkt.data(), punkt.size(), krok);
 }
 
-szukanie::Koniec HookJeeves::Szukaj(Punkt& wynik) {
-  Przebieg przebieg(*this);
-  return szukanie::HookeJeeves(przebieg, static_cast<std::size_t>(ilzm), punktStartowy.data(), tau,
-                               beta, epsilon, wynik);
+// Flattened: the core and the run's object become one function, so the
+// run's counters stay in registers.
+[[gnu::flatten]] szukanie::Koniec HookJeeves::Szukaj(Punkt& wynik) {
+  return Uruchom([&](auto& cel) {
+    return szukanie::HookeJeeves(cel, static_cast<std::size_t>(ilzm), punktStartowy.data(), tau,
+                                 beta, epsilon, wynik);
+  });
 }
 
 bool HookJeeves::SzukajMinimum() {

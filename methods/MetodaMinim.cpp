@@ -61,7 +61,11 @@ void MetodaMinim::PokazPrzerwanyWynik(const Punkt& punkt) {
           .arg(przed));
 }
 
-MetodaMinim::Zrodlo MetodaMinim::RozpocznijPrzebieg() {
+MetodaMinim::Zrodlo MetodaMinim::ZrodloPrzebiegu() const {
+  return {&Form1->parser, Form1->wartosciZmiennych, Form1->ilzm};
+}
+
+void MetodaMinim::RozpocznijPrzebieg() {
   wTrakcie = true;
   przerwano = false;
   liczbaObliczen = 0;
@@ -69,7 +73,6 @@ MetodaMinim::Zrodlo MetodaMinim::RozpocznijPrzebieg() {
   poczatek = Zegar::now();
   ostatnieZdarzenia = poczatek;
   ostatnieOdswiezenie = poczatek;
-  return {&Form1->parser, Form1->wartosciZmiennych};
 }
 
 void MetodaMinim::ZakonczPrzebieg() {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "evaluator/ObliczaniePrzyrostowe.h"
 #include "evaluator/ObliczanieWyrazenia.h"
 #include "methods/Szukanie.h"
 
@@ -49,6 +50,28 @@ class MetodaMinim {
   // functions are looked at every few milliseconds.
   static constexpr std::uint32_t kObliczenMiedzySprawdzeniami = 1024;
 
+  // What a run evaluates: the evaluator, the value table it reads, n.
+  struct Zrodlo {
+    ObliczanieWyrazenia* parser;
+    double* tabela;
+    int n;
+  };
+  // The two ways of a run to get the function's value: the whole function
+  // every time, or again only what the changed coordinates touch (for long
+  // sums; the same values, bit for bit).
+  struct Calosc {
+    ObliczanieWyrazenia& parser;
+    double Wartosc() { return parser.WartoscWyrazenia(); }
+    void Zmieniona(std::size_t) {}
+    void ZmienioneWszystkie() {}
+  };
+  struct Przyrost {
+    ObliczaniePrzyrostowe& obliczanie;
+    double Wartosc() { return obliczanie.Wartosc(); }
+    void Zmieniona(std::size_t i) { obliczanie.Zmieniona(static_cast<int>(i)); }
+    void ZmienioneWszystkie() { obliczanie.ZmienioneWszystkie(); }
+  };
+
   // One run of a search: counts evaluations, keeps the best value, opens the
   // progress window once the run has lasted half a second, and closes it
   // again when the run ends by any route (an exception included).
@@ -59,14 +82,12 @@ class MetodaMinim {
   // count and best value stay in the object (in registers, as the cores are
   // inlined and the object's address goes nowhere else) and reach the
   // method every kObliczenMiedzySprawdzeniami evaluations and at the end.
-  // What a run evaluates: the evaluator and the value table it reads.
-  struct Zrodlo {
-    ObliczanieWyrazenia* parser;
-    double* tabela;
-  };
+  template <class Obliczanie>
   class Przebieg : public szukanie::BezZapisu {
    public:
-    explicit Przebieg(MetodaMinim& m) : metoda(m), zrodlo(m.RozpocznijPrzebieg()) {}
+    Przebieg(MetodaMinim& m, const Zrodlo& z, Obliczanie o) : metoda(m), zrodlo(z), obliczanie(o) {
+      metoda.RozpocznijPrzebieg();
+    }
     ~Przebieg() {
       Przekaz();
       metoda.ZakonczPrzebieg();
@@ -76,11 +97,10 @@ class MetodaMinim {
 
     double* Punkt() const { return zrodlo.tabela; }
     double Wartosc() {
-      ObliczanieWyrazenia& parser = *zrodlo.parser;
-      double wartosc = parser.WartoscWyrazenia();
+      double wartosc = obliczanie.Wartosc();
       // The rare paths take the value and give it back, so that the common
       // one keeps it in a register.
-      if (parser.komunikatBledu != nullptr) [[unlikely]]
+      if (zrodlo.parser->komunikatBledu != nullptr) [[unlikely]]
         wartosc = metoda.ZglosBladWykonania(wartosc);
       if (--doSprawdzenia == 0) [[unlikely]] {
         Przekaz();
@@ -88,6 +108,8 @@ class MetodaMinim {
       }
       return wartosc;
     }
+    void Zmieniona(std::size_t i) { obliczanie.Zmieniona(i); }
+    void ZmienioneWszystkie() { obliczanie.ZmienioneWszystkie(); }
     // The best value of a run is that of its last accepted point: the start,
     // then each new base point or accepted move. Every other value the
     // search meets is no smaller than one it accepted before, or leads on to
@@ -114,9 +136,24 @@ class MetodaMinim {
 
     MetodaMinim& metoda;
     const Zrodlo zrodlo;
+    Obliczanie obliczanie;
     std::uint32_t doSprawdzenia = kObliczenMiedzySprawdzeniami;
     double najlepsza = HUGE_VAL;
   };
+
+  // Runs `szukaj`, a search core over the Cel it is given, as one run of
+  // this method: with the evaluation of only what a change touches where
+  // the function gains from it, else with the whole function each time.
+  template <class Szukanie>
+  [[gnu::always_inline]] szukanie::Koniec Uruchom(Szukanie&& szukaj) {
+    const Zrodlo z = ZrodloPrzebiegu();
+    if (przyrostowe.Przygotuj(*z.parser, z.tabela, z.n)) {
+      Przebieg<Przyrost> przebieg(*this, z, Przyrost{przyrostowe});
+      return szukaj(przebieg);
+    }
+    Przebieg<Calosc> przebieg(*this, z, Calosc{*z.parser});
+    return szukaj(przebieg);
+  }
 
   // True once the user has asked the progress window to stop the search.
   bool Przerwano() const { return przerwano; }
@@ -129,10 +166,12 @@ class MetodaMinim {
   const double* krokDoPokazania = nullptr;
 
  private:
-  // Start and end of a run: the evaluator and the value table it reads;
-  // the progress window closed.
-  Zrodlo RozpocznijPrzebieg();
+  // The main window's evaluator and value table; start and end of a run
+  // (the progress window closed).
+  Zrodlo ZrodloPrzebiegu() const;
+  void RozpocznijPrzebieg();
   void ZakonczPrzebieg();
+  ObliczaniePrzyrostowe przyrostowe;
   // Status line and value label; gives the value back.
   double ZglosBladWykonania(double wartosc);
   // The rare path of an evaluation in a run (clock, progress window,

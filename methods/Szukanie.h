@@ -16,6 +16,10 @@
 // and the hooks of BezZapisu, called at the points of a search's course
 // (start, each new base point and each shorter step of Hooke-Jeeves, each
 // accepted move of Gauss-Seidel), with the point, its value and the step.
+// After every write to the point the search also tells which coordinate it
+// changed (Zmieniona), or that it may have changed them all
+// (ZmienioneWszystkie), for a Cel that evaluates again only what depends on
+// the changed ones.
 
 #include <algorithm>
 #include <cmath>
@@ -33,8 +37,11 @@ enum class Koniec {
   Przerwano,           // the user stopped it; the result is the best point so far
 };
 
-// Hooks that do nothing; a Cel that keeps the search's course overrides them.
+// Hooks that do nothing; a Cel that keeps the search's course, or evaluates
+// anew only what a change touches, overrides them.
 struct BezZapisu {
+  void Zmieniona(std::size_t /*i*/) {}
+  void ZmienioneWszystkie() {}
   void Start(const double* /*punkt*/, double /*wartosc*/, double /*krok*/) {}
   void NowaBaza(const double* /*punkt*/, double /*wartosc*/, double /*krok*/) {}
   void KrotszyKrok(const double* /*punkt*/, double /*wartosc*/, double /*krok*/) {}
@@ -86,6 +93,7 @@ MINIM_RDZEN Koniec HookeJeeves(Cel& cel, std::size_t n, const double* start, dou
   double* const poprzedni = nowaBaza + n;
   std::copy_n(start, n, staraBaza);
   std::copy_n(start, n, x);
+  cel.ZmienioneWszystkie();
   bool pierwszaIteracja = true;
 
   for (;;) {
@@ -110,8 +118,10 @@ MINIM_RDZEN Koniec HookeJeeves(Cel& cel, std::size_t n, const double* start, dou
         std::copy_n(x, n, poprzedni);
         const double zero = krok * 0.0;
         for (std::size_t i = 0; i < n; ++i) x[i] = x[i] + zero;
+        cel.ZmienioneWszystkie();
       }
       x[j] = r + krok;
+      cel.Zmieniona(j);
       // 4.2 A value that is not smaller (or not a number) is no improvement.
       const double fPlus = cel.Wartosc();
       if (fPlus < wartoscBiezaca) {
@@ -122,8 +132,10 @@ MINIM_RDZEN Koniec HookeJeeves(Cel& cel, std::size_t n, const double* start, dou
       if (!jednaWspolrzedna) {
         const double zero = dwaTau * 0.0;
         for (std::size_t i = 0; i < n; ++i) x[i] = x[i] - zero;
+        cel.ZmienioneWszystkie();
       }
       x[j] = (r + krok) - dwaTau;
+      cel.Zmieniona(j);
       // 4.4
       const double fMinus = cel.Wartosc();
       if (fMinus < wartoscBiezaca) {
@@ -131,10 +143,13 @@ MINIM_RDZEN Koniec HookeJeeves(Cel& cel, std::size_t n, const double* start, dou
         continue;
       }
       // 4.5 Neither trial improved: stay where the sweep was.
-      if (!jednaWspolrzedna)
+      if (!jednaWspolrzedna) {
         std::copy_n(poprzedni, n, x);
-      else
+        cel.ZmienioneWszystkie();
+      } else {
         x[j] = r;
+        cel.Zmieniona(j);
+      }
     }
 
     // 5. End test, both points evaluated anew: the sweep's end, then the old
@@ -142,6 +157,7 @@ MINIM_RDZEN Koniec HookeJeeves(Cel& cel, std::size_t n, const double* start, dou
     const double fN = cel.Wartosc();
     std::copy_n(x, n, nowaBaza);
     std::copy_n(staraBaza, n, x);
+    cel.ZmienioneWszystkie();
     const double fB = cel.Wartosc();
 
     if (fN < fB) {
@@ -150,6 +166,7 @@ MINIM_RDZEN Koniec HookeJeeves(Cel& cel, std::size_t n, const double* start, dou
         const double dwaRazy = 2.0 * nowaBaza[i];
         x[i] = dwaRazy - staraBaza[i];
       }
+      cel.ZmienioneWszystkie();
       std::swap(staraBaza, nowaBaza);
       pierwszaIteracja = false;
       cel.NowaBaza(staraBaza, fN, krok);
@@ -176,6 +193,7 @@ template <class Cel>
 MINIM_RDZEN Koniec GaussSeidel(Cel& cel, std::size_t n, double tau) {
   double* const x = cel.Punkt();
   const double dwaTau = 2 * tau;
+  cel.ZmienioneWszystkie();  // the start point
   // 3. A sweep starts with a fresh evaluation at the current point.
   double fb = cel.Wartosc();
   cel.Start(x, fb, tau);
@@ -187,18 +205,21 @@ MINIM_RDZEN Koniec GaussSeidel(Cel& cel, std::size_t n, double tau) {
     bool przesunieto = false;
     for (std::size_t i = 0; i < n; ++i) {
       x[i] = x[i] + tau;
+      cel.Zmieniona(i);
       f = cel.Wartosc();
       if (f < fb) {
         przesunieto = true;
         break;
       }
       x[i] = x[i] - dwaTau;
+      cel.Zmieniona(i);
       f = cel.Wartosc();
       if (f < fb) {
         przesunieto = true;
         break;
       }
       x[i] = x[i] + tau;
+      cel.Zmieniona(i);
     }
     // 5. No coordinate moved: the search ends here.
     if (!przesunieto) return Koniec::Wynik;
