@@ -4,9 +4,11 @@
 //             main window (offscreen), fields read, function compiled, value
 //             at the start, search, result shown;
 //   loop      the program's search alone (the method's Szukaj), as the
-//             compute runs it, with its progress bookkeeping;
+//             compute runs it, with its progress bookkeeping and, where the
+//             run takes it, the evaluation of only what a change touches;
 //   machine   the same core over the program's evaluator with nothing
-//             around it: what the bookkeeping of a run costs is loop/machine;
+//             around it, every trial evaluated in full: what the bookkeeping
+//             of a run costs is loop/machine where the run evaluates in full;
 //   compiled  the same core over the function written in C++ and compiled,
 //             called through a pointer the compiler cannot see through: the
 //             limit;
@@ -14,8 +16,9 @@
 // Every way must make the same evaluations and end on the same point, bit
 // for bit; a difference fails the benchmark. The last lines sum it up:
 //   fixed cost of a compute: ...           (program besides its search, per case)
-//   progress bookkeeping: ...              (loop/machine - 1, worst case)
+//   progress bookkeeping: ...              (loop/machine - 1, worst case evaluated in full)
 //   search: worst X.XX of compiled, geomean Y.YY of compiled, Z.ZZ times faster than muParser
+//   incremental: X.XX of the faster full evaluation (HJ, 99 variables)
 //
 // Each benchmark is repeated five times and the fastest repetition kept:
 // the machine may be shared, and other work only ever adds time. With
@@ -36,6 +39,7 @@
 #include <vector>
 
 #include "app/TForm1.h"
+#include "evaluator/ObliczaniePrzyrostowe.h"
 #include "methods/GaussSeidel.h"
 #include "methods/HookJeeves.h"
 #include "methods/Szukanie.h"
@@ -112,6 +116,7 @@ struct Przebieg {
 };
 
 std::map<std::string, Przebieg> przebiegi;  // case/way -> the last run
+std::map<std::string, bool> poZmianach;     // case -> its loop evaluates only what changes touch
 bool rozne = false;                         // some way differed from the loop
 
 void Zapisz(benchmark::State& stan, const std::string& nazwa, const Przebieg& p) {
@@ -210,6 +215,10 @@ void Program(benchmark::State& stan, const Przypadek& p) {
 void Petla(benchmark::State& stan, const Przypadek& p) {
   UstawOkno(p);
   TForm1* okno = Form1;
+  // The choice a Hooke-Jeeves run makes (Gauss-Seidel always evaluates in full).
+  ObliczaniePrzyrostowe przyrostowe;
+  poZmianach[p.nazwa] = p.hooke && przyrostowe.Przygotuj(okno->parser, okno->wartosciZmiennych,
+                                                         static_cast<int>(p.start.size()));
   Przebieg wynik;
   for (auto _ : stan) {
     if (p.hooke) {
@@ -385,7 +394,7 @@ int main(int argc, char** argv) {
     }
     if (jest(n + "/muparser"))
       odMuParsera.push_back(zbieracz.naObliczenie[n + "/muparser"] / petla);
-    if (jest(n + "/machine")) {
+    if (jest(n + "/machine") && !poZmianach[n]) {
       const double k = 100.0 * (petla / zbieracz.naObliczenie[n + "/machine"] - 1.0);
       if (k > najgorszaKsiegowosc) {
         najgorszaKsiegowosc = k;
@@ -402,6 +411,14 @@ int main(int argc, char** argv) {
         "search: worst %.2f of compiled, geomean %.2f of compiled, %.2f times faster than "
         "muParser\n",
         najgorsza, Srednia(doSkompilowanej), Srednia(odMuParsera));
+  // Hooke-Jeeves on the 99-term sum: the program's loop against the faster
+  // of the two that evaluate every trial in full.
+  const std::string n99 = "HJ_Sum99";
+  if (jest(n99 + "/loop") && jest(n99 + "/machine") && jest(n99 + "/compiled"))
+    std::printf(
+        "incremental: %.2f of the faster full evaluation (HJ, 99 variables)\n",
+        zbieracz.naObliczenie[n99 + "/loop"] / std::min(zbieracz.naObliczenie[n99 + "/machine"],
+                                                        zbieracz.naObliczenie[n99 + "/compiled"]));
   benchmark::Shutdown();
   delete Form2;
   delete Form1;

@@ -42,7 +42,9 @@ bool GaussSeidel::CzytajParametry() {
 // Flattened: the core and the run's object become one function, so the
 // run's counters stay in registers.
 [[gnu::flatten]] szukanie::Koniec GaussSeidel::Szukaj() {
-  return Uruchom([&](auto& cel) {
+  // Every sweep starts over at x1, so its trials change the first terms of
+  // a sum and would re-add nearly all of it: the whole evaluation is faster.
+  return Uruchom(false, [&](auto& cel) {
     return szukanie::GaussSeidel(cel, static_cast<std::size_t>(Form1->ilzm), tau);
   });
 }

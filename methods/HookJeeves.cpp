@@ -83,7 +83,9 @@ bool HookJeeves::KrokPrzesuwa(const Punkt& punkt, double krok) {
 // Flattened: the core and the run's object become one function, so the
 // run's counters stay in registers.
 [[gnu::flatten]] szukanie::Koniec HookJeeves::Szukaj(Punkt& wynik) {
-  return Uruchom([&](auto& cel) {
+  // A sweep tries the coordinates in order, each once or twice, so on a
+  // long sum a trial re-adds half the terms on average.
+  return Uruchom(true, [&](auto& cel) {
     return szukanie::HookeJeeves(cel, static_cast<std::size_t>(ilzm), punktStartowy.data(), tau,
                                  beta, epsilon, wynik);
   });

@@ -143,11 +143,12 @@ class MetodaMinim {
 
   // Runs `szukaj`, a search core over the Cel it is given, as one run of
   // this method: with the evaluation of only what a change touches where
-  // the function gains from it, else with the whole function each time.
+  // the method asks for it and the function gains from it, else with the
+  // whole function each time.
   template <class Szukanie>
-  [[gnu::always_inline]] szukanie::Koniec Uruchom(Szukanie&& szukaj) {
+  [[gnu::always_inline]] szukanie::Koniec Uruchom(bool poZmianach, Szukanie&& szukaj) {
     const Zrodlo z = ZrodloPrzebiegu();
-    if (przyrostowe.Przygotuj(*z.parser, z.tabela, z.n)) {
+    if (poZmianach && przyrostowe.Przygotuj(*z.parser, z.tabela, z.n)) {
       Przebieg<Przyrost> przebieg(*this, z, Przyrost{przyrostowe});
       return szukaj(przebieg);
     }
