@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "evaluator/KodWyrazenia.h"
@@ -12,6 +13,14 @@ using wyrazenie::Rozkaz;
 namespace {
 
 bool Skonczona(double x) { return std::fabs(x) <= std::numeric_limits<double>::max(); }
+
+const double NaN = std::numeric_limits<double>::quiet_NaN();
+
+std::uint64_t Bity(double x) {
+  std::uint64_t b;
+  std::memcpy(&b, &x, sizeof b);
+  return b;
+}
 
 // How an op moves the stack of the compiled code: it pushes a new value,
 // combines the top with the element under it, or works on the top alone.
@@ -137,6 +146,10 @@ bool ObliczaniePrzyrostowe::Przygotuj(ObliczanieWyrazenia& p, const double* t, i
     if (k > 0 && (krok.kod != Kod::DodajKwadrat || krok.skladnik < 0)) sumaKwadratow = false;
   }
   lancuch.assign(static_cast<std::size_t>(m), {0.0, 0.0});
+  kolejne.assign(static_cast<std::size_t>(m), 0.0);
+  spekulacja.zmienna = -1;
+  podpowiedz = -1;
+  zaleglosc = -1;
   for (int k = 0; k < m; ++k)
     lancuch[static_cast<std::size_t>(k)].b = kroki[static_cast<std::size_t>(k)].stala;
 
@@ -168,6 +181,15 @@ bool ObliczaniePrzyrostowe::Przygotuj(ObliczanieWyrazenia& p, const double* t, i
       }
     }
   }
+  // The variables whose one reader is a term v op c of the sum of squares:
+  // their next value can be worked out alongside.
+  przewidywalna.assign(static_cast<std::size_t>(n), 0);
+  for (int v = 0; v < n; ++v) {
+    const auto u = static_cast<std::size_t>(v);
+    if (!sumaKwadratow || czytajace[u].size() != 1) continue;
+    const Skladnik& s = skladniki[static_cast<std::size_t>(czytajace[u][0])];
+    przewidywalna[u] = s.krok > 0 && JedenRozkaz(s);
+  }
   double srednio = 0.0;
   for (int v = 0; v < n; ++v)
     srednio += koszt[static_cast<std::size_t>(v)] +
@@ -182,12 +204,18 @@ bool ObliczaniePrzyrostowe::Przygotuj(ObliczanieWyrazenia& p, const double* t, i
   return true;
 }
 
+// A term of one op v op c, which needs no code to run and raises no flag.
+bool ObliczaniePrzyrostowe::JedenRozkaz(const Skladnik& s) {
+  const Kod k = s.kod[0].kod;
+  return s.kod.size() == 2 && k >= Kod::ZmiennaDodajStala && k <= Kod::ZmiennaDzielStala;
+}
+
 bool ObliczaniePrzyrostowe::Policz(Skladnik& s) {
   s.epoka = epoka;
   const Rozkaz& r = s.kod[0];
   double w, zly = 0.0;
-  if (s.kod.size() == 2 && r.kod >= Kod::ZmiennaDodajStala && r.kod <= Kod::ZmiennaDzielStala)
-    w = wyrazenie::Dwuargumentowo(r.kod, *r.zmienna, r.stala);  // one op: v op c, no flag
+  if (JedenRozkaz(s))
+    w = wyrazenie::Dwuargumentowo(r.kod, *r.zmienna, r.stala);
   else
     w = wyrazenie::SzybkiPrzebieg(s.kod.data(), stos.data(), zly);
   lancuch[static_cast<std::size_t>(s.krok)].b = w;
@@ -198,6 +226,7 @@ bool ObliczaniePrzyrostowe::Policz(Skladnik& s) {
 // evaluated afresh next time.
 double ObliczaniePrzyrostowe::Calkowicie() {
   aktualne = false;
+  zaleglosc = -1;
   return parser->WartoscWyrazenia();
 }
 
@@ -207,9 +236,26 @@ double ObliczaniePrzyrostowe::Wartosc() {
   int od = m;  // the first step whose value may have changed
   const bool odNowa = wszystkie || !aktualne;
   const int ile = ileZmienionych;
+  const int podpowiedziana = podpowiedz;
   wszystkie = false;
   ileZmienionych = 0;
+  podpowiedz = -1;
+  Ogniwo* const o = lancuch.data();
+
+  // The one change since the last value is the one worked out ahead: its
+  // chain is taken over when the next value needs it.
+  const Spekulacja przewidziana = spekulacja;
+  spekulacja.zmienna = -1;
+  if (!odNowa && ile == 1 && zmienione[0] == przewidziana.zmienna &&
+      Bity(tabela[przewidziana.zmienna]) == Bity(przewidziana.wartosc)) {
+    o[przewidziana.od].b = przewidziana.skladnik;
+    zaleglosc = przewidziana.od;
+    parser->komunikatBledu = nullptr;
+    return kolejne[static_cast<std::size_t>(m - 1)];
+  }
+
   if (odNowa) {
+    zaleglosc = -1;
     for (Skladnik& s : skladniki)
       if (!Policz(s)) return Calkowicie();
     od = 0;
@@ -224,10 +270,15 @@ double ObliczaniePrzyrostowe::Wartosc() {
     }
   }
 
+  // The chain below step od stays; the part of it taken over is copied in.
+  if (zaleglosc >= 0) {
+    for (int k = zaleglosc; k < od; ++k) o[k].s = kolejne[static_cast<std::size_t>(k)];
+    zaleglosc = -1;
+  }
+
   // The chain again from step od, each step as the whole evaluation makes it.
   double s;
   int k = od;
-  Ogniwo* const o = lancuch.data();
   if (od == 0) {
     s = o[0].b;
     o[0].s = s;
@@ -237,10 +288,36 @@ double ObliczaniePrzyrostowe::Wartosc() {
   }
   if (sumaKwadratow) {
     // The terms are finite, and s + b*b keeps a value that is not finite so.
-    for (; k < m; ++k) {
+    // Where the variable's next value is known, the chain for it runs
+    // alongside: two independent chains take the time of one.
+    double b2 = NaN;
+    if (ile == 1 && podpowiedziana == zmienione[0] && od > 0 && od < m &&
+        przewidywalna[static_cast<std::size_t>(podpowiedziana)]) {
+      const Skladnik& sk = skladniki[static_cast<std::size_t>(
+          czytajace[static_cast<std::size_t>(podpowiedziana)][0])];
+      b2 = wyrazenie::Dwuargumentowo(sk.kod[0].kod, podpowiedzWartosc, sk.kod[0].stala);
+    }
+    if (Skonczona(b2)) {
+      double* const q = kolejne.data();
+      double s2 = s + b2 * b2;
       const double b = o[k].b;
       s = s + b * b;
       o[k].s = s;
+      q[k] = s2;
+      for (++k; k < m; ++k) {
+        const double c = o[k].b;
+        s = s + c * c;
+        s2 = s2 + c * c;
+        o[k].s = s;
+        q[k] = s2;
+      }
+      if (Skonczona(s2)) spekulacja = {podpowiedziana, podpowiedzWartosc, b2, od};
+    } else {
+      for (; k < m; ++k) {
+        const double b = o[k].b;
+        s = s + b * b;
+        o[k].s = s;
+      }
     }
   } else {
     for (; k < m; ++k) {

@@ -41,6 +41,15 @@ class ObliczaniePrzyrostowe {
     else
       wszystkie = true;
   }
+  // The same, where the caller knows the value variable i will take next if
+  // its trial fails (the backward trial after the forward one): the value
+  // there is worked out alongside, at little more cost, and is given at once
+  // if the next change is exactly that.
+  void Zmieniona(int i, double kolejna) {
+    Zmieniona(i);
+    podpowiedz = i;
+    podpowiedzWartosc = kolejna;
+  }
   void ZmienioneWszystkie() { wszystkie = true; }
 
   // The value at the point the table holds, with the parser's
@@ -73,7 +82,24 @@ class ObliczaniePrzyrostowe {
   bool wszystkie = true;
   int ileZmienionych = 0;
   int zmienione[kZmienionych];
+  int podpowiedz = -1;  // the variable of the last hint, or -1
+  double podpowiedzWartosc = 0.0;
+  // The value worked out ahead: variable `zmienna` at `wartosc`, its term's
+  // value and the chain from step `od` on, in `kolejne`; zmienna is -1 when
+  // there is none.
+  struct Spekulacja {
+    int zmienna = -1;
+    double wartosc = 0.0;
+    double skladnik = 0.0;
+    int od = 0;
+  } spekulacja;
+  std::vector<double> kolejne;
+  // After a value worked out ahead was given: the chain from this step on
+  // is in `kolejne`, not yet in lancuch; else -1.
+  int zaleglosc = -1;
+  std::vector<char> przewidywalna;  // per variable: its one reader is a term v op c
 
+  static bool JedenRozkaz(const Skladnik& s);
   bool Policz(Skladnik& s);
   double Calkowicie();
 };

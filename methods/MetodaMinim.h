@@ -63,12 +63,16 @@ class MetodaMinim {
     ObliczanieWyrazenia& parser;
     double Wartosc() { return parser.WartoscWyrazenia(); }
     void Zmieniona(std::size_t) {}
+    void Zmieniona(std::size_t, double) {}
     void ZmienioneWszystkie() {}
   };
   struct Przyrost {
     ObliczaniePrzyrostowe& obliczanie;
     double Wartosc() { return obliczanie.Wartosc(); }
     void Zmieniona(std::size_t i) { obliczanie.Zmieniona(static_cast<int>(i)); }
+    void Zmieniona(std::size_t i, double kolejna) {
+      obliczanie.Zmieniona(static_cast<int>(i), kolejna);
+    }
     void ZmienioneWszystkie() { obliczanie.ZmienioneWszystkie(); }
   };
 
@@ -109,6 +113,7 @@ class MetodaMinim {
       return wartosc;
     }
     void Zmieniona(std::size_t i) { obliczanie.Zmieniona(i); }
+    void Zmieniona(std::size_t i, double kolejna) { obliczanie.Zmieniona(i, kolejna); }
     void ZmienioneWszystkie() { obliczanie.ZmienioneWszystkie(); }
     // The best value of a run is that of its last accepted point: the start,
     // then each new base point or accepted move. Every other value the

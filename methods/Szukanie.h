@@ -17,9 +17,9 @@
 // (start, each new base point and each shorter step of Hooke-Jeeves, each
 // accepted move of Gauss-Seidel), with the point, its value and the step.
 // After every write to the point the search also tells which coordinate it
-// changed (Zmieniona), or that it may have changed them all
-// (ZmienioneWszystkie), for a Cel that evaluates again only what depends on
-// the changed ones.
+// changed (Zmieniona; after a forward trial also the value of the backward
+// one), or that it may have changed them all (ZmienioneWszystkie), for a Cel
+// that evaluates again only what depends on the changed ones.
 
 #include <algorithm>
 #include <cmath>
@@ -41,6 +41,9 @@ enum class Koniec {
 // anew only what a change touches, overrides them.
 struct BezZapisu {
   void Zmieniona(std::size_t /*i*/) {}
+  // Coordinate i changed, and `kolejna` is what it becomes next if this
+  // trial fails.
+  void Zmieniona(std::size_t /*i*/, double /*kolejna*/) {}
   void ZmienioneWszystkie() {}
   void Start(const double* /*punkt*/, double /*wartosc*/, double /*krok*/) {}
   void NowaBaza(const double* /*punkt*/, double /*wartosc*/, double /*krok*/) {}
@@ -121,7 +124,10 @@ MINIM_RDZEN Koniec HookeJeeves(Cel& cel, std::size_t n, const double* start, dou
         cel.ZmienioneWszystkie();
       }
       x[j] = r + krok;
-      cel.Zmieniona(j);
+      if (jednaWspolrzedna)
+        cel.Zmieniona(j, (r + krok) - dwaTau);
+      else
+        cel.Zmieniona(j);
       // 4.2 A value that is not smaller (or not a number) is no improvement.
       const double fPlus = cel.Wartosc();
       if (fPlus < wartoscBiezaca) {
@@ -205,7 +211,7 @@ MINIM_RDZEN Koniec GaussSeidel(Cel& cel, std::size_t n, double tau) {
     bool przesunieto = false;
     for (std::size_t i = 0; i < n; ++i) {
       x[i] = x[i] + tau;
-      cel.Zmieniona(i);
+      cel.Zmieniona(i, x[i] - dwaTau);
       f = cel.Wartosc();
       if (f < fb) {
         przesunieto = true;

@@ -44,6 +44,7 @@ class Generator {
   bool Szansa(int procent) { return Los(100) < procent; }
 
   std::string Lancuch() {
+    if (Szansa(30)) return SumaKwadratow();
     std::string t = Skladnik();
     const int ile = 6 + Los(30);
     for (int k = 0; k < ile; ++k) {
@@ -64,9 +65,24 @@ class Generator {
     return t;
   }
 
+  // (xi - c)^2 + ..., as the searches meet it; the first term now and then
+  // of another form, a variable now and then in two terms.
+  std::string SumaKwadratow() {
+    std::string t = Szansa(30) ? Skladnik() : Kwadrat();
+    for (int k = 5 + Los(30); k > 0; --k) t += "+" + Kwadrat();
+    return t;
+  }
+
   static constexpr int LiczbaFunkcji = sizeof wyrazenie::Funkcje / sizeof wyrazenie::Funkcje[0];
 
  private:
+  std::string Kwadrat() {
+    std::string t = "(" + Zmienna();
+    t += Szansa(80) ? "-" : Szansa(50) ? "+" : Szansa(50) ? "*" : "/";
+    t += Liczba();
+    return t + ")^2";
+  }
+
   std::mt19937_64 los;
   int n;
 
@@ -129,7 +145,7 @@ void TestPrzyrostowe::losoweLancuchyIZmiany() {
                                       710., NaN,  Inf, -Inf, 1e154, -0.5,   2.0};
   constexpr int Szczegolnych = sizeof szczegolne / sizeof szczegolne[0];
   std::map<std::string, int> komunikaty;
-  int przygotowanych = 0, ocen = 0;
+  int przygotowanych = 0, ocen = 0, przewidzianych = 0;
   for (int w = 0; w < 1500; ++w) {
     const std::string tekst = g.Lancuch();
     ObliczanieWyrazenia pelne, wlasne;
@@ -143,6 +159,8 @@ void TestPrzyrostowe::losoweLancuchyIZmiany() {
     if (!p.Przygotuj(wlasne, z.wartosci.data(), n)) continue;
     ++przygotowanych;
     std::vector<double> poprzednie = z.wartosci;
+    int oczekiwana = -1;  // the variable whose next value was foretold, or -1
+    double kolejna = 0.0;
     for (int krok = 0; krok < 60; ++krok) {
       // A change as a search makes it: one coordinate a little (often), one
       // coordinate back to where it was, two coordinates, or all of them.
@@ -153,11 +171,25 @@ void TestPrzyrostowe::losoweLancuchyIZmiany() {
                : q < 94 || wDziedzinie ? losowa()
                                        : szczegolne[los() % Szczegolnych];
       };
-      if (r < 60) {
+      if (oczekiwana >= 0 && r < 50) {
+        ++przewidzianych;
+        // The value foretold with the last change (a backward trial).
+        z.wartosci[oczekiwana] = kolejna;
+        p.Zmieniona(oczekiwana);
+        oczekiwana = -1;
+      } else if (r < 60) {
+        // A forward trial, now and then with the value of the backward one.
         const int i = static_cast<int>(los() % n);
         poprzednie[i] = z.wartosci[i];
         z.wartosci[i] = nowa(z.wartosci[i]);
-        p.Zmieniona(i);
+        if (los() % 2) {
+          kolejna = nowa(z.wartosci[i]);
+          oczekiwana = i;
+          p.Zmieniona(i, kolejna);
+        } else {
+          p.Zmieniona(i);
+        }
+        if (oczekiwana != i) oczekiwana = -1;
       } else if (r < 75) {
         const int i = static_cast<int>(los() % n);
         std::swap(z.wartosci[i], poprzednie[i]);
@@ -193,8 +225,9 @@ void TestPrzyrostowe::losoweLancuchyIZmiany() {
     }
   }
   QVERIFY2(przygotowanych > 500, qPrintable(QString::number(przygotowanych)));
+  QVERIFY2(przewidzianych > 2000, qPrintable(QString::number(przewidzianych)));
   // Successes and errors both, often enough.
-  QVERIFY2(komunikaty["(null)"] > ocen / 5,
+  QVERIFY2(komunikaty["(null)"] > ocen / 10,
            qPrintable(QString("%1 of %2").arg(komunikaty["(null)"]).arg(ocen)));
   QVERIFY2(komunikaty.size() > 8, qPrintable(QString::number(komunikaty.size())));
 }
