@@ -68,9 +68,10 @@ struct ObliczaniePrzyrostowe::Krok {
 };
 
 struct ObliczaniePrzyrostowe::Skladnik {
-  std::vector<Rozkaz> kod;  // the term's ops and Koniec
-  int krok = 0;             // the step whose operand it is
-  std::uint32_t epoka = 0;  // the value at which it was last evaluated
+  std::vector<Rozkaz> kod;   // the term's ops and Koniec
+  int krok = 0;              // the step whose operand it is
+  bool jedenRozkaz = false;  // one op v op c: no code to run, no flag
+  std::uint32_t epoka = 0;   // the value at which it was last evaluated
 };
 
 ObliczaniePrzyrostowe::ObliczaniePrzyrostowe() = default;
@@ -181,6 +182,7 @@ bool ObliczaniePrzyrostowe::Przygotuj(ObliczanieWyrazenia& p, const double* t, i
       }
     }
   }
+  for (Skladnik& s : skladniki) s.jedenRozkaz = JedenRozkaz(s);
   // The variables whose one reader is a term v op c of the sum of squares:
   // their next value can be worked out alongside.
   przewidywalna.assign(static_cast<std::size_t>(n), 0);
@@ -188,7 +190,7 @@ bool ObliczaniePrzyrostowe::Przygotuj(ObliczanieWyrazenia& p, const double* t, i
     const auto u = static_cast<std::size_t>(v);
     if (!sumaKwadratow || czytajace[u].size() != 1) continue;
     const Skladnik& s = skladniki[static_cast<std::size_t>(czytajace[u][0])];
-    przewidywalna[u] = s.krok > 0 && JedenRozkaz(s);
+    przewidywalna[u] = s.krok > 0 && s.jedenRozkaz;
   }
   double srednio = 0.0;
   for (int v = 0; v < n; ++v)
@@ -210,11 +212,11 @@ bool ObliczaniePrzyrostowe::JedenRozkaz(const Skladnik& s) {
   return s.kod.size() == 2 && k >= Kod::ZmiennaDodajStala && k <= Kod::ZmiennaDzielStala;
 }
 
-bool ObliczaniePrzyrostowe::Policz(Skladnik& s) {
+inline bool ObliczaniePrzyrostowe::Policz(Skladnik& s) {
   s.epoka = epoka;
   const Rozkaz& r = s.kod[0];
   double w, zly = 0.0;
-  if (JedenRozkaz(s))
+  if (s.jedenRozkaz)
     w = wyrazenie::Dwuargumentowo(r.kod, *r.zmienna, r.stala);
   else
     w = wyrazenie::SzybkiPrzebieg(s.kod.data(), stos.data(), zly);
@@ -291,13 +293,19 @@ double ObliczaniePrzyrostowe::Wartosc() {
     // Where the variable's next value is known, the chain for it runs
     // alongside: two independent chains take the time of one.
     double b2 = NaN;
-    if (ile == 1 && podpowiedziana == zmienione[0] && od > 0 && od < m &&
-        przewidywalna[static_cast<std::size_t>(podpowiedziana)]) {
+    int kp = m;  // the foretold variable's step: the two chains part there
+    if (podpowiedziana >= 0 && przewidywalna[static_cast<std::size_t>(podpowiedziana)]) {
+      kp = pierwszyKrok[static_cast<std::size_t>(podpowiedziana)];
       const Skladnik& sk = skladniki[static_cast<std::size_t>(
           czytajace[static_cast<std::size_t>(podpowiedziana)][0])];
       b2 = wyrazenie::Dwuargumentowo(sk.kod[0].kod, podpowiedzWartosc, sk.kod[0].stala);
     }
-    if (Skonczona(b2)) {
+    if (Skonczona(b2) && kp >= k && kp < m) {
+      for (; k < kp; ++k) {
+        const double b = o[k].b;
+        s = s + b * b;
+        o[k].s = s;
+      }
       double* const q = kolejne.data();
       double s2 = s + b2 * b2;
       const double b = o[k].b;
@@ -311,7 +319,7 @@ double ObliczaniePrzyrostowe::Wartosc() {
         o[k].s = s;
         q[k] = s2;
       }
-      if (Skonczona(s2)) spekulacja = {podpowiedziana, podpowiedzWartosc, b2, od};
+      if (Skonczona(s2)) spekulacja = {podpowiedziana, podpowiedzWartosc, b2, kp};
     } else {
       for (; k < m; ++k) {
         const double b = o[k].b;

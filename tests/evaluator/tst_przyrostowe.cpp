@@ -195,10 +195,19 @@ void TestPrzyrostowe::losoweLancuchyIZmiany() {
         std::swap(z.wartosci[i], poprzednie[i]);
         p.Zmieniona(i);
       } else if (r < 90) {
+        // A coordinate back and the next one's forward trial, the backward
+        // value of which is foretold now and then.
         for (int k = 0; k < 2; ++k) {
           const int i = static_cast<int>(los() % n);
           z.wartosci[i] = nowa(z.wartosci[i]);
-          p.Zmieniona(i);
+          if (k == 1 && los() % 2) {
+            kolejna = nowa(z.wartosci[i]);
+            oczekiwana = i;
+            p.Zmieniona(i, kolejna);
+          } else {
+            p.Zmieniona(i);
+            if (oczekiwana == i) oczekiwana = -1;
+          }
         }
       } else if (r < 97) {
         for (double& x : z.wartosci) x = nowa(x);
