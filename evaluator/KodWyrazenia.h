@@ -173,6 +173,11 @@ inline double Jednoargumentowo(Kod kod, double x) {
   }
 }
 
+// The interpreter's fast pass over code that ends with Koniec, with a stack
+// as deep as the code needs: the value, and in `zly` 0 or NaN as the machine
+// code's flag (NaN: the checked pass must evaluate again).
+double SzybkiPrzebieg(const Rozkaz* kod, double* stos, double& zly);
+
 }  // namespace wyrazenie
 
 struct ObliczanieWyrazenia::Stan {

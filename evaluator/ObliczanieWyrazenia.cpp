@@ -876,6 +876,10 @@ WYRAZENIE_RZADKO double Sprawdzajac(const ObliczanieWyrazenia::Stan& s, wyrazeni
 
 }  // namespace
 
+double wyrazenie::SzybkiPrzebieg(const Rozkaz* kod, double* stos, double& zly) {
+  return Szybko(kod, stos, zly);
+}
+
 bool ObliczanieWyrazenia::MaKodMaszynowy() const { return maszynowa != nullptr; }
 
 const wyrazenie::Blad& ObliczanieWyrazenia::OstatniBlad() const {

@@ -36,7 +36,8 @@ class ObliczanieWyrazenia {
     // value that is not finite.
     if (maszynowa != nullptr) [[likely]] {
       const WynikMaszynowy w = maszynowa();
-      if (w.zly == 0.0) [[likely]] {
+      // The flag is a zero or NaN: one unordered compare tells them apart.
+      if (w.zly == w.zly) [[likely]] {
         komunikatBledu = nullptr;
         return w.wartosc;
       }
@@ -58,6 +59,9 @@ class ObliczanieWyrazenia {
   const wyrazenie::Blad& OstatniBlad() const;
 
   struct Stan;  // compiled form and error texts
+  // The compiled form of the last successful Parsuj (its code is empty
+  // before one), for evaluators that build on it.
+  const Stan& Skompilowane() const { return *stan; }
 
   // Value and flag of one run of the machine code (returned in xmm0 and
   // xmm1): zly is 0 when the value is finite and no value that is not finite

@@ -39,41 +39,25 @@ bool GaussSeidel::CzytajParametry() {
   return true;
 }
 
+// Flattened: the core and the run's object become one function, so the
+// run's counters stay in registers.
+[[gnu::flatten]] szukanie::Koniec GaussSeidel::Szukaj() {
+  // Every sweep starts over at x1, so its trials change the first terms of
+  // a sum and would re-add nearly all of it: the whole evaluation is faster.
+  return Uruchom(false, [&](auto& cel) {
+    return szukanie::GaussSeidel(cel, static_cast<std::size_t>(Form1->ilzm), tau);
+  });
+}
+
 bool GaussSeidel::WyliczMinimum() {
   if (!CzytajParametry()) return false;
-  const int n = Form1->ilzm;
-  Punkt x(Form1->wartosciZmiennych, Form1->wartosciZmiennych + n);
-  Przebieg przebieg(*this);
-
-  for (;;) {
-    // The user stopped a long run: x is the last accepted point.
-    if (Przerwano()) {
-      PokazPrzerwanyWynik(x);
-      return true;
-    }
-    // 3. A sweep starts with a fresh evaluation at the current point.
-    const double fb = WartoscFunkcji(x);
-    bool przesunieto = false;
-    // 4. Plus tau, then minus tau, along each coordinate; the first move
-    // that lowers the function starts the next sweep at x1. A value that is
-    // not smaller (or not a number) is no improvement.
-    for (int i = 0; i < n; ++i) {
-      x[i] = x[i] + tau;
-      if (WartoscFunkcji(x) < fb) {
-        przesunieto = true;
-        break;
-      }
-      const double dwaTau = 2 * tau;
-      x[i] = x[i] - dwaTau;
-      if (WartoscFunkcji(x) < fb) {
-        przesunieto = true;
-        break;
-      }
-      x[i] = x[i] + tau;
-    }
-    // 5. No coordinate moved: the search ends here.
-    if (!przesunieto) break;
-  }
-  PokazWynik(x);
+  // The search starts from the start point that the compute command has
+  // just read into the value table, and works there.
+  const szukanie::Koniec koniec = Szukaj();
+  const Punkt x(Form1->wartosciZmiennych, Form1->wartosciZmiennych + Form1->ilzm);
+  if (koniec == szukanie::Koniec::Przerwano)
+    PokazPrzerwanyWynik(x);
+  else
+    PokazWynik(x);
   return true;
 }

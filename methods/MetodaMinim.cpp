@@ -11,10 +11,6 @@
 
 namespace {
 
-// Evaluations between two looks at the clock. Cheap enough that reading the
-// clock costs far below 1% of a search, frequent enough that even slow
-// functions are looked at every few milliseconds.
-constexpr std::uint32_t kObliczenMiedzySprawdzeniami = 1024;
 constexpr auto kOpoznienieOkna = std::chrono::milliseconds(500);
 constexpr auto kOdstepZdarzen = std::chrono::milliseconds(50);
 constexpr auto kOdstepOdswiezania = std::chrono::milliseconds(250);
@@ -28,13 +24,16 @@ double MetodaMinim::WartoscFunkcji(const double* punkt) {
   TForm1* okno = Form1;
   std::copy_n(punkt, okno->ilzm, okno->wartosciZmiennych);
   const double wartosc = okno->parser.WartoscWyrazenia();
-  if (okno->parser.komunikatBledu != nullptr) {
-    okno->SBopbl->setText(okno->RaportBleduWykonania());
-    okno->Lwartf->setText(QStringLiteral("ERR"));
-  }
+  if (okno->parser.komunikatBledu != nullptr) ZglosBladWykonania(wartosc);
   ++liczbaObliczen;
   if (wartosc < najlepszaWartosc) najlepszaWartosc = wartosc;
-  if (wTrakcie && --doSprawdzenia == 0) SprawdzPostep();
+  return wartosc;
+}
+
+double MetodaMinim::ZglosBladWykonania(double wartosc) {
+  TForm1* okno = Form1;
+  okno->SBopbl->setText(okno->RaportBleduWykonania());
+  okno->Lwartf->setText(QStringLiteral("ERR"));
   return wartosc;
 }
 
@@ -71,27 +70,30 @@ void MetodaMinim::PrzerwijSzukanie() {
     przerwano = true;
 }
 
-MetodaMinim::Przebieg::Przebieg(MetodaMinim& m) : metoda(m) {
-  metoda.wTrakcie = true;
-  metoda.przerwano = false;
-  metoda.liczbaObliczen = 0;
-  metoda.najlepszaWartosc = HUGE_VAL;
-  metoda.doSprawdzenia = kObliczenMiedzySprawdzeniami;
-  metoda.poczatek = Zegar::now();
-  metoda.ostatnieZdarzenia = metoda.poczatek;
-  metoda.ostatnieOdswiezenie = metoda.poczatek;
+MetodaMinim::Zrodlo MetodaMinim::ZrodloPrzebiegu() const {
+  return {&Form1->parser, Form1->wartosciZmiennych, Form1->ilzm};
 }
 
-MetodaMinim::Przebieg::~Przebieg() {
-  metoda.wTrakcie = false;
-  metoda.ZamknijOknoPostepu();
+void MetodaMinim::RozpocznijPrzebieg() {
+  wTrakcie = true;
+  przerwano = false;
+  liczbaObliczen = 0;
+  najlepszaWartosc = HUGE_VAL;
+  poczatek = Zegar::now();
+  ostatnieZdarzenia = poczatek;
+  ostatnieOdswiezenie = poczatek;
 }
 
-void MetodaMinim::SprawdzPostep() {
-  doSprawdzenia = kObliczenMiedzySprawdzeniami;
+void MetodaMinim::ZakonczPrzebieg() {
+  czasPrzebiegu = Zegar::now() - poczatek;
+  wTrakcie = false;
+  ZamknijOknoPostepu();
+}
+
+double MetodaMinim::SprawdzPostep(double wartosc) {
   const Zegar::time_point teraz = Zegar::now();
   if (!oknoPostepu) {
-    if (teraz - poczatek < kOpoznienieOkna) return;
+    if (teraz - poczatek < kOpoznienieOkna) return wartosc;
     // While it is open no other command can reach the tables the search
     // works on; "Koniec" (Ctrl+X) closes the main window from over it too.
     oknoPostepu = std::make_unique<OknoPostepu>(Form1);
@@ -111,6 +113,7 @@ void MetodaMinim::SprawdzPostep() {
     ostatnieZdarzenia = teraz;
     QApplication::processEvents();
   }
+  return wartosc;
 }
 
 void MetodaMinim::ZamknijOknoPostepu() {

@@ -4,10 +4,16 @@
 // uses: the function's value at a point, the report of the final point, and
 // the bookkeeping of a long run (progress window, interruption).
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <vector>
+
+#include "evaluator/ObliczaniePrzyrostowe.h"
+#include "evaluator/ObliczanieWyrazenia.h"
+#include "methods/Szukanie.h"
 
 class OknoPostepu;
 
@@ -35,6 +41,8 @@ class MetodaMinim {
 
   // Evaluations of the function in the current or the last run.
   std::uint64_t liczbaObliczen = 0;
+  // How long the last run took, from its first evaluation to its end.
+  std::chrono::nanoseconds czasPrzebiegu{0};
 
   // True while a search runs (it hands control to the window's events only
   // while its progress window is open).
@@ -44,19 +52,121 @@ class MetodaMinim {
   void PrzerwijSzukanie();
 
  protected:
-  // One run of a search: counts evaluations, opens the progress window once
-  // the run has lasted half a second, and closes it again when the run ends
-  // by any route (an exception included).
-  class Przebieg {
+  // Evaluations between two looks at the clock. Cheap enough that reading
+  // the clock costs far below 1% of a search, frequent enough that even slow
+  // functions are looked at every few milliseconds.
+  static constexpr std::uint32_t kObliczenMiedzySprawdzeniami = 1024;
+
+  // What a run evaluates: the evaluator, the value table it reads, n.
+  struct Zrodlo {
+    ObliczanieWyrazenia* parser;
+    double* tabela;
+    int n;
+  };
+  // The two ways of a run to get the function's value: the whole function
+  // every time, or again only what the changed coordinates touch (for long
+  // sums; the same values, bit for bit).
+  struct Calosc {
+    ObliczanieWyrazenia& parser;
+    double Wartosc() { return parser.WartoscWyrazenia(); }
+    void Zmieniona(std::size_t) {}
+    void Zmieniona(std::size_t, double) {}
+    void ZmienioneWszystkie() {}
+  };
+  struct Przyrost {
+    ObliczaniePrzyrostowe& obliczanie;
+    double Wartosc() { return obliczanie.Wartosc(); }
+    void Zmieniona(std::size_t i) { obliczanie.Zmieniona(static_cast<int>(i)); }
+    void Zmieniona(std::size_t i, double kolejna) {
+      obliczanie.Zmieniona(static_cast<int>(i), kolejna);
+    }
+    void ZmienioneWszystkie() { obliczanie.ZmienioneWszystkie(); }
+  };
+
+  // One run of a search: counts evaluations, keeps the best value, opens the
+  // progress window once the run has lasted half a second, and closes it
+  // again when the run ends by any route (an exception included).
+  //
+  // It is what the search cores (methods/Szukanie.h) evaluate through: their
+  // point is the main window's value table itself, and Wartosc() is
+  // WartoscFunkcji at the point the table holds, without a copy. Its own
+  // count and best value stay in the object (in registers, as the cores are
+  // inlined and the object's address goes nowhere else) and reach the
+  // method every kObliczenMiedzySprawdzeniami evaluations and at the end.
+  template <class Obliczanie>
+  class Przebieg : public szukanie::BezZapisu {
    public:
-    explicit Przebieg(MetodaMinim& metoda);
-    ~Przebieg();
+    Przebieg(MetodaMinim& m, const Zrodlo& z, Obliczanie o) : metoda(m), zrodlo(z), obliczanie(o) {
+      metoda.RozpocznijPrzebieg();
+    }
+    ~Przebieg() {
+      Przekaz();
+      metoda.ZakonczPrzebieg();
+    }
     Przebieg(const Przebieg&) = delete;
     Przebieg& operator=(const Przebieg&) = delete;
 
+    double* Punkt() const { return zrodlo.tabela; }
+    double Wartosc() {
+      double wartosc = obliczanie.Wartosc();
+      // The rare paths take the value and give it back, so that the common
+      // one keeps it in a register.
+      if (zrodlo.parser->komunikatBledu != nullptr) [[unlikely]]
+        wartosc = metoda.ZglosBladWykonania(wartosc);
+      if (--doSprawdzenia == 0) [[unlikely]] {
+        Przekaz();
+        wartosc = metoda.SprawdzPostep(wartosc);
+      }
+      return wartosc;
+    }
+    void Zmieniona(std::size_t i) { obliczanie.Zmieniona(i); }
+    void Zmieniona(std::size_t i, double kolejna) { obliczanie.Zmieniona(i, kolejna); }
+    void ZmienioneWszystkie() { obliczanie.ZmienioneWszystkie(); }
+    // The best value of a run is that of its last accepted point: the start,
+    // then each new base point or accepted move. Every other value the
+    // search meets is no smaller than one it accepted before, or leads on to
+    // the next accepted point, whose value is smaller still; so this is the
+    // smallest value met, kept without a comparison per evaluation.
+    void Start(const double*, double wartosc, double) { Lepsza(wartosc); }
+    void NowaBaza(const double*, double wartosc, double) { Lepsza(wartosc); }
+    void Ruch(const double*, double wartosc, double) { Lepsza(wartosc); }
+    bool Przerwano() const { return metoda.przerwano; }
+    // Evaluations of this run so far.
+    std::uint64_t Obliczenia() const {
+      return metoda.liczbaObliczen + (kObliczenMiedzySprawdzeniami - doSprawdzenia);
+    }
+
    private:
+    // A value that is not a number is never the best.
+    void Lepsza(double wartosc) { najlepsza = wartosc < najlepsza ? wartosc : najlepsza; }
+    // The count and the best value go to the method.
+    void Przekaz() {
+      metoda.liczbaObliczen = Obliczenia();
+      metoda.najlepszaWartosc = std::min(metoda.najlepszaWartosc, najlepsza);
+      doSprawdzenia = kObliczenMiedzySprawdzeniami;
+    }
+
     MetodaMinim& metoda;
+    const Zrodlo zrodlo;
+    Obliczanie obliczanie;
+    std::uint32_t doSprawdzenia = kObliczenMiedzySprawdzeniami;
+    double najlepsza = HUGE_VAL;
   };
+
+  // Runs `szukaj`, a search core over the Cel it is given, as one run of
+  // this method: with the evaluation of only what a change touches where
+  // the method asks for it and the function gains from it, else with the
+  // whole function each time.
+  template <class Szukanie>
+  [[gnu::always_inline]] szukanie::Koniec Uruchom(bool poZmianach, Szukanie&& szukaj) {
+    const Zrodlo z = ZrodloPrzebiegu();
+    if (poZmianach && przyrostowe.Przygotuj(*z.parser, z.tabela, z.n)) {
+      Przebieg<Przyrost> przebieg(*this, z, Przyrost{przyrostowe});
+      return szukaj(przebieg);
+    }
+    Przebieg<Calosc> przebieg(*this, z, Calosc{*z.parser});
+    return szukaj(przebieg);
+  }
 
   // True once the user has asked the progress window to stop the search.
   bool Przerwano() const { return przerwano; }
@@ -69,13 +179,22 @@ class MetodaMinim {
   const double* krokDoPokazania = nullptr;
 
  private:
-  void SprawdzPostep();  // the rare path of WartoscFunkcji
+  // The main window's evaluator and value table; start and end of a run
+  // (the progress window closed).
+  Zrodlo ZrodloPrzebiegu() const;
+  void RozpocznijPrzebieg();
+  void ZakonczPrzebieg();
+  ObliczaniePrzyrostowe przyrostowe;
+  // Status line and value label; gives the value back.
+  double ZglosBladWykonania(double wartosc);
+  // The rare path of an evaluation in a run (clock, progress window,
+  // events); gives the value back.
+  double SprawdzPostep(double wartosc);
   void ZamknijOknoPostepu();
 
   using Zegar = std::chrono::steady_clock;
   bool wTrakcie = false;
   bool przerwano = false;
-  std::uint32_t doSprawdzenia = 0;
   double najlepszaWartosc = 0.0;
   Zegar::time_point poczatek;
   Zegar::time_point ostatnieZdarzenia;

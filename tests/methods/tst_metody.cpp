@@ -328,6 +328,21 @@ class TestMetody : public QObject {
     QCOMPARE(HookJeeves::KrokPrzesuwa(Punkt{0.0, x}, krok), przesuwa || krok != 0);
   }
 
+  // A trial is the whole point plus tau times a direction. With 2·tau
+  // beyond the largest double the backward trial adds infinity times 0 to
+  // the other coordinate, which becomes NaN: the last runtime error of the
+  // first sweep names x1, whose value is not a number, not x2.
+  void hugeStepTrialsMoveTheWholePoint() {
+    t->Parametry(QStringLiteral("1e308"), QStringLiteral("0.5"), QStringLiteral("1"));
+    Licz(QStringLiteral("(x1-1)^2+(x2-2)^2"), {"0", "0"});
+    QCOMPARE(t->komunikaty.teksty(), QStringList{QStringLiteral("Zmień punkt startowy.")});
+    const QString status = okno()->SBopbl->text();
+    QVERIFY2(status.startsWith(QStringLiteral("BŁĄD PARSERA WYRAŻEŃ ARYTMETYCZNYCH (runtime): ")) &&
+                 status.contains(QStringLiteral("x1")) && !status.contains(QStringLiteral("x2")),
+             qPrintable(status));
+    QCOMPARE(okno()->metoda->liczbaObliczen, quint64(1 + 2 + 2 + 2));
+  }
+
   // A search that never ends on its own is stopped from the progress
   // window; the best point so far is shown, the window is in the result
   // state and the status line says so. Meanwhile the main window takes no

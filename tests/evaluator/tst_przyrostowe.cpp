@@ -1,0 +1,288 @@
+// Differential test of the evaluation of only what a change touches: for
+// random chains of terms (sums, mostly) and random sequences of changes, as
+// the searches make them (one coordinate, a coordinate back, every
+// coordinate), the value must be the whole evaluation's bit for bit, and so
+// must the error report, at ordinary and at special values.
+
+#include <QtTest>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "evaluator/KodWyrazenia.h"
+#include "evaluator/ObliczaniePrzyrostowe.h"
+#include "evaluator/ObliczanieWyrazenia.h"
+#include "wspolne/Zmienne.h"
+
+namespace {
+
+const double NaN = std::numeric_limits<double>::quiet_NaN();
+const double Inf = std::numeric_limits<double>::infinity();
+
+std::uint64_t Bity(double x) {
+  std::uint64_t b;
+  std::memcpy(&b, &x, sizeof b);
+  return b;
+}
+
+std::string Tekst(const char* k) { return k == nullptr ? std::string("(null)") : std::string(k); }
+
+// Random chains: terms over a few of n variables each, joined mostly by +
+// and -, now and then by *, / or ^, by a bare variable or a constant, and
+// now and then under a function of the whole. Each number is drawn in a
+// statement of its own, so the texts do not depend on the compiler.
+class Generator {
+ public:
+  Generator(std::uint64_t ziarno, int n) : los(ziarno), n(n) {}
+
+  int Los(int k) { return static_cast<int>(los() % static_cast<std::uint64_t>(k)); }
+  bool Szansa(int procent) { return Los(100) < procent; }
+
+  std::string Lancuch() {
+    if (Szansa(30)) return SumaKwadratow();
+    std::string t = Skladnik();
+    const int ile = 6 + Los(30);
+    for (int k = 0; k < ile; ++k) {
+      const int r = Los(100);
+      t += r < 45 ? "+" : r < 80 ? "-" : r < 90 ? "*" : r < 97 ? "/" : "^";
+      if (Szansa(8))
+        t += Zmienna();
+      else if (Szansa(5))
+        t += Liczba();
+      else
+        t += Skladnik();
+    }
+    if (Szansa(15)) {
+      const char* f = wyrazenie::Funkcje[Los(LiczbaFunkcji)].nazwa;
+      t = std::string(f) + "(" + t + ")";
+    }
+    if (Szansa(10)) t = "-(" + t + ")";
+    return t;
+  }
+
+  // (xi - c)^2 + ..., as the searches meet it; the first term now and then
+  // of another form, a variable now and then in two terms.
+  std::string SumaKwadratow() {
+    std::string t = Szansa(30) ? Skladnik() : Kwadrat();
+    for (int k = 5 + Los(30); k > 0; --k) t += "+" + Kwadrat();
+    return t;
+  }
+
+  static constexpr int LiczbaFunkcji = sizeof wyrazenie::Funkcje / sizeof wyrazenie::Funkcje[0];
+
+ private:
+  std::string Kwadrat() {
+    std::string t = "(" + Zmienna();
+    t += Szansa(80) ? "-" : Szansa(50) ? "+" : Szansa(50) ? "*" : "/";
+    t += Liczba();
+    return t + ")^2";
+  }
+
+  std::mt19937_64 los;
+  int n;
+
+  std::string Zmienna() { return "x" + std::to_string(1 + Los(n)); }
+  std::string Liczba() {
+    static const char* const liczby[] = {"1",     "2.5", "0.5", "3",    "0", "10",
+                                         "0.001", "1",   "2",   "0.25", "4", "1e300"};
+    return liczby[Los(12)];
+  }
+  std::string Skladnik() {
+    const int r = Los(100);
+    if (r < 35) {
+      std::string t = "(" + Zmienna() + "-";
+      t += Liczba();
+      return t + ")^2";
+    }
+    if (r < 50) {
+      std::string t = Zmienna() + "*";
+      return t + Zmienna();
+    }
+    if (r < 65) {
+      const char* f = wyrazenie::Funkcje[Los(LiczbaFunkcji)].nazwa;
+      std::string t = std::string(f) + "(" + Zmienna();
+      t += Szansa(50) ? "+" : "/";
+      return t + Zmienna() + ")";
+    }
+    if (r < 75) {
+      std::string t = Liczba() + "/";
+      return "(" + t + Zmienna() + ")";
+    }
+    if (r < 85) {
+      std::string t = Zmienna() + "^";
+      return "(" + t + Liczba() + ")";
+    }
+    if (r < 92) return Zmienna();
+    std::string t = "(" + Skladnik() + "+";
+    return t + Skladnik() + ")";
+  }
+};
+
+}  // namespace
+
+class TestPrzyrostowe : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void losoweLancuchyIZmiany();
+  void dlugaSumaJestPrzygotowana();
+  void bezZyskuOdmawia_data();
+  void bezZyskuOdmawia();
+};
+
+void TestPrzyrostowe::losoweLancuchyIZmiany() {
+  constexpr int n = 12;
+  Generator g(20261222, n);
+  Zmienne z(n);
+  std::mt19937_64 los(11);
+  std::uniform_real_distribution<double> rownomierny(-3.0, 3.0), dodatni(0.05, 1.0);
+  static const double szczegolne[] = {0.0,  -0.0, 1.0, -1.0, 1e308, -1e308, 1e-310,
+                                      710., NaN,  Inf, -Inf, 1e154, -0.5,   2.0};
+  constexpr int Szczegolnych = sizeof szczegolne / sizeof szczegolne[0];
+  std::map<std::string, int> komunikaty;
+  int przygotowanych = 0, ocen = 0, przewidzianych = 0;
+  for (int w = 0; w < 1500; ++w) {
+    const std::string tekst = g.Lancuch();
+    ObliczanieWyrazenia pelne, wlasne;
+    // Half the runs stay where every function is defined.
+    const bool wDziedzinie = w % 2 == 0;
+    auto losowa = [&] { return wDziedzinie ? dodatni(los) : rownomierny(los); };
+    for (double& x : z.wartosci) x = losowa();
+    if (z.Parsuj(pelne, tekst) != 0) continue;
+    QCOMPARE(z.Parsuj(wlasne, tekst), 0);
+    ObliczaniePrzyrostowe p;
+    if (!p.Przygotuj(wlasne, z.wartosci.data(), n)) continue;
+    ++przygotowanych;
+    std::vector<double> poprzednie = z.wartosci;
+    int oczekiwana = -1;  // the variable whose next value was foretold, or -1
+    double kolejna = 0.0;
+    for (int krok = 0; krok < 60; ++krok) {
+      // A change as a search makes it: one coordinate a little (often), one
+      // coordinate back to where it was, two coordinates, or all of them.
+      const int r = static_cast<int>(los() % 100);
+      auto nowa = [&](double x) {
+        const int q = static_cast<int>(los() % 100);
+        return q < 70                  ? x + (los() % 2 ? 1e-3 : -1e-3)
+               : q < 94 || wDziedzinie ? losowa()
+                                       : szczegolne[los() % Szczegolnych];
+      };
+      if (oczekiwana >= 0 && r < 50) {
+        ++przewidzianych;
+        // The value foretold with the last change (a backward trial).
+        z.wartosci[oczekiwana] = kolejna;
+        p.Zmieniona(oczekiwana);
+        oczekiwana = -1;
+      } else if (r < 60) {
+        // A forward trial, now and then with the value of the backward one.
+        const int i = static_cast<int>(los() % n);
+        poprzednie[i] = z.wartosci[i];
+        z.wartosci[i] = nowa(z.wartosci[i]);
+        if (los() % 2) {
+          kolejna = nowa(z.wartosci[i]);
+          oczekiwana = i;
+          p.Zmieniona(i, kolejna);
+        } else {
+          p.Zmieniona(i);
+        }
+        if (oczekiwana != i) oczekiwana = -1;
+      } else if (r < 75) {
+        const int i = static_cast<int>(los() % n);
+        std::swap(z.wartosci[i], poprzednie[i]);
+        p.Zmieniona(i);
+      } else if (r < 90) {
+        // A coordinate back and the next one's forward trial, the backward
+        // value of which is foretold now and then.
+        for (int k = 0; k < 2; ++k) {
+          const int i = static_cast<int>(los() % n);
+          z.wartosci[i] = nowa(z.wartosci[i]);
+          if (k == 1 && los() % 2) {
+            kolejna = nowa(z.wartosci[i]);
+            oczekiwana = i;
+            p.Zmieniona(i, kolejna);
+          } else {
+            p.Zmieniona(i);
+            if (oczekiwana == i) oczekiwana = -1;
+          }
+        }
+      } else if (r < 97) {
+        for (double& x : z.wartosci) x = nowa(x);
+        p.ZmienioneWszystkie();
+      }  // else nothing changed since the last value
+      const double a = pelne.WartoscWyrazenia();
+      const double b = p.Wartosc();
+      const bool zgodne = Bity(a) == Bity(b) &&
+                          Tekst(pelne.komunikatBledu) == Tekst(wlasne.komunikatBledu) &&
+                          pelne.OstatniBlad().kod == wlasne.OstatniBlad().kod &&
+                          pelne.OstatniBlad().pozycja == wlasne.OstatniBlad().pozycja &&
+                          pelne.OstatniBlad().dlugosc == wlasne.OstatniBlad().dlugosc &&
+                          pelne.OstatniBlad().zmienna == wlasne.OstatniBlad().zmienna &&
+                          Tekst(pelne.OstatniBlad().funkcja) == Tekst(wlasne.OstatniBlad().funkcja);
+      if (!zgodne) {
+        std::string opis = tekst + " at (";
+        for (double x : z.wartosci) opis += std::to_string(x) + " ";
+        opis += "): whole " + std::to_string(a) + " [" + Tekst(pelne.komunikatBledu) +
+                "], by changes " + std::to_string(b) + " [" + Tekst(wlasne.komunikatBledu) + "]";
+        QFAIL(opis.c_str());
+      }
+      ++komunikaty[Tekst(pelne.komunikatBledu)];
+      ++ocen;
+    }
+  }
+  QVERIFY2(przygotowanych > 500, qPrintable(QString::number(przygotowanych)));
+  QVERIFY2(przewidzianych > 2000, qPrintable(QString::number(przewidzianych)));
+  // Successes and errors both, often enough.
+  QVERIFY2(komunikaty["(null)"] > ocen / 10,
+           qPrintable(QString("%1 of %2").arg(komunikaty["(null)"]).arg(ocen)));
+  QVERIFY2(komunikaty.size() > 8, qPrintable(QString::number(komunikaty.size())));
+}
+
+// A long sum of squares, one variable a term, gains: it is taken, and a
+// change of the last variable costs one step.
+void TestPrzyrostowe::dlugaSumaJestPrzygotowana() {
+  Zmienne z(40);
+  std::string tekst;
+  for (int i = 1; i <= 40; ++i) {
+    if (i > 1) tekst += "+";
+    tekst += "(x" + std::to_string(i) + "-" + std::to_string(i) + ")^2";
+  }
+  ObliczanieWyrazenia pelne, wlasne;
+  QCOMPARE(z.Parsuj(pelne, tekst), 0);
+  QCOMPARE(z.Parsuj(wlasne, tekst), 0);
+  ObliczaniePrzyrostowe p;
+  QVERIFY(p.Przygotuj(wlasne, z.wartosci.data(), 40));
+  for (int k = 0; k < 200; ++k) {
+    const int i = (k * 7) % 40;
+    z.wartosci[i] += 0.25;
+    p.Zmieniona(i);
+    const double a = pelne.WartoscWyrazenia();
+    QCOMPARE(Bity(p.Wartosc()), Bity(a));
+  }
+}
+
+// Where every term reads every variable, or the chain is short, the whole
+// evaluation is as fast: refused.
+void TestPrzyrostowe::bezZyskuOdmawia_data() {
+  QTest::addColumn<QString>("tekst");
+  QTest::newRow("Rosenbrock") << "100*(x2-x1^2)^2+(1-x1)^2";
+  QTest::newRow("one term") << "sin(x1+x2+x3+x4)";
+  QTest::newRow("every term reads all")
+      << "(x1+x2+x3+x4-1)^2+(x1+x2+x3+x4-2)^2+(x1+x2+x3+x4-3)^2+(x1+x2+x3+x4-4)^2+"
+         "(x1+x2+x3+x4-5)^2+(x1+x2+x3+x4-6)^2";
+}
+
+void TestPrzyrostowe::bezZyskuOdmawia() {
+  QFETCH(QString, tekst);
+  Zmienne z(4);
+  ObliczanieWyrazenia e;
+  QCOMPARE(z.Parsuj(e, tekst.toStdString()), 0);
+  ObliczaniePrzyrostowe p;
+  QVERIFY(!p.Przygotuj(e, z.wartosci.data(), 4));
+}
+
+QTEST_MAIN(TestPrzyrostowe)
+#include "tst_przyrostowe.moc"
