@@ -44,6 +44,7 @@ bool GaussSeidel::WyliczMinimum() {
   const int n = Form1->ilzm;
   Punkt x(Form1->wartosciZmiennych, Form1->wartosciZmiennych + n);
   Przebieg przebieg(*this);
+  bool start = true;
 
   for (;;) {
     // The user stopped a long run: x is the last accepted point.
@@ -53,19 +54,25 @@ bool GaussSeidel::WyliczMinimum() {
     }
     // 3. A sweep starts with a fresh evaluation at the current point.
     const double fb = WartoscFunkcji(x);
+    if (start) ZapiszPunkt(fb, x);
+    start = false;
     bool przesunieto = false;
     // 4. Plus tau, then minus tau, along each coordinate; the first move
     // that lowers the function starts the next sweep at x1. A value that is
     // not smaller (or not a number) is no improvement.
     for (int i = 0; i < n; ++i) {
       x[i] = x[i] + tau;
-      if (WartoscFunkcji(x) < fb) {
+      const double fPlus = WartoscFunkcji(x);
+      if (fPlus < fb) {
+        ZapiszPunkt(fPlus, x);
         przesunieto = true;
         break;
       }
       const double dwaTau = 2 * tau;
       x[i] = x[i] - dwaTau;
-      if (WartoscFunkcji(x) < fb) {
+      const double fMinus = WartoscFunkcji(x);
+      if (fMinus < fb) {
+        ZapiszPunkt(fMinus, x);
         przesunieto = true;
         break;
       }

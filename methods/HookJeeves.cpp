@@ -114,6 +114,7 @@ bool HookJeeves::SzukajMinimum() {
 
     // 3. A new iteration starts from row 0.
     double wartoscBiezaca = WartoscFunkcji(P(0));
+    if (pierwszaIteracja) ZapiszPunkt(wartoscBiezaca, P(0));  // the start point
 
     // 4. Exploratory sweep along each direction in turn.
     for (int j = 1; j <= n; ++j) {
@@ -160,6 +161,7 @@ bool HookJeeves::SzukajMinimum() {
         P(0)[i] = dwaRazy - staraBaza[i];
       }
       staraBaza = nowaBaza;
+      ZapiszPunkt(fN, staraBaza);
       pierwszaIteracja = false;
       continue;
     }
@@ -171,6 +173,7 @@ bool HookJeeves::SzukajMinimum() {
     }
     std::copy_n(staraBaza.data(), nn, P(0));
     tau = beta * tau;
+    ZapiszPunkt(fB, staraBaza);
     // A step that no longer moves any coordinate ends the search as a step
     // below epsilon does; so does a step of zero.
     if (tau >= epsilon && KrokPrzesuwa(staraBaza, tau)) continue;

@@ -1,6 +1,7 @@
 #include "methods/MetodaMinim.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <algorithm>
 #include <cmath>
 
@@ -62,7 +63,14 @@ void MetodaMinim::PokazPrzerwanyWynik(const Punkt& punkt) {
           .arg(przed));
 }
 
+void MetodaMinim::ZapiszPunkt(double f, const double* punkt) {
+  Form1->przebiegSzukania.Dodaj(liczbaObliczen, f, krokDoPokazania ? *krokDoPokazania : NAN, punkt);
+}
+
 MetodaMinim::Przebieg::Przebieg(MetodaMinim& m) : metoda(m) {
+  // A new course, on the function as it was compiled for this run.
+  Form1->przebiegSzukania.Zacznij(Form1->ilzm, metoda.krokDoPokazania != nullptr);
+  Form1->funkcjaPrzebiegu = Form1->Ef->text();
   metoda.wTrakcie = true;
   metoda.przerwano = false;
   metoda.liczbaObliczen = 0;

@@ -58,8 +58,14 @@ class MetodaMinim {
   // evaluations.
   void PokazPrzerwanyWynik(const Punkt& punkt);
 
-  // The step that the progress window shows, where the method has one.
+  // The step that the progress window shows, where the method has one; the
+  // course of the run records it with every point.
   const double* krokDoPokazania = nullptr;
+
+  // The next point of the run's course (the start point, then each point
+  // the search accepts), with the function's value there.
+  void ZapiszPunkt(double f, const double* punkt);
+  void ZapiszPunkt(double f, const Punkt& punkt) { ZapiszPunkt(f, punkt.data()); }
 
  private:
   void SprawdzPostep();  // the rare path of WartoscFunkcji
