@@ -1,24 +1,41 @@
-// Whole searches, each three ways: the program's own search (the main window
-// driven offscreen, as a user runs it); the same algorithm over the function
-// written in C++ and compiled (the limit); and the same algorithm over
-// muParser. Ends with one summary line:
-//   search: geomean X.XX of compiled, Y.YY times faster than muParser
-// A second part measures what the progress bookkeeping of a long run costs
-// one evaluation.
+// Whole searches of the program's two methods, each case several ways, all
+// through the one search core (methods/Szukanie.h):
+//   program   the whole compute as the user runs it: "Wylicz minimum" on the
+//             main window (offscreen), fields read, function compiled, value
+//             at the start, search, result shown;
+//   loop      the program's search alone (the method's Szukaj), as the
+//             compute runs it, with its progress bookkeeping;
+//   machine   the same core over the program's evaluator with nothing
+//             around it: what the bookkeeping of a run costs is loop/machine;
+//   compiled  the same core over the function written in C++ and compiled,
+//             called through a pointer the compiler cannot see through: the
+//             limit;
+//   muparser  the same core over muParser, when it is found.
+// Every way must make the same evaluations and end on the same point, bit
+// for bit; a difference fails the benchmark. The last lines sum it up:
+//   fixed cost of a compute: ...           (program - loop, per case)
+//   progress bookkeeping: ...              (loop/machine - 1, worst case)
+//   search: worst X.XX of compiled, geomean Y.YY of compiled, Z.ZZ times faster than muParser
+//
+// With --raz every benchmark runs once, one iteration: the check of the
+// figures and of the memory use (the sanitizer build runs it so).
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QLineEdit>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <functional>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "app/TForm1.h"
-#include "methods/MetodaMinim.h"
+#include "methods/GaussSeidel.h"
+#include "methods/HookJeeves.h"
+#include "methods/Szukanie.h"
 #include "plot/TForm2.h"
 
 #ifdef MINIM_MUPARSER
@@ -28,128 +45,32 @@
 namespace {
 
 // ---------------------------------------------------------------------------
-// The two algorithms once more, over any function of a point, step by step
-// as the program runs them, so that the evaluations are the same in number.
+// The cases, with their functions compiled in C++. A compiled function reads
+// the point where the core keeps it, as the evaluator reads the value table.
 
-using Funkcja = std::function<double(const double*)>;
+using Skompilowana = double (*)(const double* x);
 
-struct Licznik {
-  const Funkcja& f;
-  long long ile = 0;
-  double operator()(const double* x) {
-    ++ile;
-    return f(x);
-  }
-};
-
-long long HookeJeeves(const Funkcja& funkcja, std::vector<double> start, double tau, double beta,
-                      double epsilon) {
-  Licznik f{funkcja};
-  const std::size_t n = start.size();
-  std::vector<double> P((n + 1) * n), staraBaza(start), nowaBaza(n);
-  std::copy(start.begin(), start.end(), P.begin());
-  bool pierwsza = true;
-  for (;;) {
-    double biezaca = f(P.data());
-    for (std::size_t j = 1; j <= n; ++j) {
-      double* w = &P[j * n];
-      const double* p = &P[(j - 1) * n];
-      for (std::size_t i = 0; i < n; ++i) w[i] = p[i] + (i == j - 1 ? tau : 0.0 * tau);
-      double v = f(w);
-      if (v < biezaca) {
-        biezaca = v;
-        continue;
-      }
-      const double dwaTau = 2 * tau;
-      for (std::size_t i = 0; i < n; ++i) w[i] = w[i] - (i == j - 1 ? dwaTau : 0.0 * dwaTau);
-      v = f(w);
-      if (v < biezaca) {
-        biezaca = v;
-        continue;
-      }
-      std::copy(p, p + n, w);
-    }
-    const double fN = f(&P[n * n]);
-    const double fB = f(staraBaza.data());
-    if (fN < fB) {
-      std::copy(&P[n * n], &P[n * n] + n, nowaBaza.begin());
-      for (std::size_t i = 0; i < n; ++i) P[i] = 2.0 * nowaBaza[i] - staraBaza[i];
-      staraBaza = nowaBaza;
-      pierwsza = false;
-      continue;
-    }
-    if (pierwsza) return f.ile;
-    std::copy(staraBaza.begin(), staraBaza.end(), P.begin());
-    tau = beta * tau;
-    bool przesuwa = false;
-    for (double x : staraBaza) przesuwa = przesuwa || x + tau != x;
-    if (tau >= epsilon && przesuwa) continue;
-    f(staraBaza.data());  // the report evaluates the final point once more
-    return f.ile;
-  }
-}
-
-long long GaussSeidel(const Funkcja& funkcja, std::vector<double> x, double tau) {
-  Licznik f{funkcja};
-  for (;;) {
-    const double fb = f(x.data());
-    bool ruch = false;
-    for (std::size_t i = 0; i < x.size() && !ruch; ++i) {
-      x[i] = x[i] + tau;
-      if (f(x.data()) < fb) {
-        ruch = true;
-        break;
-      }
-      x[i] = x[i] - 2 * tau;
-      if (f(x.data()) < fb) {
-        ruch = true;
-        break;
-      }
-      x[i] = x[i] + tau;
-    }
-    if (!ruch) break;
-  }
-  f(x.data());
-  return f.ile;
-}
-
-// ---------------------------------------------------------------------------
-// The cases, with their functions compiled in C++. The compiled functions
-// read the point through a table of pointers, as the evaluator reads it.
-
-std::vector<double> wartosci(99);
-std::vector<const double*> wskazniki = [] {
-  std::vector<const double*> w;
-  for (double& v : wartosci) w.push_back(&v);
-  return w;
-}();
-
-using Skompilowana = double (*)(const double* const*);
-__attribute__((noinline)) double Rosenbrock(const double* const* x) {
-  const double a = *x[1] - *x[0] * *x[0];
-  const double b = 1 - *x[0];
+__attribute__((noinline)) double Rosenbrock(const double* x) {
+  const double a = x[1] - x[0] * x[0];
+  const double b = 1 - x[0];
   return 100 * (a * a) + b * b;
 }
-__attribute__((noinline)) double SumaKwadratow(const double* const* x) {
-  double s = 0;
-  for (int i = 0; i < 99; ++i) {
-    const double d = *x[i] - (i + 1);
-    s = s + d * d;
-  }
-  return s;
-}
-__attribute__((noinline)) double SumaKwadratowJeden(const double* const* x) {
-  double s = 0;
-  for (int i = 0; i < 99; ++i) {
-    const double d = *x[i] - 1;
+
+// (x1 - c1)^2 + ... + (xN - cN)^2, added from the left; ci = i or 1.
+template <int N, bool celeKolejne>
+__attribute__((noinline)) double SumaKwadratow(const double* x) {
+  double d = x[0] - 1;
+  double s = d * d;
+  for (int i = 1; i < N; ++i) {
+    d = x[i] - (celeKolejne ? i + 1 : 1);
     s = s + d * d;
   }
   return s;
 }
 
-std::string Suma(bool celeKolejne) {
+std::string Suma(int n, bool celeKolejne) {
   std::string s;
-  for (int i = 1; i <= 99; ++i) {
+  for (int i = 1; i <= n; ++i) {
     if (i > 1) s.append("+");
     s.append("(x").append(std::to_string(i)).append("-");
     s.append(std::to_string(celeKolejne ? i : 1)).append(")^2");
@@ -160,45 +81,90 @@ std::string Suma(bool celeKolejne) {
 struct Przypadek {
   const char* nazwa;
   bool hooke;
-  std::string wyrazenie;
-  std::string wyrazenieMu;  // muParser writes powers as ^ too
+  std::string wyrazenie;  // muParser reads the same text
   Skompilowana skompilowana;
   std::vector<double> start;
-  double tau, beta, epsilon;
+  double tau;  // Hooke-Jeeves: beta and epsilon are the window's defaults
 };
 
+constexpr double kBeta = 0.5, kEpsilon = 1e-11;
+
 std::vector<Przypadek> Przypadki() {
+  const std::string rosenbrock = "100*(x2-x1^2)^2+(1-x1)^2";
   return {
-      {"HJ_Rosenbrock",
-       true,
-       "100*(x2-x1^2)^2+(1-x1)^2",
-       "100*(x2-x1^2)^2+(1-x1)^2",
-       Rosenbrock,
-       {-1.2, 1},
-       0.0001,
-       0.5,
-       1e-11},
-      {"HJ_Sum99", true, Suma(true), Suma(true), SumaKwadratow, std::vector<double>(99, 0.0),
-       0.0001, 0.5, 1e-11},
-      {"GS_Sum99", false, Suma(false), Suma(false), SumaKwadratowJeden,
-       std::vector<double>(99, 0.0), 0.01, 0, 0},
+      {"HJ_Rosenbrock", true, rosenbrock, Rosenbrock, {-1.2, 1}, 0.0001},
+      {"HJ_Sum10", true, Suma(10, true), SumaKwadratow<10, true>, std::vector<double>(10), 0.0001},
+      {"HJ_Sum99", true, Suma(99, true), SumaKwadratow<99, true>, std::vector<double>(99), 0.0001},
+      {"GS_Rosenbrock", false, rosenbrock, Rosenbrock, {-1.2, 1}, 0.001},
+      {"GS_Sum99", false, Suma(99, false), SumaKwadratow<99, false>, std::vector<double>(99), 0.01},
   };
 }
 
-long long Szukaj(const Przypadek& p, const Funkcja& f) {
-  return p.hooke ? HookeJeeves(f, p.start, p.tau, p.beta, p.epsilon)
-                 : GaussSeidel(f, p.start, p.tau);
-}
+// ---------------------------------------------------------------------------
+// What a run gave: its evaluations and the point it ended on.
 
-void Zapisz(benchmark::State& stan, long long obliczenia) {
-  stan.counters["evals"] = static_cast<double>(obliczenia);
+struct Przebieg {
+  std::uint64_t obliczenia = 0;
+  std::vector<double> punkt;
+};
+
+std::map<std::string, Przebieg> przebiegi;  // case/way -> the last run
+bool rozne = false;                         // some way differed from the loop
+
+void Zapisz(benchmark::State& stan, const std::string& nazwa, const Przebieg& p) {
+  przebiegi[nazwa] = p;
+  stan.counters["evals"] = static_cast<double>(p.obliczenia);
   stan.counters["ns_per_eval"] =
-      benchmark::Counter(static_cast<double>(obliczenia) * stan.iterations(),
+      benchmark::Counter(static_cast<double>(p.obliczenia) * stan.iterations(),
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-// The program's own search, through the main window.
-void Program(benchmark::State& stan, const Przypadek& p) {
+// Runs the core over `cel` from the case's start point, as the methods do.
+template <class Cel>
+Przebieg Szukaj(Cel& cel, const Przypadek& p) {
+  const std::size_t n = p.start.size();
+  cel.obliczenia = 0;
+  Przebieg wynik;
+  if (p.hooke) {
+    double tau = p.tau;
+    szukanie::HookeJeeves(cel, n, p.start.data(), tau, kBeta, kEpsilon, wynik.punkt);
+  } else {
+    std::copy(p.start.begin(), p.start.end(), cel.Punkt());
+    szukanie::GaussSeidel(cel, n, p.tau);
+    wynik.punkt.assign(cel.Punkt(), cel.Punkt() + n);
+  }
+  wynik.obliczenia = cel.obliczenia;
+  return wynik;
+}
+
+// The cores' reference targets: a table of n values and a function of it.
+struct CelSkompilowany : szukanie::BezZapisu {
+  std::vector<double> tabela;
+  Skompilowana volatile funkcja;
+  std::uint64_t obliczenia = 0;
+  double* Punkt() { return tabela.data(); }
+  double Wartosc() {
+    ++obliczenia;
+    return funkcja(tabela.data());
+  }
+  bool Przerwano() const { return false; }
+};
+
+struct CelMaszynowy : szukanie::BezZapisu {
+  ObliczanieWyrazenia& parser;
+  double* tabela;
+  std::uint64_t obliczenia = 0;
+  double* Punkt() { return tabela; }
+  double Wartosc() {
+    ++obliczenia;
+    return parser.WartoscWyrazenia();
+  }
+  bool Przerwano() const { return false; }
+};
+
+// Sets the main window up for the case, compiles the function and runs one
+// compute, so that the method holds its parameters and start point.
+void UstawOkno(const Przypadek& p) {
   TForm1* okno = Form1;
   if (p.hooke)
     okno->HookaJeevsa1Click();
@@ -208,154 +174,219 @@ void Program(benchmark::State& stan, const Przypadek& p) {
   okno->BokilzmClick();
   okno->Ef->setText(QString::fromStdString(p.wyrazenie));
   for (std::size_t i = 0; i < p.start.size(); ++i)
-    okno->Edynx[i]->setText(QString::number(p.start[i]));
-  okno->Etau->setText(QString::number(p.tau));
+    okno->Edynx[i]->setText(QString::number(p.start[i], 'g', 17));
+  okno->Etau->setText(QString::number(p.tau, 'g', 17));
   okno->Ebeta->setText(QStringLiteral("0.5"));
   okno->Eepsilon->setText(QStringLiteral("0.00000000001"));
-  long long obliczenia = 0;
-  for (auto _ : stan) {
-    okno->BliczClick();
-    obliczenia = static_cast<long long>(okno->metoda->liczbaObliczen);
-  }
-  Zapisz(stan, obliczenia);
+  okno->BliczClick();
+}
+
+// The whole compute through the main window.
+void Program(benchmark::State& stan, const Przypadek& p) {
+  UstawOkno(p);
+  TForm1* okno = Form1;
+  for (auto _ : stan) okno->BliczClick();
+  const std::string nazwa = std::string(p.nazwa) + "/program";
+  // The result report evaluates the final point once more.
+  Zapisz(stan, nazwa, {okno->metoda->liczbaObliczen - 1, {}});
   okno->BodnowaClick();
+}
+
+// The program's search loop alone.
+void Petla(benchmark::State& stan, const Przypadek& p) {
+  UstawOkno(p);
+  TForm1* okno = Form1;
+  Przebieg wynik;
+  for (auto _ : stan) {
+    if (p.hooke) {
+      auto* hj = dynamic_cast<HookJeeves*>(okno->metoda);
+      hj->tau = p.tau;
+      hj->Szukaj(wynik.punkt);
+    } else {
+      std::copy(p.start.begin(), p.start.end(), okno->wartosciZmiennych);
+      dynamic_cast<GaussSeidel*>(okno->metoda)->Szukaj();
+      wynik.punkt.assign(okno->wartosciZmiennych, okno->wartosciZmiennych + p.start.size());
+    }
+    wynik.obliczenia = okno->metoda->liczbaObliczen;
+  }
+  Zapisz(stan, std::string(p.nazwa) + "/loop", wynik);
+  okno->BodnowaClick();
+}
+
+void Maszynowa(benchmark::State& stan, const Przypadek& p) {
+  UstawOkno(p);
+  CelMaszynowy cel{{}, Form1->parser, Form1->wartosciZmiennych};
+  Przebieg wynik;
+  for (auto _ : stan) wynik = Szukaj(cel, p);
+  Zapisz(stan, std::string(p.nazwa) + "/machine", wynik);
+  Form1->BodnowaClick();
 }
 
 void Kompilowana(benchmark::State& stan, const Przypadek& p) {
-  Skompilowana volatile g = p.skompilowana;
-  const Funkcja f = [&g](const double* x) {
-    std::copy(x, x + 99, wartosci.begin());
-    return g(wskazniki.data());
-  };
-  long long obliczenia = 0;
-  for (auto _ : stan) obliczenia = Szukaj(p, f);
-  Zapisz(stan, obliczenia);
+  CelSkompilowany cel;
+  cel.tabela.assign(p.start.size(), 0.0);
+  cel.funkcja = p.skompilowana;
+  Przebieg wynik;
+  for (auto _ : stan) wynik = Szukaj(cel, p);
+  Zapisz(stan, std::string(p.nazwa) + "/compiled", wynik);
 }
 
 #ifdef MINIM_MUPARSER
-void MuParser(benchmark::State& stan, const Przypadek& p) {
+struct CelMuParser : szukanie::BezZapisu {
   mu::Parser parser;
-  for (int i = 0; i < 99; ++i) {
-    std::string nazwa = std::to_string(i + 1);
-    nazwa.insert(0, 1, 'x');
-    parser.DefineVar(nazwa, &wartosci[i]);
-  }
-  parser.SetExpr(p.wyrazenieMu);
-  const Funkcja f = [&parser](const double* x) {
-    std::copy(x, x + 99, wartosci.begin());
+  std::vector<double> tabela;
+  std::uint64_t obliczenia = 0;
+  double* Punkt() { return tabela.data(); }
+  double Wartosc() {
+    ++obliczenia;
     return parser.Eval();
-  };
-  long long obliczenia = 0;
-  for (auto _ : stan) obliczenia = Szukaj(p, f);
-  Zapisz(stan, obliczenia);
+  }
+  bool Przerwano() const { return false; }
+};
+
+void MuParser(benchmark::State& stan, const Przypadek& p) {
+  CelMuParser cel;
+  cel.tabela.assign(p.start.size(), 0.0);
+  for (std::size_t i = 0; i < p.start.size(); ++i)
+    cel.parser.DefineVar("x" + std::to_string(i + 1), &cel.tabela[i]);
+  cel.parser.SetExpr(p.wyrazenie);
+  Przebieg wynik;
+  for (auto _ : stan) wynik = Szukaj(cel, p);
+  Zapisz(stan, std::string(p.nazwa) + "/muparser", wynik);
 }
 #endif
 
-// What the bookkeeping of a long run adds to one evaluation: the same
-// evaluations with the run's counting and clock checks, and without.
-class MetodaPomiarowa : public MetodaMinim {
- public:
-  void OKilzm() override {}
-  bool WyliczMinimum() override { return false; }
-  void OdNowa() override {}
-  void Licz(benchmark::State& stan, bool wPrzebiegu) {
-    std::vector<double> x(99, 0.5);
-    auto petla = [&] {
-      for (auto _ : stan) benchmark::DoNotOptimize(WartoscFunkcji(x));
-    };
-    if (wPrzebiegu) {
-      Przebieg przebieg(*this);
-      petla();
-    } else {
-      petla();
-    }
-  }
-};
-
-void KosztPostepu(benchmark::State& stan, bool wPrzebiegu) {
-  TForm1* okno = Form1;
-  okno->GaussaSeidla1Click();
-  okno->Eilzm->setText(QStringLiteral("99"));
-  okno->BokilzmClick();
-  okno->Ef->setText(QString::fromStdString(Suma(false)));
-  okno->SprawdzWyrazenie();
-  MetodaPomiarowa m;
-  m.Licz(stan, wPrzebiegu);
-  okno->BodnowaClick();
-}
-
+// Keeps the median of repeated runs (or the one run) of each benchmark:
+// nanoseconds per evaluation, and the whole time of an iteration.
 class Zbieracz : public benchmark::ConsoleReporter {
  public:
-  void ReportRuns(const std::vector<Run>& przebiegi) override {
-    ConsoleReporter::ReportRuns(przebiegi);
-    for (const Run& r : przebiegi) {
-      if (r.run_type != Run::RT_Iteration) continue;
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& r : runs) {
+      const bool mediana = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+      if (!mediana && r.run_type != Run::RT_Iteration) continue;
+      if (r.run_type == Run::RT_Iteration && r.repetitions > 1) continue;
+      const std::string nazwa = r.run_name.function_name;
       auto it = r.counters.find("ns_per_eval");
-      if (it != r.counters.end())
-        wyniki[r.benchmark_name()] = it->second.value * 1e9;
-      else
-        wyniki[r.benchmark_name()] = r.GetAdjustedRealTime();
+      if (it != r.counters.end()) naObliczenie[nazwa] = it->second.value * 1e9;
+      czas[nazwa] = r.GetAdjustedRealTime();  // microseconds per iteration
     }
   }
-  std::map<std::string, double> wyniki;
+  std::map<std::string, double> naObliczenie;
+  std::map<std::string, double> czas;
 };
+
+double Srednia(const std::vector<double>& v) {
+  double s = 0;
+  for (double x : v) s += std::log(x);
+  return v.empty() ? 0.0 : std::exp(s / static_cast<double>(v.size()));
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  bool raz = false;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--raz") == 0) {
+      raz = true;
+      std::copy(argv + i + 1, argv + argc + 1, argv + i);
+      --argc;
+      break;
+    }
+  }
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication aplikacja(argc, argv);
   new TForm1();
   Form2 = new TForm2();
 
+  struct Sposob {
+    const char* nazwa;
+    void (*uruchom)(benchmark::State&, const Przypadek&);
+  };
+  const std::vector<Sposob> sposoby = {
+      {"program", Program},   {"loop", Petla}, {"machine", Maszynowa}, {"compiled", Kompilowana},
+#ifdef MINIM_MUPARSER
+      {"muparser", MuParser},
+#endif
+  };
   const std::vector<Przypadek> przypadki = Przypadki();
   for (const Przypadek& p : przypadki) {
-    benchmark::RegisterBenchmark((std::string(p.nazwa) + "/program").c_str(),
-                                 [&p](benchmark::State& s) { Program(s, p); })
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark((std::string(p.nazwa) + "/compiled").c_str(),
-                                 [&p](benchmark::State& s) { Kompilowana(s, p); })
-        ->Unit(benchmark::kMillisecond);
-#ifdef MINIM_MUPARSER
-    benchmark::RegisterBenchmark((std::string(p.nazwa) + "/muparser").c_str(),
-                                 [&p](benchmark::State& s) { MuParser(s, p); })
-        ->Unit(benchmark::kMillisecond);
-#endif
+    for (const Sposob& s : sposoby) {
+      auto* b =
+          benchmark::RegisterBenchmark((std::string(p.nazwa) + "/" + s.nazwa).c_str(),
+                                       [&p, f = s.uruchom](benchmark::State& stan) { f(stan, p); });
+      b->Unit(benchmark::kMicrosecond);
+      if (raz)
+        b->Iterations(1)->Repetitions(1);
+      else
+        b->Repetitions(3)->ReportAggregatesOnly(true);
+    }
   }
-  benchmark::RegisterBenchmark("Progress/evaluation_outside_a_run",
-                               [](benchmark::State& s) { KosztPostepu(s, false); });
-  benchmark::RegisterBenchmark("Progress/evaluation_inside_a_run",
-                               [](benchmark::State& s) { KosztPostepu(s, true); });
 
   benchmark::Initialize(&argc, argv);
   Zbieracz zbieracz;
   benchmark::RunSpecifiedBenchmarks(&zbieracz);
 
-  double logProgram = 0, logMu = 0;
-  int ile = 0, ileMu = 0;
+  // Every way of a case makes the same evaluations and ends on the same point.
   for (const Przypadek& p : przypadki) {
     const std::string n = p.nazwa;
-    if (!zbieracz.wyniki.count(n + "/program") || !zbieracz.wyniki.count(n + "/compiled")) continue;
-    const double nasz = zbieracz.wyniki[n + "/program"];
-    logProgram += std::log(nasz / zbieracz.wyniki[n + "/compiled"]);
-    ++ile;
-    if (zbieracz.wyniki.count(n + "/muparser")) {
-      logMu += std::log(zbieracz.wyniki[n + "/muparser"] / nasz);
-      ++ileMu;
+    if (!przebiegi.count(n + "/loop")) continue;
+    const Przebieg& wzor = przebiegi[n + "/loop"];
+    for (const Sposob& s : sposoby) {
+      const std::string klucz = n + "/" + s.nazwa;
+      if (!przebiegi.count(klucz)) continue;
+      const Przebieg& inny = przebiegi[klucz];
+      const bool punkt =
+          inny.punkt.empty() || (inny.punkt.size() == wzor.punkt.size() &&
+                                 std::memcmp(inny.punkt.data(), wzor.punkt.data(),
+                                             wzor.punkt.size() * sizeof(double)) == 0);
+      if (inny.obliczenia != wzor.obliczenia || !punkt) {
+        std::printf("DIFFERENT: %s made %llu evaluations%s, the loop %llu\n", klucz.c_str(),
+                    static_cast<unsigned long long>(inny.obliczenia),
+                    punkt ? "" : " and ended elsewhere",
+                    static_cast<unsigned long long>(wzor.obliczenia));
+        rozne = true;
+      }
     }
   }
-  if (zbieracz.wyniki.count("Progress/evaluation_outside_a_run") &&
-      zbieracz.wyniki.count("Progress/evaluation_inside_a_run")) {
-    const double bez = zbieracz.wyniki["Progress/evaluation_outside_a_run"];
-    const double z = zbieracz.wyniki["Progress/evaluation_inside_a_run"];
-    std::printf("progress bookkeeping: %.2f%% per evaluation (%.2f ns against %.2f ns)\n",
-                100.0 * (z - bez) / bez, z, bez);
+
+  auto jest = [&](const std::string& k) { return zbieracz.naObliczenie.count(k) > 0; };
+  std::vector<double> doSkompilowanej, odMuParsera;
+  double najgorsza = 0, najgorszaKsiegowosc = -1e300;
+  std::string gdzieKsiegowosc;
+  std::printf("fixed cost of a compute (program - loop):");
+  for (const Przypadek& p : przypadki) {
+    const std::string n = p.nazwa;
+    if (zbieracz.czas.count(n + "/program") && zbieracz.czas.count(n + "/loop"))
+      std::printf(" %s %.1f us;", p.nazwa,
+                  zbieracz.czas[n + "/program"] - zbieracz.czas[n + "/loop"]);
+    if (!jest(n + "/loop")) continue;
+    const double petla = zbieracz.naObliczenie[n + "/loop"];
+    if (jest(n + "/compiled")) {
+      doSkompilowanej.push_back(petla / zbieracz.naObliczenie[n + "/compiled"]);
+      najgorsza = std::max(najgorsza, doSkompilowanej.back());
+    }
+    if (jest(n + "/muparser"))
+      odMuParsera.push_back(zbieracz.naObliczenie[n + "/muparser"] / petla);
+    if (jest(n + "/machine")) {
+      const double k = 100.0 * (petla / zbieracz.naObliczenie[n + "/machine"] - 1.0);
+      if (k > najgorszaKsiegowosc) {
+        najgorszaKsiegowosc = k;
+        gdzieKsiegowosc = n;
+      }
+    }
   }
-  if (ile > 0)
-    std::printf("search: geomean %.2f of compiled, %.2f times faster than muParser\n",
-                std::exp(logProgram / ile), ileMu ? std::exp(logMu / ileMu) : 0.0);
+  std::printf("\n");
+  if (!gdzieKsiegowosc.empty())
+    std::printf("progress bookkeeping: at most %.2f%% of the search loop (%s)\n",
+                najgorszaKsiegowosc, gdzieKsiegowosc.c_str());
+  if (!doSkompilowanej.empty())
+    std::printf(
+        "search: worst %.2f of compiled, geomean %.2f of compiled, %.2f times faster than "
+        "muParser\n",
+        najgorsza, Srednia(doSkompilowanej), Srednia(odMuParsera));
   benchmark::Shutdown();
   delete Form2;
   delete Form1;
-  return 0;
+  return rozne ? 1 : 0;
 }

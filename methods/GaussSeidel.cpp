@@ -39,48 +39,20 @@ bool GaussSeidel::CzytajParametry() {
   return true;
 }
 
+szukanie::Koniec GaussSeidel::Szukaj() {
+  Przebieg przebieg(*this);
+  return szukanie::GaussSeidel(przebieg, static_cast<std::size_t>(Form1->ilzm), tau);
+}
+
 bool GaussSeidel::WyliczMinimum() {
   if (!CzytajParametry()) return false;
-  const int n = Form1->ilzm;
-  Punkt x(Form1->wartosciZmiennych, Form1->wartosciZmiennych + n);
-  Przebieg przebieg(*this);
-  bool start = true;
-
-  for (;;) {
-    // The user stopped a long run: x is the last accepted point.
-    if (Przerwano()) {
-      PokazPrzerwanyWynik(x);
-      return true;
-    }
-    // 3. A sweep starts with a fresh evaluation at the current point.
-    const double fb = WartoscFunkcji(x);
-    if (start) ZapiszPunkt(fb, x);
-    start = false;
-    bool przesunieto = false;
-    // 4. Plus tau, then minus tau, along each coordinate; the first move
-    // that lowers the function starts the next sweep at x1. A value that is
-    // not smaller (or not a number) is no improvement.
-    for (int i = 0; i < n; ++i) {
-      x[i] = x[i] + tau;
-      const double fPlus = WartoscFunkcji(x);
-      if (fPlus < fb) {
-        ZapiszPunkt(fPlus, x);
-        przesunieto = true;
-        break;
-      }
-      const double dwaTau = 2 * tau;
-      x[i] = x[i] - dwaTau;
-      const double fMinus = WartoscFunkcji(x);
-      if (fMinus < fb) {
-        ZapiszPunkt(fMinus, x);
-        przesunieto = true;
-        break;
-      }
-      x[i] = x[i] + tau;
-    }
-    // 5. No coordinate moved: the search ends here.
-    if (!przesunieto) break;
-  }
-  PokazWynik(x);
+  // The search starts from the start point that the compute command has
+  // just read into the value table, and works there.
+  const szukanie::Koniec koniec = Szukaj();
+  const Punkt x(Form1->wartosciZmiennych, Form1->wartosciZmiennych + Form1->ilzm);
+  if (koniec == szukanie::Koniec::Przerwano)
+    PokazPrzerwanyWynik(x);
+  else
+    PokazWynik(x);
   return true;
 }

@@ -15,6 +15,9 @@ class GaussSeidel : public MetodaMinim {
   void OdNowa() override;
 
   bool CzytajParametry();
+  // The search alone, from the point in the main window's value table, with
+  // the current tau; it ends with the point to show in that table.
+  szukanie::Koniec Szukaj();
 
   double tau = 0.0;
 };

@@ -1,7 +1,6 @@
 #include "methods/HookJeeves.h"
 
 #include <QLineEdit>
-#include <algorithm>
 
 #include "app/Komunikat.h"
 #include "app/TForm1.h"
@@ -77,109 +76,30 @@ bool HookJeeves::WyliczMinimum() {
   return SzukajMinimum();
 }
 
-// True when a trial of the sweep, forward (x + krok) or backward from there
-// (x + krok - 2·krok), still changes some coordinate of the point; once
-// neither changes any, every further sweep would probe the same point.
 bool HookJeeves::KrokPrzesuwa(const Punkt& punkt, double krok) {
-  return std::any_of(punkt.begin(), punkt.end(), [krok](double x) {
-    const double wprzod = x + krok;
-    const double dwaKroki = 2 * krok;
-    return wprzod != x || wprzod - dwaKroki != x;
-  });
+  return szukanie::KrokPrzesuwa(punkt.data(), punkt.size(), krok);
+}
+
+szukanie::Koniec HookJeeves::Szukaj(Punkt& wynik) {
+  Przebieg przebieg(*this);
+  return szukanie::HookeJeeves(przebieg, static_cast<std::size_t>(ilzm), punktStartowy.data(), tau,
+                               beta, epsilon, wynik);
 }
 
 bool HookJeeves::SzukajMinimum() {
-  const int n = ilzm;
-  const std::size_t nn = static_cast<std::size_t>(n);
-  Przebieg przebieg(*this);
-
-  // 1. Working data of this run.
-  std::vector<double> punkty((nn + 1) * nn, 0.0);
-  Punkt staraBaza(nn, 0.0);
-  Punkt nowaBaza(nn, 0.0);
-  auto P = [&](int j) { return punkty.data() + static_cast<std::size_t>(j) * nn; };
-  auto D = [&](int j) { return kierunki.data() + static_cast<std::size_t>(j) * nn; };
-
-  // 2. Start from the start point.
-  std::copy_n(punktStartowy.data(), nn, P(0));
-  std::copy_n(P(0), nn, staraBaza.data());
-  bool pierwszaIteracja = true;
-
-  for (;;) {
-    // The user stopped a long run: the last accepted base point is the best.
-    if (Przerwano()) {
-      PokazPrzerwanyWynik(staraBaza);
-      return true;
-    }
-
-    // 3. A new iteration starts from row 0.
-    double wartoscBiezaca = WartoscFunkcji(P(0));
-    if (pierwszaIteracja) ZapiszPunkt(wartoscBiezaca, P(0));  // the start point
-
-    // 4. Exploratory sweep along each direction in turn.
-    for (int j = 1; j <= n; ++j) {
-      double* wiersz = P(j);
-      const double* poprzedni = P(j - 1);
-      const double* kierunek = D(j);
-
-      // 4.1 Forward trial.
-      for (std::size_t i = 0; i < nn; ++i) {
-        const double krok = tau * kierunek[i];
-        wiersz[i] = poprzedni[i] + krok;
-      }
-      // 4.2 A value that is not smaller (or not a number) is no improvement.
-      const double fPlus = WartoscFunkcji(wiersz);
-      if (fPlus < wartoscBiezaca) {
-        wartoscBiezaca = fPlus;
-        continue;
-      }
-      // 4.3 Backward trial, from the forward point, with 2·tau formed first.
-      const double dwaTau = 2 * tau;
-      for (std::size_t i = 0; i < nn; ++i) {
-        const double krok = dwaTau * kierunek[i];
-        wiersz[i] = wiersz[i] - krok;
-      }
-      // 4.4
-      const double fMinus = WartoscFunkcji(wiersz);
-      if (fMinus < wartoscBiezaca) {
-        wartoscBiezaca = fMinus;
-        continue;
-      }
-      // 4.5 Neither trial improved: stay where the sweep was.
-      std::copy_n(poprzedni, nn, wiersz);
-    }
-
-    // 5. End test, both points evaluated anew.
-    const double fN = WartoscFunkcji(P(n));
-    const double fB = WartoscFunkcji(staraBaza);
-
-    if (fN < fB) {
-      // 6. The sweep succeeded: new base point and a pattern move.
-      std::copy_n(P(n), nn, nowaBaza.data());
-      for (std::size_t i = 0; i < nn; ++i) {
-        const double dwaRazy = 2.0 * nowaBaza[i];
-        P(0)[i] = dwaRazy - staraBaza[i];
-      }
-      staraBaza = nowaBaza;
-      ZapiszPunkt(fN, staraBaza);
-      pierwszaIteracja = false;
-      continue;
-    }
-
-    // 7. The sweep failed.
-    if (pierwszaIteracja) {
+  Punkt wynik;
+  switch (Szukaj(wynik)) {
+    case szukanie::Koniec::ZmienPunktStartowy:
       PokazKomunikat(QStringLiteral("Zmień punkt startowy."), QStringLiteral("Komunikat metody"));
       return false;
-    }
-    std::copy_n(staraBaza.data(), nn, P(0));
-    tau = beta * tau;
-    ZapiszPunkt(fB, staraBaza);
-    // A step that no longer moves any coordinate ends the search as a step
-    // below epsilon does; so does a step of zero.
-    if (tau >= epsilon && KrokPrzesuwa(staraBaza, tau)) continue;
-    PokazWynik(staraBaza);
-    return true;
+    case szukanie::Koniec::Przerwano:
+      PokazPrzerwanyWynik(wynik);
+      return true;
+    case szukanie::Koniec::Wynik:
+      break;
   }
+  PokazWynik(wynik);
+  return true;
 }
 
 void HookJeeves::OdNowa() {

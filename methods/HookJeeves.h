@@ -15,6 +15,9 @@ class HookJeeves : public MetodaMinim {
 
   bool CzytajParametry();
   bool SzukajMinimum();
+  // The search alone, from punktStartowy with the current parameters,
+  // without showing anything; wynik is the point to show.
+  szukanie::Koniec Szukaj(Punkt& wynik);
   static bool UstawKierunki(std::vector<double>& kierunki, int wiersze, int kolumny);
   // Whether a sweep with this step can still move the point at all.
   static bool KrokPrzesuwa(const Punkt& punkt, double krok);

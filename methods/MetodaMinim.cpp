@@ -27,15 +27,13 @@ MetodaMinim::~MetodaMinim() = default;
 double MetodaMinim::WartoscFunkcji(const double* punkt) {
   TForm1* okno = Form1;
   std::copy_n(punkt, okno->ilzm, okno->wartosciZmiennych);
-  const double wartosc = okno->parser.WartoscWyrazenia();
-  if (okno->parser.komunikatBledu != nullptr) {
-    okno->SBopbl->setText(okno->RaportBleduWykonania());
-    okno->Lwartf->setText(QStringLiteral("ERR"));
-  }
-  ++liczbaObliczen;
-  if (wartosc < najlepszaWartosc) najlepszaWartosc = wartosc;
-  if (wTrakcie && --doSprawdzenia == 0) SprawdzPostep();
-  return wartosc;
+  return Ocen(okno->parser);
+}
+
+void MetodaMinim::ZglosBladWykonania() {
+  TForm1* okno = Form1;
+  okno->SBopbl->setText(okno->RaportBleduWykonania());
+  okno->Lwartf->setText(QStringLiteral("ERR"));
 }
 
 void MetodaMinim::PokazWynik(const double* punkt) {
@@ -63,13 +61,13 @@ void MetodaMinim::PokazPrzerwanyWynik(const Punkt& punkt) {
           .arg(przed));
 }
 
-void MetodaMinim::ZapiszPunkt(double f, const double* punkt) {
-  Form1->przebiegSzukania.Dodaj(liczbaObliczen, f, krokDoPokazania ? *krokDoPokazania : NAN, punkt);
-}
-
-MetodaMinim::Przebieg::Przebieg(MetodaMinim& m) : metoda(m) {
+MetodaMinim::Przebieg::Przebieg(MetodaMinim& m)
+    : metoda(m),
+      parser(Form1->parser),
+      tabela(Form1->wartosciZmiennych),
+      zapis(Form1->przebiegSzukania) {
   // A new course, on the function as it was compiled for this run.
-  Form1->przebiegSzukania.Zacznij(Form1->ilzm, metoda.krokDoPokazania != nullptr);
+  zapis.Zacznij(Form1->ilzm, metoda.krokDoPokazania != nullptr);
   Form1->funkcjaPrzebiegu = Form1->Ef->text();
   metoda.wTrakcie = true;
   metoda.przerwano = false;

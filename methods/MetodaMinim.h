@@ -9,6 +9,10 @@
 #include <memory>
 #include <vector>
 
+#include "evaluator/ObliczanieWyrazenia.h"
+#include "methods/Szukanie.h"
+#include "methods/ZapisPrzebiegu.h"
+
 class OknoPostepu;
 
 using Punkt = std::vector<double>;  // n doubles, element 0 holding x1
@@ -39,7 +43,11 @@ class MetodaMinim {
  protected:
   // One run of a search: counts evaluations, opens the progress window once
   // the run has lasted half a second, and closes it again when the run ends
-  // by any route (an exception included).
+  // by any route (an exception included). It is what the search cores
+  // (methods/Szukanie.h) evaluate through: their point is the main window's
+  // value table itself, and Wartosc() is WartoscFunkcji at the point the
+  // table holds, without a copy. Its hooks keep the run's course in the main
+  // window's przebiegSzukania.
   class Przebieg {
    public:
     explicit Przebieg(MetodaMinim& metoda);
@@ -47,8 +55,29 @@ class MetodaMinim {
     Przebieg(const Przebieg&) = delete;
     Przebieg& operator=(const Przebieg&) = delete;
 
+    double* Punkt() const { return tabela; }
+    double Wartosc() { return metoda.Ocen(parser); }
+    bool Przerwano() const { return metoda.przerwano; }
+
+    // The start point and each point the search accepts, with the value
+    // there, the evaluations so far and the step.
+    void Start(const double* punkt, double wartosc, double krok) { Zapisz(punkt, wartosc, krok); }
+    void NowaBaza(const double* punkt, double wartosc, double krok) {
+      Zapisz(punkt, wartosc, krok);
+    }
+    void KrotszyKrok(const double* punkt, double wartosc, double krok) {
+      Zapisz(punkt, wartosc, krok);
+    }
+    void Ruch(const double* punkt, double wartosc, double krok) { Zapisz(punkt, wartosc, krok); }
+
    private:
+    void Zapisz(const double* punkt, double wartosc, double krok) {
+      zapis.Dodaj(metoda.liczbaObliczen, wartosc, krok, punkt);
+    }
     MetodaMinim& metoda;
+    ObliczanieWyrazenia& parser;
+    double* const tabela;
+    ZapisPrzebiegu& zapis;
   };
 
   // True once the user has asked the progress window to stop the search.
@@ -59,16 +88,24 @@ class MetodaMinim {
   void PokazPrzerwanyWynik(const Punkt& punkt);
 
   // The step that the progress window shows, where the method has one; the
-  // course of the run records it with every point.
+  // course of the run records the step only then.
   const double* krokDoPokazania = nullptr;
 
-  // The next point of the run's course (the start point, then each point
-  // the search accepts), with the function's value there.
-  void ZapiszPunkt(double f, const double* punkt);
-  void ZapiszPunkt(double f, const Punkt& punkt) { ZapiszPunkt(f, punkt.data()); }
-
  private:
-  void SprawdzPostep();  // the rare path of WartoscFunkcji
+  // One evaluation at the point the value table holds, with the run's
+  // bookkeeping: the count, the best value, now and then the clock.
+  double Ocen(ObliczanieWyrazenia& parser) {
+    const double wartosc = parser.WartoscWyrazenia();
+    if (parser.komunikatBledu != nullptr) [[unlikely]]
+      ZglosBladWykonania();
+    ++liczbaObliczen;
+    if (wartosc < najlepszaWartosc) najlepszaWartosc = wartosc;
+    if (wTrakcie && --doSprawdzenia == 0) [[unlikely]]
+      SprawdzPostep();
+    return wartosc;
+  }
+  void ZglosBladWykonania();  // status line and value label
+  void SprawdzPostep();       // the rare path of an evaluation
   void ZamknijOknoPostepu();
 
   using Zegar = std::chrono::steady_clock;

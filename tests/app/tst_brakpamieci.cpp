@@ -70,7 +70,7 @@ class TestBrakPamieci : public QObject {
     t.UstawIlosc(QStringLiteral("7"));
     t.Wpisz(QStringLiteral("(x1-1)^2+x7^2"), {"0", "0", "0", "0", "0", "0", "0"});
     t.Parametry(QStringLiteral("1"), QStringLiteral("0.5"), QStringLiteral("0.1"));
-    OdmowNastepnej(8 * 7 * sizeof(double), false);  // the point matrix
+    OdmowNastepnej(3 * 7 * sizeof(double), false);  // the working points of the search
     t.okno->BliczClick();
     QCOMPARE(odmowRozmiar.load(), std::size_t(0));
     QCOMPARE(t.komunikaty.komunikaty.size(), 1);
