@@ -24,7 +24,7 @@ void ZapisPrzebiegu::Wyczysc() {
   n = 0;
   zKrokiem = false;
   szerokosc = 2;
-  ogon.assign(szerokosc, 0.0);
+  std::vector<double>(szerokosc, 0.0).swap(ogon);
   zachowane = 0;
   jestOgon = false;
   ogonObliczenia = 0;
@@ -41,7 +41,9 @@ void ZapisPrzebiegu::Dodaj(std::uint64_t obl, double f, double tau, const double
         // Grows by doubling up to the bound, never past it.
         const std::size_t wiecej =
             std::min(std::max<std::size_t>(2 * zachowane, 64), najwiecej - 1);
+        obliczenia.reserve(wiecej);
         obliczenia.resize(wiecej);
+        dane.reserve(wiecej * szerokosc);
         dane.resize(wiecej * szerokosc);
       }
       double* w = &dane[zachowane * szerokosc];

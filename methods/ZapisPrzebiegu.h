@@ -39,6 +39,10 @@ class ZapisPrzebiegu {
   std::size_t Wiersze() const { return zachowane + (jestOgon ? 1 : 0); }
   std::uint64_t Wszystkie() const { return wszystkie; }
   std::uint64_t Pominiete() const { return wszystkie - Wiersze(); }
+  // Bytes of storage held for the rows.
+  std::size_t Pamiec() const {
+    return (obliczenia.capacity() + dane.capacity() + ogon.capacity()) * sizeof(double);
+  }
 
   // Row i of the kept ones, 0 <= i < Wiersze(). Numer is the row's place
   // among all recorded rows, counted from 1.
