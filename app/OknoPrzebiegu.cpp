@@ -250,42 +250,44 @@ void OknoPrzebiegu::BzapiszCSVClick() {
 bool ZapiszPrzebiegCsv(const ZapisPrzebiegu& zapis, const QString& nazwa, QWidget* wlasciciel) {
   // QSaveFile writes into a new file beside the target and renames it over
   // the target at commit; until then, and on any failure, the target stays
-  // as it was and the temporary file is removed.
+  // as it was and the temporary file is removed. Unbuffered, so that every
+  // short write shows here: a write error in the buffer's last flush goes
+  // unseen by commit(), which would then put a cut file in the target's place.
   QSaveFile plik(nazwa);
-  bool dobrze = plik.open(QIODevice::WriteOnly);
-  if (dobrze) {
-    std::string kawalek;
-    DopiszNaglowekCsv(kawalek, zapis);
-    for (std::size_t i = 0; dobrze && i <= zapis.Wiersze(); ++i) {
-      if (i < zapis.Wiersze()) DopiszWierszCsv(kawalek, zapis, i);
-      if (kawalek.size() >= (1u << 20) || i == zapis.Wiersze()) {
-        const auto rozmiar = static_cast<qint64>(kawalek.size());
-        dobrze = plik.write(kawalek.data(), rozmiar) == rozmiar;
-        kawalek.clear();
-      }
+  QFileDevice::FileError blad = QFileDevice::NoError;
+  if (!plik.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) blad = QFileDevice::OpenError;
+  std::string kawalek;
+  DopiszNaglowekCsv(kawalek, zapis);
+  for (std::size_t i = 0; blad == QFileDevice::NoError && i <= zapis.Wiersze(); ++i) {
+    if (i < zapis.Wiersze()) DopiszWierszCsv(kawalek, zapis, i);
+    if (kawalek.size() >= (1u << 20) || i == zapis.Wiersze()) {
+      const auto rozmiar = static_cast<qint64>(kawalek.size());
+      if (plik.write(kawalek.data(), rozmiar) != rozmiar) blad = QFileDevice::WriteError;
+      kawalek.clear();
     }
   }
-  if (dobrze && plik.commit()) return true;
+  if (blad == QFileDevice::NoError) {
+    if (plik.commit()) return true;
+    blad = plik.error() != QFileDevice::NoError ? plik.error() : QFileDevice::WriteError;
+  }
 
   QString powod;
-  switch (plik.error()) {
+  switch (blad) {
     case QFileDevice::OpenError:
       powod = QStringLiteral(
           "nie można utworzyć pliku w tym katalogu (brak katalogu albo "
           "prawa do zapisu)");
       break;
-    case QFileDevice::WriteError:
-      powod = QStringLiteral("zapis się nie powiódł (np. brak miejsca na dysku)");
-      break;
     case QFileDevice::RenameError:
       powod = QStringLiteral("nie można zastąpić pliku o tej nazwie");
       break;
     default:
-      powod = QStringLiteral("błąd pliku");
+      powod = QStringLiteral("zapis się nie powiódł (np. brak miejsca na dysku)");
       break;
   }
   const QString szczegol = plik.errorString();
-  if (!szczegol.isEmpty()) powod += QStringLiteral(" (") + szczegol + QLatin1Char(')');
+  if (plik.error() != QFileDevice::NoError && !szczegol.isEmpty())
+    powod += QStringLiteral(" (") + szczegol + QLatin1Char(')');
   plik.cancelWriting();
   PokazBlad(QStringLiteral("Nie udało się zapisać przebiegu szukania do pliku „%1”: %2. "
                            "Plik o tej nazwie, jeśli istniał, nie został zmieniony.")
