@@ -17,8 +17,10 @@
 //   progress bookkeeping: ...              (loop/machine - 1, worst case)
 //   search: worst X.XX of compiled, geomean Y.YY of compiled, Z.ZZ times faster than muParser
 //
-// With --raz every benchmark runs once, one iteration: the check of the
-// figures and of the memory use (the sanitizer build runs it so).
+// Each benchmark is repeated five times and the fastest repetition kept:
+// the machine may be shared, and other work only ever adds time. With
+// --benchmark_min_time=1e-9 --benchmark_repetitions=1 each runs once, one
+// iteration: the sanitizer build runs it so, as a test of what it measures.
 
 #include <benchmark/benchmark.h>
 
@@ -256,15 +258,15 @@ void MuParser(benchmark::State& stan, const Przypadek& p) {
 }
 #endif
 
-// Keeps the median of repeated runs (or the one run) of each benchmark:
+// Keeps the fastest of repeated runs (or the one run) of each benchmark:
 // nanoseconds per evaluation, and the whole time of an iteration.
 class Zbieracz : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& r : runs) {
-      const bool mediana = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
-      if (!mediana && r.run_type != Run::RT_Iteration) continue;
+      const bool najlepsza = r.run_type == Run::RT_Aggregate && r.aggregate_name == "min";
+      if (!najlepsza && r.run_type != Run::RT_Iteration) continue;
       if (r.run_type == Run::RT_Iteration && r.repetitions > 1) continue;
       const std::string nazwa = r.run_name.function_name;
       auto it = r.counters.find("ns_per_eval");
@@ -285,15 +287,20 @@ double Srednia(const std::vector<double>& v) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  bool raz = false;
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--raz") == 0) {
-      raz = true;
-      std::copy(argv + i + 1, argv + argc + 1, argv + i);
-      --argc;
-      break;
-    }
+  // Five repetitions and their aggregates unless told otherwise.
+  std::vector<char*> argumenty(argv, argv + argc);
+  const bool powtorzenia = std::any_of(argumenty.begin(), argumenty.end(), [](const char* a) {
+    return std::strncmp(a, "--benchmark_repetitions", 23) == 0;
+  });
+  char piec[] = "--benchmark_repetitions=5";
+  char zbiorczo[] = "--benchmark_report_aggregates_only=true";
+  if (!powtorzenia) {
+    argumenty.insert(argumenty.begin() + 1, zbiorczo);
+    argumenty.insert(argumenty.begin() + 1, piec);
   }
+  argc = static_cast<int>(argumenty.size());
+  argumenty.push_back(nullptr);
+  argv = argumenty.data();
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication aplikacja(argc, argv);
   new TForm1();
@@ -315,11 +322,9 @@ int main(int argc, char** argv) {
       auto* b =
           benchmark::RegisterBenchmark((std::string(p.nazwa) + "/" + s.nazwa).c_str(),
                                        [&p, f = s.uruchom](benchmark::State& stan) { f(stan, p); });
-      b->Unit(benchmark::kMicrosecond);
-      if (raz)
-        b->Iterations(1)->Repetitions(1);
-      else
-        b->Repetitions(3)->ReportAggregatesOnly(true);
+      b->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", [](const std::vector<double>& v) {
+        return *std::min_element(v.begin(), v.end());
+      });
     }
   }
 

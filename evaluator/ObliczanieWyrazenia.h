@@ -34,7 +34,8 @@ class ObliczanieWyrazenia {
     // value that is not finite.
     if (maszynowa != nullptr) [[likely]] {
       const WynikMaszynowy w = maszynowa();
-      if (w.zly == 0.0) [[likely]] {
+      // The flag is a zero or NaN: one unordered compare tells them apart.
+      if (w.zly == w.zly) [[likely]] {
         komunikatBledu = nullptr;
         return w.wartosc;
       }

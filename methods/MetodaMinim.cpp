@@ -11,10 +11,6 @@
 
 namespace {
 
-// Evaluations between two looks at the clock. Cheap enough that reading the
-// clock costs far below 1% of a search, frequent enough that even slow
-// functions are looked at every few milliseconds.
-constexpr std::uint32_t kObliczenMiedzySprawdzeniami = 1024;
 constexpr auto kOpoznienieOkna = std::chrono::milliseconds(500);
 constexpr auto kOdstepZdarzen = std::chrono::milliseconds(50);
 constexpr auto kOdstepOdswiezania = std::chrono::milliseconds(250);
@@ -27,13 +23,18 @@ MetodaMinim::~MetodaMinim() = default;
 double MetodaMinim::WartoscFunkcji(const double* punkt) {
   TForm1* okno = Form1;
   std::copy_n(punkt, okno->ilzm, okno->wartosciZmiennych);
-  return Ocen(okno->parser);
+  const double wartosc = okno->parser.WartoscWyrazenia();
+  if (okno->parser.komunikatBledu != nullptr) ZglosBladWykonania(wartosc);
+  ++liczbaObliczen;
+  if (wartosc < najlepszaWartosc) najlepszaWartosc = wartosc;
+  return wartosc;
 }
 
-void MetodaMinim::ZglosBladWykonania() {
+double MetodaMinim::ZglosBladWykonania(double wartosc) {
   TForm1* okno = Form1;
   okno->SBopbl->setText(okno->RaportBleduWykonania());
   okno->Lwartf->setText(QStringLiteral("ERR"));
+  return wartosc;
 }
 
 void MetodaMinim::PokazWynik(const double* punkt) {
@@ -61,34 +62,30 @@ void MetodaMinim::PokazPrzerwanyWynik(const Punkt& punkt) {
           .arg(przed));
 }
 
-MetodaMinim::Przebieg::Przebieg(MetodaMinim& m)
-    : metoda(m),
-      parser(Form1->parser),
-      tabela(Form1->wartosciZmiennych),
-      zapis(Form1->przebiegSzukania) {
-  // A new course, on the function as it was compiled for this run.
-  zapis.Zacznij(Form1->ilzm, metoda.krokDoPokazania != nullptr);
+MetodaMinim::Zrodlo MetodaMinim::RozpocznijPrzebieg() {
+  // A new course, on the function as it was compiled for this run; first,
+  // as it may run out of memory before anything else has changed.
+  Form1->przebiegSzukania.Zacznij(Form1->ilzm, krokDoPokazania != nullptr);
   Form1->funkcjaPrzebiegu = Form1->Ef->text();
-  metoda.wTrakcie = true;
-  metoda.przerwano = false;
-  metoda.liczbaObliczen = 0;
-  metoda.najlepszaWartosc = HUGE_VAL;
-  metoda.doSprawdzenia = kObliczenMiedzySprawdzeniami;
-  metoda.poczatek = Zegar::now();
-  metoda.ostatnieZdarzenia = metoda.poczatek;
-  metoda.ostatnieOdswiezenie = metoda.poczatek;
+  wTrakcie = true;
+  przerwano = false;
+  liczbaObliczen = 0;
+  najlepszaWartosc = HUGE_VAL;
+  poczatek = Zegar::now();
+  ostatnieZdarzenia = poczatek;
+  ostatnieOdswiezenie = poczatek;
+  return {&Form1->parser, Form1->wartosciZmiennych, &Form1->przebiegSzukania};
 }
 
-MetodaMinim::Przebieg::~Przebieg() {
-  metoda.wTrakcie = false;
-  metoda.ZamknijOknoPostepu();
+void MetodaMinim::ZakonczPrzebieg() {
+  wTrakcie = false;
+  ZamknijOknoPostepu();
 }
 
-void MetodaMinim::SprawdzPostep() {
-  doSprawdzenia = kObliczenMiedzySprawdzeniami;
+double MetodaMinim::SprawdzPostep(double wartosc) {
   const Zegar::time_point teraz = Zegar::now();
   if (!oknoPostepu) {
-    if (teraz - poczatek < kOpoznienieOkna) return;
+    if (teraz - poczatek < kOpoznienieOkna) return wartosc;
     // Modal over the main window: while the search runs, no other command can
     // reach the tables it works on.
     oknoPostepu = std::make_unique<OknoPostepu>(Form1);
@@ -107,6 +104,7 @@ void MetodaMinim::SprawdzPostep() {
     ostatnieZdarzenia = teraz;
     QApplication::processEvents();
   }
+  return wartosc;
 }
 
 void MetodaMinim::ZamknijOknoPostepu() {

@@ -4,7 +4,9 @@
 // uses: the function's value at a point, the report of the final point, and
 // the bookkeeping of a long run (progress window, interruption).
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -41,43 +43,97 @@ class MetodaMinim {
   std::uint64_t liczbaObliczen = 0;
 
  protected:
-  // One run of a search: counts evaluations, opens the progress window once
-  // the run has lasted half a second, and closes it again when the run ends
-  // by any route (an exception included). It is what the search cores
-  // (methods/Szukanie.h) evaluate through: their point is the main window's
-  // value table itself, and Wartosc() is WartoscFunkcji at the point the
-  // table holds, without a copy. Its hooks keep the run's course in the main
-  // window's przebiegSzukania.
-  class Przebieg {
+  // Evaluations between two looks at the clock. Cheap enough that reading
+  // the clock costs far below 1% of a search, frequent enough that even slow
+  // functions are looked at every few milliseconds.
+  static constexpr std::uint32_t kObliczenMiedzySprawdzeniami = 1024;
+
+  // One run of a search: counts evaluations, keeps the best value, opens the
+  // progress window once the run has lasted half a second, and closes it
+  // again when the run ends by any route (an exception included).
+  //
+  // It is what the search cores (methods/Szukanie.h) evaluate through: their
+  // point is the main window's value table itself, and Wartosc() is
+  // WartoscFunkcji at the point the table holds, without a copy. Its own
+  // count and best value stay in the object (in registers, as the cores are
+  // inlined and the object's address goes nowhere else) and reach the
+  // method every kObliczenMiedzySprawdzeniami evaluations and at the end.
+  // What a run evaluates: the evaluator and the value table it reads.
+  struct Zrodlo {
+    ObliczanieWyrazenia* parser;
+    double* tabela;
+    ZapisPrzebiegu* zapis;  // the run's course (the main window's przebiegSzukania)
+  };
+  class Przebieg : public szukanie::BezZapisu {
    public:
-    explicit Przebieg(MetodaMinim& metoda);
-    ~Przebieg();
+    explicit Przebieg(MetodaMinim& m) : metoda(m), zrodlo(m.RozpocznijPrzebieg()) {}
+    ~Przebieg() {
+      Przekaz();
+      metoda.ZakonczPrzebieg();
+    }
     Przebieg(const Przebieg&) = delete;
     Przebieg& operator=(const Przebieg&) = delete;
 
-    double* Punkt() const { return tabela; }
-    double Wartosc() { return metoda.Ocen(parser); }
-    bool Przerwano() const { return metoda.przerwano; }
-
-    // The start point and each point the search accepts, with the value
-    // there, the evaluations so far and the step.
-    void Start(const double* punkt, double wartosc, double krok) { Zapisz(punkt, wartosc, krok); }
+    double* Punkt() const { return zrodlo.tabela; }
+    double Wartosc() {
+      ObliczanieWyrazenia& parser = *zrodlo.parser;
+      double wartosc = parser.WartoscWyrazenia();
+      // The rare paths take the value and give it back, so that the common
+      // one keeps it in a register.
+      if (parser.komunikatBledu != nullptr) [[unlikely]]
+        wartosc = metoda.ZglosBladWykonania(wartosc);
+      if (--doSprawdzenia == 0) [[unlikely]] {
+        Przekaz();
+        wartosc = metoda.SprawdzPostep(wartosc);
+      }
+      return wartosc;
+    }
+    // The best value of a run is that of its last accepted point: the start,
+    // then each new base point or accepted move. Every other value the
+    // search meets is no smaller than one it accepted before, or leads on to
+    // the next accepted point, whose value is smaller still; so this is the
+    // smallest value met, kept without a comparison per evaluation.
+    //
+    // These points, and each shorter step, are the run's course too: each
+    // goes into it with the value there, the evaluations so far and the step.
+    void Start(const double* punkt, double wartosc, double krok) {
+      Lepsza(wartosc);
+      Zapisz(punkt, wartosc, krok);
+    }
     void NowaBaza(const double* punkt, double wartosc, double krok) {
+      Lepsza(wartosc);
       Zapisz(punkt, wartosc, krok);
     }
     void KrotszyKrok(const double* punkt, double wartosc, double krok) {
       Zapisz(punkt, wartosc, krok);
     }
-    void Ruch(const double* punkt, double wartosc, double krok) { Zapisz(punkt, wartosc, krok); }
+    void Ruch(const double* punkt, double wartosc, double krok) {
+      Lepsza(wartosc);
+      Zapisz(punkt, wartosc, krok);
+    }
+    bool Przerwano() const { return metoda.przerwano; }
+    // Evaluations of this run so far.
+    std::uint64_t Obliczenia() const {
+      return metoda.liczbaObliczen + (kObliczenMiedzySprawdzeniami - doSprawdzenia);
+    }
 
    private:
+    // A value that is not a number is never the best.
+    void Lepsza(double wartosc) { najlepsza = wartosc < najlepsza ? wartosc : najlepsza; }
     void Zapisz(const double* punkt, double wartosc, double krok) {
-      zapis.Dodaj(metoda.liczbaObliczen, wartosc, krok, punkt);
+      zrodlo.zapis->Dodaj(Obliczenia(), wartosc, krok, punkt);
     }
+    // The count and the best value go to the method.
+    void Przekaz() {
+      metoda.liczbaObliczen = Obliczenia();
+      metoda.najlepszaWartosc = std::min(metoda.najlepszaWartosc, najlepsza);
+      doSprawdzenia = kObliczenMiedzySprawdzeniami;
+    }
+
     MetodaMinim& metoda;
-    ObliczanieWyrazenia& parser;
-    double* const tabela;
-    ZapisPrzebiegu& zapis;
+    const Zrodlo zrodlo;
+    std::uint32_t doSprawdzenia = kObliczenMiedzySprawdzeniami;
+    double najlepsza = HUGE_VAL;
   };
 
   // True once the user has asked the progress window to stop the search.
@@ -87,31 +143,24 @@ class MetodaMinim {
   // evaluations.
   void PokazPrzerwanyWynik(const Punkt& punkt);
 
-  // The step that the progress window shows, where the method has one; the
-  // course of the run records the step only then.
+  // The step that the progress window shows, where the method has one.
   const double* krokDoPokazania = nullptr;
 
  private:
-  // One evaluation at the point the value table holds, with the run's
-  // bookkeeping: the count, the best value, now and then the clock.
-  double Ocen(ObliczanieWyrazenia& parser) {
-    const double wartosc = parser.WartoscWyrazenia();
-    if (parser.komunikatBledu != nullptr) [[unlikely]]
-      ZglosBladWykonania();
-    ++liczbaObliczen;
-    if (wartosc < najlepszaWartosc) najlepszaWartosc = wartosc;
-    if (wTrakcie && --doSprawdzenia == 0) [[unlikely]]
-      SprawdzPostep();
-    return wartosc;
-  }
-  void ZglosBladWykonania();  // status line and value label
-  void SprawdzPostep();       // the rare path of an evaluation
+  // Start and end of a run: the evaluator and the value table it reads;
+  // the progress window closed.
+  Zrodlo RozpocznijPrzebieg();
+  void ZakonczPrzebieg();
+  // Status line and value label; gives the value back.
+  double ZglosBladWykonania(double wartosc);
+  // The rare path of an evaluation in a run (clock, progress window,
+  // events); gives the value back.
+  double SprawdzPostep(double wartosc);
   void ZamknijOknoPostepu();
 
   using Zegar = std::chrono::steady_clock;
   bool wTrakcie = false;
   bool przerwano = false;
-  std::uint32_t doSprawdzenia = 0;
   double najlepszaWartosc = 0.0;
   Zegar::time_point poczatek;
   Zegar::time_point ostatnieZdarzenia;

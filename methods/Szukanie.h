@@ -67,9 +67,13 @@ inline bool TrialZmieniaJednaWspolrzedna(const double* punkt, std::size_t n, dou
 // place), the factor `beta` and the threshold `epsilon`. The directions are
 // the unit vectors of the coordinates, in their order. On Wynik and
 // Przerwano, `wynik` holds the last accepted base point.
+// The cores are inlined into their caller, so that a Cel's own counters can
+// live in registers across the whole search.
+#define MINIM_RDZEN [[gnu::always_inline]] inline
+
 template <class Cel>
-Koniec HookeJeeves(Cel& cel, std::size_t n, const double* start, double& tau, double beta,
-                   double epsilon, Punkt& wynik) {
+MINIM_RDZEN Koniec HookeJeeves(Cel& cel, std::size_t n, const double* start, double& tau,
+                               double beta, double epsilon, Punkt& wynik) {
   double* const x = cel.Punkt();  // the point the sweep has reached (row j of the point matrix)
   double krok = tau;
 
@@ -169,7 +173,7 @@ Koniec HookeJeeves(Cel& cel, std::size_t n, const double* start, double& tau, do
 // Gauss-Seidel coordinate search with the fixed step `tau` from the point
 // that Cel::Punkt() holds; it ends with the result there.
 template <class Cel>
-Koniec GaussSeidel(Cel& cel, std::size_t n, double tau) {
+MINIM_RDZEN Koniec GaussSeidel(Cel& cel, std::size_t n, double tau) {
   double* const x = cel.Punkt();
   const double dwaTau = 2 * tau;
   // 3. A sweep starts with a fresh evaluation at the current point.
@@ -204,5 +208,7 @@ Koniec GaussSeidel(Cel& cel, std::size_t n, double tau) {
     fb = cel.Wartosc();
   }
 }
+
+#undef MINIM_RDZEN
 
 }  // namespace szukanie
