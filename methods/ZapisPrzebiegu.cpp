@@ -10,8 +10,16 @@ ZapisPrzebiegu::ZapisPrzebiegu(std::size_t najwiecejWierszy)
 }
 
 void ZapisPrzebiegu::Zacznij(int zmienne, bool krok) {
-  Wyczysc();
+  // A course of the same width keeps the storage of the one before, so that
+  // run after run of a search does not allocate it anew.
+  if (static_cast<std::size_t>(zmienne) + 2 != szerokosc) Wyczysc();
+  zachowane = 0;
+  jestOgon = false;
+  ogonObliczenia = 0;
+  wszystkie = 0;
+  co = 1;
   n = zmienne;
+  pojemnosc = obliczenia.size();
   zKrokiem = krok;
   szerokosc = static_cast<std::size_t>(n) + 2;
   ogon.assign(szerokosc, 0.0);
@@ -21,6 +29,7 @@ void ZapisPrzebiegu::Wyczysc() {
   // The storage goes too: a course of many variables may hold much of it.
   std::vector<std::uint64_t>().swap(obliczenia);
   std::vector<double>().swap(dane);
+  pojemnosc = 0;
   n = 0;
   zKrokiem = false;
   szerokosc = 2;
@@ -32,35 +41,26 @@ void ZapisPrzebiegu::Wyczysc() {
   co = 1;
 }
 
-void ZapisPrzebiegu::Dodaj(std::uint64_t obl, double f, double tau, const double* x) {
-  const std::uint64_t k = wszystkie++;
+double* ZapisPrzebiegu::Miejsce(std::uint64_t k, std::uint64_t obl) {
   if ((k & (co - 1)) == 0) {
     if (zachowane == najwiecej - 1) Przerzedz();
     if ((k & (co - 1)) == 0) {
-      if (zachowane == obliczenia.size()) {
+      if (zachowane == pojemnosc) {
         // Grows by doubling up to the bound, never past it.
-        const std::size_t wiecej =
-            std::min(std::max<std::size_t>(2 * zachowane, 64), najwiecej - 1);
-        obliczenia.reserve(wiecej);
-        obliczenia.resize(wiecej);
-        dane.reserve(wiecej * szerokosc);
-        dane.resize(wiecej * szerokosc);
+        pojemnosc = std::min(std::max<std::size_t>(2 * zachowane, 64), najwiecej - 1);
+        obliczenia.reserve(pojemnosc);
+        obliczenia.resize(pojemnosc);
+        dane.reserve(pojemnosc * szerokosc);
+        dane.resize(pojemnosc * szerokosc);
       }
-      double* w = &dane[zachowane * szerokosc];
-      w[0] = f;
-      w[1] = tau;
-      std::copy_n(x, n, w + 2);
       obliczenia[zachowane] = obl;
-      ++zachowane;
       jestOgon = false;
-      return;
+      return &dane[zachowane++ * szerokosc];
     }
   }
-  ogon[0] = f;
-  ogon[1] = tau;
-  std::copy_n(x, n, ogon.data() + 2);
   ogonObliczenia = obl;
   jestOgon = true;
+  return ogon.data();
 }
 
 // Keeps the kept rows at even places, those at multiples of 2·co.

@@ -29,8 +29,24 @@ class ZapisPrzebiegu {
   void Wyczysc();
 
   // The next accepted point x (n doubles), after `obliczenia` evaluations,
-  // with the value f there and the step tau (ignored without a step).
-  void Dodaj(std::uint64_t obliczenia, double f, double tau, const double* x);
+  // with the value f there and the step tau (ignored without a step). Inline,
+  // as a search may accept every second point it evaluates: the common path
+  // is a test and the stores of the row.
+  void Dodaj(std::uint64_t obl, double f, double tau, const double* x) {
+    const std::uint64_t k = wszystkie++;
+    double* w;
+    if ((k & (co - 1)) == 0 && zachowane < pojemnosc) [[likely]] {
+      obliczenia[zachowane] = obl;
+      w = &dane[zachowane * szerokosc];
+      ++zachowane;
+      jestOgon = false;
+    } else {
+      w = Miejsce(k, obl);
+    }
+    w[0] = f;
+    w[1] = tau;
+    for (int j = 0; j < n; ++j) w[2 + j] = x[j];
+  }
 
   int Zmienne() const { return n; }
   bool ZKrokiem() const { return zKrokiem; }
@@ -58,6 +74,9 @@ class ZapisPrzebiegu {
   const double* Wiersz(std::size_t i) const {
     return i < zachowane ? &dane[i * szerokosc] : ogon.data();
   }
+  // Where row k goes when the common path cannot take it: the kept rows
+  // thinned or their storage grown first, or the slot of the last row.
+  double* Miejsce(std::uint64_t k, std::uint64_t obl);
   void Przerzedz();
 
   std::size_t najwiecej;
@@ -68,6 +87,7 @@ class ZapisPrzebiegu {
   std::vector<std::uint64_t> obliczenia;
   std::vector<double> dane;
   std::size_t zachowane = 0;
+  std::size_t pojemnosc = 0;  // rows the storage holds
   // The last row, held apart while it is not one of those.
   bool jestOgon = false;
   std::uint64_t ogonObliczenia = 0;
