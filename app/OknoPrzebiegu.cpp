@@ -98,7 +98,7 @@ OknoPrzebiegu::OknoPrzebiegu(const ZapisPrzebiegu& z, QWidget* wlasciciel)
     : QWidget(wlasciciel, Qt::Window), zapis(z) {
   setObjectName(QStringLiteral("OknoPrzebiegu"));
   setWindowTitle(QStringLiteral("Przebieg szukania"));
-  resize(900, 600);
+  resize(960, 720);
 
   Lopis = new QLabel(this);
   Lopis->setObjectName(QStringLiteral("Lopis"));
@@ -113,8 +113,12 @@ OknoPrzebiegu::OknoPrzebiegu(const ZapisPrzebiegu& z, QWidget* wlasciciel)
   Tprzebieg->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   Tprzebieg->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
   Tprzebieg->verticalHeader()->hide();
-  Tprzebieg->horizontalHeader()->setDefaultSectionSize(
-      fontMetrics().horizontalAdvance(QStringLiteral("-1.23456789012345E-300")) + 8);
+  // Room for a number as the program writes it; the two counts need less.
+  const int szerokoscLiczby =
+      fontMetrics().horizontalAdvance(QStringLiteral("-1.23456789012345E-15")) + 12;
+  Tprzebieg->horizontalHeader()->setDefaultSectionSize(szerokoscLiczby);
+  Tprzebieg->horizontalHeader()->setMinimumSectionSize(
+      fontMetrics().horizontalAdvance(QStringLiteral("obliczenia")) + 12);
   Tprzebieg->setSelectionBehavior(QAbstractItemView::SelectRows);
 
   auto* wykres = new QChart();
@@ -127,11 +131,13 @@ OknoPrzebiegu::OknoPrzebiegu(const ZapisPrzebiegu& z, QWidget* wlasciciel)
   BzapiszCSV->setObjectName(QStringLiteral("BzapiszCSV"));
   connect(BzapiszCSV, &QPushButton::clicked, this, [this] { BzapiszCSVClick(); });
 
+  Wykres->setMinimumHeight(200);
   auto* podzial = new QSplitter(Qt::Vertical, this);
   podzial->addWidget(Tprzebieg);
   podzial->addWidget(Wykres);
   podzial->setStretchFactor(0, 1);
   podzial->setStretchFactor(1, 1);
+  podzial->setSizes({320, 320});
 
   auto* przyciski = new QHBoxLayout();
   przyciski->addStretch(1);
@@ -147,6 +153,12 @@ OknoPrzebiegu::OknoPrzebiegu(const ZapisPrzebiegu& z, QWidget* wlasciciel)
 
 void OknoPrzebiegu::Odswiez(const QString& opis) {
   model->Odswiez();
+  const int szerokoscLicznika =
+      fontMetrics().horizontalAdvance(QStringLiteral("1000000000000")) + 12;
+  if (model->columnCount() > 1) {
+    Tprzebieg->setColumnWidth(0, szerokoscLicznika);
+    Tprzebieg->setColumnWidth(1, szerokoscLicznika);
+  }
   if (zapis.Pusty()) {
     Lopis->setText(
         QStringLiteral("Brak przebiegu: tu pojawi się przebieg następnego szukania "

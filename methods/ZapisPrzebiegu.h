@@ -35,7 +35,12 @@ class ZapisPrzebiegu {
   void Dodaj(std::uint64_t obl, double f, double tau, const double* x) {
     const std::uint64_t k = wszystkie++;
     double* w;
-    if ((k & (co - 1)) == 0 && zachowane < pojemnosc) [[likely]] {
+    if ((k & (co - 1)) != 0) {
+      // Not one of the rows kept: it stays only while it is the last.
+      ogonObliczenia = obl;
+      jestOgon = true;
+      w = ogon.data();
+    } else if (zachowane < pojemnosc) [[likely]] {
       obliczenia[zachowane] = obl;
       w = &dane[zachowane * szerokosc];
       ++zachowane;
@@ -74,8 +79,9 @@ class ZapisPrzebiegu {
   const double* Wiersz(std::size_t i) const {
     return i < zachowane ? &dane[i * szerokosc] : ogon.data();
   }
-  // Where row k goes when the common path cannot take it: the kept rows
-  // thinned or their storage grown first, or the slot of the last row.
+  // Where row k, one to keep, goes when the storage is full: the kept rows
+  // thinned or the storage grown first (or, once thinned, the slot of the
+  // last row).
   double* Miejsce(std::uint64_t k, std::uint64_t obl);
   void Przerzedz();
 
