@@ -13,7 +13,7 @@
 //   muparser  the same core over muParser, when it is found.
 // Every way must make the same evaluations and end on the same point, bit
 // for bit; a difference fails the benchmark. The last lines sum it up:
-//   fixed cost of a compute: ...           (program - loop, per case)
+//   fixed cost of a compute: ...           (program besides its search, per case)
 //   progress bookkeeping: ...              (loop/machine - 1, worst case)
 //   search: worst X.XX of compiled, geomean Y.YY of compiled, Z.ZZ times faster than muParser
 //
@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -183,11 +184,22 @@ void UstawOkno(const Przypadek& p) {
   okno->BliczClick();
 }
 
-// The whole compute through the main window.
+// The whole compute through the main window, and what it costs besides
+// the search itself (reading the fields, compiling, the value at the start,
+// the result report): the fixed cost of a compute.
 void Program(benchmark::State& stan, const Przypadek& p) {
   UstawOkno(p);
   TForm1* okno = Form1;
-  for (auto _ : stan) okno->BliczClick();
+  double staly = 0.0;
+  for (auto _ : stan) {
+    const auto poczatek = std::chrono::steady_clock::now();
+    okno->BliczClick();
+    const auto koniec = std::chrono::steady_clock::now();
+    staly +=
+        std::chrono::duration<double, std::micro>(koniec - poczatek - okno->metoda->czasPrzebiegu)
+            .count();
+  }
+  stan.counters["fixed_us"] = staly / static_cast<double>(stan.iterations());
   const std::string nazwa = std::string(p.nazwa) + "/program";
   // The result report evaluates the final point once more.
   Zapisz(stan, nazwa, {okno->metoda->liczbaObliczen - 1, {}});
@@ -271,11 +283,12 @@ class Zbieracz : public benchmark::ConsoleReporter {
       const std::string nazwa = r.run_name.function_name;
       auto it = r.counters.find("ns_per_eval");
       if (it != r.counters.end()) naObliczenie[nazwa] = it->second.value * 1e9;
-      czas[nazwa] = r.GetAdjustedRealTime();  // microseconds per iteration
+      it = r.counters.find("fixed_us");
+      if (it != r.counters.end()) staly[nazwa] = it->second.value;
     }
   }
   std::map<std::string, double> naObliczenie;
-  std::map<std::string, double> czas;
+  std::map<std::string, double> staly;
 };
 
 double Srednia(const std::vector<double>& v) {
@@ -359,12 +372,11 @@ int main(int argc, char** argv) {
   std::vector<double> doSkompilowanej, odMuParsera;
   double najgorsza = 0, najgorszaKsiegowosc = -1e300;
   std::string gdzieKsiegowosc;
-  std::printf("fixed cost of a compute (program - loop):");
+  std::printf("fixed cost of a compute, besides its search:");
   for (const Przypadek& p : przypadki) {
     const std::string n = p.nazwa;
-    if (zbieracz.czas.count(n + "/program") && zbieracz.czas.count(n + "/loop"))
-      std::printf(" %s %.1f us;", p.nazwa,
-                  zbieracz.czas[n + "/program"] - zbieracz.czas[n + "/loop"]);
+    if (zbieracz.staly.count(n + "/program"))
+      std::printf(" %s %.1f us;", p.nazwa, zbieracz.staly[n + "/program"]);
     if (!jest(n + "/loop")) continue;
     const double petla = zbieracz.naObliczenie[n + "/loop"];
     if (jest(n + "/compiled")) {

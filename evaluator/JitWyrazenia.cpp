@@ -11,11 +11,14 @@
 // from there afterwards (an element is read once, when its op consumes it).
 //
 // Every op does what the interpreter's fast pass does, in the same order and
-// with the same functions (std::pow, std::sin ... through their addresses;
-// sqrt, fabs, floor and ceil are single instructions with the same
-// correctly rounded or exact results), and adds `x*0` of the same inputs to
-// z. The function returns t in xmm0 and the flag t*0 + z in xmm1, which is 0
-// exactly when t is finite and z is 0.
+// with the same functions (std::pow and the implementations of the table of
+// JezykWyrazen.h, called through their addresses; sqrt, fabs, floor and ceil
+// are single instructions with the same correctly rounded or exact results),
+// and adds `x*0` of the same inputs to z. An op with no lowering here makes
+// the whole translation fail, and the interpreter then serves the
+// expression. The function returns t in xmm0 and the flag t*0 + z in xmm1,
+// which is 0 exactly when t is finite and z is 0; its prolog and epilog come
+// from asmjit's FuncFrame for the host's calling convention.
 
 #include "evaluator/JitWyrazenia.h"
 
@@ -28,7 +31,9 @@
 
 #include "evaluator/KodWyrazenia.h"
 
-// The generated code follows the System V x86-64 calling convention.
+// The result comes back as two doubles in xmm0 and xmm1, which is how the
+// System V x86-64 convention returns WynikMaszynowy; elsewhere (Windows
+// returns such a structure through memory) the interpreter serves.
 #if defined(MINIM_JIT) && defined(__x86_64__) && !defined(_WIN32)
 #define MINIM_JIT_X86 1
 #include <asmjit/x86.h>
@@ -76,46 +81,19 @@ class Bledy : public asmjit::ErrorHandler {
 constexpr int Rejestry = 12;  // stack elements 0 ... 11 live in xmm1 ... xmm12
 const x86::Xmm T = x86::xmm0, S1 = x86::xmm13, S2 = x86::xmm14, Z = x86::xmm15;
 
-using Jedna = double (*)(double);
 using Dwie = double (*)(double, double);
 
-// The libm function of an op that is a call, or null.
-Jedna Funkcja(Kod k, bool sse41) {
-  switch (k) {
-    case Kod::Sin:
-      return static_cast<Jedna>(std::sin);
-    case Kod::Cos:
-      return static_cast<Jedna>(std::cos);
-    case Kod::Tan:
-      return static_cast<Jedna>(std::tan);
-    case Kod::Asin:
-      return static_cast<Jedna>(std::asin);
-    case Kod::Acos:
-      return static_cast<Jedna>(std::acos);
-    case Kod::Atan:
-      return static_cast<Jedna>(std::atan);
-    case Kod::Sinh:
-      return static_cast<Jedna>(std::sinh);
-    case Kod::Cosh:
-      return static_cast<Jedna>(std::cosh);
-    case Kod::Tanh:
-      return static_cast<Jedna>(std::tanh);
-    case Kod::Exp:
-      return static_cast<Jedna>(std::exp);
-    case Kod::Log:
-      return static_cast<Jedna>(std::log);
-    case Kod::Log10:
-      return static_cast<Jedna>(std::log10);
-    case Kod::Floor:
-      return sse41 ? nullptr : static_cast<Jedna>(std::floor);
-    case Kod::Ceil:
-      return sse41 ? nullptr : static_cast<Jedna>(std::ceil);
-    default:
-      return nullptr;
-  }
-}
-
 bool Potega(Kod k) { return Bazowy(k) == Kod::Poteguj && k < Kod::ZmiennaDodajStala; }
+
+// floor and ceil are one instruction with SSE4.1, else calls.
+bool Zaokraglenie(Kod k) { return k == Kod::Floor || k == Kod::Ceil; }
+
+// Whether the op calls a function (which clobbers every xmm register).
+bool Wywoluje(Kod k, bool sse41) {
+  if (Potega(k)) return true;
+  if (!JestFunkcja(k)) return false;
+  return Funkcja(k).obnizenie == Obnizenie::Wywolanie || (Zaokraglenie(k) && !sse41);
+}
 
 bool Wklada(Kod k) {
   return k == Kod::StalaNaStos || k == Kod::ZmiennaNaStos ||
@@ -149,8 +127,11 @@ class Tlumacz {
   // Where z is: nowhere while it is still 0 (before the first op that adds
   // to it), in xmm15, or in its frame slot (after a call).
   enum class GdzieZ { Zero, Rejestr, Pamiec } gdzieZ = GdzieZ::Zero;
-  bool ramka = false, wywolania = false;
-  int miejsca = 0;  // frame slots: the elements, z, the kept values
+  bool wywolania = false;
+  bool ramka = false;         // the code needs frame slots (else it keeps everything in registers)
+  bool bezObnizenia = false;  // an op has no lowering: the translation fails
+  int przesuniecie = 0;       // offset of the frame slots from rsp
+  int miejsca = 0;            // frame slots: the elements, z, the kept values
   int miejsceZ = 0;
   // Common subexpressions: at op b, the last op of a repeated subexpression
   // that starts there (else -1) and the op that ended its first occurrence;
@@ -167,7 +148,7 @@ class Tlumacz {
   std::vector<Stala> stale;                                  // 8-byte constants
   asmjit::Label maskaZnaku, maskaModulu, jeden, minusJeden;  // 16-byte constants
 
-  x86::Mem Miejsce(int i) { return x86::qword_ptr(x86::rsp, 8 * i); }
+  x86::Mem Miejsce(int i) { return x86::qword_ptr(x86::rsp, przesuniecie + 8 * i); }
   x86::Mem MiejsceZ() { return Miejsce(miejsceZ); }
   x86::Xmm Rej(int i) { return x86::xmm(static_cast<std::uint32_t>(1 + i)); }
 
@@ -278,8 +259,13 @@ class Tlumacz {
 
   void Przygotuj();
   int Wspolne(int pierwszeMiejsce);
-  void Rozkaz_(const Rozkaz& r);
+  bool Rozkaz_(const Rozkaz& r);
+  bool Wywolanie(Kod k);
   void Koniec();
+
+ public:
+  // Whether every op had a lowering (after Tlumacz_).
+  bool Udane() const { return !bezObnizenia; }
 };
 
 // Sizes the frame and picks the base of the variable addresses.
@@ -293,7 +279,7 @@ void Tlumacz::Przygotuj() {
     } else if (Zdejmuje(r.kod)) {
       --g;
     }
-    if (Potega(r.kod) || Funkcja(r.kod, sse41) != nullptr) wywolania = true;
+    if (Wywoluje(r.kod, sse41)) wywolania = true;
     if (r.zmienna != nullptr && !jestBaza) {
       jestBaza = true;
       adresBazy = reinterpret_cast<std::intptr_t>(r.zmienna);
@@ -388,19 +374,38 @@ int Tlumacz::Wspolne(int pierwszeMiejsce) {
 
 void Tlumacz::Tlumacz_() {
   Przygotuj();
-  if (wywolania) a.push(x86::rbx);  // also aligns the stack to 16 for the calls
-  int rozmiar = 0;
-  if (ramka) {
-    rozmiar = (8 * miejsca + 15) & ~15;
-    // Grow the stack a page at a time, so a large frame cannot step over a guard page.
-    int reszta = rozmiar;
-    while (reszta > 4096) {
-      a.sub(x86::rsp, 4096);
-      a.or_(x86::qword_ptr(x86::rsp), 0);
-      reszta -= 4096;
-    }
-    a.sub(x86::rsp, reszta);
+  // The frame for the host's calling convention: the registers it must
+  // keep that the code writes (rbx; on Windows also xmm6 and up), the slots,
+  // the stack aligned for the calls and the space the callees may claim.
+  asmjit::FuncDetail opis;
+  asmjit::FuncFrame ramkaFunkcji;
+  if (opis.init(asmjit::FuncSignatureT<double>(asmjit::CallConvId::kHost), a.environment()) !=
+          asmjit::kErrorOk ||
+      ramkaFunkcji.init(opis) != asmjit::kErrorOk) {
+    bezObnizenia = true;
+    return;
   }
+  const int rejestryStosu = std::min(static_cast<int>(wPamieci.size()), Rejestry);
+  for (int i = 0; i <= rejestryStosu; ++i)
+    ramkaFunkcji.addDirtyRegs(x86::xmm(static_cast<std::uint32_t>(i)));
+  ramkaFunkcji.addDirtyRegs(S1, S2, Z);
+  if (jestBaza) ramkaFunkcji.addDirtyRegs(baza);
+  if (wywolania) {
+    ramkaFunkcji.setFuncCalls();
+    ramkaFunkcji.setCallStackSize(opis.callConv().spillZoneSize());
+  }
+  ramkaFunkcji.setLocalStackSize(ramka ? static_cast<std::uint32_t>(8 * miejsca) : 0);
+  ramkaFunkcji.setLocalStackAlignment(16);
+  if (ramkaFunkcji.finalize() != asmjit::kErrorOk) {
+    bezObnizenia = true;
+    return;
+  }
+  przesuniecie = static_cast<int>(ramkaFunkcji.localStackOffset());
+  // Touch the pages of a large frame in order before taking it, so it cannot
+  // step over a guard page.
+  const int rozmiar = static_cast<int>(ramkaFunkcji.finalStackSize()) + 16;
+  for (int o = 4096; o <= rozmiar; o += 4096) a.or_(x86::qword_ptr(x86::rsp, -o), 0);
+  a.emitProlog(ramkaFunkcji);
   if (jestBaza) a.mov(baza, static_cast<std::uint64_t>(adresBazy));
   maskaZnaku = a.newLabel();
   maskaModulu = a.newLabel();
@@ -417,13 +422,14 @@ void Tlumacz::Tlumacz_() {
       i = powtorzenieDo[u];
       continue;
     }
-    Rozkaz_(kod[u]);
+    if (!Rozkaz_(kod[u])) {
+      bezObnizenia = true;
+      return;
+    }
     if (zachowaj[u] >= 0) a.movsd(Miejsce(zachowaj[u]), T);
   }
   Koniec();
-  if (ramka) a.add(x86::rsp, rozmiar);
-  if (wywolania) a.pop(x86::rbx);
-  a.ret();
+  a.emitEpilog(ramkaFunkcji);
 
   // The constants, after the code.
   a.align(asmjit::AlignMode::kData, 16);
@@ -442,8 +448,10 @@ void Tlumacz::Tlumacz_() {
   }
 }
 
-void Tlumacz::Rozkaz_(const Rozkaz& r) {
+// Lowers one op; false when there is no lowering for it.
+bool Tlumacz::Rozkaz_(const Rozkaz& r) {
   const Kod k = r.kod;
+  if (JestFunkcja(k) && Funkcja(k).ukrywa) Trucizna(T);
   switch (k) {
     case Kod::StalaNaStos:
       Odloz();
@@ -562,7 +570,6 @@ void Tlumacz::Rozkaz_(const Rozkaz& r) {
       break;
     case Kod::Sgn:
       // (t < 0 ? -1 : 0) | (0 < t ? 1 : 0); NaN gives 0 like Sygnum.
-      Trucizna(T);
       a.movapd(S2, T);
       a.cmpsd(S2, StalaPam(0.0), 1);  // S2 < 0
       a.andpd(S2, x86::xmmword_ptr(minusJeden));
@@ -572,18 +579,25 @@ void Tlumacz::Rozkaz_(const Rozkaz& r) {
       a.orpd(S1, S2);
       a.movapd(T, S1);
       break;
-    default: {
-      if (k == Kod::Atan || k == Kod::Tanh || k == Kod::Exp) Trucizna(T);
-      const Jedna f = Funkcja(k, sse41);
-      if (f == nullptr) {  // floor and ceil, exact in one instruction
-        a.roundsd(T, T, k == Kod::Floor ? 9 : 10);
-      } else {
-        PrzedWywolaniem();
-        Wywolaj(reinterpret_cast<const void*>(f));
-      }
+    case Kod::Floor:
+    case Kod::Ceil:
+      if (!sse41) return Wywolanie(k);
+      a.roundsd(T, T, k == Kod::Floor ? 9 : 10);  // exact, like std::floor and std::ceil
       break;
-    }
+    default:
+      return Wywolanie(k);
   }
+  return true;
+}
+
+// A function that the machine code calls: its implementation from the table.
+bool Tlumacz::Wywolanie(Kod k) {
+  if (!JestFunkcja(k)) return false;
+  const WpisFunkcji& f = Funkcja(k);
+  if (f.obnizenie != Obnizenie::Wywolanie && !Zaokraglenie(k)) return false;
+  PrzedWywolaniem();
+  Wywolaj(reinterpret_cast<const void*>(f.wartosc));
+  return true;
 }
 
 // Flag in xmm1: t*0 + z, which is 0 exactly when t is finite and z is 0.
@@ -622,7 +636,7 @@ FunkcjaMaszynowa KodMaszynowy::Kompiluj(const std::vector<Rozkaz>& kod) {
     x86::Assembler a(&kodMaszynowy);
     Tlumacz t(a, kod, sse41);
     t.Tlumacz_();
-    if (bledy.blad != asmjit::kErrorOk) return nullptr;
+    if (!t.Udane() || bledy.blad != asmjit::kErrorOk) return nullptr;
     FunkcjaMaszynowa f = nullptr;
     if (srodowisko->runtime.add(&f, &kodMaszynowy) != asmjit::kErrorOk || f == nullptr)
       return nullptr;
@@ -639,8 +653,8 @@ struct KodMaszynowy::Srodowisko {};
 
 KodMaszynowy::KodMaszynowy() = default;
 KodMaszynowy::~KodMaszynowy() = default;
-void KodMaszynowy::Zwolnij() {}
-FunkcjaMaszynowa KodMaszynowy::Kompiluj(const std::vector<Rozkaz>&) { return nullptr; }
+void KodMaszynowy::Zwolnij() { funkcja = nullptr; }
+FunkcjaMaszynowa KodMaszynowy::Kompiluj(const std::vector<Rozkaz>&) { return funkcja; }
 
 #endif
 

@@ -5,7 +5,8 @@
 // most the top, the element under it and one immediate operand (a constant or
 // a pointer to a variable), so a native code tier can translate it op by op.
 //
-// The arithmetic of each op lives here once, in ObliczRozkaz, so that the fast
+// The arithmetic of each op lives here once (Dwuargumentowo, Jednoargumentowo
+// and the implementations of the table of JezykWyrazen.h), so that the fast
 // pass, the checked pass and constant folding give bit-identical results.
 
 #include <cmath>
@@ -13,64 +14,109 @@
 #include <string>
 #include <vector>
 
+#include "evaluator/BledyWyrazenia.h"
+#include "evaluator/JezykWyrazen.h"
 #include "evaluator/JitWyrazenia.h"
 #include "evaluator/ObliczanieWyrazenia.h"
 
+// The ops that are not functions, in this order: the fused forms of a binary
+// op keep the order of the plain ones (Bazowy), and the functions of
+// WYRAZENIE_JEZYK follow Kwadrat.
+#define WYRAZENIE_ROZKAZY(X)                                                   \
+  /* push an operand: t := c, t := *p (the old top goes onto the stack) */     \
+  X(StalaNaStos)                                                               \
+  X(ZmiennaNaStos)                                                             \
+  /* binary over the stack: t := s[top] op t, the stack loses one element */   \
+  X(Dodaj)                                                                     \
+  X(Odejmij)                                                                   \
+  X(Mnoz)                                                                      \
+  X(Dziel)                                                                     \
+  X(Poteguj)                                                                   \
+  /* binary with a constant right operand: t := t op c */                      \
+  X(DodajStala)                                                                \
+  X(OdejmijStala)                                                              \
+  X(MnozStala)                                                                 \
+  X(DzielStala)                                                                \
+  X(PotegujStala)                                                              \
+  /* binary with a variable right operand: t := t op *p */                     \
+  X(DodajZmienna)                                                              \
+  X(OdejmijZmienna)                                                            \
+  X(MnozZmienna)                                                               \
+  X(DzielZmienna)                                                              \
+  X(PotegujZmienna)                                                            \
+  /* push (v op c) for a variable v and a constant c, and push v*v */          \
+  X(ZmiennaDodajStala)                                                         \
+  X(ZmiennaOdejmijStala)                                                       \
+  X(ZmiennaMnozStala)                                                          \
+  X(ZmiennaDzielStala)                                                         \
+  X(ZmiennaKwadrat)                                                            \
+  /* t := s[top] + t*t (the stack loses one element), t := t + v*v */          \
+  X(DodajKwadrat)                                                              \
+  X(DodajKwadratZmiennej)                                                      \
+  /* unary on the top: t := -t, and t*t, the value of t^2 correctly rounded */ \
+  X(Neguj)                                                                     \
+  X(Kwadrat)
+
+// For the column of WYRAZENIE_JEZYK that a use does not need.
+#define WYRAZENIE_POMIN(...)
+
 namespace wyrazenie {
 
+// Every op: those above, one per function (t := f(t)), and Koniec (the
+// result is t).
 enum class Kod : std::uint8_t {
-  // push an operand: t := c, t := *p (the old top goes onto the stack)
-  StalaNaStos,
-  ZmiennaNaStos,
-  // binary over the stack: t := s[top] op t, the stack loses one element
-  Dodaj,
-  Odejmij,
-  Mnoz,
-  Dziel,
-  Poteguj,
-  // binary with a constant right operand: t := t op c
-  DodajStala,
-  OdejmijStala,
-  MnozStala,
-  DzielStala,
-  PotegujStala,
-  // binary with a variable right operand: t := t op *p
-  DodajZmienna,
-  OdejmijZmienna,
-  MnozZmienna,
-  DzielZmienna,
-  PotegujZmienna,
-  // push (v op c) for a variable v and a constant c, and push v*v
-  ZmiennaDodajStala,
-  ZmiennaOdejmijStala,
-  ZmiennaMnozStala,
-  ZmiennaDzielStala,
-  ZmiennaKwadrat,
-  // t := s[top] + t*t (the stack loses one element), t := t + v*v
-  DodajKwadrat,
-  DodajKwadratZmiennej,
-  // unary on the top: t := f(t)
-  Neguj,
-  Kwadrat,  // t*t: the value of t^2, correctly rounded like std::pow(t, 2)
-  Sin,
-  Cos,
-  Tan,
-  Asin,
-  Acos,
-  Atan,
-  Sinh,
-  Cosh,
-  Tanh,
-  Exp,
-  Log,
-  Log10,
-  Sqrt,
-  Abs,
-  Sgn,
-  Floor,
-  Ceil,
-  Koniec  // result is t
+#define WYRAZENIE_KOD(op, ...) op,
+  WYRAZENIE_ROZKAZY(WYRAZENIE_KOD) WYRAZENIE_JEZYK(WYRAZENIE_KOD, WYRAZENIE_POMIN)
+#undef WYRAZENIE_KOD
+      Koniec
 };
+
+// A function of the table, as the code that walks it sees it.
+struct WpisFunkcji {
+  const char* nazwa;
+  Kod kod;
+  double (*wartosc)(double);
+  bool ukrywa;
+  KodBledu blad;
+  Obnizenie obnizenie;
+  const char* pomoc;
+  const char* gnuplot;
+};
+
+struct WpisStalej {
+  const char* nazwa;
+  double wartosc;
+  const char* pomoc;
+  const char* gnuplot;
+};
+
+inline constexpr WpisFunkcji Funkcje[] = {
+#define WYRAZENIE_WPIS(op, nazwa, wartosc, ukrywa, blad, obnizenie, pomoc, gnuplot) \
+  {nazwa,  Kod::op,        static_cast<double (*)(double)>(wartosc),                \
+   ukrywa, KodBledu::blad, Obnizenie::obnizenie,                                    \
+   pomoc,  gnuplot},
+    WYRAZENIE_JEZYK(WYRAZENIE_WPIS, WYRAZENIE_POMIN)
+#undef WYRAZENIE_WPIS
+};
+
+inline constexpr WpisStalej Stale[] = {
+#define WYRAZENIE_WPIS(nazwa, wartosc, pomoc, gnuplot) {nazwa, wartosc, pomoc, gnuplot},
+    WYRAZENIE_JEZYK(WYRAZENIE_POMIN, WYRAZENIE_WPIS)
+#undef WYRAZENIE_WPIS
+};
+
+constexpr int PierwszaFunkcja = static_cast<int>(Kod::Kwadrat) + 1;
+static_assert(static_cast<int>(Kod::Koniec) - PierwszaFunkcja ==
+              static_cast<int>(sizeof Funkcje / sizeof Funkcje[0]));
+
+inline bool JestFunkcja(Kod kod) {
+  return static_cast<int>(kod) >= PierwszaFunkcja && kod < Kod::Koniec;
+}
+
+// The row of a function op.
+inline const WpisFunkcji& Funkcja(Kod kod) {
+  return Funkcje[static_cast<int>(kod) - PierwszaFunkcja];
+}
 
 struct Rozkaz {
   Kod kod;
@@ -94,8 +140,6 @@ inline Kod Bazowy(Kod kod) {
   return kod;
 }
 
-inline double Sygnum(double x) { return x > 0.0 ? 1.0 : (x < 0.0 ? -1.0 : 0.0); }
-
 // Binary arithmetic, shared by every form of a binary op.
 inline double Dwuargumentowo(Kod kod, double a, double b) {
   switch (Bazowy(kod)) {
@@ -112,46 +156,18 @@ inline double Dwuargumentowo(Kod kod, double a, double b) {
   }
 }
 
+// Unary arithmetic: Neguj, Kwadrat and the functions.
 inline double Jednoargumentowo(Kod kod, double x) {
   switch (kod) {
     case Kod::Neguj:
       return -x;
     case Kod::Kwadrat:
       return x * x;
-    case Kod::Sin:
-      return std::sin(x);
-    case Kod::Cos:
-      return std::cos(x);
-    case Kod::Tan:
-      return std::tan(x);
-    case Kod::Asin:
-      return std::asin(x);
-    case Kod::Acos:
-      return std::acos(x);
-    case Kod::Atan:
-      return std::atan(x);
-    case Kod::Sinh:
-      return std::sinh(x);
-    case Kod::Cosh:
-      return std::cosh(x);
-    case Kod::Tanh:
-      return std::tanh(x);
-    case Kod::Exp:
-      return std::exp(x);
-    case Kod::Log:
-      return std::log(x);
-    case Kod::Log10:
-      return std::log10(x);
-    case Kod::Sqrt:
-      return std::sqrt(x);
-    case Kod::Abs:
-      return std::fabs(x);
-    case Kod::Sgn:
-      return Sygnum(x);
-    case Kod::Floor:
-      return std::floor(x);
-    case Kod::Ceil:
-      return std::ceil(x);
+#define WYRAZENIE_WARTOSC(op, nazwa, wartosc, ...) \
+  case Kod::op:                                    \
+    return wartosc(x);
+      WYRAZENIE_JEZYK(WYRAZENIE_WARTOSC, WYRAZENIE_POMIN)
+#undef WYRAZENIE_WARTOSC
     default:
       return x;
   }
@@ -165,5 +181,6 @@ struct ObliczanieWyrazenia::Stan {
   std::vector<std::string> nazwy;        // variable names, for runtime messages
   std::string komunikat;                 // storage of komunikatBledu when it is built
   std::string szczegol;                  // storage of szczegolBledu
+  wyrazenie::Blad blad;                  // the last error, while komunikatBledu is set
   wyrazenie::KodMaszynowy kodMaszynowy;  // owner of the machine code
 };

@@ -11,8 +11,9 @@
 //   wykladnik  := ("e" | "E") ["+" | "-"] cyfry
 // so 2^3^2 = 2^9, -x1^2 = -(x1^2), 2^-1 = 0.5 and 2*-3 = -6. Names are
 // case-sensitive; the variable names handed to Parsuj come first, then the
-// functions sin cos tan asin acos atan sinh cosh tanh exp log (natural) log10
-// sqrt abs sgn floor ceil, then the constant pi. Numbers are read with
+// functions and constants of the table in JezykWyrazen.h (sin cos tan asin
+// acos atan sinh cosh tanh exp log (natural) log10 sqrt abs sgn floor ceil,
+// and pi). Numbers are read with
 // std::from_chars: correctly rounded and independent of the locale; a number
 // too small for a double is 0, one too large is refused.
 //
@@ -27,11 +28,13 @@
 // exponent 2 becomes t*t, which is the correctly rounded square; every other
 // power calls std::pow.
 //
-// WartoscWyrazenia runs the code in a fast pass (direct-threaded dispatch
-// through computed goto, a GCC and Clang extension) with no per-op checks: a
-// non-finite intermediate either reaches the result or meets one of the ops
-// that can turn it back into a finite value (a divisor, the arguments of pow,
-// exp, atan, tanh, sgn), whose inputs add `x*0` into a sticky sum that becomes
+// WartoscWyrazenia runs the code in a fast pass with no per-op checks
+// (direct-threaded through computed goto where the compiler has it, a switch
+// in a loop elsewhere or with MINIM_ROZDZIAL_SWITCH): a non-finite
+// intermediate either reaches the result or meets one of the ops that can
+// turn it back into a finite value (a divisor, the arguments of pow, and the
+// functions the table marks, such as exp, atan, tanh, sgn), whose inputs add
+// `x*0` into a sticky sum that becomes
 // NaN then. Only when the result is not finite or the sum is not 0 is the code
 // run again in a checked pass, which stops at the first op whose result is not
 // finite; since its inputs were finite, the op and its inputs tell the cause
@@ -53,30 +56,26 @@
 #include "evaluator/KodWyrazenia.h"
 
 using wyrazenie::Kod;
+using wyrazenie::KodBledu;
 using wyrazenie::Rozkaz;
+
+namespace wyrazenie {
+
+const char* WzorKomunikatu(KodBledu kod) {
+  static const char* const wzory[] = {
+#define WYRAZENIE_WZOR(kod, komunikat) komunikat,
+      WYRAZENIE_BLEDY(WYRAZENIE_WZOR)
+#undef WYRAZENIE_WZOR
+  };
+  return wzory[static_cast<int>(kod)];
+}
+
+}  // namespace wyrazenie
 
 namespace {
 
 constexpr std::size_t GlebokoscMaks = 10000;
 constexpr std::size_t DlugoscTokenuMaks = 40;  // longer tokens are shortened in messages
-
-struct Funkcja {
-  const char* nazwa;
-  Kod kod;
-};
-constexpr Funkcja Funkcje[] = {
-    {"sin", Kod::Sin},   {"cos", Kod::Cos},   {"tan", Kod::Tan},   {"asin", Kod::Asin},
-    {"acos", Kod::Acos}, {"atan", Kod::Atan}, {"sinh", Kod::Sinh}, {"cosh", Kod::Cosh},
-    {"tanh", Kod::Tanh}, {"exp", Kod::Exp},   {"log", Kod::Log},   {"log10", Kod::Log10},
-    {"sqrt", Kod::Sqrt}, {"abs", Kod::Abs},   {"sgn", Kod::Sgn},   {"floor", Kod::Floor},
-    {"ceil", Kod::Ceil},
-};
-
-const char* NazwaFunkcji(Kod kod) {
-  for (const Funkcja& f : Funkcje)
-    if (f.kod == kod) return f.nazwa;
-  return "?";
-}
 
 bool Skonczona(double x) { return std::fabs(x) <= std::numeric_limits<double>::max(); }
 
@@ -129,9 +128,8 @@ class Kompilator {
   std::unordered_map<std::string_view, int> zmienne;
   const double** wskazniki = nullptr;
 
-  // Message and detail of the failure; detail empty when there is nothing to name.
-  const char* komunikat = nullptr;
-  std::string szczegol;
+  // The failure: its code and the text it names.
+  wyrazenie::Blad blad;
 
   bool Kompiluj();
 
@@ -148,7 +146,7 @@ class Kompilator {
   double tokLiczba = 0.0;
 
   bool Nastepny();
-  bool Blad(const char* komunikat, std::size_t p, std::size_t d);
+  bool Blad(KodBledu kod, std::size_t p, std::size_t d);
   bool BladZnaku(std::size_t p);
   void Zdejmij();  // pops one operator into the code
   void Dopisz(const Rozkaz& r);
@@ -156,23 +154,15 @@ class Kompilator {
   void DopiszDwa(Kod ogolny);
 };
 
-// Positions count characters; every error is found at or before the first
-// byte that is not ASCII, so up to there characters and bytes coincide.
-bool Kompilator::Blad(const char* k, std::size_t p, std::size_t d) {
-  komunikat = k;
-  szczegol = "„";
-  if (d > DlugoscTokenuMaks) {
-    szczegol.append(tekst + p, DlugoscTokenuMaks);
-    szczegol += "…";
-  } else {
-    szczegol.append(tekst + p, d);
-  }
-  szczegol += "” na pozycji " + std::to_string(p + 1);
+bool Kompilator::Blad(KodBledu k, std::size_t p, std::size_t d) {
+  blad.kod = k;
+  blad.pozycja = p;
+  blad.dlugosc = d;
   return false;
 }
 
+// An unexpected character names the whole of a well-formed UTF-8 sequence.
 bool Kompilator::BladZnaku(std::size_t p) {
-  komunikat = "nieoczekiwany znak";
   const auto b = static_cast<unsigned char>(tekst[p]);
   std::size_t d = 0;  // length of a well-formed UTF-8 sequence starting here
   if (b >= 0xC2 && b <= 0xF4) {
@@ -181,15 +171,48 @@ bool Kompilator::BladZnaku(std::size_t p) {
     for (std::size_t i = 1; i < d; ++i)
       if ((static_cast<unsigned char>(tekst[p + i]) & 0xC0) != 0x80) d = 0;
   }
-  if (d > 0 || (b > 0x20 && b < 0x7F)) return Blad(komunikat, p, d > 0 ? d : 1);
-  if (b < 0x80) {
-    szczegol = "znak o kodzie " + std::to_string(b);
+  return Blad(KodBledu::NieoczekiwanyZnak, p, d > 0 ? d : 1);
+}
+
+// The detail of a failed Parsuj: the text the error names, in quotes (cut
+// after DlugoscTokenuMaks bytes), or the code of a character that cannot be
+// shown, and its position counted from 1. Empty when it names nothing.
+std::string Szczegol(const wyrazenie::Blad& b, const char* tekst) {
+  if (b.dlugosc == 0) return {};
+  std::string s;
+  const auto c = static_cast<unsigned char>(tekst[b.pozycja]);
+  if (b.kod == KodBledu::NieoczekiwanyZnak && b.dlugosc == 1 && !(c > 0x20 && c < 0x7F)) {
+    if (c < 0x80) {
+      s = "znak o kodzie " + std::to_string(c);
+    } else {
+      static const char cyfry[] = "0123456789ABCDEF";
+      s = std::string("bajt 0x") + cyfry[c >> 4] + cyfry[c & 15];
+    }
   } else {
-    static const char cyfry[] = "0123456789ABCDEF";
-    szczegol = std::string("bajt 0x") + cyfry[b >> 4] + cyfry[b & 15];
+    s = "„";
+    if (b.dlugosc > DlugoscTokenuMaks) {
+      s.append(tekst + b.pozycja, DlugoscTokenuMaks);
+      s += "…";
+    } else {
+      s.append(tekst + b.pozycja, b.dlugosc);
+    }
+    s += "”";
   }
-  szczegol += " na pozycji " + std::to_string(p + 1);
-  return false;
+  s += " na pozycji " + std::to_string(b.pozycja + 1);
+  return s;
+}
+
+// The message of an error, its "%" replaced by the name of its function or
+// variable.
+std::string Komunikat(const wyrazenie::Blad& b, const std::vector<std::string>& nazwy) {
+  std::string s = wyrazenie::WzorKomunikatu(b.kod);
+  if (const std::size_t p = s.find('%'); p != std::string::npos) {
+    const std::string nazwa = b.funkcja != nullptr ? std::string(b.funkcja)
+                              : b.zmienna >= 0     ? nazwy[static_cast<std::size_t>(b.zmienna)]
+                                                   : std::string();
+    s.replace(p, 1, nazwa);
+  }
+  return s;
 }
 
 bool Kompilator::Nastepny() {
@@ -226,7 +249,7 @@ bool Kompilator::Nastepny() {
       bool ujemny = false;
       if (q < dlugosc && (tekst[q] == '+' || tekst[q] == '-')) ujemny = tekst[q++] == '-';
       if (q >= dlugosc || !JestCyfra(tekst[q]))
-        return Blad("niepoprawny zapis liczby", poz, q - poz);
+        return Blad(KodBledu::NiepoprawnaLiczba, poz, q - poz);
       while (q < dlugosc && JestCyfra(tekst[q])) {
         if (wykladnik < 100000000) wykladnik = wykladnik * 10 + (tekst[q] - '0');
         ++q;
@@ -236,16 +259,16 @@ bool Kompilator::Nastepny() {
     }
     // A letter or a further point right after a number is not a separate token.
     if (p < dlugosc && (JestLitera(tekst[p]) || tekst[p] == '.'))
-      return Blad("niepoprawny zapis liczby", poz, p + 1 - poz);
+      return Blad(KodBledu::NiepoprawnaLiczba, poz, p + 1 - poz);
     const auto wynik =
         std::from_chars(tekst + poz, tekst + p, tokLiczba, std::chars_format::general);
     if (wynik.ec == std::errc::result_out_of_range) {
       // Decimal magnitude of the number: below the smallest double it is 0.
       const long long rzad = calkowitePrzed ? cyfryCalkowite + wykladnik : wykladnik - zeraPoKropce;
-      if (rzad > 0) return Blad("liczba poza zakresem", poz, p - poz);
+      if (rzad > 0) return Blad(KodBledu::LiczbaPozaZakresem, poz, p - poz);
       tokLiczba = 0.0;
     } else if (wynik.ec != std::errc() || wynik.ptr != tekst + p) {
-      return Blad("niepoprawny zapis liczby", poz, p - poz);
+      return Blad(KodBledu::NiepoprawnaLiczba, poz, p - poz);
     }
     token = Token::Liczba;
     tokDlug = p - poz;
@@ -392,8 +415,7 @@ bool Kompilator::Kompiluj() {
   bool operand = true;  // an operand is expected next (else an operator, ")" or the end)
   if (!Nastepny()) return false;
   if (token == Token::Koniec) {
-    komunikat = "puste wyrażenie";
-    return false;
+    return Blad(KodBledu::PusteWyrazenie, 0, 0);
   }
   for (;;) {
     if (operand) {
@@ -417,32 +439,35 @@ bool Kompilator::Kompiluj() {
             operand = false;
             break;
           }
-          const Funkcja* f = nullptr;
-          for (const Funkcja& g : Funkcje)
+          const wyrazenie::WpisFunkcji* f = nullptr;
+          for (const wyrazenie::WpisFunkcji& g : wyrazenie::Funkcje)
             if (nazwa == g.nazwa) f = &g;
           if (f != nullptr) {
             const std::size_t p = tokPoz, d = tokDlug;
             if (!Nastepny()) return false;
-            if (token != Token::Otworz) return Blad("brak nawiasu po nazwie funkcji", p, d);
+            if (token != Token::Otworz) return Blad(KodBledu::BrakNawiasuPoFunkcji, p, d);
             if (operatory.size() >= GlebokoscMaks)
-              return Blad("zbyt głębokie zagnieżdżenie", tokPoz, tokDlug);
+              return Blad(KodBledu::ZbytGlebokie, tokPoz, tokDlug);
             operatory.push_back({Operator::Funkcja, f->kod, tokPoz, tokDlug});
             break;
           }
-          if (nazwa == "pi") {
+          const wyrazenie::WpisStalej* c = nullptr;
+          for (const wyrazenie::WpisStalej& g : wyrazenie::Stale)
+            if (nazwa == g.nazwa) c = &g;
+          if (c != nullptr) {
             Rozkaz r{};
             r.kod = Kod::StalaNaStos;
-            r.stala = 3.141592653589793238462643383279502884;
+            r.stala = c->wartosc;
             Dopisz(r);
             operand = false;
             break;
           }
-          return Blad("nieznana nazwa", tokPoz, tokDlug);
+          return Blad(KodBledu::NieznanaNazwa, tokPoz, tokDlug);
         }
         case Token::Otworz:
         case Token::Minus:
           if (operatory.size() >= GlebokoscMaks)
-            return Blad("zbyt głębokie zagnieżdżenie", tokPoz, tokDlug);
+            return Blad(KodBledu::ZbytGlebokie, tokPoz, tokDlug);
           operatory.push_back({token == Token::Otworz ? Operator::Nawias : Operator::MinusJedno,
                                Kod::Koniec, tokPoz, tokDlug});
           break;
@@ -451,16 +476,17 @@ bool Kompilator::Kompiluj() {
         case Token::Razy:
         case Token::Przez:
         case Token::Potega:
-          return Blad("nieoczekiwany operator", tokPoz, tokDlug);
+          return Blad(KodBledu::NieoczekiwanyOperator, tokPoz, tokDlug);
         case Token::Zamknij: {
-          if (operatory.empty()) return Blad("nadmiarowy nawias zamykający", tokPoz, tokDlug);
+          if (operatory.empty()) return Blad(KodBledu::NadmiarowyNawias, tokPoz, tokDlug);
           const WpisOperatora& w = operatory.back();
-          if (w.op == Operator::Nawias) return Blad("puste nawiasy", tokPoz, tokDlug);
-          if (w.op == Operator::Funkcja) return Blad("brak argumentu funkcji", tokPoz, tokDlug);
-          return Blad("brak argumentu operatora", w.poz, w.dlug);
+          if (w.op == Operator::Nawias) return Blad(KodBledu::PusteNawiasy, tokPoz, tokDlug);
+          if (w.op == Operator::Funkcja)
+            return Blad(KodBledu::BrakArgumentuFunkcji, tokPoz, tokDlug);
+          return Blad(KodBledu::BrakArgumentuOperatora, w.poz, w.dlug);
         }
         case Token::Koniec:
-          return Blad("nieoczekiwany koniec wyrażenia", ostPoz, ostDlug);
+          return Blad(KodBledu::NieoczekiwanyKoniec, ostPoz, ostDlug);
       }
     } else {
       Operator op{};
@@ -484,7 +510,7 @@ bool Kompilator::Kompiluj() {
           while (!operatory.empty() && operatory.back().op != Operator::Nawias &&
                  operatory.back().op != Operator::Funkcja)
             Zdejmij();
-          if (operatory.empty()) return Blad("nadmiarowy nawias zamykający", tokPoz, tokDlug);
+          if (operatory.empty()) return Blad(KodBledu::NadmiarowyNawias, tokPoz, tokDlug);
           Zdejmij();  // the parenthesis, or the function with its argument
           break;
         case Token::Koniec:
@@ -493,12 +519,12 @@ bool Kompilator::Kompiluj() {
             // Name the innermost parenthesis left open (a function's entry
             // holds the position of its parenthesis).
             if (w.op == Operator::Nawias || w.op == Operator::Funkcja)
-              return Blad("brak nawiasu zamykającego", w.poz, 1);
+              return Blad(KodBledu::BrakNawiasuZamykajacego, w.poz, 1);
             Zdejmij();
           }
           return true;
         default:
-          return Blad("oczekiwano operatora", tokPoz, tokDlug);
+          return Blad(KodBledu::OczekiwanoOperatora, tokPoz, tokDlug);
       }
       if (token != Token::Zamknij) {
         // "^" is right-associative; the others pop operators of the same priority.
@@ -507,8 +533,7 @@ bool Kompilator::Kompiluj() {
                (op == Operator::Potega ? Priorytet(operatory.back().op) > pr
                                        : Priorytet(operatory.back().op) >= pr))
           Zdejmij();
-        if (operatory.size() >= GlebokoscMaks)
-          return Blad("zbyt głębokie zagnieżdżenie", tokPoz, tokDlug);
+        if (operatory.size() >= GlebokoscMaks) return Blad(KodBledu::ZbytGlebokie, tokPoz, tokDlug);
         operatory.push_back({op, Kod::Koniec, tokPoz, tokDlug});
         operand = true;
       }
@@ -548,12 +573,11 @@ int ObliczanieWyrazenia::Parsuj(int n, const char** nazwy, const double** wskazn
   }
   if (!k.Kompiluj()) {
     s.kod.clear();
-    s.komunikat = k.komunikat;
+    s.blad = k.blad;
+    s.komunikat = Komunikat(s.blad, s.nazwy);
     komunikatBledu = s.komunikat.c_str();
-    if (!k.szczegol.empty()) {
-      s.szczegol = std::move(k.szczegol);
-      szczegolBledu = s.szczegol.c_str();
-    }
+    s.szczegol = Szczegol(s.blad, tekst);
+    if (!s.szczegol.empty()) szczegolBledu = s.szczegol.c_str();
     return 1;
   }
   Rozkaz koniec{};
@@ -577,287 +601,216 @@ int ObliczanieWyrazenia::Parsuj(int n, const char** nazwy, const double** wskazn
 
 namespace {
 
-// Message of the first step whose result is not finite, its inputs being
+// The error of the first step whose result is not finite, its inputs being
 // finite: `kod` is a plain binary op (Dodaj ... Poteguj), Kwadrat or a function.
-const char* Przyczyna(Kod kod, double a, double b, std::string& bufor) {
+void Przyczyna(Kod kod, double a, double b, wyrazenie::Blad& blad) {
+  blad.funkcja = nullptr;
   switch (kod) {
     case Kod::Dodaj:
-      return "przepełnienie przy dodawaniu";
+      blad.kod = KodBledu::PrzepelnienieDodawania;
+      return;
     case Kod::Odejmij:
-      return "przepełnienie przy odejmowaniu";
+      blad.kod = KodBledu::PrzepelnienieOdejmowania;
+      return;
     case Kod::Mnoz:
-      return "przepełnienie przy mnożeniu";
+      blad.kod = KodBledu::PrzepelnienieMnozenia;
+      return;
     case Kod::Dziel:
-      return b == 0.0 ? "dzielenie przez zero" : "przepełnienie przy dzieleniu";
+      blad.kod = b == 0.0 ? KodBledu::DzieleniePrzezZero : KodBledu::PrzepelnienieDzielenia;
+      return;
     case Kod::Poteguj:
-      if (a < 0.0 && b != std::trunc(b)) return "potęga liczby ujemnej o wykładniku niecałkowitym";
-      if (a == 0.0 && b < 0.0) return "potęga zera o wykładniku ujemnym";
-      return "przepełnienie przy potęgowaniu";
+      blad.kod = a < 0.0 && b != std::trunc(b) ? KodBledu::PotegaUjemnej
+                 : a == 0.0 && b < 0.0         ? KodBledu::PotegaZera
+                                               : KodBledu::PrzepelnieniePotegowania;
+      return;
     case Kod::Kwadrat:
-      return "przepełnienie przy potęgowaniu";
-    case Kod::Sqrt:
-      return "pierwiastek kwadratowy z liczby ujemnej";
-    case Kod::Log:
-      return "logarytm (log) z liczby niedodatniej";
-    case Kod::Log10:
-      return "logarytm (log10) z liczby niedodatniej";
-    case Kod::Asin:
-      return "asin z liczby spoza przedziału [-1, 1]";
-    case Kod::Acos:
-      return "acos z liczby spoza przedziału [-1, 1]";
-    case Kod::Exp:
-    case Kod::Sinh:
-    case Kod::Cosh:
-      bufor = std::string("przepełnienie w funkcji ") + NazwaFunkcji(kod);
-      return bufor.c_str();
+      blad.kod = KodBledu::PrzepelnieniePotegowania;
+      return;
     default:
-      bufor = std::string("wynik funkcji ") + NazwaFunkcji(kod) + " nie jest liczbą skończoną";
-      return bufor.c_str();
+      blad.kod = wyrazenie::Funkcja(kod).blad;
+      blad.funkcja = wyrazenie::Funkcja(kod).nazwa;
+      return;
   }
 }
 
-// The fast pass: direct-threaded code (each op jumps straight to the next
-// one's handler), the top of the stack in a register, no per-op checks. `zly`
+// The fast pass, no per-op checks, the top of the stack in a register. `zly`
 // becomes non-zero (NaN) when a non-finite value entered an op that could
-// turn it back into a finite one.
+// turn it back into a finite one. Direct-threaded code (each op jumps
+// straight to the next one's handler) where the compiler has computed goto,
+// else a switch in a loop; both from the same list of ops and handlers.
+#if defined(__GNUC__) && !defined(MINIM_ROZDZIAL_SWITCH)
+#define WYRAZENIE_SKOKI 1
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpedantic"
+#else
+#define WYRAZENIE_SKOKI 0
+#endif
 double Szybko(const Rozkaz* r, double* sp, double& zly) {
-  static void* const etykiety[] = {&&StalaNaStos,
-                                   &&ZmiennaNaStos,
-                                   &&Dodaj,
-                                   &&Odejmij,
-                                   &&Mnoz,
-                                   &&Dziel,
-                                   &&Poteguj,
-                                   &&DodajStala,
-                                   &&OdejmijStala,
-                                   &&MnozStala,
-                                   &&DzielStala,
-                                   &&PotegujStala,
-                                   &&DodajZmienna,
-                                   &&OdejmijZmienna,
-                                   &&MnozZmienna,
-                                   &&DzielZmienna,
-                                   &&PotegujZmienna,
-                                   &&ZmiennaDodajStala,
-                                   &&ZmiennaOdejmijStala,
-                                   &&ZmiennaMnozStala,
-                                   &&ZmiennaDzielStala,
-                                   &&ZmiennaKwadrat,
-                                   &&DodajKwadrat,
-                                   &&DodajKwadratZmiennej,
-                                   &&Neguj,
-                                   &&Kwadrat,
-                                   &&Sin,
-                                   &&Cos,
-                                   &&Tan,
-                                   &&Asin,
-                                   &&Acos,
-                                   &&Atan,
-                                   &&Sinh,
-                                   &&Cosh,
-                                   &&Tanh,
-                                   &&Exp,
-                                   &&Log,
-                                   &&Log10,
-                                   &&Sqrt,
-                                   &&Abs,
-                                   &&Sgn,
-                                   &&Floor,
-                                   &&Ceil,
-                                   &&Koniec};
-  static_assert(sizeof etykiety / sizeof etykiety[0] == static_cast<int>(Kod::Koniec) + 1);
   double t = 0.0, z = 0.0;
+#if WYRAZENIE_SKOKI
+  static void* const etykiety[] = {
+#define WYRAZENIE_ETYKIETA(op, ...) &&op,
+      WYRAZENIE_ROZKAZY(WYRAZENIE_ETYKIETA) WYRAZENIE_JEZYK(WYRAZENIE_ETYKIETA, WYRAZENIE_POMIN)
+#undef WYRAZENIE_ETYKIETA
+      && Koniec};
+  static_assert(sizeof etykiety / sizeof etykiety[0] == static_cast<int>(Kod::Koniec) + 1);
+#define ROZKAZ(op) \
+  op:
 #define DALEJ goto* etykiety[static_cast<int>((++r)->kod)]
   goto* etykiety[static_cast<int>(r->kod)];
-StalaNaStos:
+#else
+#define ROZKAZ(op) case Kod::op:
+#define DALEJ break
+  for (;; ++r) switch (r->kod) {
+#endif
+  ROZKAZ(StalaNaStos)
   *++sp = t;
   t = r->stala;
   DALEJ;
-ZmiennaNaStos:
+  ROZKAZ(ZmiennaNaStos)
   *++sp = t;
   t = *r->zmienna;
   DALEJ;
-Dodaj:
+  ROZKAZ(Dodaj)
   t = *sp-- + t;
   DALEJ;
-Odejmij:
+  ROZKAZ(Odejmij)
   t = *sp-- - t;
   DALEJ;
-Mnoz:
+  ROZKAZ(Mnoz)
   t = *sp-- * t;
   DALEJ;
-Dziel:
+  ROZKAZ(Dziel)
   z += t * 0.0;
   t = *sp-- / t;
   DALEJ;
-Poteguj:
+  ROZKAZ(Poteguj)
   z += *sp * 0.0 + t * 0.0;
   t = std::pow(*sp--, t);
   DALEJ;
-DodajStala:
+  ROZKAZ(DodajStala)
   t += r->stala;
   DALEJ;
-OdejmijStala:
+  ROZKAZ(OdejmijStala)
   t -= r->stala;
   DALEJ;
-MnozStala:
+  ROZKAZ(MnozStala)
   t *= r->stala;
   DALEJ;
-DzielStala:
+  ROZKAZ(DzielStala)
   t /= r->stala;
   DALEJ;
-PotegujStala:
+  ROZKAZ(PotegujStala)
   z += t * 0.0;
   t = std::pow(t, r->stala);
   DALEJ;
-DodajZmienna:
+  ROZKAZ(DodajZmienna)
   t += *r->zmienna;
   DALEJ;
-OdejmijZmienna:
+  ROZKAZ(OdejmijZmienna)
   t -= *r->zmienna;
   DALEJ;
-MnozZmienna:
+  ROZKAZ(MnozZmienna)
   t *= *r->zmienna;
   DALEJ;
-DzielZmienna : {
-  const double b = *r->zmienna;
-  z += b * 0.0;
-  t /= b;
-  DALEJ;
-}
-PotegujZmienna : {
-  const double b = *r->zmienna;
-  z += t * 0.0 + b * 0.0;
-  t = std::pow(t, b);
-  DALEJ;
-}
-ZmiennaDodajStala:
+  ROZKAZ(DzielZmienna) {
+    const double b = *r->zmienna;
+    z += b * 0.0;
+    t /= b;
+    DALEJ;
+  }
+  ROZKAZ(PotegujZmienna) {
+    const double b = *r->zmienna;
+    z += t * 0.0 + b * 0.0;
+    t = std::pow(t, b);
+    DALEJ;
+  }
+  ROZKAZ(ZmiennaDodajStala)
   *++sp = t;
   t = *r->zmienna + r->stala;
   DALEJ;
-ZmiennaOdejmijStala:
+  ROZKAZ(ZmiennaOdejmijStala)
   *++sp = t;
   t = *r->zmienna - r->stala;
   DALEJ;
-ZmiennaMnozStala:
+  ROZKAZ(ZmiennaMnozStala)
   *++sp = t;
   t = *r->zmienna * r->stala;
   DALEJ;
-ZmiennaDzielStala:
+  ROZKAZ(ZmiennaDzielStala)
   *++sp = t;
   t = *r->zmienna / r->stala;
   DALEJ;
-ZmiennaKwadrat : {
-  *++sp = t;
-  const double v = *r->zmienna;
-  t = v * v;
-  DALEJ;
-}
-DodajKwadrat:
+  ROZKAZ(ZmiennaKwadrat) {
+    *++sp = t;
+    const double v = *r->zmienna;
+    t = v * v;
+    DALEJ;
+  }
+  ROZKAZ(DodajKwadrat)
   t = *sp-- + t * t;
   DALEJ;
-DodajKwadratZmiennej : {
-  const double v = *r->zmienna;
-  t = t + v * v;
-  DALEJ;
-}
-Neguj:
+  ROZKAZ(DodajKwadratZmiennej) {
+    const double v = *r->zmienna;
+    t = t + v * v;
+    DALEJ;
+  }
+  ROZKAZ(Neguj)
   t = -t;
   DALEJ;
-Kwadrat:
+  ROZKAZ(Kwadrat)
   t = t * t;
   DALEJ;
-Sin:
-  t = std::sin(t);
+  // t := f(t); a function that can hide a value that is not finite first adds its argument to z.
+#define WYRAZENIE_FUNKCJA(op, nazwa, wartosc, ukrywa, ...) \
+  ROZKAZ(op)                                               \
+  if (ukrywa) z += t * 0.0;                                \
+  t = wartosc(t);                                          \
   DALEJ;
-Cos:
-  t = std::cos(t);
-  DALEJ;
-Tan:
-  t = std::tan(t);
-  DALEJ;
-Asin:
-  t = std::asin(t);
-  DALEJ;
-Acos:
-  t = std::acos(t);
-  DALEJ;
-Atan:
-  z += t * 0.0;
-  t = std::atan(t);
-  DALEJ;
-Sinh:
-  t = std::sinh(t);
-  DALEJ;
-Cosh:
-  t = std::cosh(t);
-  DALEJ;
-Tanh:
-  z += t * 0.0;
-  t = std::tanh(t);
-  DALEJ;
-Exp:
-  z += t * 0.0;
-  t = std::exp(t);
-  DALEJ;
-Log:
-  t = std::log(t);
-  DALEJ;
-Log10:
-  t = std::log10(t);
-  DALEJ;
-Sqrt:
-  t = std::sqrt(t);
-  DALEJ;
-Abs:
-  t = std::fabs(t);
-  DALEJ;
-Sgn:
-  z += t * 0.0;
-  t = wyrazenie::Sygnum(t);
-  DALEJ;
-Floor:
-  t = std::floor(t);
-  DALEJ;
-Ceil:
-  t = std::ceil(t);
-  DALEJ;
-Koniec:
+  WYRAZENIE_JEZYK(WYRAZENIE_FUNKCJA, WYRAZENIE_POMIN)
+#undef WYRAZENIE_FUNKCJA
+  ROZKAZ(Koniec)
   zly = z;
   return t;
+#if !WYRAZENIE_SKOKI
+}
+#endif
+#undef ROZKAZ
 #undef DALEJ
 }
+#if WYRAZENIE_SKOKI
+#pragma GCC diagnostic pop
+#endif
 
 // The checked pass: the same arithmetic in the same order, step by step,
-// stopping at the first step whose result is not finite. Fills komunikat.
+// stopping at the first step whose result is not finite, whose error it
+// gives in `blad`; NaN then.
 [[gnu::noinline, gnu::cold]] double Sprawdzajac(const ObliczanieWyrazenia::Stan& s,
-                                                std::string& komunikat, bool& blad) {
+                                                wyrazenie::Blad& blad) {
   using wyrazenie::Dwuargumentowo;
   using wyrazenie::Jednoargumentowo;
   const double NaN = std::numeric_limits<double>::quiet_NaN();
   std::vector<double> stos;
   double t = 0.0, v = 0.0;
-  blad = true;
+  blad = wyrazenie::Blad{};
   // Reads the variable of r into v; false when it holds NaN or an infinity.
   auto zmienna = [&](const Rozkaz& r) {
     v = *r.zmienna;
     if (Skonczona(v)) return true;
-    komunikat = "wartość zmiennej " + s.nazwy[static_cast<std::size_t>(r.nrZmiennej)] +
-                (std::isnan(v) ? " nie jest liczbą" : " jest nieskończona");
+    blad.kod = std::isnan(v) ? KodBledu::ZmiennaNieLiczba : KodBledu::ZmiennaNieskonczona;
+    blad.zmienna = r.nrZmiennej;
     return false;
   };
   // Checks the result w of step k over a (and b).
   auto krok = [&](Kod k, double w, double a, double b) {
     if (Skonczona(w)) return true;
-    const char* p = Przyczyna(k, a, b, komunikat);
-    if (p != komunikat.c_str()) komunikat = p;
+    Przyczyna(k, a, b, blad);
     return false;
   };
   for (const Rozkaz& r : s.kod) {
     const Kod k = r.kod;
     const Kod baz = wyrazenie::Bazowy(k);
     if (k == Kod::Koniec) {
-      blad = false;
       return t;
     } else if (k == Kod::StalaNaStos) {
       stos.push_back(t);
@@ -914,7 +867,6 @@ Koniec:
       t = w;
     }
   }
-  blad = false;
   return t;
 }
 
@@ -922,11 +874,18 @@ Koniec:
 
 bool ObliczanieWyrazenia::MaKodMaszynowy() const { return maszynowa != nullptr; }
 
+const wyrazenie::Blad& ObliczanieWyrazenia::OstatniBlad() const {
+  static const wyrazenie::Blad brak;
+  return komunikatBledu != nullptr ? stan->blad : brak;
+}
+
 double ObliczanieWyrazenia::WartoscWolniej() {
   Stan& s = *stan;
   if (maszynowa == nullptr) {
     if (s.kod.empty()) [[unlikely]] {
-      komunikatBledu = "brak poprawnie skompilowanego wyrażenia";
+      s.blad = wyrazenie::Blad{};
+      s.blad.kod = KodBledu::BrakWyrazenia;
+      komunikatBledu = wyrazenie::WzorKomunikatu(s.blad.kod);
       return std::numeric_limits<double>::quiet_NaN();
     }
     double zly;
@@ -937,8 +896,12 @@ double ObliczanieWyrazenia::WartoscWolniej() {
     }
   }
   // A runtime error: the checked pass finds the op and its cause.
-  bool blad = false;
-  const double w2 = Sprawdzajac(s, s.komunikat, blad);
-  komunikatBledu = blad ? s.komunikat.c_str() : nullptr;
+  const double w2 = Sprawdzajac(s, s.blad);
+  if (s.blad.kod == KodBledu::Brak) {
+    komunikatBledu = nullptr;
+  } else {
+    s.komunikat = Komunikat(s.blad, s.nazwy);
+    komunikatBledu = s.komunikat.c_str();
+  }
   return w2;
 }

@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <memory>
 
+#include "evaluator/BledyWyrazenia.h"
+
 class ObliczanieWyrazenia {
  public:
   ObliczanieWyrazenia();
@@ -51,6 +53,10 @@ class ObliczanieWyrazenia {
   const char* komunikatBledu = nullptr;
   // Detail of a failed Parsuj (the offending token and its position), or null.
   const char* szczegolBledu = nullptr;
+
+  // The error behind komunikatBledu and szczegolBledu, as a code and where
+  // it arose; its code is Brak while komunikatBledu is null.
+  const wyrazenie::Blad& OstatniBlad() const;
 
   struct Stan;  // compiled form and error texts
 

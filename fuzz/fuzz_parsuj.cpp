@@ -2,7 +2,9 @@
 // compiled over one, two and three variables and, when it compiles,
 // evaluated at a few points. Besides crashes, hangs, leaks and undefined
 // behaviour, it checks the promises of the interface: the return value of
-// Parsuj agrees with komunikatBledu, and a failed evaluation gives NaN.
+// Parsuj agrees with komunikatBledu, a failed evaluation gives NaN, the
+// error code is set exactly when komunikatBledu is, and a failed Parsuj
+// names a part of the text.
 // Where the machine-code tier is built, a second evaluator compiled without
 // it must give the same bits and the same messages at every point.
 #include <cmath>
@@ -18,6 +20,9 @@
 namespace {
 bool TeSameTeksty(const char* a, const char* b) {
   return (a == nullptr) == (b == nullptr) && (a == nullptr || std::strcmp(a, b) == 0);
+}
+bool KodZgodny(const ObliczanieWyrazenia& e) {
+  return (e.OstatniBlad().kod == wyrazenie::KodBledu::Brak) == (e.komunikatBledu == nullptr);
 }
 }  // namespace
 
@@ -41,6 +46,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
 #endif
     if (!TeSameTeksty(parser.komunikatBledu, interpreter.komunikatBledu)) __builtin_trap();
     if ((kod == 0) != (parser.komunikatBledu == nullptr)) __builtin_trap();
+    if (!KodZgodny(parser) || parser.OstatniBlad().kod != interpreter.OstatniBlad().kod)
+      __builtin_trap();
+    if (kod != 0 && parser.OstatniBlad().pozycja + parser.OstatniBlad().dlugosc > rozmiar)
+      __builtin_trap();
     if (parser.komunikatBledu) {
       // The texts must be readable, whole.
       volatile std::size_t d = std::strlen(parser.komunikatBledu);
@@ -54,6 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
       const double w = interpreter.WartoscWyrazenia();
       if (std::memcmp(&v, &w, sizeof v) != 0 && !(std::isnan(v) && std::isnan(w))) __builtin_trap();
       if (!TeSameTeksty(parser.komunikatBledu, interpreter.komunikatBledu)) __builtin_trap();
+      if (!KodZgodny(parser) || !KodZgodny(interpreter)) __builtin_trap();
       if (parser.komunikatBledu) {
         volatile std::size_t d = std::strlen(parser.komunikatBledu);
         (void)d;

@@ -78,6 +78,7 @@ MetodaMinim::Zrodlo MetodaMinim::RozpocznijPrzebieg() {
 }
 
 void MetodaMinim::ZakonczPrzebieg() {
+  czasPrzebiegu = Zegar::now() - poczatek;
   wTrakcie = false;
   ZamknijOknoPostepu();
 }

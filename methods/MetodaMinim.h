@@ -41,6 +41,8 @@ class MetodaMinim {
 
   // Evaluations of the function in the current or the last run.
   std::uint64_t liczbaObliczen = 0;
+  // How long the last run took, from its first evaluation to its end.
+  std::chrono::nanoseconds czasPrzebiegu{0};
 
  protected:
   // Evaluations between two looks at the clock. Cheap enough that reading

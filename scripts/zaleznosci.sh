@@ -9,6 +9,7 @@ PAKIETY=(
   gnuplot-qt
   libbenchmark-dev libmuparser-dev libasmjit-dev
   clang libclang-rt-14-dev
+  g++-mingw-w64-x86-64 wine wine64
   xvfb xauth x11-utils xdotool imagemagick
   locales
   desktop-file-utils

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "evaluator/JitWyrazenia.h"
+#include "evaluator/KodWyrazenia.h"
 #include "evaluator/ObliczanieWyrazenia.h"
 #include "wspolne/Zmienne.h"
 
@@ -74,7 +75,9 @@ std::string Porownaj(DwaPoziomy& d, std::string* komunikat = nullptr) {
   return bufor;
 }
 
-// Random texts over the whole grammar, from a fixed seed.
+// Random texts over the whole grammar, from a fixed seed; each number is
+// drawn in a statement of its own, so the texts do not depend on the order
+// in which a compiler evaluates operands.
 class Generator {
  public:
   explicit Generator(std::uint64_t ziarno) : los(ziarno) {}
@@ -84,8 +87,12 @@ class Generator {
 
   std::string Wyrazenie(int d) {
     std::string t = Skladnik(d);
-    for (int k = Los(3); k > 0; --k)
-      t += Odstep() + (Szansa(50) ? "+" : "-") + Odstep() + Skladnik(d);
+    for (int k = Los(3); k > 0; --k) {
+      t += Odstep();
+      t += Szansa(50) ? "+" : "-";
+      t += Odstep();
+      t += Skladnik(d);
+    }
     return t;
   }
 
@@ -94,7 +101,7 @@ class Generator {
     if (poziomy == 0) return Liscie();
     static const char* const ops[] = {"+", "-", "*", "/", "^"};
     std::string wnetrze = Lancuch(poziomy - 1);
-    if (Szansa(30)) wnetrze = std::string(Funkcje[Los(LiczbaFunkcji)]) + "(" + wnetrze + ")";
+    if (Szansa(30)) wnetrze = std::string(Funkcja(Los(LiczbaFunkcji))) + "(" + wnetrze + ")";
     const char* op = ops[Los(Szansa(90) ? 4 : 5)];
     return Liscie() + op + "(" + wnetrze + ")";
   }
@@ -108,7 +115,7 @@ class Generator {
       t += ops[Los(5)];
       const bool funkcja = Szansa(50);
       if (funkcja) {
-        t += Funkcje[Los(LiczbaFunkcji)];
+        t += Funkcja(Los(LiczbaFunkcji));
         t += "(";
       } else {
         t += "(";
@@ -121,10 +128,8 @@ class Generator {
     return t;
   }
 
-  static constexpr const char* Funkcje[] = {"sin",  "cos",  "tan",  "asin",  "acos", "atan",
-                                            "sinh", "cosh", "tanh", "exp",   "log",  "log10",
-                                            "sqrt", "abs",  "sgn",  "floor", "ceil"};
-  static constexpr int LiczbaFunkcji = sizeof Funkcje / sizeof Funkcje[0];
+  static const char* Funkcja(int i) { return wyrazenie::Funkcje[i].nazwa; }
+  static constexpr int LiczbaFunkcji = sizeof wyrazenie::Funkcje / sizeof wyrazenie::Funkcje[0];
 
  private:
   std::mt19937_64 los;
@@ -141,7 +146,10 @@ class Generator {
   }
 
   std::string Czynnik(int d) {
-    if (Szansa(12)) return std::string(Szansa(75) ? "-" : "+") + Czynnik(d);
+    if (Szansa(12)) {
+      const std::string znak = Szansa(75) ? "-" : "+";
+      return znak + Czynnik(d);
+    }
     std::string t = Podstawa(d);
     if (Szansa(22)) {
       static const char* const wykladniki[] = {"2", "3",    "0.5", "-1",  "-2", "2.5", "0",
@@ -157,7 +165,10 @@ class Generator {
   std::string Podstawa(int d) {
     const int r = d <= 0 ? 0 : Los(100);
     if (r < 50) return Liscie();
-    if (r < 75) return std::string(Funkcje[Los(LiczbaFunkcji)]) + "(" + Wyrazenie(d - 1) + ")";
+    if (r < 75) {
+      const std::string f = Funkcja(Los(LiczbaFunkcji));
+      return f + "(" + Wyrazenie(d - 1) + ")";
+    }
     return std::string("(") + Wyrazenie(d - 1) + ")";
   }
 
@@ -193,6 +204,9 @@ class TestJitRoznicowy : public QObject {
  private Q_SLOTS:
   void cleanup() { wyrazenie::WlaczKodMaszynowy(true); }
   void losoweWyrazenia();
+  void kazdaFunkcjaTabeli_data();
+  void kazdaFunkcjaTabeli();
+  void rozkazBezObnizeniaOdrzucony();
   void bledyWykonania_data();
   void bledyWykonania();
   void zmienneDalekoOdSiebie();
@@ -261,6 +275,80 @@ void TestJitRoznicowy::losoweWyrazenia() {
         "przepełnienie w funkcji cosh", "wartość zmiennej x1 nie jest liczbą",
         "wartość zmiennej x2 jest nieskończona"})
     QVERIFY2(komunikaty[k] > 0, k);
+}
+
+// Every function of the language's table, in both tiers, alone and with a
+// stack that lives across its call, at ordinary and special points: the
+// same bits and messages in both, the value of its implementation, the
+// error of its row, and a "hides" column that tells the truth.
+void TestJitRoznicowy::kazdaFunkcjaTabeli_data() {
+  QTest::addColumn<int>("i");
+  for (int i = 0; i < Generator::LiczbaFunkcji; ++i)
+    QTest::newRow(wyrazenie::Funkcje[i].nazwa) << i;
+}
+
+void TestJitRoznicowy::kazdaFunkcjaTabeli() {
+  QFETCH(int, i);
+  const wyrazenie::WpisFunkcji& f = wyrazenie::Funkcje[i];
+  const std::string n = f.nazwa;
+  QVERIFY(std::string(f.pomoc).rfind(n + "(", 0) == 0);
+  QVERIFY(*f.gnuplot != '\0');
+  static const double punkty[] = {0.0,   -0.0,   0.5,      -0.5,   1.0,    -1.0,  1.0000001, 2.5,
+                                  -2.5,  7.25,   -7.25,    1e-300, 1e-310, 709.0, 710.0,     -710.0,
+                                  1e300, -1e300, 123456.7, NaN,    Inf,    -Inf};
+  // A value that is not finite must stay so unless the row says it can hide it.
+  bool ukryta = false;
+  for (double v : {NaN, Inf, -Inf}) ukryta = ukryta || std::isfinite(f.wartosc(v));
+  QCOMPARE(ukryta, f.ukrywa);
+
+  Zmienne z(2);
+  for (const std::string& tekst :
+       {n + "(x1)", "x2*(x1-" + n + "(x1-x2))+" + n + "(x2)/x1", n + "(x1)^2+1/" + n + "(x2)"}) {
+    DwaPoziomy d;
+    QCOMPARE(z.Parsuj(d, tekst), 0);
+    QCOMPARE(d.m.MaKodMaszynowy(), JestKodMaszynowy);
+    for (double x1 : punkty) {
+      for (double x2 : {0.75, -3.0, x1}) {
+        z.wartosci = {x1, x2};
+        std::string k;
+        const std::string roznica = Porownaj(d, &k);
+        QVERIFY2(roznica.empty(), (tekst + ": " + roznica).c_str());
+      }
+    }
+  }
+  // Alone, it is its implementation, or the error of its row.
+  DwaPoziomy d;
+  QCOMPARE(z.Parsuj(d, n + "(x1)"), 0);
+  for (double x : punkty) {
+    z.wartosci[0] = x;
+    const double w = d.m.WartoscWyrazenia();
+    const double oczekiwana = f.wartosc(x);
+    const wyrazenie::Blad& b = d.m.OstatniBlad();
+    if (!std::isfinite(x)) {
+      QVERIFY(b.kod == (std::isnan(x) ? wyrazenie::KodBledu::ZmiennaNieLiczba
+                                      : wyrazenie::KodBledu::ZmiennaNieskonczona));
+    } else if (!std::isfinite(oczekiwana)) {
+      QVERIFY(b.kod == f.blad);
+      QCOMPARE(std::string(b.funkcja), n);
+    } else {
+      QVERIFY2(d.m.komunikatBledu == nullptr, d.m.komunikatBledu);
+      QVERIFY(TeSame(w, oczekiwana));
+    }
+  }
+}
+
+// An op the machine code has no lowering for makes it refuse the whole code.
+void TestJitRoznicowy::rozkazBezObnizeniaOdrzucony() {
+  double x = 1.0;
+  std::vector<wyrazenie::Rozkaz> kod(3);
+  kod[0].kod = wyrazenie::Kod::ZmiennaNaStos;
+  kod[0].zmienna = &x;
+  kod[1].kod = wyrazenie::Kod::Sin;
+  kod[2].kod = wyrazenie::Kod::Koniec;
+  wyrazenie::KodMaszynowy m;
+  QCOMPARE(m.Kompiluj(kod) != nullptr, JestKodMaszynowy);
+  kod[1].kod = static_cast<wyrazenie::Kod>(static_cast<int>(wyrazenie::Kod::Koniec) + 1);
+  QVERIFY(m.Kompiluj(kod) == nullptr);
 }
 
 void TestJitRoznicowy::bledyWykonania_data() {

@@ -2,6 +2,7 @@
 // grammar both share (+ - * / ^, unary minus, parentheses, sin cos tan exp
 // sqrt abs, log as the natural logarithm), at random points: wherever both
 // give a finite value, the values agree within a few units in the last place.
+// The texts are the same whichever compiler built the test.
 
 #include <muParser.h>
 
@@ -27,61 +28,103 @@ std::uint64_t Ulp(double a, double b) {
   return ka > kb ? std::uint64_t(ka) - std::uint64_t(kb) : std::uint64_t(kb) - std::uint64_t(ka);
 }
 
+// One generated expression as the evaluator reads it and as muParser gets
+// it: the same but for squares, which muParser computes with an error of an
+// ulp (x^2 is not x*x there) that a later ill-conditioned step can blow up
+// far beyond any tolerance, while the evaluator squares exactly. muParser
+// gets x*x instead.
+struct Tekst {
+  std::string nasz, mu;
+  Tekst& operator+=(const Tekst& t) {
+    nasz += t.nasz;
+    mu += t.mu;
+    return *this;
+  }
+  Tekst& operator+=(const std::string& t) {
+    nasz += t;
+    mu += t;
+    return *this;
+  }
+};
+
+// Each random number is drawn in a statement of its own, so the texts do
+// not depend on the order in which a compiler evaluates operands.
 class Generator {
  public:
   explicit Generator(std::uint32_t ziarno) : los(ziarno) {}
 
-  std::string Wyrazenie(int glebokosc) {
-    std::string s = Skladnik(glebokosc);
+  Tekst Wyrazenie(int glebokosc) {
+    Tekst s = Skladnik(glebokosc);
     const int ile = Los(0, glebokosc > 0 ? 2 : 0);
     for (int i = 0; i < ile; ++i) {
-      s += Los(0, 1) ? "+" : "-";
+      s += std::string(Los(0, 1) ? "+" : "-");
       s += Skladnik(glebokosc - 1);
     }
     return s;
   }
 
  private:
-  std::string Skladnik(int glebokosc) {
-    std::string s = Jednoargumentowy(glebokosc);
+  Tekst Skladnik(int glebokosc) {
+    Tekst s = Jednoargumentowy(glebokosc);
     const int ile = Los(0, glebokosc > 0 ? 2 : 0);
     for (int i = 0; i < ile; ++i) {
-      s += Los(0, 1) ? "*" : "/";
+      s += std::string(Los(0, 1) ? "*" : "/");
       s += Jednoargumentowy(glebokosc - 1);
     }
     return s;
   }
   // Unary minus applies to a whole power: -a^b is -(a^b) in both.
-  std::string Jednoargumentowy(int glebokosc) {
-    if (Los(0, 5) == 0) return std::string(1, '-').append(Potega(glebokosc));
+  Tekst Jednoargumentowy(int glebokosc) {
+    if (Los(0, 5) == 0) {
+      Tekst s{"-", "-"};
+      s += Potega(glebokosc);
+      return s;
+    }
     return Potega(glebokosc);
   }
-  std::string Potega(int glebokosc) {
-    std::string s = Podstawa(glebokosc);
+  Tekst Potega(int glebokosc) {
+    Tekst s = Podstawa(glebokosc);
     if (Los(0, 4) == 0) {
       // Small exponents keep most values finite; a negative one is written
       // as a unary minus in the exponent.
       static const char* const wykladniki[] = {"2", "3", "0.5", "-1", "1.5", "x1", "(x2/2)"};
-      s += "^";
-      s += wykladniki[Los(0, 6)];
+      const std::string w = wykladniki[Los(0, 6)];
+      if (w == "2") {
+        s.mu = "((" + s.mu + ")*(" + s.mu + "))";
+        s.nasz += "^2";
+      } else {
+        s += "^" + w;
+      }
     }
     return s;
   }
-  std::string Podstawa(int glebokosc) {
+  Tekst Podstawa(int glebokosc) {
     const int rodzaj = Los(0, glebokosc > 0 ? 9 : 3);
     switch (rodzaj) {
-      case 0:
-        return Liczba();
+      case 0: {
+        const std::string l = Liczba();
+        return {l, l};
+      }
       case 1:
       case 2:
-      case 3:
-        return std::string(1, 'x').append(std::to_string(Los(1, 3)));
+      case 3: {
+        const std::string x = "x" + std::to_string(Los(1, 3));
+        return {x, x};
+      }
       case 4:
-      case 5:
-        return std::string(1, '(').append(Wyrazenie(glebokosc - 1)).append(")");
+      case 5: {
+        Tekst s{"(", "("};
+        s += Wyrazenie(glebokosc - 1);
+        s += std::string(")");
+        return s;
+      }
       default: {
         static const char* const funkcje[] = {"sin", "cos", "tan", "exp", "sqrt", "abs", "log"};
-        return std::string(funkcje[Los(0, 6)]) + "(" + Wyrazenie(glebokosc - 1) + ")";
+        const std::string f = funkcje[Los(0, 6)];
+        Tekst s{f + "(", f + "("};
+        s += Wyrazenie(glebokosc - 1);
+        s += std::string(")");
+        return s;
       }
     }
   }
@@ -116,12 +159,13 @@ class TestRoznicowyMuParser : public QObject {
     std::uniform_real_distribution<double> punkt(-4.0, 4.0);
     int porownane = 0, wyrazenia = 0;
     for (int k = 0; k < 4000; ++k) {
-      const std::string tekst = gen.Wyrazenie(4);
+      const Tekst t = gen.Wyrazenie(4);
+      const std::string& tekst = t.nasz;
       nasz.Parsuj(3, nazwy, wskazniki, tekst.c_str());
       if (nasz.komunikatBledu != nullptr)
         QFAIL(qPrintable(QString::fromStdString(tekst) + QStringLiteral(": ") +
                          QString::fromUtf8(nasz.komunikatBledu)));
-      mu.SetExpr(tekst);
+      mu.SetExpr(t.mu);
       ++wyrazenia;
       for (int p = 0; p < 8; ++p) {
         for (double& v : x) v = punkt(los);

@@ -10,6 +10,8 @@
 #include <cmath>
 
 #include "app/OknoPomocy.h"
+#include "app/TForm1.h"
+#include "evaluator/KodWyrazenia.h"
 #include "evaluator/ObliczanieWyrazenia.h"
 
 namespace {
@@ -118,19 +120,38 @@ class TestPomoc : public QObject {
     QVERIFY(ile >= 8);
   }
 
-  // The functions the evaluator knows, each in the table and each compiling.
+  // Every function and constant of the evaluator's table: the page lists it
+  // as the table says (functions in their section, constants with the
+  // variables), it compiles, and the plot script hands gnuplot the name the
+  // table gives.
   void funkcje_data() {
     QTest::addColumn<QString>("nazwa");
-    for (const char* f : {"sin", "cos", "tan", "asin", "acos", "atan", "sinh", "cosh", "tanh",
-                          "exp", "log", "log10", "sqrt", "abs", "sgn", "floor", "ceil"})
-      QTest::newRow(f) << QString::fromLatin1(f);
+    QTest::addColumn<QString>("sekcja");
+    QTest::addColumn<QString>("pomoc");
+    QTest::addColumn<QString>("wyrazenie");
+    QTest::addColumn<QString>("dlaGnuplota");
+    for (const wyrazenie::WpisFunkcji& f : wyrazenie::Funkcje)
+      QTest::newRow(f.nazwa) << QString::fromLatin1(f.nazwa) << QStringLiteral("funkcje")
+                             << QString::fromLatin1(f.pomoc)
+                             << QString::fromLatin1(f.nazwa) + QStringLiteral("(x1)")
+                             << QString::fromLatin1(f.gnuplot) + QStringLiteral("(x)");
+    for (const wyrazenie::WpisStalej& c : wyrazenie::Stale)
+      QTest::newRow(c.nazwa) << QString::fromLatin1(c.nazwa) << QStringLiteral("zmienne")
+                             << QString::fromLatin1(c.pomoc)
+                             << QString::fromLatin1(c.nazwa) + QStringLiteral("*x1")
+                             << QString::fromLatin1(c.gnuplot) + QStringLiteral("*x");
   }
   void funkcje() {
     QFETCH(QString, nazwa);
-    QVERIFY(Sekcja(strona, QStringLiteral("funkcje"))
-                .contains(QStringLiteral("<tt>%1(x)</tt>").arg(nazwa)));
+    QFETCH(QString, sekcja);
+    QFETCH(QString, pomoc);
+    QFETCH(QString, wyrazenie);
+    QFETCH(QString, dlaGnuplota);
+    QVERIFY2(Sekcja(strona, sekcja).contains(QStringLiteral("<tt>%1</tt>").arg(pomoc)),
+             qPrintable(pomoc));
     Wyrazenie w;
-    QCOMPARE(w.Kompiluj(nazwa + QStringLiteral("(0.5)")), QString());
+    QCOMPARE(w.Kompiluj(wyrazenie), QString());
+    QCOMPARE(TForm1::TranslateForGnuplot(wyrazenie), dlaGnuplota);
   }
 
   // "<tt>expression</tt> = number" anywhere on the page, also with a

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Builds the evaluator's tests (build-switch) with the portable dispatch of
+# its interpreter — a switch, as compilers without computed goto get it —
+# and without the machine-code tier, so that every evaluation goes through
+# that switch, and runs them. Only the targets those tests need are built.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+BUDOWA=build-switch
+
+WERROR=OFF
+[ -n "${CI:-}" ] && WERROR=ON
+cmake -S . -B "$BUDOWA" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMINIM_ROZDZIAL_SWITCH=ON \
+  -DCMAKE_DISABLE_FIND_PACKAGE_asmjit=ON -DMINIM_BENCH=OFF -DMINIM_WERROR=$WERROR >/dev/null
+cmake --build "$BUDOWA" --target evaluator_tst_obliczaniewyrazenia evaluator_tst_jit_roznicowy \
+  evaluator_tst_roznicowy_muparser rdzen_sprawdz_rdzen
+
+cd "$BUDOWA"
+ctest --output-on-failure -j "$(nproc)" -R '^(evaluator|rdzen)_'
