@@ -22,6 +22,7 @@
 #include "app/Komunikat.h"
 #include "app/OknoPomocy.h"
 #include "app/Rozmieszczenie.h"
+#include "app/OknoPrzebiegu.h"
 #include "app/TekstyLiczbQt.h"
 #include "app/Uklad.h"
 #include "methods/GaussSeidel.h"
@@ -121,6 +122,8 @@ TForm1::TForm1(QWidget* owner) : QMainWindow(owner) {
 }
 
 TForm1::~TForm1() {
+  delete oknoPrzebiegu;  // it reads przebiegSzukania
+  oknoPrzebiegu = nullptr;
   delete metoda;
   metoda = nullptr;
   ZwolnijZmienne();
@@ -276,6 +279,12 @@ void TForm1::ZbudujMenu() {
   Opcje1->setObjectName(QStringLiteral("Opcje1"));
   Opcjewykresu1 = pozycja(Opcje1, "Opcjewykresu1", QStringLiteral("Opcje wykresu"),
                           &TForm1::Opcjewykresu1Click);
+  Przebiegszukania1 = pozycja(Opcje1, "Przebiegszukania1", QStringLiteral("Przebieg szukania"),
+                              &TForm1::Przebiegszukania1Click);
+  Rysujdrogszukania1 = pozycja(Opcje1, "Rysujdrogszukania1", QStringLiteral("Rysuj drogę szukania"),
+                               &TForm1::Rysujdrogszukania1Click);
+  Rysujdrogszukania1->setCheckable(true);
+  Rysujdrogszukania1->setChecked(false);
 
   Pomoc1 = menuBar()->addMenu(QStringLiteral("P&omoc"));
   Pomoc1->setObjectName(QStringLiteral("Pomoc1"));
@@ -483,6 +492,9 @@ void TForm1::BodnowaClick() {
   Eilzm->setFocus();
   SBopbl->setText(QString());
   metoda->OdNowa();
+  przebiegSzukania.Wyczysc();
+  funkcjaPrzebiegu.clear();
+  PrzebiegZmieniony();
   ilzm = 0;
   DopasujFormularz();
 }
@@ -547,6 +559,7 @@ void TForm1::BliczClick() {
   }
   // The result may reach far below the window.
   DopasujFormularz();
+  PrzebiegZmieniony();
   if (zamknijPoSzukaniu) close();
 }
 
@@ -684,4 +697,40 @@ void TForm1::PokazBrakPamieci() {
                            "Program działa dalej; zamknij inne programy albo zmniejsz "
                            "liczbę zmiennych."),
             this);
+}
+
+// ---------------------------------------------------------------------------
+// The course of the last search
+
+void TForm1::Przebiegszukania1Click() {
+  try {
+    if (oknoPrzebiegu == nullptr) oknoPrzebiegu = new OknoPrzebiegu(przebiegSzukania, this);
+    PrzebiegZmieniony();
+  } catch (const std::bad_alloc&) {
+    PokazBrakPamieci();
+    return;
+  }
+  oknoPrzebiegu->show();
+  oknoPrzebiegu->raise();
+  oknoPrzebiegu->activateWindow();
+}
+
+// The item holds its own check mark; the plot command reads it.
+void TForm1::Rysujdrogszukania1Click() {}
+
+void TForm1::PrzebiegZmieniony() {
+  if (oknoPrzebiegu == nullptr) return;
+  try {
+    QString opis;
+    if (!przebiegSzukania.Pusty())
+      opis = Lnazwametody->text() + QStringLiteral(", f = ") + funkcjaPrzebiegu;
+    oknoPrzebiegu->Odswiez(opis);
+  } catch (const std::bad_alloc&) {
+    PokazBrakPamieci();
+  }
+}
+
+bool TForm1::RysujDroge() const {
+  return Rysujdrogszukania1->isChecked() && !przebiegSzukania.Pusty() && (ilzm == 1 || ilzm == 2) &&
+         przebiegSzukania.Zmienne() == ilzm && funkcjaPrzebiegu == Ef->text();
 }

@@ -12,6 +12,7 @@
 
 #include "app/Etykieta.h"
 #include "evaluator/ObliczanieWyrazenia.h"
+#include "methods/ZapisPrzebiegu.h"
 
 class QAction;
 class QLabel;
@@ -20,6 +21,7 @@ class QMenu;
 class QPushButton;
 class QScrollArea;
 class MetodaMinim;
+class OknoPrzebiegu;
 
 class TForm1 : public QMainWindow {
   Q_OBJECT
@@ -59,6 +61,8 @@ class TForm1 : public QMainWindow {
   QAction* GaussaSeidla1 = nullptr;
   QMenu* Opcje1 = nullptr;
   QAction* Opcjewykresu1 = nullptr;
+  QAction* Przebiegszukania1 = nullptr;
+  QAction* Rysujdrogszukania1 = nullptr;  // checkable, off at start
   QMenu* Pomoc1 = nullptr;
   QAction* Oprogramie1 = nullptr;
   QAction* Pomocdoparserawyraearytmetycznych1 = nullptr;
@@ -141,6 +145,20 @@ class TForm1 : public QMainWindow {
 
   // The message shown instead of a crash when memory runs out.
   void PokazBrakPamieci();
+
+  // --- The course of the last search ---
+  // Filled by the methods while they search; emptied by every restart, and
+  // so by every change of method.
+  ZapisPrzebiegu przebiegSzukania;
+  QString funkcjaPrzebiegu;                // the function text of that search
+  OknoPrzebiegu* oknoPrzebiegu = nullptr;  // made on first use
+  void Przebiegszukania1Click();
+  void Rysujdrogszukania1Click();
+  // Shows the course anew in its window, when that is open.
+  void PrzebiegZmieniony();
+  // True when the plot is to show the path: the option is on and the last
+  // search ran on the function now in Ef, of 1 or 2 variables.
+  bool RysujDroge() const;
 
  protected:
   // Closing the window during a search stops the search first and closes the

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <algorithm>
 #include <cmath>
 
@@ -71,10 +72,14 @@ void MetodaMinim::PrzerwijSzukanie() {
 }
 
 MetodaMinim::Zrodlo MetodaMinim::ZrodloPrzebiegu() const {
-  return {&Form1->parser, Form1->wartosciZmiennych, Form1->ilzm};
+  return {&Form1->parser, Form1->wartosciZmiennych, Form1->ilzm, &Form1->przebiegSzukania};
 }
 
 void MetodaMinim::RozpocznijPrzebieg() {
+  // A new course, on the function as it was compiled for this run; first,
+  // as it may run out of memory before anything else has changed.
+  Form1->przebiegSzukania.Zacznij(Form1->ilzm, krokDoPokazania != nullptr);
+  Form1->funkcjaPrzebiegu = Form1->Ef->text();
   wTrakcie = true;
   przerwano = false;
   liczbaObliczen = 0;

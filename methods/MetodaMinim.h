@@ -14,6 +14,7 @@
 #include "evaluator/ObliczaniePrzyrostowe.h"
 #include "evaluator/ObliczanieWyrazenia.h"
 #include "methods/Szukanie.h"
+#include "methods/ZapisPrzebiegu.h"
 
 class OknoPostepu;
 
@@ -57,11 +58,13 @@ class MetodaMinim {
   // functions are looked at every few milliseconds.
   static constexpr std::uint32_t kObliczenMiedzySprawdzeniami = 1024;
 
-  // What a run evaluates: the evaluator, the value table it reads, n.
+  // What a run evaluates: the evaluator, the value table it reads, n, and
+  // where its course goes.
   struct Zrodlo {
     ObliczanieWyrazenia* parser;
     double* tabela;
     int n;
+    ZapisPrzebiegu* zapis;  // the run's course (the main window's przebiegSzukania)
   };
   // The two ways of a run to get the function's value: the whole function
   // every time, or again only what the changed coordinates touch (for long
@@ -127,9 +130,24 @@ class MetodaMinim {
     // search meets is no smaller than one it accepted before, or leads on to
     // the next accepted point, whose value is smaller still; so this is the
     // smallest value met, kept without a comparison per evaluation.
-    void Start(const double*, double wartosc, double) { Lepsza(wartosc); }
-    void NowaBaza(const double*, double wartosc, double) { Lepsza(wartosc); }
-    void Ruch(const double*, double wartosc, double) { Lepsza(wartosc); }
+    //
+    // These points, and each shorter step, are the run's course too: each
+    // goes into it with the value there, the evaluations so far and the step.
+    void Start(const double* punkt, double wartosc, double krok) {
+      Lepsza(wartosc);
+      Zapisz(punkt, wartosc, krok);
+    }
+    void NowaBaza(const double* punkt, double wartosc, double krok) {
+      Lepsza(wartosc);
+      Zapisz(punkt, wartosc, krok);
+    }
+    void KrotszyKrok(const double* punkt, double wartosc, double krok) {
+      Zapisz(punkt, wartosc, krok);
+    }
+    void Ruch(const double* punkt, double wartosc, double krok) {
+      Lepsza(wartosc);
+      Zapisz(punkt, wartosc, krok);
+    }
     bool Przerwano() const { return metoda.przerwano; }
     // Evaluations of this run so far.
     std::uint64_t Obliczenia() const {
@@ -139,6 +157,9 @@ class MetodaMinim {
    private:
     // A value that is not a number is never the best.
     void Lepsza(double wartosc) { najlepsza = wartosc < najlepsza ? wartosc : najlepsza; }
+    void Zapisz(const double* punkt, double wartosc, double krok) {
+      zrodlo.zapis->Dodaj(Obliczenia(), wartosc, krok, punkt);
+    }
     // The count and the best value go to the method.
     void Przekaz() {
       metoda.liczbaObliczen = Obliczenia();

@@ -8,6 +8,7 @@
 
 #include "app/Komunikat.h"
 #include "app/TForm1.h"
+#include "plot/DrogaSzukania.h"
 #include "plot/TForm2.h"
 
 #ifdef Q_OS_WIN
@@ -122,9 +123,11 @@ bool TForm1::PrepareFileForGnuplot(const QString& name) {
     return false;
   }
   const QByteArray funkcja = TranslateForGnuplot(Ef->text()).toUtf8();
-  const QByteArray skrypt =
+  QByteArray skrypt =
       TekstSkryptu(ilzm, funkcja, Form2->Edit1->text().toUtf8(), Form2->Edit2->text().toUtf8(),
                    Form2->Edit3->text().toUtf8(), Form2->Edit4->text().toUtf8());
+  // The path of the last search, when asked for; otherwise the 27 lines alone.
+  if (RysujDroge()) skrypt = SkryptZDroga(skrypt, przebiegSzukania);
   // As with the one formatted print it stands for, a short write is not
   // tested here; a write error that the buffer held back shows at closing.
   std::fwrite(skrypt.constData(), 1, static_cast<std::size_t>(skrypt.size()), plik);

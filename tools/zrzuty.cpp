@@ -3,8 +3,10 @@
 // without a window manager gives no keyboard focus to type into) and saves
 // what each window paints, QWidget::grab(), as a PNG.
 //
-//   zrzuty KATALOG     writes KATALOG/okno.png, opcje.png and pomoc.png
+//   zrzuty KATALOG     writes KATALOG/okno.png, opcje.png, pomoc.png and
+//                      przebieg.png
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
@@ -16,6 +18,7 @@
 
 #include "app/Komunikat.h"
 #include "app/OknoPomocy.h"
+#include "app/OknoPrzebiegu.h"
 #include "app/TForm1.h"
 #include "app/Tlumaczenie.h"
 #include "plot/TForm2.h"
@@ -76,6 +79,21 @@ int main(int argc, char** argv) {
 
   OknoPomocy* pomoc = OknoPomocy::Pokaz(Form1);
   ok = Zapisz(pomoc, katalog.filePath(QStringLiteral("pomoc.png"))) && ok;
+  pomoc->hide();
+
+  // The course of a Hooke-Jeeves search on Rosenbrock's function from
+  // (-1.2, 1), step 0.5, factor 0.5, threshold 0.001.
+  Form1->BodnowaClick();
+  Form1->Eilzm->setText(QStringLiteral("2"));
+  Form1->BokilzmClick();
+  Form1->Ef->setText(QStringLiteral("100*(x2-x1^2)^2+(1-x1)^2"));
+  Form1->Edynx[0]->setText(QStringLiteral("-1.2"));
+  Form1->Edynx[1]->setText(QStringLiteral("1"));
+  Form1->Etau->setText(QStringLiteral("0.5"));
+  Form1->Eepsilon->setText(QStringLiteral("0.001"));
+  Form1->BliczClick();
+  Form1->Przebiegszukania1->trigger();
+  ok = Zapisz(Form1->oknoPrzebiegu, katalog.filePath(QStringLiteral("przebieg.png"))) && ok;
 
   std::printf("ikona okna: %lld rozmiarów\n",
               static_cast<long long>(Form1->windowIcon().availableSizes().size()));

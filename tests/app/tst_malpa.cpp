@@ -30,6 +30,7 @@
 #include <QTimer>
 
 #include "app/OknoPostepu.h"
+#include "app/WyborPliku.h"
 #include "app/TForm1.h"
 #include "methods/HookJeeves.h"
 #include "plot/TForm2.h"
@@ -570,6 +571,11 @@ class TestMalpa : public QObject {
       qputenv("DISPLAY", ":99");  // the stand-in needs none
     // gnuplot's manual is never opened for real: its absence is reported.
     UstawPodrecznikiGnuplota({tmp->filePath(QStringLiteral("brak.pdf"))});
+    // "Zapisz CSV…" of the course window (a child of the main window, so its
+    // button is among those clicked) writes without a modal file dialog.
+    UstawFunkcjeWyboruPliku([this](QWidget*, const QString&, const QString&, const QString&) {
+      return tmp->filePath(QStringLiteral("przebieg.csv"));
+    });
     connect(&straznikSzukania, &QTimer::timeout, this, &TestMalpa::PodczasSzukania);
   }
 
@@ -579,6 +585,7 @@ class TestMalpa : public QObject {
     delete Form2;
     Form2 = nullptr;
     UstawPodrecznikiGnuplota({});
+    UstawFunkcjeWyboruPliku({});
     qputenv("TMPDIR", tmpdirPrzed);
     qputenv("PATH", pathPrzed);
     delete tmp;

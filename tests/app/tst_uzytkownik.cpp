@@ -19,6 +19,7 @@
 #include <QWheelEvent>
 #include <functional>
 
+#include "app/OknoPrzebiegu.h"
 #include "app/TForm1.h"
 #include "plot/TForm2.h"
 #include "plot/UruchomienieProgramu.h"
@@ -211,6 +212,28 @@ const QList<Polecenie>& Polecenia() {
          QVERIFY(pomoc != nullptr && pomoc->isVisible());
          pomoc->close();
        }},
+      // After a search, the course window opens with its rows.
+      {"Przebiegszukania1",
+       [](OknoTestowe& t) {
+         Rozwiaz1(t);
+         Kliknij(t.okno->Blicz);
+       },
+       [](OknoTestowe& t) -> QObject* { return t.okno->Przebiegszukania1; },
+       [](OknoTestowe& t) { WybierzZMenu(t.okno, t.okno->Przebiegszukania1); },
+       [](OknoTestowe& t) {
+         QVERIFY(t.okno->oknoPrzebiegu != nullptr && t.okno->oknoPrzebiegu->isVisible());
+         QCOMPARE(t.okno->oknoPrzebiegu->windowTitle(), QStringLiteral("Przebieg szukania"));
+         QCOMPARE(t.okno->oknoPrzebiegu->model->rowCount(),
+                  static_cast<int>(t.okno->przebiegSzukania.Wiersze()));
+         QVERIFY(t.okno->oknoPrzebiegu->model->rowCount() >= 2);
+         t.okno->oknoPrzebiegu->close();
+       }},
+      // The path option is off at start and turns on from its menu.
+      {"Rysujdrogszukania1",
+       [](OknoTestowe& t) { QVERIFY(!t.okno->Rysujdrogszukania1->isChecked()); },
+       [](OknoTestowe& t) -> QObject* { return t.okno->Rysujdrogszukania1; },
+       [](OknoTestowe& t) { WybierzZMenu(t.okno, t.okno->Rysujdrogszukania1); },
+       [](OknoTestowe& t) { QVERIFY(t.okno->Rysujdrogszukania1->isChecked()); }},
       // No manual where it is looked for: the command says so.
       {"PomocGnuplota1",
        [](OknoTestowe&) { UstawPodrecznikiGnuplota({QStringLiteral("/nonexistent/gnuplot.pdf")}); },

@@ -2,12 +2,15 @@
 // deletion of the script on every path, each failure with its messages, and
 // gnuplot's manual. A stand-in gnuplot on PATH records what it was given;
 // the last cases run the real gnuplot-qt on the X display.
+#include <QAction>
 #include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -502,19 +505,53 @@ class TestPolecenieWykresu : public QObject {
 
   // The real gnuplot-qt on the X display: a plot window appears, the script
   // is gone, and the test closes the window and ends gnuplot.
+  // With "Rysuj drogę szukania" on, after a Hooke-Jeeves search from the
+  // start point given (step 0.5, factor 0.5, threshold 0.001), the plot
+  // shows the path too; q and w work as without it.
   void prawdziwyGnuplot_data() {
     QTest::addColumn<int>("n");
     QTest::addColumn<QString>("funkcja");
-    QTest::newRow("jedna zmienna") << 1 << "x1^2*sin(x1)";
-    QTest::newRow("dwie zmienne") << 2 << "-exp(-((0.1*x1)^2+(0.3*x2)^2))";
+    QTest::addColumn<QStringList>("droga");  // start point; empty: no search, no path
+    QTest::addColumn<QStringList>("zakresy");
+    QTest::addColumn<bool>("klawisze");
+    QTest::addColumn<QString>("zrzut");  // the variable naming a picture to take
+    QTest::newRow("jedna zmienna")
+        << 1 << "x1^2*sin(x1)" << QStringList() << QStringList() << true << QString();
+    QTest::newRow("dwie zmienne") << 2 << "-exp(-((0.1*x1)^2+(0.3*x2)^2))" << QStringList()
+                                  << QStringList() << false << "MINIM_ZRZUT_WYKRESU";
+    QTest::newRow("jedna zmienna z drogą")
+        << 1 << "x1^2*sin(x1)" << QStringList{"1"} << QStringList() << true << QString();
+    QTest::newRow("Rosenbrock z drogą")
+        << 2 << "100*(x2-x1^2)^2+(1-x1)^2" << QStringList{"-1.2", "1"}
+        << QStringList{"-2", "2", "-1", "3"} << true << "MINIM_ZRZUT_DROGI";
   }
 
   void prawdziwyGnuplot() {
     QFETCH(int, n);
     QFETCH(QString, funkcja);
+    QFETCH(QStringList, droga);
+    QFETCH(QStringList, zakresy);
+    QFETCH(bool, klawisze);
+    QFETCH(QString, zrzut);
     PRZYGOTUJ_PRAWDZIWY_GNUPLOT();
     UstawProblem(n, funkcja);
     RejestratorKomunikatow rejestr;
+    if (!zakresy.isEmpty()) {
+      Form2->Edit1->setText(zakresy[0]);
+      Form2->Edit2->setText(zakresy[1]);
+      Form2->Edit3->setText(zakresy[2]);
+      Form2->Edit4->setText(zakresy[3]);
+    }
+    if (!droga.isEmpty()) {
+      for (int i = 0; i < n; ++i) Form1->Edynx[i]->setText(droga[i]);
+      Form1->Etau->setText(QStringLiteral("0.5"));
+      Form1->Ebeta->setText(QStringLiteral("0.5"));
+      Form1->Eepsilon->setText(QStringLiteral("0.001"));
+      QTest::mouseClick(Form1->Blicz, Qt::LeftButton);
+      QVERIFY(Form1->przebiegSzukania.Wiersze() > 3);
+      Form1->Rysujdrogszukania1->trigger();
+      QVERIFY(Form1->RysujDroge());
+    }
     Form1->BrysujwykresClick();
     const qint64 pid = PidOstatniegoProgramu();
     QVERIFY(pid > 0);
@@ -525,13 +562,14 @@ class TestPolecenieWykresu : public QObject {
     QVERIFY2(okna.size() == 1, qPrintable(okna.join(' ')));
     const QString okno = okna[0];
     // A picture of the plot window for the documentation, when asked for.
-    const QString zrzut = qEnvironmentVariable("MINIM_ZRZUT_WYKRESU");
-    if (n == 2 && !zrzut.isEmpty()) {
+    const QString plikZrzutu =
+        zrzut.isEmpty() ? QString() : qEnvironmentVariable(qPrintable(zrzut));
+    if (!plikZrzutu.isEmpty()) {
       QTest::qWait(1500);
-      QCOMPARE(QProcess::execute(QStringLiteral("import"), {"-window", okno, zrzut}), 0);
+      QCOMPARE(QProcess::execute(QStringLiteral("import"), {"-window", okno, plikZrzutu}), 0);
     }
     QVERIFY(!ProcesZakonczony(pid));  // it waits for its window to close
-    if (n == 1) {
+    if (klawisze) {
       // q widens the ranges and replots, w narrows them back; the pictures of
       // the window come from ImageMagick's import.
       if (QStandardPaths::findExecutable(QStringLiteral("import")).isEmpty()) {
@@ -617,6 +655,51 @@ class TestPolecenieWykresu : public QObject {
     QVERIFY2(tekst.contains(QLatin1Char('"') + blad + QLatin1Char('\n')), qPrintable(tekst));
     QTRY_VERIFY_WITH_TIMEOUT(ProcesZakonczony(pid), 2000);
     QVERIFY(PomocnicyGnuplota(tmp->path()).isEmpty());
+  }
+
+  // The real gnuplot runs the script without a word on its error output,
+  // with the path and without: drawn into a PNG file.
+  void gnuplotBezBledow_data() {
+    QTest::addColumn<int>("n");
+    QTest::addColumn<bool>("droga");
+    QTest::newRow("jedna zmienna") << 1 << false;
+    QTest::newRow("jedna zmienna z drogą") << 1 << true;
+    QTest::newRow("dwie zmienne") << 2 << false;
+    QTest::newRow("dwie zmienne z drogą") << 2 << true;
+  }
+
+  void gnuplotBezBledow() {
+    QFETCH(int, n);
+    QFETCH(bool, droga);
+    PRZYGOTUJ_PRAWDZIWY_GNUPLOT();
+    // Steps of halves: the searches end after a few dozen evaluations.
+    UstawProblem(
+        n, n == 1 ? QStringLiteral("(x1-1)^2*(x1+2)") : QStringLiteral("(x1-1)^2+3*(x2+0.5)^2"));
+    RejestratorKomunikatow rejestr;
+    if (droga) {
+      for (int i = 0; i < n; ++i) Form1->Edynx[i]->setText(i == 0 ? "-0.5" : "1");
+      Form1->Etau->setText(QStringLiteral("0.5"));
+      Form1->Ebeta->setText(QStringLiteral("0.5"));
+      Form1->Eepsilon->setText(QStringLiteral("0.01"));
+      QTest::mouseClick(Form1->Blicz, Qt::LeftButton);
+      QVERIFY(Form1->przebiegSzukania.Wiersze() >= 3);
+      Form1->Rysujdrogszukania1->trigger();
+    }
+    QVERIFY(rejestr.komunikaty.isEmpty());
+    const QString skrypt = tmp->filePath(QStringLiteral("skrypt.gp"));
+    const QString obraz = tmp->filePath(QStringLiteral("wykres.png"));
+    QVERIFY(Form1->PrepareFileForGnuplot(skrypt));
+    QCOMPARE(CzytajPlik(skrypt).contains("$droga"), droga);
+    QProcess gnuplot;
+    gnuplot.start(
+        QStringLiteral("gnuplot"),
+        {"-e", QStringLiteral("set terminal pngcairo size 640,480; set output '%1'").arg(obraz),
+         skrypt});
+    QVERIFY(gnuplot.waitForFinished(30000));
+    const QByteArray bledy = gnuplot.readAllStandardError();
+    QVERIFY2(bledy.isEmpty(), bledy.constData());
+    QCOMPARE(gnuplot.exitCode(), 0);
+    QVERIFY(QFileInfo(obraz).size() > 1000);
   }
 
   // How long gnuplot takes to open its script; the script deleted at once

@@ -2,9 +2,11 @@
 // gnuplot's notation.
 #include <sys/stat.h>
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -170,6 +172,127 @@ class TestSkryptGnuplota : public QObject {
     QCOMPARE(zapisany.count("\r\n"), 27);
     QCOMPARE(zapisany.count('\n'), 27);
     QCOMPARE(Form1->Ef->text(), funkcja);  // the field keeps the user's text
+  }
+
+  // "Rysuj drogę szukania": off at start, and while it is off the script is
+  // the 27 lines whatever ran before. On, after a search on the function in
+  // the field, it is the same lines with the points as the data block $droga
+  // before the plot command and the path at the end of that command; for two
+  // variables also the path over the base plane.
+  void drogaSzukania_data() {
+    QTest::addColumn<bool>("gauss");
+    QTest::addColumn<QString>("funkcja");
+    QTest::addColumn<QStringList>("start");
+    QTest::addColumn<QString>("tau");
+    QTest::addColumn<QByteArray>("blok");
+    QTest::addColumn<QByteArray>("poleceniePrzed");
+    QTest::addColumn<QByteArray>("droga");
+    QTest::newRow("Hooke-Jeeves, one variable")
+        << false << QStringLiteral("(x1-3)^2") << QStringList{"0"} << QStringLiteral("1")
+        << QByteArray("$droga << EOD\r\n0 9\r\n1 4\r\n3 0\r\n3 0\r\n3 0\r\nEOD\r\n")
+        << QByteArray("plot [xrmin:xrmax] [yrmin:yrmax] (x-3)**2")
+        << QByteArray(
+               ", $droga using 1:2 with linespoints lw 2 pt 7 ps 0.6 lc rgb \"#c00000\" title "
+               "\"droga szukania\", $droga every ::0::0 using 1:2 with points pt 7 ps 2 lc rgb "
+               "\"#00a000\" title \"start\", $droga every ::4::4 using 1:2 with points pt 5 ps 2 "
+               "lc rgb \"#0000c0\" title \"koniec\"");
+    QTest::newRow("Gauss-Seidel, two variables")
+        << true << QStringLiteral("(x1-0.5)^2+(x2-0.5)^2") << QStringList{"0", "0"}
+        << QStringLiteral("0.5")
+        << QByteArray(
+               "$droga << EOD\r\n0 0 0.5\r\n0.5 0 0.25\r\n0.5 0.5 0\r\nEOD\r\n"
+               "set arrow 2 from first 0.5, first 0, graph -0.5 to first 0.5, first 0.5, graph "
+               "-0.5 nohead lw 1.5 lc rgb \"#c00000\" front\r\n"
+               "set arrow 1 from first 0, first 0, graph -0.5 to first 0.5, first 0, graph -0.5 "
+               "nohead lw 1.5 lc rgb \"#c00000\" front\r\n"
+               "set label 1 \"\" at first 0, first 0, graph -0.5 point pt 7 ps 1.5 lc rgb "
+               "\"#00a000\" front\r\n"
+               "set label 2 \"\" at first 0.5, first 0.5, graph -0.5 point pt 5 ps 1.5 lc rgb "
+               "\"#0000c0\" front\r\n")
+        << QByteArray("splot [xrmin:xrmax] [yrmin:yrmax] (x-0.5)**2+(y-0.5)**2")
+        << QByteArray(
+               ", $droga using 1:2:3 with linespoints nocontours lw 2 pt 7 ps 0.6 lc rgb "
+               "\"#c00000\" title \"droga szukania\", $droga every ::0::0 using 1:2:3 with points "
+               "nocontours pt 7 ps 2 lc rgb \"#00a000\" title \"start\", $droga every ::2::2 using "
+               "1:2:3 with points nocontours pt 5 ps 2 lc rgb \"#0000c0\" title \"koniec\"");
+  }
+
+  void drogaSzukania() {
+    QFETCH(bool, gauss);
+    QFETCH(QString, funkcja);
+    QFETCH(QStringList, start);
+    QFETCH(QString, tau);
+    QFETCH(QByteArray, blok);
+    QFETCH(QByteArray, poleceniePrzed);
+    QFETCH(QByteArray, droga);
+    if (gauss) Form1->GaussaSeidla1->trigger();
+    UstawProblem(start.size());
+    Form1->Ef->setText(funkcja);
+    for (int i = 0; i < start.size(); ++i) Form1->Edynx[i]->setText(start[i]);
+    Form1->Etau->setText(tau);
+    Form1->Ebeta->setText(QStringLiteral("0.5"));
+    Form1->Eepsilon->setText(QStringLiteral("0.3"));
+    RejestratorKomunikatow rejestr;
+    Form1->BliczClick();
+    QVERIFY(rejestr.komunikaty.isEmpty());
+    const QString nazwa = katalog.filePath(QStringLiteral("droga"));
+
+    // Off: the template alone.
+    QVERIFY(Form1->Opcje1->actions().contains(Form1->Rysujdrogszukania1));
+    QVERIFY(Form1->Rysujdrogszukania1->isCheckable());
+    QVERIFY(!Form1->Rysujdrogszukania1->isChecked());
+    QVERIFY(Form1->PrepareFileForGnuplot(nazwa));
+    const QByteArray szablon = CzytajPlik(nazwa);
+    QCOMPARE(szablon.count("\r\n"), 27);
+    const qsizetype poczatekPolecenia = szablon.lastIndexOf("\r\n", szablon.size() - 3) + 2;
+    const QByteArray polecenie =
+        szablon.mid(poczatekPolecenia, szablon.size() - poczatekPolecenia - 2);
+    QVERIFY(polecenie.startsWith(poleceniePrzed.left(poleceniePrzed.indexOf(' ') + 1)));
+
+    // On.
+    Form1->Rysujdrogszukania1->trigger();
+    QVERIFY(Form1->Rysujdrogszukania1->isChecked());
+    QVERIFY(Form1->PrepareFileForGnuplot(nazwa));
+    const QByteArray zDroga = CzytajPlik(nazwa);
+    QCOMPARE(zDroga, szablon.left(poczatekPolecenia) + blok + polecenie + droga + "\r\n");
+    QVERIFY(rejestr.komunikaty.isEmpty());
+
+    // Another function in the field: no path; back to the searched one: the
+    // path again; off again: the template.
+    Form1->Ef->setText(funkcja + QStringLiteral("+1"));
+    QVERIFY(Form1->PrepareFileForGnuplot(nazwa));
+    QCOMPARE(CzytajPlik(nazwa).count("\r\n"), 27);
+    Form1->Ef->setText(funkcja);
+    QVERIFY(Form1->PrepareFileForGnuplot(nazwa));
+    QCOMPARE(CzytajPlik(nazwa), zDroga);
+    Form1->Rysujdrogszukania1->trigger();
+    QVERIFY(Form1->PrepareFileForGnuplot(nazwa));
+    QCOMPARE(CzytajPlik(nazwa), szablon);
+
+    // A restart forgets the search: the same problem set up again has no path.
+    Form1->Rysujdrogszukania1->trigger();
+    Form1->BodnowaClick();
+    UstawProblem(start.size());
+    Form1->Ef->setText(funkcja);
+    QVERIFY(Form1->PrepareFileForGnuplot(nazwa));
+    QCOMPARE(CzytajPlik(nazwa), szablon);
+  }
+
+  // Three variables are never drawn with a path, whatever the option says.
+  void drogaTylkoDlaJednejIDwochZmiennych() {
+    UstawProblem(3);
+    Form1->Ef->setText(QStringLiteral("(x1-1)^2+x2^2+x3^2"));
+    Form1->Etau->setText(QStringLiteral("0.5"));
+    Form1->Ebeta->setText(QStringLiteral("0.5"));
+    Form1->Eepsilon->setText(QStringLiteral("0.3"));
+    Form1->BliczClick();
+    QVERIFY(!Form1->przebiegSzukania.Pusty());
+    Form1->Rysujdrogszukania1->trigger();
+    const QString nazwa = katalog.filePath(QStringLiteral("trzy"));
+    QVERIFY(Form1->PrepareFileForGnuplot(nazwa));
+    const QByteArray skrypt = CzytajPlik(nazwa);
+    QCOMPARE(skrypt.count("\r\n"), 27);
+    QVERIFY(!skrypt.contains("$droga"));
   }
 
   // A second script into the same file replaces the first one wholly.

@@ -1,0 +1,311 @@
+#include "app/OknoPrzebiegu.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineSeries>
+#include <QLogValueAxis>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QSplitter>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <QValueAxis>
+#include <cmath>
+#include <limits>
+
+#include "app/Komunikat.h"
+#include "app/Rozmieszczenie.h"
+#include "app/TekstyLiczbQt.h"
+#include "app/WyborPliku.h"
+
+namespace {
+
+constexpr int kKolumnyStale = 4;  // no., evaluations, f, τ
+
+int Obetnij(std::size_t v) {
+  return static_cast<int>(std::min<std::size_t>(v, std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// The table
+
+ModelPrzebiegu::ModelPrzebiegu(const ZapisPrzebiegu& z, QObject* wlasciciel)
+    : QAbstractTableModel(wlasciciel), zapis(z) {}
+
+void ModelPrzebiegu::Odswiez() {
+  beginResetModel();
+  wiersze = Obetnij(zapis.Wiersze());
+  kolumny = zapis.Pusty() ? 0 : kKolumnyStale + zapis.Zmienne();
+  endResetModel();
+}
+
+int ModelPrzebiegu::rowCount(const QModelIndex& rodzic) const {
+  return rodzic.isValid() ? 0 : wiersze;
+}
+
+int ModelPrzebiegu::columnCount(const QModelIndex& rodzic) const {
+  return rodzic.isValid() ? 0 : kolumny;
+}
+
+QVariant ModelPrzebiegu::data(const QModelIndex& indeks, int rola) const {
+  // The course may change while the view still shows the rows of before
+  // (a search running under the progress window): rows that are gone show
+  // nothing until Odswiez.
+  const std::size_t w = static_cast<std::size_t>(indeks.row());
+  const int k = indeks.column();
+  if (!indeks.isValid() || w >= zapis.Wiersze() || k >= kKolumnyStale + zapis.Zmienne())
+    return QVariant();
+  if (rola == Qt::TextAlignmentRole) return int(Qt::AlignRight | Qt::AlignVCenter);
+  if (rola != Qt::DisplayRole) return QVariant();
+  switch (k) {
+    case 0:
+      return QString::number(zapis.Numer(w));
+    case 1:
+      return QString::number(zapis.Obliczenia(w));
+    case 2:
+      return QTekstZLiczby(zapis.F(w));
+    case 3:
+      return zapis.ZKrokiem() ? QTekstZLiczby(zapis.Tau(w)) : QString();
+    default:
+      return QTekstZLiczby(zapis.X(w)[k - kKolumnyStale]);
+  }
+}
+
+QVariant ModelPrzebiegu::headerData(int sekcja, Qt::Orientation kierunek, int rola) const {
+  if (rola != Qt::DisplayRole || kierunek != Qt::Horizontal) return QVariant();
+  switch (sekcja) {
+    case 0:
+      return QStringLiteral("nr");
+    case 1:
+      return QStringLiteral("obliczenia");
+    case 2:
+      return QStringLiteral("f");
+    case 3:
+      return QStringLiteral("τ");
+    default:
+      return QStringLiteral("x%1").arg(sekcja - kKolumnyStale + 1);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The window
+
+OknoPrzebiegu::OknoPrzebiegu(const ZapisPrzebiegu& z, QWidget* wlasciciel)
+    : QWidget(wlasciciel, Qt::Window), zapis(z) {
+  setObjectName(QStringLiteral("OknoPrzebiegu"));
+  setWindowTitle(QStringLiteral("Przebieg szukania"));
+  resize(960, 720);
+  TrzymajNaEkranie(this);
+
+  Lopis = new QLabel(this);
+  Lopis->setObjectName(QStringLiteral("Lopis"));
+  Lopis->setWordWrap(true);
+  Lopis->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+  model = new ModelPrzebiegu(zapis, this);
+  Tprzebieg = new QTableView(this);
+  Tprzebieg->setObjectName(QStringLiteral("Tprzebieg"));
+  Tprzebieg->setModel(model);
+  // Fixed row heights: the view never measures 100,000 rows.
+  Tprzebieg->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  Tprzebieg->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+  Tprzebieg->verticalHeader()->hide();
+  // Room for a number as the program writes it; the two counts need less.
+  const int szerokoscLiczby =
+      fontMetrics().horizontalAdvance(QStringLiteral("-1.23456789012345E-15")) + 12;
+  Tprzebieg->horizontalHeader()->setDefaultSectionSize(szerokoscLiczby);
+  Tprzebieg->horizontalHeader()->setMinimumSectionSize(
+      fontMetrics().horizontalAdvance(QStringLiteral("obliczenia")) + 12);
+  Tprzebieg->setSelectionBehavior(QAbstractItemView::SelectRows);
+
+  auto* wykres = new QChart();
+  wykres->legend()->hide();
+  Wykres = new QChartView(wykres, this);
+  Wykres->setObjectName(QStringLiteral("Wykres"));
+  Wykres->setRenderHint(QPainter::Antialiasing);
+
+  BzapiszCSV = new QPushButton(QStringLiteral("Zapisz CSV…"), this);
+  BzapiszCSV->setObjectName(QStringLiteral("BzapiszCSV"));
+  connect(BzapiszCSV, &QPushButton::clicked, this, [this] { BzapiszCSVClick(); });
+
+  Wykres->setMinimumHeight(200);
+  auto* podzial = new QSplitter(Qt::Vertical, this);
+  podzial->addWidget(Tprzebieg);
+  podzial->addWidget(Wykres);
+  podzial->setStretchFactor(0, 1);
+  podzial->setStretchFactor(1, 1);
+  podzial->setSizes({320, 320});
+
+  auto* przyciski = new QHBoxLayout();
+  przyciski->addStretch(1);
+  przyciski->addWidget(BzapiszCSV);
+
+  auto* uklad = new QVBoxLayout(this);
+  uklad->addWidget(Lopis);
+  uklad->addWidget(podzial, 1);
+  uklad->addLayout(przyciski);
+
+  Odswiez(QString());
+}
+
+void OknoPrzebiegu::Odswiez(const QString& opis) {
+  model->Odswiez();
+  const int szerokoscLicznika =
+      fontMetrics().horizontalAdvance(QStringLiteral("1000000000000")) + 12;
+  if (model->columnCount() > 1) {
+    Tprzebieg->setColumnWidth(0, szerokoscLicznika);
+    Tprzebieg->setColumnWidth(1, szerokoscLicznika);
+  }
+  if (zapis.Pusty()) {
+    Lopis->setText(
+        QStringLiteral("Brak przebiegu: tu pojawi się przebieg następnego szukania "
+                       "(„Wylicz minimum”)."));
+  } else {
+    QString tekst = opis.isEmpty() ? QString() : opis + QStringLiteral("\n");
+    tekst += QStringLiteral("Wierszy: %1").arg(zapis.Wiersze());
+    if (zapis.Pominiete() > 0)
+      tekst += QStringLiteral(
+                   " z %1 zapisanych; %2 pominięto, przerzedzając przebieg "
+                   "równomiernie (pierwszy i ostatni wiersz zostały).")
+                   .arg(zapis.Wszystkie())
+                   .arg(zapis.Pominiete());
+    else
+      tekst += QLatin1Char('.');
+    Lopis->setText(tekst);
+  }
+  BzapiszCSV->setEnabled(!zapis.Pusty());
+  RysujWykres();
+}
+
+// f against the number of evaluations: on a logarithmic scale when every
+// value is above zero, on a linear one otherwise. Values that are not finite
+// are left out.
+void OknoPrzebiegu::RysujWykres() {
+  QChart* wykres = Wykres->chart();
+  wykres->removeAllSeries();
+  for (QAbstractAxis* os : wykres->axes()) {
+    wykres->removeAxis(os);
+    delete os;
+  }
+  QList<QPointF> punkty;
+  punkty.reserve(Obetnij(zapis.Wiersze()));
+  bool dodatnie = true;
+  double xMin = HUGE_VAL, xMax = -HUGE_VAL, yMin = HUGE_VAL, yMax = -HUGE_VAL;
+  for (std::size_t i = 0; i < zapis.Wiersze(); ++i) {
+    const double f = zapis.F(i);
+    if (!std::isfinite(f)) continue;
+    const double x = static_cast<double>(zapis.Obliczenia(i));
+    punkty.append(QPointF(x, f));
+    dodatnie = dodatnie && f > 0;
+    xMin = std::min(xMin, x);
+    xMax = std::max(xMax, x);
+    yMin = std::min(yMin, f);
+    yMax = std::max(yMax, f);
+  }
+  if (punkty.isEmpty()) {
+    wykres->setTitle(QString());
+    return;
+  }
+  auto* seria = new QLineSeries();
+  seria->replace(punkty);
+  seria->setPointsVisible(punkty.size() <= 200);
+  wykres->addSeries(seria);
+  wykres->setTitle(dodatnie ? QStringLiteral("f (skala logarytmiczna) a liczba obliczeń")
+                            : QStringLiteral("f a liczba obliczeń"));
+
+  auto* osX = new QValueAxis();
+  osX->setTitleText(QStringLiteral("obliczenia"));
+  osX->setLabelFormat(QStringLiteral("%.0f"));
+  if (xMin == xMax) xMax = xMin + 1;
+  osX->setRange(xMin, xMax);
+  wykres->addAxis(osX, Qt::AlignBottom);
+  seria->attachAxis(osX);
+
+  QAbstractAxis* osY;
+  if (dodatnie) {
+    auto* log = new QLogValueAxis();
+    log->setBase(10);
+    log->setLabelFormat(QStringLiteral("%g"));
+    if (yMin == yMax) {
+      yMin /= 10;
+      yMax *= 10;
+    }
+    log->setRange(yMin, yMax);
+    osY = log;
+  } else {
+    auto* lin = new QValueAxis();
+    lin->setLabelFormat(QStringLiteral("%g"));
+    if (yMin == yMax) {
+      yMin -= 1;
+      yMax += 1;
+    }
+    lin->setRange(yMin, yMax);
+    osY = lin;
+  }
+  osY->setTitleText(QStringLiteral("f"));
+  wykres->addAxis(osY, Qt::AlignLeft);
+  seria->attachAxis(osY);
+}
+
+void OknoPrzebiegu::BzapiszCSVClick() {
+  if (zapis.Pusty()) return;
+  const QString nazwa = WybierzPlikDoZapisu(
+      this, QStringLiteral("Zapisz przebieg szukania"), QStringLiteral("przebieg.csv"),
+      QStringLiteral("Pliki CSV (*.csv);;Wszystkie pliki (*)"));
+  if (nazwa.isEmpty()) return;
+  ZapiszPrzebiegCsv(zapis, nazwa, this);
+}
+
+bool ZapiszPrzebiegCsv(const ZapisPrzebiegu& zapis, const QString& nazwa, QWidget* wlasciciel) {
+  // QSaveFile writes into a new file beside the target and renames it over
+  // the target at commit; until then, and on any failure, the target stays
+  // as it was and the temporary file is removed. Unbuffered, so that every
+  // short write shows here: a write error in the buffer's last flush goes
+  // unseen by commit(), which would then put a cut file in the target's place.
+  QSaveFile plik(nazwa);
+  QFileDevice::FileError blad = QFileDevice::NoError;
+  if (!plik.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) blad = QFileDevice::OpenError;
+  std::string kawalek;
+  DopiszNaglowekCsv(kawalek, zapis);
+  for (std::size_t i = 0; blad == QFileDevice::NoError && i <= zapis.Wiersze(); ++i) {
+    if (i < zapis.Wiersze()) DopiszWierszCsv(kawalek, zapis, i);
+    if (kawalek.size() >= (1u << 20) || i == zapis.Wiersze()) {
+      const auto rozmiar = static_cast<qint64>(kawalek.size());
+      if (plik.write(kawalek.data(), rozmiar) != rozmiar) blad = QFileDevice::WriteError;
+      kawalek.clear();
+    }
+  }
+  if (blad == QFileDevice::NoError) {
+    if (plik.commit()) return true;
+    blad = plik.error() != QFileDevice::NoError ? plik.error() : QFileDevice::WriteError;
+  }
+
+  QString powod;
+  switch (blad) {
+    case QFileDevice::OpenError:
+      powod = QStringLiteral(
+          "nie można utworzyć pliku w tym katalogu (brak katalogu albo "
+          "prawa do zapisu)");
+      break;
+    case QFileDevice::RenameError:
+      powod = QStringLiteral("nie można zastąpić pliku o tej nazwie");
+      break;
+    default:
+      powod = QStringLiteral("zapis się nie powiódł (np. brak miejsca na dysku)");
+      break;
+  }
+  const QString szczegol = plik.errorString();
+  if (plik.error() != QFileDevice::NoError && !szczegol.isEmpty())
+    powod += QStringLiteral(" (") + szczegol + QLatin1Char(')');
+  plik.cancelWriting();
+  PokazBlad(QStringLiteral("Nie udało się zapisać przebiegu szukania do pliku „%1”: %2. "
+                           "Plik o tej nazwie, jeśli istniał, nie został zmieniony.")
+                .arg(nazwa, powod),
+            wlasciciel);
+  return false;
+}

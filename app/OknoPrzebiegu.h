@@ -1,0 +1,61 @@
+#pragma once
+
+// The window "Przebieg szukania": the course of the last search as a table
+// (no., evaluations, f, τ, x1 … xn), as a chart of f against the number of
+// evaluations, and "Zapisz CSV…", which writes the rows to a file.
+// Modeless; it shows whatever the course holds when Odswiez is called.
+
+#include <QAbstractTableModel>
+#include <QWidget>
+
+#include "methods/ZapisPrzebiegu.h"
+
+class QChart;
+class QChartView;
+class QLabel;
+class QPushButton;
+class QTableView;
+
+// The rows of a course for a table view; reads the course as it is.
+class ModelPrzebiegu : public QAbstractTableModel {
+  Q_OBJECT
+ public:
+  ModelPrzebiegu(const ZapisPrzebiegu& zapis, QObject* wlasciciel);
+  int rowCount(const QModelIndex& rodzic = QModelIndex()) const override;
+  int columnCount(const QModelIndex& rodzic = QModelIndex()) const override;
+  QVariant data(const QModelIndex& indeks, int rola = Qt::DisplayRole) const override;
+  QVariant headerData(int sekcja, Qt::Orientation kierunek,
+                      int rola = Qt::DisplayRole) const override;
+  // After the course has changed.
+  void Odswiez();
+
+ private:
+  const ZapisPrzebiegu& zapis;
+  int wiersze = 0;
+  int kolumny = 0;
+};
+
+class OknoPrzebiegu : public QWidget {
+  Q_OBJECT
+ public:
+  OknoPrzebiegu(const ZapisPrzebiegu& zapis, QWidget* wlasciciel);
+
+  // Shows the course anew; `opis` says what was searched (method, function).
+  void Odswiez(const QString& opis);
+  void BzapiszCSVClick();
+
+  QLabel* Lopis = nullptr;
+  QTableView* Tprzebieg = nullptr;
+  QChartView* Wykres = nullptr;
+  QPushButton* BzapiszCSV = nullptr;
+  ModelPrzebiegu* model = nullptr;
+
+ private:
+  void RysujWykres();
+  const ZapisPrzebiegu& zapis;
+};
+
+// Writes the rows as CSV into `nazwa` through a temporary file in the same
+// directory, renamed over `nazwa` only once all of it is written; false,
+// after a message, when that fails (nothing of the old file is touched).
+bool ZapiszPrzebiegCsv(const ZapisPrzebiegu& zapis, const QString& nazwa, QWidget* wlasciciel);

@@ -1,0 +1,207 @@
+// What keeping the course of a search costs: each case's search run through
+// the one search core (methods/Szukanie.h) over the program's evaluator,
+// once with hooks that do nothing and once with the hooks of the program's
+// runs, which put every accepted point into a ZapisPrzebiegu exactly as a
+// run of the program does. The last line sums it up:
+//   recording: at most X.XX% of a search (CASE)
+// The cases are those of bench_szukanie, and a walk of Gauss-Seidel that
+// accepts every second point it evaluates (300,001 rows, thinned twice):
+// the most rows per evaluation a search can give.
+//
+// Each benchmark is repeated seven times and the fastest repetition kept:
+// the machine may be shared, and other work only ever adds time.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "evaluator/ObliczanieWyrazenia.h"
+#include "methods/Szukanie.h"
+#include "methods/ZapisPrzebiegu.h"
+
+namespace {
+
+std::string Suma(int n) {
+  std::string s;
+  for (int i = 1; i <= n; ++i) {
+    if (i > 1) s.append("+");
+    s.append("(x").append(std::to_string(i)).append("-").append(std::to_string(i)).append(")^2");
+  }
+  return s;
+}
+
+struct Przypadek {
+  const char* nazwa;
+  bool hooke;
+  std::string wyrazenie;
+  std::vector<double> start;
+  double tau;  // Hooke-Jeeves: beta 0.5 and epsilon 1e-11, the window's defaults
+};
+
+std::vector<Przypadek> Przypadki() {
+  const std::string rosenbrock = "100*(x2-x1^2)^2+(1-x1)^2";
+  return {
+      {"HJ_Rosenbrock", true, rosenbrock, {-1.2, 1}, 0.0001},
+      {"HJ_Sum10", true, Suma(10), std::vector<double>(10), 0.0001},
+      {"HJ_Sum99", true, Suma(99), std::vector<double>(99), 0.0001},
+      {"GS_Rosenbrock", false, rosenbrock, {-1.2, 1}, 0.001},
+      {"GS_Walk", false, "(x1-300000)^2", {0}, 1},
+  };
+}
+
+// The function compiled over a table of n values, which is the core's point.
+struct Funkcja {
+  explicit Funkcja(const Przypadek& p) : tabela(p.start.size()) {
+    for (std::size_t i = 0; i < tabela.size(); ++i) {
+      teksty.push_back("x" + std::to_string(i + 1));
+      wskazniki.push_back(&tabela[i]);
+    }
+    for (const std::string& t : teksty) nazwy.push_back(t.c_str());
+    parser.Parsuj(static_cast<int>(tabela.size()), nazwy.data(), wskazniki.data(),
+                  p.wyrazenie.data(), p.wyrazenie.size());
+  }
+  ObliczanieWyrazenia parser;
+  std::vector<double> tabela;
+  std::vector<std::string> teksty;
+  std::vector<const char*> nazwy;
+  std::vector<const double*> wskazniki;
+};
+
+// The core's target with hooks that do nothing.
+struct Cel : szukanie::BezZapisu {
+  ObliczanieWyrazenia& parser;
+  double* tabela;
+  std::uint64_t obliczenia = 0;
+  double* Punkt() { return tabela; }
+  double Wartosc() {
+    ++obliczenia;
+    return parser.WartoscWyrazenia();
+  }
+  bool Przerwano() const { return false; }
+};
+
+// The same with the hooks of the program's runs.
+struct CelZZapisem : Cel {
+  ZapisPrzebiegu* zapis;
+  void Start(const double* x, double f, double krok) { zapis->Dodaj(obliczenia, f, krok, x); }
+  void NowaBaza(const double* x, double f, double krok) { zapis->Dodaj(obliczenia, f, krok, x); }
+  void KrotszyKrok(const double* x, double f, double krok) { zapis->Dodaj(obliczenia, f, krok, x); }
+  void Ruch(const double* x, double f, double krok) { zapis->Dodaj(obliczenia, f, krok, x); }
+};
+
+std::map<std::string, std::uint64_t> obliczen;  // benchmark -> evaluations of its search
+
+template <class C>
+void Szukaj(C& cel, const Przypadek& p) {
+  const std::size_t n = p.start.size();
+  cel.obliczenia = 0;
+  if (p.hooke) {
+    double tau = p.tau;
+    szukanie::Punkt wynik;
+    szukanie::HookeJeeves(cel, n, p.start.data(), tau, 0.5, 1e-11, wynik);
+    benchmark::DoNotOptimize(wynik.data());
+  } else {
+    std::copy(p.start.begin(), p.start.end(), cel.Punkt());
+    szukanie::GaussSeidel(cel, n, p.tau);
+  }
+}
+
+void BezZapisu(benchmark::State& stan, const Przypadek& p) {
+  Funkcja f(p);
+  Cel cel{{}, f.parser, f.tabela.data()};
+  for (auto _ : stan) Szukaj(cel, p);
+  obliczen[std::string(p.nazwa) + "/hooks_empty"] = cel.obliczenia;
+  stan.counters["evals"] = static_cast<double>(cel.obliczenia);
+}
+
+void ZZapisem(benchmark::State& stan, const Przypadek& p) {
+  Funkcja f(p);
+  ZapisPrzebiegu zapis;
+  CelZZapisem cel{{{}, f.parser, f.tabela.data()}, &zapis};
+  std::size_t wiersze = 0;
+  for (auto _ : stan) {
+    // As each run of the program starts a new course.
+    zapis.Zacznij(static_cast<int>(p.start.size()), p.hooke);
+    Szukaj(cel, p);
+    wiersze = zapis.Wszystkie();
+  }
+  obliczen[std::string(p.nazwa) + "/recording"] = cel.obliczenia;
+  stan.counters["evals"] = static_cast<double>(cel.obliczenia);
+  stan.counters["rows"] = static_cast<double>(wiersze);
+}
+
+class Zbieracz : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& r : runs)
+      if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "min")
+        czas[r.run_name.function_name] = r.GetAdjustedRealTime();
+  }
+  std::map<std::string, double> czas;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<char*> argumenty(argv, argv + argc);
+  const bool powtorzenia = std::any_of(argumenty.begin(), argumenty.end(), [](const char* a) {
+    return std::strncmp(a, "--benchmark_repetitions", 23) == 0;
+  });
+  char siedem[] = "--benchmark_repetitions=7";
+  char zbiorczo[] = "--benchmark_report_aggregates_only=true";
+  if (!powtorzenia) {
+    argumenty.insert(argumenty.begin() + 1, zbiorczo);
+    argumenty.insert(argumenty.begin() + 1, siedem);
+  }
+  argc = static_cast<int>(argumenty.size());
+  argumenty.push_back(nullptr);
+  argv = argumenty.data();
+
+  const std::vector<Przypadek> przypadki = Przypadki();
+  auto najszybsza = [](const std::vector<double>& v) {
+    return *std::min_element(v.begin(), v.end());
+  };
+  for (const Przypadek& p : przypadki) {
+    benchmark::RegisterBenchmark((std::string(p.nazwa) + "/hooks_empty").c_str(),
+                                 [&p](benchmark::State& s) { BezZapisu(s, p); })
+        ->Unit(benchmark::kMicrosecond)
+        ->ComputeStatistics("min", najszybsza);
+    benchmark::RegisterBenchmark((std::string(p.nazwa) + "/recording").c_str(),
+                                 [&p](benchmark::State& s) { ZZapisem(s, p); })
+        ->Unit(benchmark::kMicrosecond)
+        ->ComputeStatistics("min", najszybsza);
+  }
+  benchmark::Initialize(&argc, argv);
+  Zbieracz zbieracz;
+  benchmark::RunSpecifiedBenchmarks(&zbieracz);
+
+  bool rozne = false;
+  double najwiecej = -1e300;
+  std::string gdzie;
+  std::printf("recording, per case:");
+  for (const Przypadek& p : przypadki) {
+    const std::string bez = std::string(p.nazwa) + "/hooks_empty";
+    const std::string z = std::string(p.nazwa) + "/recording";
+    if (obliczen.count(bez) && obliczen.count(z) && obliczen[bez] != obliczen[z]) rozne = true;
+    if (!zbieracz.czas.count(bez) || !zbieracz.czas.count(z)) continue;
+    const double koszt = 100.0 * (zbieracz.czas[z] / zbieracz.czas[bez] - 1.0);
+    std::printf(" %s %.2f%%;", p.nazwa, koszt);
+    if (koszt > najwiecej) {
+      najwiecej = koszt;
+      gdzie = p.nazwa;
+    }
+  }
+  std::printf("\n");
+  if (!gdzie.empty())
+    std::printf("recording: at most %.2f%% of a search (%s)\n", najwiecej, gdzie.c_str());
+  if (rozne) std::printf("DIFFERENT: a search made other evaluations with its course kept\n");
+  benchmark::Shutdown();
+  return rozne ? 1 : 0;
+}

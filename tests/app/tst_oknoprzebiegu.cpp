@@ -1,0 +1,311 @@
+// The window "Przebieg szukania": opened from the menu, modeless, following
+// the latest run and emptied by a restart or a change of method; its table,
+// its chart, and "Zapisz CSV…" with the file dialog answered by the test:
+// the bytes written, a directory without write permission, and an existing
+// file that only a save that succeeds replaces.
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/fsuid.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <QAbstractAxis>
+#include <QChart>
+#include <QChartView>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineSeries>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/OknoPrzebiegu.h"
+#include "app/WyborPliku.h"
+#include "wspolne/Okno.h"
+
+namespace {
+
+// Answers every file dialog with `nazwa` while it lives, and counts them.
+struct OdpowiedzDialogu {
+  explicit OdpowiedzDialogu(const QString& nazwa) {
+    poprzednia = UstawFunkcjeWyboruPliku(
+        [this, nazwa](QWidget*, const QString&, const QString&, const QString& filtr) {
+          ++pytania;
+          filtry << filtr;
+          return nazwa;
+        });
+  }
+  ~OdpowiedzDialogu() { UstawFunkcjeWyboruPliku(poprzednia); }
+  int pytania = 0;
+  QStringList filtry;
+  FunkcjaWyboruPliku poprzednia;
+};
+
+QByteArray CzytajPlik(const QString& nazwa) {
+  QFile plik(nazwa);
+  return plik.open(QIODevice::ReadOnly) ? plik.readAll() : QByteArray("(brak pliku)");
+}
+
+QStringList Pliki(const QString& katalog) {
+  return QDir(katalog).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+}
+
+const QByteArray csvHookaJeevesa =
+    "nr,obliczenia,f,tau,x1\n"
+    "1,1,9,1,0\n"
+    "2,4,4,1,1\n"
+    "3,8,0,1,3\n"
+    "4,13,0,0.5,3\n"
+    "5,18,0,0.25,3\n";
+
+}  // namespace
+
+class TestOknoPrzebiegu : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<OknoTestowe> t;
+  TForm1* okno() { return t->okno; }
+  OknoPrzebiegu* przebieg() { return okno()->oknoPrzebiegu; }
+
+  void Otworz() {
+    QVERIFY(okno()->Opcje1->actions().contains(okno()->Przebiegszukania1));
+    okno()->Przebiegszukania1->trigger();
+    QVERIFY(przebieg() != nullptr);
+    QVERIFY(przebieg()->isVisible());
+  }
+
+  // The worked Hooke-Jeeves run of (x1-3)^2 from 0.
+  void LiczHookaJeevesa(const QString& funkcja = QStringLiteral("(x1-3)^2")) {
+    t->UstawIlosc(QStringLiteral("1"));
+    t->Parametry(QStringLiteral("1"), QStringLiteral("0.5"), QStringLiteral("0.3"));
+    t->Wpisz(funkcja, {"0"});
+    QTest::mouseClick(okno()->Blicz, Qt::LeftButton);
+  }
+
+  QString Komorka(int w, int k) {
+    return przebieg()->Tprzebieg->model()->index(w, k).data().toString();
+  }
+
+ private Q_SLOTS:
+  void init() { t = std::make_unique<OknoTestowe>(); }
+  void cleanup() { t.reset(); }
+
+  // Opened empty; it follows each run as it ends, and the main window stays
+  // usable beside it.
+  void followsTheLatestRun() {
+    Otworz();
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QCOMPARE(przebieg()->windowTitle(), QStringLiteral("Przebieg szukania"));
+    QCOMPARE(przebieg()->Tprzebieg->model()->rowCount(), 0);
+    QVERIFY(!przebieg()->BzapiszCSV->isEnabled());
+    QVERIFY(przebieg()->Lopis->text().startsWith(QStringLiteral("Brak przebiegu")));
+
+    LiczHookaJeevesa();
+    QAbstractItemModel* m = przebieg()->Tprzebieg->model();
+    QCOMPARE(m->rowCount(), 5);
+    QCOMPARE(m->columnCount(), 5);
+    QStringList naglowki;
+    for (int k = 0; k < 5; ++k) naglowki << m->headerData(k, Qt::Horizontal).toString();
+    QCOMPARE(naglowki, (QStringList{"nr", "obliczenia", "f", "τ", "x1"}));
+    QStringList wiersze;
+    for (int w = 0; w < 5; ++w) {
+      QStringList komorki;
+      for (int k = 0; k < 5; ++k) komorki << Komorka(w, k);
+      wiersze << komorki.join(' ');
+    }
+    QCOMPARE(wiersze,
+             (QStringList{"1 1 9 1 0", "2 4 4 1 1", "3 8 0 1 3", "4 13 0 0.5 3", "5 18 0 0.25 3"}));
+    QVERIFY2(przebieg()->Lopis->text().contains(QStringLiteral("Wierszy: 5.")),
+             qPrintable(przebieg()->Lopis->text()));
+    QVERIFY(przebieg()->Lopis->text().contains(QStringLiteral("(x1-3)^2")));
+    QVERIFY(przebieg()->BzapiszCSV->isEnabled());
+
+    // Numbers as the program writes them; Gauss-Seidel has no step column
+    // to fill. The next run replaces the rows.
+    okno()->GaussaSeidla1->trigger();
+    QCOMPARE(przebieg()->Tprzebieg->model()->rowCount(), 0);
+    t->UstawIlosc(QStringLiteral("2"));
+    okno()->Etau->setText(QStringLiteral("0.00001"));
+    t->Wpisz(QStringLiteral("(x1-0.00003)^2+x2^2+1"), {"0", "0"});
+    QTest::mouseClick(okno()->Blicz, Qt::LeftButton);
+    m = przebieg()->Tprzebieg->model();
+    QCOMPARE(m->rowCount(), 4);
+    QCOMPARE(m->columnCount(), 6);
+    QCOMPARE(Komorka(1, 3), QString());
+    QCOMPARE(Komorka(1, 4), QStringLiteral("1E-5"));
+    QCOMPARE(Komorka(3, 4), QStringLiteral("3E-5"));
+    QCOMPARE(Komorka(1, 2), QStringLiteral("1.0000000004"));
+    QCOMPARE(m->headerData(5, Qt::Horizontal).toString(), QStringLiteral("x2"));
+  }
+
+  // A restart empties the window.
+  void restartEmpties() {
+    LiczHookaJeevesa();
+    Otworz();
+    QCOMPARE(przebieg()->Tprzebieg->model()->rowCount(), 5);
+    QTest::mouseClick(okno()->Bodnowa, Qt::LeftButton);
+    QCOMPARE(przebieg()->Tprzebieg->model()->rowCount(), 0);
+    QVERIFY(przebieg()->Lopis->text().startsWith(QStringLiteral("Brak przebiegu")));
+    QVERIFY(przebieg()->Wykres->chart()->series().isEmpty());
+  }
+
+  // f over the evaluations, logarithmic while every value is above zero.
+  void chartScale_data() {
+    QTest::addColumn<QString>("funkcja");
+    QTest::addColumn<int>("typ");
+    QTest::newRow("f > 0") << "(x1-3)^2+1" << int(QAbstractAxis::AxisTypeLogValue);
+    QTest::newRow("f reaches 0") << "(x1-3)^2" << int(QAbstractAxis::AxisTypeValue);
+    QTest::newRow("f below 0") << "(x1-3)^2-5" << int(QAbstractAxis::AxisTypeValue);
+  }
+  void chartScale() {
+    QFETCH(QString, funkcja);
+    QFETCH(int, typ);
+    Otworz();
+    LiczHookaJeevesa(funkcja);
+    QChart* wykres = przebieg()->Wykres->chart();
+    QCOMPARE(wykres->series().size(), 1);
+    auto* seria = qobject_cast<QLineSeries*>(wykres->series()[0]);
+    QVERIFY(seria != nullptr);
+    QCOMPARE(seria->count(), 5);
+    QCOMPARE(seria->at(0), QPointF(1, okno()->przebiegSzukania.F(0)));
+    QCOMPARE(seria->at(4).x(), 18.0);
+    const QList<QAbstractAxis*> osie = wykres->axes(Qt::Vertical);
+    QCOMPARE(osie.size(), 1);
+    QCOMPARE(int(osie[0]->type()), typ);
+    QCOMPARE(wykres->axes(Qt::Horizontal).size(), 1);
+  }
+
+  // A thinned course says how many rows it left out.
+  void thinnedCourseSaysSo() {
+    Otworz();
+    okno()->GaussaSeidla1->trigger();
+    t->UstawIlosc(QStringLiteral("1"));
+    okno()->Etau->setText(QStringLiteral("1"));
+    t->Wpisz(QStringLiteral("(x1-300000)^2"), {"0"});
+    QTest::mouseClick(okno()->Blicz, Qt::LeftButton);
+    const ZapisPrzebiegu& z = okno()->przebiegSzukania;
+    QVERIFY(z.Pominiete() > 0);
+    const QString opis = przebieg()->Lopis->text();
+    QVERIFY2(opis.contains(QStringLiteral("Wierszy: %1 z 300001 zapisanych; %2 pominięto")
+                               .arg(z.Wiersze())
+                               .arg(z.Pominiete())),
+             qPrintable(opis));
+    QCOMPARE(przebieg()->Tprzebieg->model()->rowCount(), int(z.Wiersze()));
+    QCOMPARE(Komorka(int(z.Wiersze()) - 1, 0), QStringLiteral("300001"));
+    QCOMPARE(Komorka(int(z.Wiersze()) - 1, 4), QStringLiteral("300000"));
+  }
+
+  // "Zapisz CSV…" asks for the name and writes the rows, byte for byte.
+  void saveCsv() {
+    QTemporaryDir katalog;
+    const QString nazwa = katalog.filePath(QStringLiteral("przebieg.csv"));
+    LiczHookaJeevesa();
+    Otworz();
+    OdpowiedzDialogu dialog(nazwa);
+    QTest::mouseClick(przebieg()->BzapiszCSV, Qt::LeftButton);
+    QCOMPARE(dialog.pytania, 1);
+    QVERIFY(dialog.filtry[0].contains(QStringLiteral("*.csv")));
+    QCOMPARE(t->komunikaty.teksty(), QStringList());
+    QCOMPARE(CzytajPlik(nazwa), csvHookaJeevesa);
+    QCOMPARE(Pliki(katalog.path()), QStringList{"przebieg.csv"});
+  }
+
+  // Cancelling the dialog writes nothing.
+  void cancelledDialog() {
+    QTemporaryDir katalog;
+    LiczHookaJeevesa();
+    Otworz();
+    OdpowiedzDialogu dialog{QString()};
+    QTest::mouseClick(przebieg()->BzapiszCSV, Qt::LeftButton);
+    QCOMPARE(dialog.pytania, 1);
+    QCOMPARE(t->komunikaty.teksty(), QStringList());
+  }
+
+  // A directory the user may not write to: a clear message, no file.
+  void directoryWithoutWritePermission() {
+    QTemporaryDir katalog;
+    const QString nazwa = katalog.filePath(QStringLiteral("przebieg.csv"));
+    QVERIFY(QFile::setPermissions(katalog.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                                      QFileDevice::ReadOther |
+                                                      QFileDevice::ExeOther));
+    // Root writes anywhere; for this case the files are checked as another
+    // user's (the file-system user id is per thread and changed back below).
+    const bool root = ::geteuid() == 0;
+    if (root) ::setfsuid(65534);
+    const int proba =
+        ::open(QFile::encodeName(katalog.filePath("proba")).constData(), O_CREAT | O_WRONLY, 0600);
+    if (proba >= 0) {
+      ::close(proba);
+      QFile::remove(katalog.filePath("proba"));
+      if (root) ::setfsuid(0);
+      QFile::setPermissions(
+          katalog.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+      QSKIP("the directory stays writable here");
+    }
+    LiczHookaJeevesa();
+    Otworz();
+    {
+      OdpowiedzDialogu dialog(nazwa);
+      QTest::mouseClick(przebieg()->BzapiszCSV, Qt::LeftButton);
+    }
+    if (root) ::setfsuid(0);
+    QFile::setPermissions(katalog.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QCOMPARE(t->komunikaty.komunikaty.size(), 1);
+    const Komunikat k = t->komunikaty.komunikaty[0];
+    QCOMPARE(k.tytul, QStringLiteral("Błąd"));
+    QVERIFY2(
+        k.tekst.startsWith(QStringLiteral("Nie udało się zapisać przebiegu szukania do pliku „") +
+                           nazwa + QStringLiteral("”: nie można utworzyć pliku w tym katalogu")),
+        qPrintable(k.tekst));
+    QVERIFY(k.tekst.endsWith(
+        QStringLiteral("Plik o tej nazwie, jeśli istniał, nie został zmieniony.")));
+    QCOMPARE(Pliki(katalog.path()), QStringList());
+  }
+
+  // An existing file: a save that fails half-way (the file-size limit of
+  // the process stops the write) leaves it as it was and no temporary file
+  // behind; a save that succeeds replaces it.
+  void existingFileReplacedOnlyOnSuccess() {
+    QTemporaryDir katalog;
+    const QString nazwa = katalog.filePath(QStringLiteral("przebieg.csv"));
+    {
+      QFile stary(nazwa);
+      QVERIFY(stary.open(QIODevice::WriteOnly));
+      stary.write("stary plik\n");
+    }
+    LiczHookaJeevesa();
+    Otworz();
+    OdpowiedzDialogu dialog(nazwa);
+
+    rlimit poprzedni{};
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &poprzedni), 0);
+    rlimit maly = poprzedni;
+    maly.rlim_cur = 40;  // fewer bytes than the CSV has
+    auto* const sygnal = ::signal(SIGXFSZ, SIG_IGN);
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &maly), 0);
+    QTest::mouseClick(przebieg()->BzapiszCSV, Qt::LeftButton);
+    ::setrlimit(RLIMIT_FSIZE, &poprzedni);
+    ::signal(SIGXFSZ, sygnal);
+
+    QCOMPARE(t->komunikaty.komunikaty.size(), 1);
+    QVERIFY2(t->komunikaty.komunikaty[0].tekst.contains(QStringLiteral("zapis się nie powiódł")),
+             qPrintable(t->komunikaty.komunikaty[0].tekst));
+    QCOMPARE(CzytajPlik(nazwa), QByteArray("stary plik\n"));
+    QCOMPARE(Pliki(katalog.path()), QStringList{"przebieg.csv"});
+
+    t->komunikaty.wyczysc();
+    QTest::mouseClick(przebieg()->BzapiszCSV, Qt::LeftButton);
+    QCOMPARE(t->komunikaty.teksty(), QStringList());
+    QCOMPARE(CzytajPlik(nazwa), csvHookaJeevesa);
+    QCOMPARE(Pliki(katalog.path()), QStringList{"przebieg.csv"});
+    QCOMPARE(dialog.pytania, 2);
+  }
+};
+
+QTEST_MAIN(TestOknoPrzebiegu)
+#include "tst_oknoprzebiegu.moc"
