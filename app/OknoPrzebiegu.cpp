@@ -182,6 +182,9 @@ void OknoPrzebiegu::Odswiez(const QString& opis) {
   RysujWykres();
 }
 
+// At most this many labels on a logarithmic axis of f.
+constexpr double kEtykietyLog = 6;
+
 // f against the number of evaluations: on a logarithmic scale when every
 // value is above zero, on a linear one otherwise. Values that are not finite
 // are left out.
@@ -229,12 +232,16 @@ void OknoPrzebiegu::RysujWykres() {
   QAbstractAxis* osY;
   if (dodatnie) {
     auto* log = new QLogValueAxis();
-    log->setBase(10);
     log->setLabelFormat(QStringLiteral("%g"));
     if (yMin == yMax) {
       yMin /= 10;
       yMax *= 10;
     }
+    // One label per decade, until the labels would crowd into one another
+    // (a search that ends at 1e-23 spans some 25 decades): then one every
+    // few decades, so that at most kEtykietyLog labels are drawn.
+    const double dekady = std::log10(yMax) - std::log10(yMin);
+    log->setBase(std::pow(10.0, std::max(1.0, std::ceil(dekady / kEtykietyLog))));
     log->setRange(yMin, yMax);
     osY = log;
   } else {

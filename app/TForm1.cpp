@@ -21,8 +21,8 @@
 
 #include "app/Komunikat.h"
 #include "app/OknoPomocy.h"
-#include "app/Rozmieszczenie.h"
 #include "app/OknoPrzebiegu.h"
+#include "app/Rozmieszczenie.h"
 #include "app/TekstyLiczbQt.h"
 #include "app/Uklad.h"
 #include "methods/GaussSeidel.h"

@@ -30,8 +30,8 @@
 #include <QTimer>
 
 #include "app/OknoPostepu.h"
-#include "app/WyborPliku.h"
 #include "app/TForm1.h"
+#include "app/WyborPliku.h"
 #include "methods/HookJeeves.h"
 #include "plot/TForm2.h"
 #include "plot/UruchomienieProgramu.h"

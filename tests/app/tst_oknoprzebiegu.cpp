@@ -17,11 +17,13 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineSeries>
+#include <QLogValueAxis>
 #include <QMenu>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 
 #include "app/OknoPrzebiegu.h"
 #include "app/WyborPliku.h"
@@ -177,6 +179,29 @@ class TestOknoPrzebiegu : public QObject {
     QCOMPARE(osie.size(), 1);
     QCOMPARE(int(osie[0]->type()), typ);
     QCOMPARE(wykres->axes(Qt::Horizontal).size(), 1);
+  }
+
+  // A course over many decades of f keeps its logarithmic labels apart: one
+  // per decade while they are few, else one every few decades, six at most.
+  void logLabelsStayFew_data() {
+    QTest::addColumn<QString>("funkcja");
+    QTest::addColumn<double>("podstawa");
+    QTest::newRow("few decades") << "(x1-3)^2+1" << 10.0;
+    QTest::newRow("many decades") << "(x1-3)^2+1e-30" << 1e6;
+  }
+  void logLabelsStayFew() {
+    QFETCH(QString, funkcja);
+    QFETCH(double, podstawa);
+    Otworz();
+    LiczHookaJeevesa(funkcja);
+    const QList<QAbstractAxis*> osie = przebieg()->Wykres->chart()->axes(Qt::Vertical);
+    QCOMPARE(osie.size(), 1);
+    auto* os = qobject_cast<QLogValueAxis*>(osie[0]);
+    QVERIFY(os != nullptr);
+    QCOMPARE(os->base(), podstawa);
+    const double etykiety = std::floor(std::log(os->max()) / std::log(os->base())) -
+                            std::ceil(std::log(os->min()) / std::log(os->base())) + 1;
+    QVERIFY2(etykiety >= 1 && etykiety <= 6, qPrintable(QString::number(etykiety)));
   }
 
   // A thinned course says how many rows it left out.

@@ -226,7 +226,7 @@ class TestPolecenieWykresu : public QObject {
     czas.start();
     Form1->BrysujwykresClick();
     const qint64 trwalo = czas.elapsed();
-    QVERIFY(rejestr.komunikaty.isEmpty());
+    QVERIFY2(rejestr.komunikaty.isEmpty(), qPrintable(rejestr.teksty().join(QLatin1Char('|'))));
     QVERIFY2(trwalo >= 900, qPrintable(QString::number(trwalo)));
 
     QTRY_COMPARE(Wywolania().size(), 1);
@@ -252,7 +252,7 @@ class TestPolecenieWykresu : public QObject {
     RejestratorKomunikatow rejestr;
     Form1->BrysujwykresClick();
     Form1->BrysujwykresClick();
-    QVERIFY(rejestr.komunikaty.isEmpty());
+    QVERIFY2(rejestr.komunikaty.isEmpty(), qPrintable(rejestr.teksty().join(QLatin1Char('|'))));
     QTRY_COMPARE(Wywolania().size(), 2);
     const QStringList pierwsze = Wywolania().first(), drugie = Wywolania().last();
     QVERIFY(pierwsze[1] != drugie[1]);
@@ -268,7 +268,7 @@ class TestPolecenieWykresu : public QObject {
     UstawProblem(1, QStringLiteral("x1"));
     RejestratorKomunikatow rejestr;
     Form1->BrysujwykresClick();
-    QVERIFY(rejestr.komunikaty.isEmpty());
+    QVERIFY2(rejestr.komunikaty.isEmpty(), qPrintable(rejestr.teksty().join(QLatin1Char('|'))));
     QTRY_COMPARE(Wywolania().size(), 1);
     const QStringList argumenty = Wywolania().first();
     QCOMPARE(argumenty.size(), 4);
@@ -284,7 +284,7 @@ class TestPolecenieWykresu : public QObject {
     UstawProblem(1, QStringLiteral("sin(x1)"));
     RejestratorKomunikatow rejestr;
     Form1->BrysujwykresClick();
-    QVERIFY(rejestr.komunikaty.isEmpty());
+    QVERIFY2(rejestr.komunikaty.isEmpty(), qPrintable(rejestr.teksty().join(QLatin1Char('|'))));
     QTRY_COMPARE(Wywolania().size(), 1);
     QCOMPARE(Wywolania().first(), ArgumentyDla(QStringLiteral("gplottmp")));
     QVERIFY(CzytajPlik(bin->filePath(QStringLiteral("kopia.%1").arg(Wywolania().firstKey())))
@@ -362,7 +362,7 @@ class TestPolecenieWykresu : public QObject {
     RejestratorKomunikatow rejestr;
     Form1->BrysujwykresClick();
     if (start) {
-      QVERIFY(rejestr.komunikaty.isEmpty());
+      QVERIFY2(rejestr.komunikaty.isEmpty(), qPrintable(rejestr.teksty().join(QLatin1Char('|'))));
       QTRY_COMPARE(Wywolania().size(), 1);
       return;
     }
@@ -404,7 +404,7 @@ class TestPolecenieWykresu : public QObject {
     const qint64 pid = PidOstatniegoProgramu();
     QVERIFY(pid > 0);
     doZakonczenia << pid;
-    QVERIFY(rejestr.komunikaty.isEmpty());
+    QVERIFY2(rejestr.komunikaty.isEmpty(), qPrintable(rejestr.teksty().join(QLatin1Char('|'))));
     QVERIFY(!ProcesZakonczony(pid));
     QTRY_VERIFY(QFile::exists(bin->filePath(QStringLiteral("czeka"))));
     QCOMPARE(CzytajPlik(bin->filePath(QStringLiteral("czeka"))).trimmed().toLongLong(), pid);
@@ -492,7 +492,7 @@ class TestPolecenieWykresu : public QObject {
     QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "otworzAdres");
     Form1->PomocGnuplota1Click();
     QCOMPARE(adresy, QList<QUrl>{QUrl::fromLocalFile(podrecznik)});
-    QVERIFY(rejestr.komunikaty.isEmpty());
+    QVERIFY2(rejestr.komunikaty.isEmpty(), qPrintable(rejestr.teksty().join(QLatin1Char('|'))));
 
     UstawPodrecznikiGnuplota({dok.filePath(QStringLiteral("brak.pdf"))});
     Form1->PomocGnuplota1Click();
@@ -556,7 +556,7 @@ class TestPolecenieWykresu : public QObject {
     const qint64 pid = PidOstatniegoProgramu();
     QVERIFY(pid > 0);
     doZakonczenia << pid;
-    QVERIFY(rejestr.komunikaty.isEmpty());
+    QVERIFY2(rejestr.komunikaty.isEmpty(), qPrintable(rejestr.teksty().join(QLatin1Char('|'))));
     QVERIFY(PlikiMin().isEmpty());
     const QStringList okna = CzekajNaOkna(1);
     QVERIFY2(okna.size() == 1, qPrintable(okna.join(' ')));
@@ -685,7 +685,7 @@ class TestPolecenieWykresu : public QObject {
       QVERIFY(Form1->przebiegSzukania.Wiersze() >= 3);
       Form1->Rysujdrogszukania1->trigger();
     }
-    QVERIFY(rejestr.komunikaty.isEmpty());
+    QVERIFY2(rejestr.komunikaty.isEmpty(), qPrintable(rejestr.teksty().join(QLatin1Char('|'))));
     const QString skrypt = tmp->filePath(QStringLiteral("skrypt.gp"));
     const QString obraz = tmp->filePath(QStringLiteral("wykres.png"));
     QVERIFY(Form1->PrepareFileForGnuplot(skrypt));
