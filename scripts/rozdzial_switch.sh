@@ -11,8 +11,10 @@ WERROR=OFF
 [ -n "${CI:-}" ] && WERROR=ON
 cmake -S . -B "$BUDOWA" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMINIM_ROZDZIAL_SWITCH=ON \
   -DCMAKE_DISABLE_FIND_PACKAGE_asmjit=ON -DMINIM_BENCH=OFF -DMINIM_WERROR=$WERROR >/dev/null
-cmake --build "$BUDOWA" --target evaluator_tst_obliczaniewyrazenia evaluator_tst_jit_roznicowy \
-  evaluator_tst_roznicowy_muparser rdzen_sprawdz_rdzen
+# Every test of tests/evaluator/, and the core's check.
+CELE=(rdzen_sprawdz_rdzen)
+for t in tests/evaluator/tst_*.cpp; do CELE+=("evaluator_$(basename "$t" .cpp)"); done
+cmake --build "$BUDOWA" --target "${CELE[@]}"
 
 cd "$BUDOWA"
 ctest --output-on-failure -j "$(nproc)" -R '^(evaluator|rdzen)_'
