@@ -10,9 +10,18 @@
 // evenly over the whole run: the first row always, then every s-th row
 // (s a power of two), and the last row whatever its position. Adding a row
 // costs a copy of it and, rarely, one pass over the kept rows.
+//
+// The rows lie one after another in one block, each as its evaluations (the
+// bits of the count), f, tau and x1 ... xn. A row comes always to the place
+// after the last kept one: a row to keep stays there and the place moves on;
+// any other row stays there only until the next one comes, so it is the last
+// row while it is the newest. The block always has that one place more than
+// the rows it keeps, so the common path of Dodaj is the stores of the row, a
+// countdown to the next row to keep and, for that row, one capacity test.
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -21,85 +30,84 @@ class ZapisPrzebiegu {
   static constexpr std::size_t kNajwiecejWierszy = 100000;
 
   explicit ZapisPrzebiegu(std::size_t najwiecej = kNajwiecejWierszy);
+  ZapisPrzebiegu(const ZapisPrzebiegu&) = delete;
+  ZapisPrzebiegu& operator=(const ZapisPrzebiegu&) = delete;
 
   // Starts a new course of n variables (empties the old one); zKrokiem says
-  // whether the rows carry a step.
+  // whether the rows carry a step. It takes the storage of the first rows
+  // (unless the course before had the same width), so it may run out of
+  // memory; a row added later rarely needs more.
   void Zacznij(int n, bool zKrokiem);
   // No course at all (after a restart or a change of method).
   void Wyczysc();
 
   // The next accepted point x (n doubles), after `obliczenia` evaluations,
   // with the value f there and the step tau (ignored without a step). Inline,
-  // as a search may accept every second point it evaluates: the common path
-  // is a test and the stores of the row.
+  // as a search may accept every second point it evaluates.
   void Dodaj(std::uint64_t obl, double f, double tau, const double* x) {
-    const std::uint64_t k = wszystkie++;
-    double* w;
-    if ((k & (co - 1)) != 0) {
-      // Not one of the rows kept: it stays only while it is the last.
-      ogonObliczenia = obl;
-      jestOgon = true;
-      w = ogon.data();
-    } else if (zachowane < pojemnosc) [[likely]] {
-      obliczenia[zachowane] = obl;
-      w = &dane[zachowane * szerokosc];
-      ++zachowane;
-      jestOgon = false;
-    } else {
-      w = Miejsce(k, obl);
+    double* const w = wolne;
+    std::memcpy(w, &obl, sizeof obl);
+    w[1] = f;
+    w[2] = tau;
+    for (int j = 0; j < n; ++j) w[3 + j] = x[j];
+    if (--doZachowania == 0) {
+      // A row to keep: the place moves on, unless the block is full.
+      if (w == ostatnie) [[unlikely]] {
+        Pelny();
+        return;
+      }
+      wolne = w + szerokosc;
+      doZachowania = co;
     }
-    w[0] = f;
-    w[1] = tau;
-    for (int j = 0; j < n; ++j) w[2 + j] = x[j];
   }
 
   int Zmienne() const { return n; }
   bool ZKrokiem() const { return zKrokiem; }
-  bool Pusty() const { return wszystkie == 0; }
-  // Rows kept, rows recorded, and rows dropped by the thinning.
-  std::size_t Wiersze() const { return zachowane + (jestOgon ? 1 : 0); }
-  std::uint64_t Wszystkie() const { return wszystkie; }
-  std::uint64_t Pominiete() const { return wszystkie - Wiersze(); }
+  bool Pusty() const { return Wszystkie() == 0; }
+  // Rows kept, rows recorded, and rows dropped by the thinning. The row after
+  // the kept ones is the last while fewer than co rows have come since the
+  // last kept one.
+  std::size_t Wiersze() const { return Zachowane() + (doZachowania != co ? 1 : 0); }
+  std::uint64_t Wszystkie() const { return Zachowane() * co - doZachowania + 1; }
+  std::uint64_t Pominiete() const { return Wszystkie() - Wiersze(); }
   // Bytes of storage held for the rows.
-  std::size_t Pamiec() const {
-    return (obliczenia.capacity() + dane.capacity() + ogon.capacity()) * sizeof(double);
-  }
+  std::size_t Pamiec() const { return dane.capacity() * sizeof(double); }
 
   // Row i of the kept ones, 0 <= i < Wiersze(). Numer is the row's place
   // among all recorded rows, counted from 1.
   std::uint64_t Numer(std::size_t i) const;
   std::uint64_t Obliczenia(std::size_t i) const {
-    return i < zachowane ? obliczenia[i] : ogonObliczenia;
+    std::uint64_t obl;
+    std::memcpy(&obl, Wiersz(i), sizeof obl);
+    return obl;
   }
-  double F(std::size_t i) const { return Wiersz(i)[0]; }
-  double Tau(std::size_t i) const { return Wiersz(i)[1]; }
-  const double* X(std::size_t i) const { return Wiersz(i) + 2; }
+  double F(std::size_t i) const { return Wiersz(i)[1]; }
+  double Tau(std::size_t i) const { return Wiersz(i)[2]; }
+  const double* X(std::size_t i) const { return Wiersz(i) + 3; }
 
  private:
-  const double* Wiersz(std::size_t i) const {
-    return i < zachowane ? &dane[i * szerokosc] : ogon.data();
-  }
-  // Where row k, one to keep, goes when the storage is full: the kept rows
-  // thinned or the storage grown first (or, once thinned, the slot of the
-  // last row).
-  double* Miejsce(std::uint64_t k, std::uint64_t obl);
-  void Przerzedz();
+  const double* Wiersz(std::size_t i) const { return baza + i * szerokosc; }
+  std::size_t Zachowane() const { return static_cast<std::size_t>(wolne - baza) / szerokosc; }
+  // A row to keep came to the last place of the block: the block grows, or
+  // the kept rows are thinned, and the row goes where it belongs.
+  void Pelny();
+  // Room for pojemnosc kept rows and the place after them, with the first
+  // `zajete` doubles of the block as they were.
+  void Przydziel(std::size_t pojemnosc, std::size_t zajete);
 
   std::size_t najwiecej;
   int n = 0;
   bool zKrokiem = false;
-  std::size_t szerokosc = 2;  // doubles per row: f, tau, x1 ... xn
-  // The rows kept at multiples of co, at most najwiecej - 1 of them.
-  std::vector<std::uint64_t> obliczenia;
+  std::size_t szerokosc = 3;  // doubles per row: evaluations, f, tau, x1 ... xn
   std::vector<double> dane;
-  std::size_t zachowane = 0;
-  std::size_t pojemnosc = 0;  // rows the storage holds
-  // The last row, held apart while it is not one of those.
-  bool jestOgon = false;
-  std::uint64_t ogonObliczenia = 0;
-  std::vector<double> ogon;
-  std::uint64_t wszystkie = 0;
-  std::uint64_t co = 1;  // every co-th row is kept
+  // The block (dane, or the room of one row of no variables before any
+  // course), the place of the next row, and the last place of the block.
+  double* baza;
+  double* wolne;
+  double* ostatnie;
+  double brakZmiennych[3];
+  std::uint64_t co = 1;            // every co-th row is kept
+  std::uint64_t doZachowania = 1;  // rows still to come up to the next one kept
 };
 
 // The kept rows as CSV: a header line "nr,obliczenia,f,tau,x1,...,xn" and
