@@ -12,7 +12,8 @@ ZapisPrzebiegu::ZapisPrzebiegu(std::size_t najwiecejWierszy)
 void ZapisPrzebiegu::Zacznij(int zmienne, bool krok) {
   // A course of the same width keeps the storage of the one before, so that
   // run after run of a search does not allocate it anew.
-  const std::size_t nowa = static_cast<std::size_t>(zmienne) + 3;
+  const std::size_t x1 = krok ? 3 : 2;
+  const std::size_t nowa = static_cast<std::size_t>(zmienne) + x1;
   if (nowa != szerokosc || dane.empty()) {
     Wyczysc();
     szerokosc = nowa;
@@ -20,9 +21,11 @@ void ZapisPrzebiegu::Zacznij(int zmienne, bool krok) {
   }
   n = zmienne;
   zKrokiem = krok;
+  poczatekX = x1;
   wolne = baza;
+  przesuniecie = static_cast<std::ptrdiff_t>(szerokosc);
   co = 1;
-  doZachowania = 1;
+  doRzadkiego = static_cast<std::uint64_t>(ostatnie - baza) / szerokosc + 1;
 }
 
 void ZapisPrzebiegu::Wyczysc() {
@@ -30,10 +33,12 @@ void ZapisPrzebiegu::Wyczysc() {
   std::vector<double>().swap(dane);
   n = 0;
   zKrokiem = false;
+  poczatekX = 3;
   szerokosc = 3;
   baza = wolne = ostatnie = brakZmiennych;
+  przesuniecie = 3;
   co = 1;
-  doZachowania = 1;
+  doRzadkiego = 1;
 }
 
 void ZapisPrzebiegu::Przydziel(std::size_t pojemnosc, std::size_t zajete) {
@@ -47,30 +52,45 @@ void ZapisPrzebiegu::Przydziel(std::size_t pojemnosc, std::size_t zajete) {
   ostatnie = baza + pojemnosc * szerokosc;
 }
 
-void ZapisPrzebiegu::Pelny() {
-  const std::size_t zachowane = Zachowane();
-  if (zachowane < najwiecej - 1) {
+void ZapisPrzebiegu::Rzadki() {
+  if (co == 1) {
+    // The row came to the last place of the block.
+    const std::size_t z = Zachowane() - 1;
+    if (z == najwiecej - 1) {
+      wolne -= szerokosc;
+      Przerzedz(z);
+      return;
+    }
     // Grows by doubling up to the bound, never past it; the row stays kept.
-    Przydziel(std::min(std::max<std::size_t>(2 * zachowane, 64), najwiecej - 1),
-              (zachowane + 1) * szerokosc);
-    wolne += szerokosc;
-    doZachowania = co;
+    const std::size_t pojemnosc = std::min(std::max<std::size_t>(2 * z, 64), najwiecej - 1);
+    Przydziel(pojemnosc, (z + 1) * szerokosc);
+    doRzadkiego = pojemnosc - z;
     return;
   }
-  // Keeps the kept rows at even places, those at multiples of 2·co. The new
-  // row, the zachowane-th multiple of co, is one of them when zachowane is
-  // even; else it is the last row until the next comes, co rows on.
-  const std::size_t pozostaje = (zachowane + 1) / 2;
+  const std::size_t z = Zachowane();
+  if (z == najwiecej - 1) {
+    Przerzedz(z);
+    return;
+  }
+  wolne += szerokosc;
+  doRzadkiego = co;
+}
+
+// Keeps the kept rows at even places, those at multiples of 2·co. Row z,
+// the z-th multiple of co, is one of them when z is even; else it is the
+// last row until the next comes, co rows on.
+void ZapisPrzebiegu::Przerzedz(std::size_t z) {
+  const std::size_t pozostaje = (z + 1) / 2;
   for (std::size_t j = 1; j < pozostaje; ++j)
     std::copy_n(baza + 2 * j * szerokosc, szerokosc, baza + j * szerokosc);
-  if (pozostaje < zachowane)
-    std::copy_n(baza + zachowane * szerokosc, szerokosc, baza + pozostaje * szerokosc);
+  if (pozostaje < z) std::copy_n(baza + z * szerokosc, szerokosc, baza + pozostaje * szerokosc);
   wolne = baza + pozostaje * szerokosc;
-  if (zachowane % 2 == 0) {
+  przesuniecie = 0;
+  if (z % 2 == 0) {
     wolne += szerokosc;
-    doZachowania = 2 * co;
+    doRzadkiego = 2 * co;
   } else {
-    doZachowania = co;
+    doRzadkiego = co;
   }
   co *= 2;
 }

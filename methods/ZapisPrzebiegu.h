@@ -12,12 +12,14 @@
 // costs a copy of it and, rarely, one pass over the kept rows.
 //
 // The rows lie one after another in one block, each as its evaluations (the
-// bits of the count), f, tau and x1 ... xn. A row comes always to the place
-// after the last kept one: a row to keep stays there and the place moves on;
-// any other row stays there only until the next one comes, so it is the last
-// row while it is the newest. The block always has that one place more than
-// the rows it keeps, so the common path of Dodaj is the stores of the row, a
-// countdown to the next row to keep and, for that row, one capacity test.
+// bits of the count), f, the step where there is one, and x1 ... xn. A row
+// comes always to the place after the last kept one. Before the first
+// thinning every row is kept and the place moves on by a row each time;
+// after it the place stays, so that a row not kept is there only until the
+// next one comes, and it moves on by a row for each row kept. The block has
+// that one place more than the rows it keeps, so the common path of Dodaj is
+// the stores of the row, a step of the place and a countdown to the next row
+// that needs more (the block full, or a row to keep after the thinning).
 
 #include <cstddef>
 #include <cstdint>
@@ -48,27 +50,25 @@ class ZapisPrzebiegu {
     double* const w = wolne;
     std::memcpy(w, &obl, sizeof obl);
     w[1] = f;
-    w[2] = tau;
-    for (int j = 0; j < n; ++j) w[3 + j] = x[j];
-    if (--doZachowania == 0) {
-      // A row to keep: the place moves on, unless the block is full.
-      if (w == ostatnie) [[unlikely]] {
-        Pelny();
-        return;
-      }
-      wolne = w + szerokosc;
-      doZachowania = co;
-    }
+    w[2] = tau;  // where there is no step, x1 takes its place
+    double* const wx = w + poczatekX;
+    for (int j = 0; j < n; ++j) wx[j] = x[j];
+    wolne = w + przesuniecie;
+    if (--doRzadkiego == 0) [[unlikely]]
+      Rzadki();
   }
 
   int Zmienne() const { return n; }
   bool ZKrokiem() const { return zKrokiem; }
   bool Pusty() const { return Wszystkie() == 0; }
-  // Rows kept, rows recorded, and rows dropped by the thinning. The row after
+  // Rows kept, rows recorded, and rows dropped by the thinning. Before the
+  // first thinning every row is kept; after it, the row at the place after
   // the kept ones is the last while fewer than co rows have come since the
   // last kept one.
-  std::size_t Wiersze() const { return Zachowane() + (doZachowania != co ? 1 : 0); }
-  std::uint64_t Wszystkie() const { return Zachowane() * co - doZachowania + 1; }
+  std::size_t Wiersze() const { return Zachowane() + (co > 1 && doRzadkiego != co ? 1 : 0); }
+  std::uint64_t Wszystkie() const {
+    return co == 1 ? Zachowane() : Zachowane() * co - doRzadkiego + 1;
+  }
   std::uint64_t Pominiete() const { return Wszystkie() - Wiersze(); }
   // Bytes of storage held for the rows.
   std::size_t Pamiec() const { return dane.capacity() * sizeof(double); }
@@ -82,23 +82,29 @@ class ZapisPrzebiegu {
     return obl;
   }
   double F(std::size_t i) const { return Wiersz(i)[1]; }
-  double Tau(std::size_t i) const { return Wiersz(i)[2]; }
-  const double* X(std::size_t i) const { return Wiersz(i) + 3; }
+  double Tau(std::size_t i) const { return zKrokiem ? Wiersz(i)[2] : 0.0; }
+  const double* X(std::size_t i) const { return Wiersz(i) + poczatekX; }
 
  private:
   const double* Wiersz(std::size_t i) const { return baza + i * szerokosc; }
   std::size_t Zachowane() const { return static_cast<std::size_t>(wolne - baza) / szerokosc; }
-  // A row to keep came to the last place of the block: the block grows, or
-  // the kept rows are thinned, and the row goes where it belongs.
-  void Pelny();
+  // The row that the countdown waited for has come, at the place before
+  // `wolne` (before the first thinning) or at `wolne` (after it), and is
+  // one to keep: the block grows, or the kept rows are thinned, or (after
+  // the thinning) the place moves on, and the countdown starts again.
+  void Rzadki();
   // Room for pojemnosc kept rows and the place after them, with the first
   // `zajete` doubles of the block as they were.
   void Przydziel(std::size_t pojemnosc, std::size_t zajete);
+  // Row z, one to keep, came to the last place of the block of najwiecej - 1
+  // kept rows: every other kept row goes, and the row goes where it belongs.
+  void Przerzedz(std::size_t z);
 
   std::size_t najwiecej;
   int n = 0;
   bool zKrokiem = false;
-  std::size_t szerokosc = 3;  // doubles per row: evaluations, f, tau, x1 ... xn
+  std::size_t poczatekX = 3;  // the place of x1 in a row
+  std::size_t szerokosc = 3;  // doubles per row
   std::vector<double> dane;
   // The block (dane, or the room of one row of no variables before any
   // course), the place of the next row, and the last place of the block.
@@ -106,8 +112,10 @@ class ZapisPrzebiegu {
   double* wolne;
   double* ostatnie;
   double brakZmiennych[3];
-  std::uint64_t co = 1;            // every co-th row is kept
-  std::uint64_t doZachowania = 1;  // rows still to come up to the next one kept
+  std::ptrdiff_t przesuniecie = 3;  // how far the place moves on after a row
+  std::uint64_t co = 1;             // every co-th row is kept
+  // Rows to come up to the next one that needs Rzadki (that one included).
+  std::uint64_t doRzadkiego = 1;
 };
 
 // The kept rows as CSV: a header line "nr,obliczenia,f,tau,x1,...,xn" and
