@@ -12,8 +12,9 @@ ZapisPrzebiegu::ZapisPrzebiegu(std::size_t najwiecejWierszy)
 void ZapisPrzebiegu::Zacznij(int zmienne, bool krok) {
   // A course of the same width keeps the storage of the one before, so that
   // run after run of a search does not allocate it anew.
+  // A row without a step still has room for the step's store of Dodaj.
   const std::size_t x1 = krok ? 3 : 2;
-  const std::size_t nowa = static_cast<std::size_t>(zmienne) + x1;
+  const std::size_t nowa = std::max<std::size_t>(static_cast<std::size_t>(zmienne) + x1, 3);
   if (nowa != szerokosc || dane.empty()) {
     Wyczysc();
     szerokosc = nowa;

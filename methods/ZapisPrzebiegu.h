@@ -82,6 +82,7 @@ class ZapisPrzebiegu {
     return obl;
   }
   double F(std::size_t i) const { return Wiersz(i)[1]; }
+  // The step; 0 for a course without one, whose rows do not hold it.
   double Tau(std::size_t i) const { return zKrokiem ? Wiersz(i)[2] : 0.0; }
   const double* X(std::size_t i) const { return Wiersz(i) + poczatekX; }
 
