@@ -557,7 +557,7 @@ int ObliczanieWyrazenia::Parsuj(int n, const char** nazwy, const double** wskazn
 int ObliczanieWyrazenia::Parsuj(int n, const char** nazwy, const double** wskazniki,
                                 const char* tekst, std::size_t dlugosc) {
   Stan& s = *stan;
-  maszynowa = nullptr;
+  maszynowa = BezKoduMaszynowego;
   s.kodMaszynowy.Zwolnij();
   s.kod.clear();
   s.nazwy.clear();
@@ -595,7 +595,9 @@ int ObliczanieWyrazenia::Parsuj(int n, const char** nazwy, const double** wskazn
     }
   }
   s.stos.assign(maks + 1, 0.0);
-  if (wyrazenie::KodMaszynowyWlaczony()) maszynowa = s.kodMaszynowy.Kompiluj(s.kod);
+  if (wyrazenie::KodMaszynowyWlaczony()) {
+    if (FunkcjaMaszynowa f = s.kodMaszynowy.Kompiluj(s.kod)) maszynowa = f;
+  }
   return 0;
 }
 
@@ -880,7 +882,11 @@ double wyrazenie::SzybkiPrzebieg(const Rozkaz* kod, double* stos, double& zly) {
   return Szybko(kod, stos, zly);
 }
 
-bool ObliczanieWyrazenia::MaKodMaszynowy() const { return maszynowa != nullptr; }
+bool ObliczanieWyrazenia::MaKodMaszynowy() const { return maszynowa != BezKoduMaszynowego; }
+
+ObliczanieWyrazenia::WynikMaszynowy ObliczanieWyrazenia::BezKoduMaszynowego() {
+  return {0.0, std::numeric_limits<double>::quiet_NaN()};
+}
 
 const wyrazenie::Blad& ObliczanieWyrazenia::OstatniBlad() const {
   static const wyrazenie::Blad brak;
@@ -889,7 +895,7 @@ const wyrazenie::Blad& ObliczanieWyrazenia::OstatniBlad() const {
 
 double ObliczanieWyrazenia::WartoscWolniej() {
   Stan& s = *stan;
-  if (maszynowa == nullptr) {
+  if (maszynowa == BezKoduMaszynowego) {
     if (s.kod.empty()) [[unlikely]] {
       s.blad = wyrazenie::Blad{};
       s.blad.kod = KodBledu::BrakWyrazenia;

@@ -32,15 +32,14 @@ class ObliczanieWyrazenia {
   // names the failing operation and the value is NaN; after a successful
   // call komunikatBledu is null.
   double WartoscWyrazenia() {
-    // The machine code, when there is some, answers alone unless it saw a
-    // value that is not finite.
-    if (maszynowa != nullptr) [[likely]] {
-      const WynikMaszynowy w = maszynowa();
-      // The flag is a zero or NaN: one unordered compare tells them apart.
-      if (w.zly == w.zly) [[likely]] {
-        komunikatBledu = nullptr;
-        return w.wartosc;
-      }
+    // The machine code answers alone unless it saw a value that is not
+    // finite. Without machine code the function called only flags, so that
+    // the common path has no test of its own.
+    const WynikMaszynowy w = maszynowa();
+    // The flag is a zero or NaN: one unordered compare tells them apart.
+    if (w.zly == w.zly) [[likely]] {
+      komunikatBledu = nullptr;
+      return w.wartosc;
     }
     return WartoscWolniej();
   }
@@ -74,7 +73,10 @@ class ObliczanieWyrazenia {
   using FunkcjaMaszynowa = WynikMaszynowy (*)();
 
  private:
-  FunkcjaMaszynowa maszynowa = nullptr;  // machine code of the compiled expression, or null
+  // Machine code of the compiled expression, or BezKoduMaszynowego, which
+  // flags every evaluation for WartoscWolniej.
+  static WynikMaszynowy BezKoduMaszynowego();
+  FunkcjaMaszynowa maszynowa = BezKoduMaszynowego;
   std::unique_ptr<Stan> stan;
 
   // The interpreter, and the checked pass after a flagged run of the machine code.

@@ -99,7 +99,8 @@ class MetodaMinim {
   template <class Obliczanie>
   class Przebieg : public szukanie::BezZapisu {
    public:
-    Przebieg(MetodaMinim& m, const Zrodlo& z, Obliczanie o) : metoda(m), zrodlo(z), obliczanie(o) {
+    Przebieg(MetodaMinim& m, const Zrodlo& z, Obliczanie o)
+        : metoda(m), zrodlo(z), zapis(*z.zapis), obliczanie(o) {
       metoda.RozpocznijPrzebieg();
     }
     ~Przebieg() {
@@ -126,51 +127,54 @@ class MetodaMinim {
     void Zmieniona(std::size_t i, double kolejna) { obliczanie.Zmieniona(i, kolejna); }
     void ZmienioneWszystkie() { obliczanie.ZmienioneWszystkie(); }
     // The best value of a run is that of its last accepted point: the start,
-    // then each new base point or accepted move. Every other value the
-    // search meets is no smaller than one it accepted before, or leads on to
-    // the next accepted point, whose value is smaller still; so this is the
-    // smallest value met, kept without a comparison per evaluation.
+    // then each new base point or accepted move, each accepted because its
+    // value is smaller than that of the point accepted before (so not a
+    // NaN). Every other value the search meets is no smaller than one it
+    // accepted before, or leads on to the next accepted point, whose value is
+    // smaller still; so this is the smallest value met, kept without a
+    // comparison per evaluation.
     //
     // These points, and each shorter step, are the run's course too: each
     // goes into it with the value there, the evaluations so far and the step.
     void Start(const double* punkt, double wartosc, double krok) {
-      Lepsza(wartosc);
+      // A value that is not a number is never the best.
+      najlepsza = wartosc < najlepsza ? wartosc : najlepsza;
       Zapisz(punkt, wartosc, krok);
     }
     void NowaBaza(const double* punkt, double wartosc, double krok) {
-      Lepsza(wartosc);
+      najlepsza = wartosc;
       Zapisz(punkt, wartosc, krok);
     }
     void KrotszyKrok(const double* punkt, double wartosc, double krok) {
       Zapisz(punkt, wartosc, krok);
     }
     void Ruch(const double* punkt, double wartosc, double krok) {
-      Lepsza(wartosc);
+      najlepsza = wartosc;
       Zapisz(punkt, wartosc, krok);
     }
     bool Przerwano() const { return metoda.przerwano; }
     // Evaluations of this run so far.
-    std::uint64_t Obliczenia() const {
-      return metoda.liczbaObliczen + (kObliczenMiedzySprawdzeniami - doSprawdzenia);
-    }
+    std::uint64_t Obliczenia() const { return doKolejnegoSprawdzenia - doSprawdzenia; }
 
    private:
-    // A value that is not a number is never the best.
-    void Lepsza(double wartosc) { najlepsza = wartosc < najlepsza ? wartosc : najlepsza; }
     void Zapisz(const double* punkt, double wartosc, double krok) {
-      zrodlo.zapis->Dodaj(Obliczenia(), wartosc, krok, punkt);
+      zapis.Dodaj(Obliczenia(), wartosc, krok, punkt);
     }
     // The count and the best value go to the method.
     void Przekaz() {
       metoda.liczbaObliczen = Obliczenia();
       metoda.najlepszaWartosc = std::min(metoda.najlepszaWartosc, najlepsza);
       doSprawdzenia = kObliczenMiedzySprawdzeniami;
+      doKolejnegoSprawdzenia = metoda.liczbaObliczen + kObliczenMiedzySprawdzeniami;
     }
 
     MetodaMinim& metoda;
     const Zrodlo zrodlo;
+    ZapisPrzebiegu& zapis;
     Obliczanie obliczanie;
-    std::uint32_t doSprawdzenia = kObliczenMiedzySprawdzeniami;
+    std::uint64_t doSprawdzenia = kObliczenMiedzySprawdzeniami;
+    // The count that the run reaches at its next look at the clock.
+    std::uint64_t doKolejnegoSprawdzenia = kObliczenMiedzySprawdzeniami;
     double najlepsza = HUGE_VAL;
   };
 

@@ -12,70 +12,92 @@ ZapisPrzebiegu::ZapisPrzebiegu(std::size_t najwiecejWierszy)
 void ZapisPrzebiegu::Zacznij(int zmienne, bool krok) {
   // A course of the same width keeps the storage of the one before, so that
   // run after run of a search does not allocate it anew.
-  if (static_cast<std::size_t>(zmienne) + 2 != szerokosc) Wyczysc();
-  zachowane = 0;
-  jestOgon = false;
-  ogonObliczenia = 0;
-  wszystkie = 0;
-  co = 1;
+  // A row without a step still has room for the step's store of Dodaj.
+  const std::size_t x1 = krok ? 3 : 2;
+  const std::size_t nowa = std::max<std::size_t>(static_cast<std::size_t>(zmienne) + x1, 3);
+  if (nowa != szerokosc || dane.empty()) {
+    Wyczysc();
+    szerokosc = nowa;
+    Przydziel(std::min<std::size_t>(64, najwiecej - 1), 0);
+  }
   n = zmienne;
-  pojemnosc = obliczenia.size();
   zKrokiem = krok;
-  szerokosc = static_cast<std::size_t>(n) + 2;
-  ogon.assign(szerokosc, 0.0);
+  poczatekX = x1;
+  wolne = baza;
+  przesuniecie = static_cast<std::ptrdiff_t>(szerokosc);
+  co = 1;
+  doRzadkiego = static_cast<std::uint64_t>(ostatnie - baza) / szerokosc + 1;
 }
 
 void ZapisPrzebiegu::Wyczysc() {
   // The storage goes too: a course of many variables may hold much of it.
-  std::vector<std::uint64_t>().swap(obliczenia);
   std::vector<double>().swap(dane);
-  pojemnosc = 0;
   n = 0;
   zKrokiem = false;
-  szerokosc = 2;
-  std::vector<double>(szerokosc, 0.0).swap(ogon);
-  zachowane = 0;
-  jestOgon = false;
-  ogonObliczenia = 0;
-  wszystkie = 0;
+  poczatekX = 3;
+  szerokosc = 3;
+  baza = wolne = ostatnie = brakZmiennych;
+  przesuniecie = 3;
   co = 1;
+  doRzadkiego = 1;
 }
 
-double* ZapisPrzebiegu::Miejsce(std::uint64_t k, std::uint64_t obl) {
-  if ((k & (co - 1)) == 0) {
-    if (zachowane == najwiecej - 1) Przerzedz();
-    if ((k & (co - 1)) == 0) {
-      if (zachowane == pojemnosc) {
-        // Grows by doubling up to the bound, never past it.
-        pojemnosc = std::min(std::max<std::size_t>(2 * zachowane, 64), najwiecej - 1);
-        obliczenia.reserve(pojemnosc);
-        obliczenia.resize(pojemnosc);
-        dane.reserve(pojemnosc * szerokosc);
-        dane.resize(pojemnosc * szerokosc);
-      }
-      obliczenia[zachowane] = obl;
-      jestOgon = false;
-      return &dane[zachowane++ * szerokosc];
+void ZapisPrzebiegu::Przydziel(std::size_t pojemnosc, std::size_t zajete) {
+  std::vector<double> nowe;
+  nowe.reserve((pojemnosc + 1) * szerokosc);
+  nowe.resize((pojemnosc + 1) * szerokosc);
+  std::copy_n(baza, zajete, nowe.data());
+  dane.swap(nowe);
+  wolne = dane.data() + (wolne - baza);
+  baza = dane.data();
+  ostatnie = baza + pojemnosc * szerokosc;
+}
+
+void ZapisPrzebiegu::Rzadki() {
+  if (co == 1) {
+    // The row came to the last place of the block.
+    const std::size_t z = Zachowane() - 1;
+    if (z == najwiecej - 1) {
+      wolne -= szerokosc;
+      Przerzedz(z);
+      return;
     }
+    // Grows by doubling up to the bound, never past it; the row stays kept.
+    const std::size_t pojemnosc = std::min(std::max<std::size_t>(2 * z, 64), najwiecej - 1);
+    Przydziel(pojemnosc, (z + 1) * szerokosc);
+    doRzadkiego = pojemnosc - z;
+    return;
   }
-  ogonObliczenia = obl;
-  jestOgon = true;
-  return ogon.data();
+  const std::size_t z = Zachowane();
+  if (z == najwiecej - 1) {
+    Przerzedz(z);
+    return;
+  }
+  wolne += szerokosc;
+  doRzadkiego = co;
 }
 
-// Keeps the kept rows at even places, those at multiples of 2·co.
-void ZapisPrzebiegu::Przerzedz() {
-  const std::size_t pozostaje = (zachowane + 1) / 2;
-  for (std::size_t j = 1; j < pozostaje; ++j) {
-    obliczenia[j] = obliczenia[2 * j];
-    std::copy_n(&dane[2 * j * szerokosc], szerokosc, &dane[j * szerokosc]);
+// Keeps the kept rows at even places, those at multiples of 2·co. Row z,
+// the z-th multiple of co, is one of them when z is even; else it is the
+// last row until the next comes, co rows on.
+void ZapisPrzebiegu::Przerzedz(std::size_t z) {
+  const std::size_t pozostaje = (z + 1) / 2;
+  for (std::size_t j = 1; j < pozostaje; ++j)
+    std::copy_n(baza + 2 * j * szerokosc, szerokosc, baza + j * szerokosc);
+  if (pozostaje < z) std::copy_n(baza + z * szerokosc, szerokosc, baza + pozostaje * szerokosc);
+  wolne = baza + pozostaje * szerokosc;
+  przesuniecie = 0;
+  if (z % 2 == 0) {
+    wolne += szerokosc;
+    doRzadkiego = 2 * co;
+  } else {
+    doRzadkiego = co;
   }
-  zachowane = pozostaje;
   co *= 2;
 }
 
 std::uint64_t ZapisPrzebiegu::Numer(std::size_t i) const {
-  return i < zachowane ? static_cast<std::uint64_t>(i) * co + 1 : wszystkie;
+  return i < Zachowane() ? static_cast<std::uint64_t>(i) * co + 1 : Wszystkie();
 }
 
 void DopiszLiczbeDokladnie(std::string& tekst, double v) {
