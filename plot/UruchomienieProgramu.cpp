@@ -274,7 +274,7 @@ bool GnuplotZawiodl(const QByteArray& wyjscie, bool zakonczony) {
   return false;
 }
 
-QString KomunikatBleduGnuplota(const QByteArray& wyjscie) {
+QString KomunikatBleduGnuplota(const QByteArray& wyjscie, int wierszRysowania) {
   // A program that goes on complaining fills no screen: its first lines do.
   constexpr qsizetype najwiecejWierszy = 30;
   QStringList wiersze = Wiersze(wyjscie);
@@ -288,7 +288,8 @@ QString KomunikatBleduGnuplota(const QByteArray& wyjscie) {
   // Which line of the script gnuplot means, told in the program's terms.
   if (wiersze.indexOf(WierszSkryptu()) >= 0)
     tekst += QStringLiteral(
-        "\n\nWiersze 5–8 skryptu dla programu gnuplot to granice przedziałów "
-        "(Opcje → Opcje wykresu), wiersz 27 to rysowana funkcja.");
+                 "\n\nWiersze 5–8 skryptu dla programu gnuplot to granice przedziałów "
+                 "(Opcje → Opcje wykresu), wiersz %1 to rysowana funkcja.")
+                 .arg(wierszRysowania);
   return tekst;
 }

@@ -81,8 +81,10 @@ class WyjscieBledow {
 // anything at all (its exit status cannot be had: it is no child of ours).
 bool GnuplotZawiodl(const QByteArray& wyjscie, bool zakonczony);
 
-// The message for the user, with gnuplot's own lines.
-QString KomunikatBleduGnuplota(const QByteArray& wyjscie);
+// The message for the user, with gnuplot's own lines. `wierszRysowania` is
+// the line of the script that holds the plot command: 27, or later when the
+// search path's data stand before it.
+QString KomunikatBleduGnuplota(const QByteArray& wyjscie, int wierszRysowania = 27);
 
 // Where gnuplot's own manual may lie, in the order they are tried.
 QStringList PodrecznikiGnuplota();

@@ -39,6 +39,17 @@ void UstawPodrecznikiGnuplota(const QStringList& sciezki) {
   podrecznikiZastepcze = sciezki.isEmpty() ? nullptr : new QStringList(sciezki);
 }
 
+namespace {
+
+// The lines of a script as gnuplot counts them, every one ended by CR LF.
+int LiczbaWierszy(const QString& nazwa) {
+  QFile plik(nazwa);
+  if (!plik.open(QIODevice::ReadOnly)) return 0;
+  return static_cast<int>(plik.readAll().count("\r\n"));
+}
+
+}  // namespace
+
 QStringList PodrecznikiGnuplota() {
   if (podrecznikiZastepcze != nullptr) return *podrecznikiZastepcze;
 #ifdef Q_OS_WIN
@@ -88,12 +99,15 @@ void TForm1::BrysujwykresClick() {
   const bool zakonczony = pid > 0 && ProcesZakonczony(pid);
   const QByteArray wyjscie = bledy.tekst();
   bledy.usun();
+  const bool zawiodl = uruchomiony && GnuplotZawiodl(wyjscie, zakonczony);
+  // The plot command is the script's last line; the message names it.
+  const int wierszRysowania = zawiodl ? LiczbaWierszy(name) : 0;
   UsunSkrypt(name);
-  if (!uruchomiony || !GnuplotZawiodl(wyjscie, zakonczony)) return;
+  if (!zawiodl) return;
   // After an error in its script gnuplot ends by itself; one that lingers
   // has nothing left to draw.
   if (!zakonczony) ZakonczProces(pid);
-  PokazKomunikat(KomunikatBleduGnuplota(wyjscie));
+  PokazKomunikat(KomunikatBleduGnuplota(wyjscie, wierszRysowania));
 }
 
 void TForm1::PomocGnuplota1Click() {

@@ -480,6 +480,35 @@ class TestPolecenieWykresu : public QObject {
     QCOMPARE(rejestr.komunikaty[0].tytul, QString());  // a plain message
   }
 
+  // With the search path shown, its data stand before the plot command, and
+  // the hint names the line that command is on.
+  void wyjscieBledowZDroga() {
+    ZapiszZastepce(QByteArray(),
+                   "echo '\"'\"$2\"'\" line 5: undefined variable: abc' >&2\nexit 1\n");
+    UstawProblem(1, QStringLiteral("(x1-3)^2"));
+    Form1->Etau->setText(QStringLiteral("1"));
+    Form1->Ebeta->setText(QStringLiteral("0.5"));
+    Form1->Eepsilon->setText(QStringLiteral("0.3"));
+    QTest::mouseClick(Form1->Blicz, Qt::LeftButton);
+    const int wiersze = static_cast<int>(Form1->przebiegSzukania.Wiersze());
+    QVERIFY(wiersze > 1);
+    Form1->Rysujdrogszukania1->trigger();
+    QVERIFY(Form1->RysujDroge());
+    RejestratorKomunikatow rejestr;
+    Form1->BrysujwykresClick();
+    const qint64 pid = PidOstatniegoProgramu();
+    QVERIFY(pid > 0);
+    doZakonczenia << pid;
+    QTRY_VERIFY_WITH_TIMEOUT(ProcesZakonczony(pid), 2000);
+    Form1->Rysujdrogszukania1->trigger();
+    QCOMPARE(rejestr.komunikaty.size(), 1);
+    // The 27 lines of the script, then "$droga << EOD", a line per row and
+    // "EOD" before the plot command.
+    QVERIFY2(rejestr.teksty()[0].endsWith(
+                 QStringLiteral("wiersz %1 to rysowana funkcja.").arg(27 + wiersze + 2)),
+             qPrintable(rejestr.teksty()[0]));
+  }
+
   // gnuplot's manual opens with the desktop's viewer where it is installed;
   // otherwise the message names the package.
   void pomocGnuplota() {
