@@ -260,6 +260,7 @@ class Tlumacz {
   void Przygotuj();
   int Wspolne(int pierwszeMiejsce);
   bool Rozkaz_(const Rozkaz& r);
+  bool Polaczone(const Rozkaz& wklada, const Rozkaz& laczy);
   bool Wywolanie(Kod k);
   void Koniec();
 
@@ -420,6 +421,11 @@ void Tlumacz::Tlumacz_() {
       Odloz();
       a.movsd(T, Miejsce(zachowaj[static_cast<std::size_t>(pierwszeWystapienie[u])]));
       i = powtorzenieDo[u];
+      continue;
+    }
+    if (i + 1 < n && zachowaj[u] < 0 && Polaczone(kod[u], kod[u + 1])) {
+      ++i;
+      if (zachowaj[u + 1] >= 0) a.movsd(Miejsce(zachowaj[u + 1]), T);
       continue;
     }
     if (!Rozkaz_(kod[u])) {
@@ -587,6 +593,41 @@ bool Tlumacz::Rozkaz_(const Rozkaz& r) {
     default:
       return Wywolanie(k);
   }
+  return true;
+}
+
+// A value pushed (v op c, or v*v) only for the next op to combine with the
+// top: worked out in a scratch register and combined into the top where it
+// stands, in the interpreter's order (s op t), so that a running sum or
+// product stays in its register instead of being copied under the new value
+// on its way through every term. False, emitting nothing, for other pairs.
+bool Tlumacz::Polaczone(const Rozkaz& wklada, const Rozkaz& laczy) {
+  const Kod k = wklada.kod;
+  const Kod l = laczy.kod;
+  if (!maSzczyt || k < Kod::ZmiennaDodajStala || k > Kod::ZmiennaKwadrat) return false;
+  if (l != Kod::Dodaj && l != Kod::Odejmij && l != Kod::Mnoz && l != Kod::DodajKwadrat)
+    return false;
+  a.movsd(S1, ZmiennaPam(wklada.zmienna));
+  if (k == Kod::ZmiennaKwadrat) {
+    a.mulsd(S1, S1);
+  } else {
+    const x86::Mem c = StalaPam(wklada.stala);
+    if (k == Kod::ZmiennaDodajStala)
+      a.addsd(S1, c);
+    else if (k == Kod::ZmiennaOdejmijStala)
+      a.subsd(S1, c);
+    else if (k == Kod::ZmiennaMnozStala)
+      a.mulsd(S1, c);
+    else
+      a.divsd(S1, c);
+  }
+  if (l == Kod::DodajKwadrat) a.mulsd(S1, S1);
+  if (l == Kod::Odejmij)
+    a.subsd(T, S1);
+  else if (l == Kod::Mnoz)
+    a.mulsd(T, S1);
+  else
+    a.addsd(T, S1);
   return true;
 }
 

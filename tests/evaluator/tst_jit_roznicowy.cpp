@@ -209,6 +209,8 @@ class TestJitRoznicowy : public QObject {
   void rozkazBezObnizeniaOdrzucony();
   void bledyWykonania_data();
   void bledyWykonania();
+  void wartoscLaczonaZeSzczytem_data();
+  void wartoscLaczonaZeSzczytem();
   void zmienneDalekoOdSiebie();
   void wylaczenieDajeInterpreter();
   void nieudanaKompilacjaUsuwaKod();
@@ -435,6 +437,49 @@ void TestJitRoznicowy::bledyWykonania() {
   z.wartosci = {0.5, 0.25};
   QVERIFY2(Porownaj(d, &k).empty(), tekst.toUtf8().constData());
   QCOMPARE(QString::fromStdString(k), QString("(null)"));
+}
+
+// A value pushed only to be combined with the top at once, (v op c) or v^2
+// followed by +, -, * or + (...)^2, is worked out beside the top in the
+// machine code: every such pair, also inside a subexpression that is kept
+// for its repetition and with operands that overflow, gives the
+// interpreter's bits and messages.
+void TestJitRoznicowy::wartoscLaczonaZeSzczytem_data() {
+  QTest::addColumn<QString>("tekst");
+  const char* wklada[] = {"(x2+1.5)", "(x2-1.5)", "(x2*1.5)", "(x2/1.5)", "x2^2"};
+  for (const char* w : wklada) {
+    for (const char* l : {"+", "-", "*"}) {
+      const QString t = QStringLiteral("sin(x1)%1%2").arg(QLatin1String(l), QLatin1String(w));
+      QTest::newRow(qPrintable(t)) << t;
+    }
+    const QString kwadrat = QStringLiteral("x1*x3+%1^2").arg(QLatin1String(w));
+    QTest::newRow(qPrintable(kwadrat)) << kwadrat;
+  }
+  QTest::newRow("kept and repeated") << QStringLiteral("x1*(x2-3)+cos(x3)-x1*(x2-3)");
+  QTest::newRow("sum of squares") << QStringLiteral("(x1-1)^2+(x2-2)^2+(x3-3)^2+(x1+x2)^2");
+  QTest::newRow("Rosenbrock") << QStringLiteral("100*(x2-x1^2)^2+(1-x1)^2");
+}
+
+void TestJitRoznicowy::wartoscLaczonaZeSzczytem() {
+  QFETCH(QString, tekst);
+  Zmienne z(3);
+  DwaPoziomy d;
+  QCOMPARE(z.Parsuj(d, tekst.toStdString()), 0);
+  QCOMPARE(d.m.MaKodMaszynowy(), JestKodMaszynowy);
+  static const double punkty[] = {0.25, -3.0, 1e308, -1e308, 1e154, 1e-310, 0.0, NaN, Inf};
+  for (double a : punkty)
+    for (double b : punkty)
+      for (double c : {2.0, -1e300}) {
+        z.wartosci[0] = a;
+        z.wartosci[1] = b;
+        z.wartosci[2] = c;
+        const std::string roznica = Porownaj(d);
+        QVERIFY2(roznica.empty(), qPrintable(QStringLiteral("(%1, %2, %3): %4")
+                                                 .arg(a)
+                                                 .arg(b)
+                                                 .arg(c)
+                                                 .arg(QString::fromStdString(roznica))));
+      }
 }
 
 // Variables in static storage, on the stack and in a large heap block lie
