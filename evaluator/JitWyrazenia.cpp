@@ -137,6 +137,11 @@ class Tlumacz {
   // that starts there (else -1) and the op that ended its first occurrence;
   // at op i, the frame slot that keeps its value for a repetition (else -1).
   std::vector<int> powtorzenieDo, pierwszeWystapienie, zachowaj;
+  // Lone constants on the left of + and *: at such an op, the op that would
+  // push its constant (else -1); that push is left out (pominiety) and the
+  // op takes the constant as its right operand.
+  std::vector<int> stalaZLewej;
+  std::vector<char> pominiety;
   x86::Gp baza;
   std::intptr_t adresBazy = 0;
   bool jestBaza = false;
@@ -259,6 +264,7 @@ class Tlumacz {
 
   void Przygotuj();
   int Wspolne(int pierwszeMiejsce);
+  void StaleZLewej();
   bool Rozkaz_(const Rozkaz& r);
   bool Polaczone(const Rozkaz& wklada, const Rozkaz& laczy);
   bool Wywolanie(Kod k);
@@ -289,10 +295,41 @@ void Tlumacz::Przygotuj() {
   wPamieci.assign(static_cast<std::size_t>(std::max(maks, 1)), 0);
   miejsceZ = maks;
   const int zachowane = Wspolne(maks + 1);
+  StaleZLewej();
   miejsca = maks + 1 + zachowane;
   ramka = wywolania || maks > Rejestry || zachowane > 0;
   // rbx survives calls; without calls a scratch register will do.
   baza = wywolania ? x86::rbx : x86::rdx;
+}
+
+// c + e and c * e are e + c and e * c bit for bit (IEEE addition and
+// multiplication are commutative), so a constant that is the whole left
+// operand of + or * need not be pushed and held under e: the op adds or
+// multiplies it in as DodajStala and MnozStala do. Both ops come after the
+// constant in every subexpression that holds either, so a kept or repeated
+// subexpression holds both or neither.
+void Tlumacz::StaleZLewej() {
+  const std::size_t n = kod.size() - 1;
+  std::vector<std::size_t> poczatek(n);  // first op of the subexpression that ends at op i
+  stalaZLewej.assign(n, -1);
+  pominiety.assign(n, 0);
+  for (std::size_t i = 0; i < n; ++i) {
+    const Kod k = kod[i].kod;
+    if (Wklada(k)) {
+      poczatek[i] = i;
+      continue;
+    }
+    if (!Zdejmuje(k)) {
+      poczatek[i] = poczatek[i - 1];
+      continue;
+    }
+    const std::size_t lewy = poczatek[i - 1] - 1;  // the last op of the left operand
+    poczatek[i] = poczatek[lewy];
+    if ((k == Kod::Dodaj || k == Kod::Mnoz) && kod[lewy].kod == Kod::StalaNaStos) {
+      stalaZLewej[i] = static_cast<int>(lewy);
+      pominiety[lewy] = 1;
+    }
+  }
 }
 
 // Finds the subexpressions (of two ops or more) that occur again after their
@@ -423,7 +460,17 @@ void Tlumacz::Tlumacz_() {
       i = powtorzenieDo[u];
       continue;
     }
-    if (i + 1 < n && zachowaj[u] < 0 && Polaczone(kod[u], kod[u + 1])) {
+    if (pominiety[u]) continue;
+    if (stalaZLewej[u] >= 0) {
+      const double c = kod[static_cast<std::size_t>(stalaZLewej[u])].stala;
+      if (kod[u].kod == Kod::Dodaj)
+        a.addsd(T, StalaPam(c));
+      else
+        a.mulsd(T, StalaPam(c));
+      if (zachowaj[u] >= 0) a.movsd(Miejsce(zachowaj[u]), T);
+      continue;
+    }
+    if (i + 1 < n && zachowaj[u] < 0 && stalaZLewej[u + 1] < 0 && Polaczone(kod[u], kod[u + 1])) {
       ++i;
       if (zachowaj[u + 1] >= 0) a.movsd(Miejsce(zachowaj[u + 1]), T);
       continue;

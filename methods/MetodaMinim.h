@@ -69,16 +69,22 @@ class MetodaMinim {
   // The two ways of a run to get the function's value: the whole function
   // every time, or again only what the changed coordinates touch (for long
   // sums; the same values, bit for bit).
+  // Each also tells the runtime error of its last value, read through the
+  // same reference as the evaluator, so that where the evaluator has just
+  // cleared it the compiler knows it and the test costs nothing.
   struct Calosc {
     ObliczanieWyrazenia& parser;
     double Wartosc() { return parser.WartoscWyrazenia(); }
+    const char* Blad() const { return parser.komunikatBledu; }
     void Zmieniona(std::size_t) {}
     void Zmieniona(std::size_t, double) {}
     void ZmienioneWszystkie() {}
   };
   struct Przyrost {
     ObliczaniePrzyrostowe& obliczanie;
+    ObliczanieWyrazenia& parser;
     double Wartosc() { return obliczanie.Wartosc(); }
+    const char* Blad() const { return parser.komunikatBledu; }
     void Zmieniona(std::size_t i) { obliczanie.Zmieniona(static_cast<int>(i)); }
     void Zmieniona(std::size_t i, double kolejna) {
       obliczanie.Zmieniona(static_cast<int>(i), kolejna);
@@ -115,7 +121,7 @@ class MetodaMinim {
       double wartosc = obliczanie.Wartosc();
       // The rare paths take the value and give it back, so that the common
       // one keeps it in a register.
-      if (zrodlo.parser->komunikatBledu != nullptr) [[unlikely]]
+      if (obliczanie.Blad() != nullptr) [[unlikely]]
         wartosc = metoda.ZglosBladWykonania(wartosc);
       if (--doSprawdzenia == 0) [[unlikely]] {
         Przekaz();
@@ -186,7 +192,7 @@ class MetodaMinim {
   [[gnu::always_inline]] szukanie::Koniec Uruchom(bool poZmianach, Szukanie&& szukaj) {
     const Zrodlo z = ZrodloPrzebiegu();
     if (poZmianach && przyrostowe.Przygotuj(*z.parser, z.tabela, z.n)) {
-      Przebieg<Przyrost> przebieg(*this, z, Przyrost{przyrostowe});
+      Przebieg<Przyrost> przebieg(*this, z, Przyrost{przyrostowe, *z.parser});
       return szukaj(przebieg);
     }
     Przebieg<Calosc> przebieg(*this, z, Calosc{*z.parser});

@@ -439,11 +439,11 @@ void TestJitRoznicowy::bledyWykonania() {
   QCOMPARE(QString::fromStdString(k), QString("(null)"));
 }
 
-// A value pushed only to be combined with the top at once, (v op c) or v^2
-// followed by +, -, * or + (...)^2, is worked out beside the top in the
-// machine code: every such pair, also inside a subexpression that is kept
-// for its repetition and with operands that overflow, gives the
-// interpreter's bits and messages.
+// The machine code leaves some pushes out: a value (v op c) or v^2 followed
+// by +, -, * or + (...)^2 is worked out beside the top, and a constant on
+// the left of + or * is taken by the op. Every such form, also inside a
+// subexpression that is kept for its repetition, around calls and with
+// operands that overflow, gives the interpreter's bits and messages.
 void TestJitRoznicowy::wartoscLaczonaZeSzczytem_data() {
   QTest::addColumn<QString>("tekst");
   const char* wklada[] = {"(x2+1.5)", "(x2-1.5)", "(x2*1.5)", "(x2/1.5)", "x2^2"};
@@ -458,6 +458,14 @@ void TestJitRoznicowy::wartoscLaczonaZeSzczytem_data() {
   QTest::newRow("kept and repeated") << QStringLiteral("x1*(x2-3)+cos(x3)-x1*(x2-3)");
   QTest::newRow("sum of squares") << QStringLiteral("(x1-1)^2+(x2-2)^2+(x3-3)^2+(x1+x2)^2");
   QTest::newRow("Rosenbrock") << QStringLiteral("100*(x2-x1^2)^2+(1-x1)^2");
+  // A lone constant on the left of + or * is not pushed: the op takes it.
+  QTest::newRow("c*f(x)") << QStringLiteral("2*sin(x1)");
+  QTest::newRow("c+e, c*e") << QStringLiteral("0.5+x1*x2-3*(x1-x2)+2*(x1*x3)");
+  QTest::newRow("c*e repeated") << QStringLiteral("2*sin(x1)+x3/(2*sin(x1))");
+  QTest::newRow("nested") << QStringLiteral("(2+(3*(x1-1)))*x2+x3");
+  QTest::newRow("around calls") << QStringLiteral("1.5*exp(x1)+(2*cos(x2))*(4+x3^x1)");
+  QTest::newRow("c*e overflows") << QStringLiteral("1e308*(x1+x2)+1e308*(x3-x1)");
+  QTest::newRow("c+(v-c)") << QStringLiteral("x3-(1+(x2-1.5))");
 }
 
 void TestJitRoznicowy::wartoscLaczonaZeSzczytem() {
