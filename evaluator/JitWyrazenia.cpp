@@ -266,7 +266,8 @@ class Tlumacz {
   int Wspolne(int pierwszeMiejsce);
   void StaleZLewej();
   bool Rozkaz_(const Rozkaz& r);
-  bool Polaczone(const Rozkaz& wklada, const Rozkaz& laczy);
+  int Polaczony(int u);
+  void ObokSzczytu(const Rozkaz& r);
   bool Wywolanie(Kod k);
   void Koniec();
 
@@ -470,9 +471,11 @@ void Tlumacz::Tlumacz_() {
       if (zachowaj[u] >= 0) a.movsd(Miejsce(zachowaj[u]), T);
       continue;
     }
-    if (i + 1 < n && zachowaj[u] < 0 && stalaZLewej[u + 1] < 0 && Polaczone(kod[u], kod[u + 1])) {
-      ++i;
-      if (zachowaj[u + 1] >= 0) a.movsd(Miejsce(zachowaj[u + 1]), T);
+    const int polaczony = Polaczony(i);
+    if (polaczony > i) {
+      i = polaczony;
+      const auto v = static_cast<std::size_t>(i);
+      if (zachowaj[v] >= 0) a.movsd(Miejsce(zachowaj[v]), T);
       continue;
     }
     if (!Rozkaz_(kod[u])) {
@@ -643,31 +646,35 @@ bool Tlumacz::Rozkaz_(const Rozkaz& r) {
   return true;
 }
 
-// A value pushed (v op c, or v*v) only for the next op to combine with the
-// top: worked out in a scratch register and combined into the top where it
-// stands, in the interpreter's order (s op t), so that a running sum or
-// product stays in its register instead of being copied under the new value
-// on its way through every term. False, emitting nothing, for other pairs.
-bool Tlumacz::Polaczone(const Rozkaz& wklada, const Rozkaz& laczy) {
-  const Kod k = wklada.kod;
-  const Kod l = laczy.kod;
-  if (!maSzczyt || k < Kod::ZmiennaDodajStala || k > Kod::ZmiennaKwadrat) return false;
-  if (l != Kod::Dodaj && l != Kod::Odejmij && l != Kod::Mnoz && l != Kod::DodajKwadrat)
-    return false;
-  a.movsd(S1, ZmiennaPam(wklada.zmienna));
-  if (k == Kod::ZmiennaKwadrat) {
-    a.mulsd(S1, S1);
-  } else {
-    const x86::Mem c = StalaPam(wklada.stala);
-    if (k == Kod::ZmiennaDodajStala)
-      a.addsd(S1, c);
-    else if (k == Kod::ZmiennaOdejmijStala)
-      a.subsd(S1, c);
-    else if (k == Kod::ZmiennaMnozStala)
-      a.mulsd(S1, c);
-    else
-      a.divsd(S1, c);
+// A right operand that needs no stack of its own: a push (a constant, a
+// variable, v op c or v*v) and then only ops on it alone with a constant or
+// a variable (+, -, *, / by a constant, negation, a square), which +, -, *
+// or + (...)^2 then combines with the top. It is worked out in a scratch
+// register by the same ops in the same order and combined into the top
+// where it stands, in the interpreter's order (s op t): a running sum or
+// product is then never copied under the new value on its way through the
+// terms. Returns the combining op, or u (emitting nothing) for any other op.
+int Tlumacz::Polaczony(int u) {
+  const int n = static_cast<int>(kod.size()) - 1;
+  const auto pu = static_cast<std::size_t>(u);
+  if (!maSzczyt || !Wklada(kod[pu].kod)) return u;
+  int v = u;
+  for (;;) {
+    const auto pv = static_cast<std::size_t>(v);
+    // A value kept for a repetition must be in T when its op ends.
+    if (zachowaj[pv] >= 0 || v + 1 >= n) return u;
+    const Kod k = kod[pv + 1].kod;
+    if (k == Kod::Dodaj || k == Kod::Odejmij || k == Kod::Mnoz || k == Kod::DodajKwadrat) break;
+    const bool prosty = (k >= Kod::DodajStala && k <= Kod::DzielStala) ||
+                        (k >= Kod::DodajZmienna && k <= Kod::MnozZmienna) || k == Kod::Neguj ||
+                        k == Kod::Kwadrat;
+    if (!prosty) return u;
+    ++v;
   }
+  const int laczacy = v + 1;
+  if (stalaZLewej[static_cast<std::size_t>(laczacy)] >= 0) return u;
+  for (int w = u; w <= v; ++w) ObokSzczytu(kod[static_cast<std::size_t>(w)]);
+  const Kod l = kod[static_cast<std::size_t>(laczacy)].kod;
   if (l == Kod::DodajKwadrat) a.mulsd(S1, S1);
   if (l == Kod::Odejmij)
     a.subsd(T, S1);
@@ -675,7 +682,66 @@ bool Tlumacz::Polaczone(const Rozkaz& wklada, const Rozkaz& laczy) {
     a.mulsd(T, S1);
   else
     a.addsd(T, S1);
-  return true;
+  return laczacy;
+}
+
+// One op of such an operand, on S1 instead of the top.
+void Tlumacz::ObokSzczytu(const Rozkaz& r) {
+  switch (r.kod) {
+    case Kod::StalaNaStos:
+      a.movsd(S1, StalaPam(r.stala));
+      return;
+    case Kod::ZmiennaNaStos:
+      a.movsd(S1, ZmiennaPam(r.zmienna));
+      return;
+    case Kod::ZmiennaDodajStala:
+    case Kod::ZmiennaOdejmijStala:
+    case Kod::ZmiennaMnozStala:
+    case Kod::ZmiennaDzielStala:
+    case Kod::ZmiennaKwadrat:
+      a.movsd(S1, ZmiennaPam(r.zmienna));
+      if (r.kod == Kod::ZmiennaKwadrat) {
+        a.mulsd(S1, S1);
+        return;
+      }
+      break;
+    case Kod::DodajZmienna:
+      a.addsd(S1, ZmiennaPam(r.zmienna));
+      return;
+    case Kod::OdejmijZmienna:
+      a.subsd(S1, ZmiennaPam(r.zmienna));
+      return;
+    case Kod::MnozZmienna:
+      a.mulsd(S1, ZmiennaPam(r.zmienna));
+      return;
+    case Kod::Neguj:
+      a.xorpd(S1, x86::xmmword_ptr(maskaZnaku));
+      return;
+    case Kod::Kwadrat:
+      a.mulsd(S1, S1);
+      return;
+    default:
+      break;
+  }
+  // v op c after its load, and the ops with a constant on S1.
+  const x86::Mem c = StalaPam(r.stala);
+  switch (r.kod) {
+    case Kod::ZmiennaDodajStala:
+    case Kod::DodajStala:
+      a.addsd(S1, c);
+      break;
+    case Kod::ZmiennaOdejmijStala:
+    case Kod::OdejmijStala:
+      a.subsd(S1, c);
+      break;
+    case Kod::ZmiennaMnozStala:
+    case Kod::MnozStala:
+      a.mulsd(S1, c);
+      break;
+    default:  // ZmiennaDzielStala, DzielStala
+      a.divsd(S1, c);
+      break;
+  }
 }
 
 // A function that the machine code calls: its implementation from the table.

@@ -439,9 +439,10 @@ void TestJitRoznicowy::bledyWykonania() {
   QCOMPARE(QString::fromStdString(k), QString("(null)"));
 }
 
-// The machine code leaves some pushes out: a value (v op c) or v^2 followed
-// by +, -, * or + (...)^2 is worked out beside the top, and a constant on
-// the left of + or * is taken by the op. Every such form, also inside a
+// The machine code leaves some pushes out: a right operand that needs no
+// stack (a push, then ops with a constant or a variable, negation, squares)
+// followed by +, -, * or + (...)^2 is worked out beside the top, and a
+// constant on the left of + or * is taken by the op. Every such form, also inside a
 // subexpression that is kept for its repetition, around calls and with
 // operands that overflow, gives the interpreter's bits and messages.
 void TestJitRoznicowy::wartoscLaczonaZeSzczytem_data() {
@@ -466,6 +467,9 @@ void TestJitRoznicowy::wartoscLaczonaZeSzczytem_data() {
   QTest::newRow("around calls") << QStringLiteral("1.5*exp(x1)+(2*cos(x2))*(4+x3^x1)");
   QTest::newRow("c*e overflows") << QStringLiteral("1e308*(x1+x2)+1e308*(x3-x1)");
   QTest::newRow("c+(v-c)") << QStringLiteral("x3-(1+(x2-1.5))");
+  QTest::newRow("longer operands")
+      << QStringLiteral("sin(x3)-(-x1*2+x2)^2+cos(x1)*(x2/3-1)*(0.5-x3*x1)");
+  QTest::newRow("operand with a stack") << QStringLiteral("x1-(2-x2*x3)+x3*(x1-(x2+1)^2)");
 }
 
 void TestJitRoznicowy::wartoscLaczonaZeSzczytem() {
