@@ -73,7 +73,14 @@ bool ZamknijOkno(quint32 okno) {
   zdarzenie.data.data32[1] = XCB_CURRENT_TIME;
   xcb_send_event(polaczenie, 0, okno, XCB_EVENT_MASK_NO_EVENT,
                  reinterpret_cast<const char*>(&zdarzenie));
-  const bool dobrze = xcb_flush(polaczenie) > 0;
+  // A round trip after it: the server handles a client's requests in order,
+  // so once the reply is in, the event has gone to the program. Without it,
+  // a busy server may drop a request that was still unread when this
+  // connection closed.
+  xcb_get_input_focus_reply_t* odpowiedz =
+      xcb_get_input_focus_reply(polaczenie, xcb_get_input_focus(polaczenie), nullptr);
+  const bool dobrze = odpowiedz != nullptr;
+  std::free(odpowiedz);
   xcb_disconnect(polaczenie);
   return dobrze;
 }
