@@ -102,6 +102,13 @@ bool Wklada(Kod k) {
 
 bool Zdejmuje(Kod k) { return (k >= Kod::Dodaj && k <= Kod::Poteguj) || k == Kod::DodajKwadrat; }
 
+// An op on the top alone, with a constant or a variable or neither, that is
+// one instruction on a register and neither calls nor adds to z.
+bool NaJednymRejestrze(Kod k) {
+  return (k >= Kod::DodajStala && k <= Kod::DzielStala) ||
+         (k >= Kod::DodajZmienna && k <= Kod::MnozZmienna) || k == Kod::Neguj || k == Kod::Kwadrat;
+}
+
 // An operand of an op: a register or a memory place.
 struct Argument {
   bool wRejestrze;
@@ -137,6 +144,8 @@ class Tlumacz {
   // that starts there (else -1) and the op that ended its first occurrence;
   // at op i, the frame slot that keeps its value for a repetition (else -1).
   std::vector<int> powtorzenieDo, pierwszeWystapienie, zachowaj;
+  // At op i, the first op of the subexpression that ends there.
+  std::vector<std::size_t> poczatek;
   // Lone constants on the left of + and *: at such an op, the op that would
   // push its constant (else -1); that push is left out (pominiety) and the
   // op takes the constant as its right operand.
@@ -263,11 +272,12 @@ class Tlumacz {
   }
 
   void Przygotuj();
+  void Poczatki();
   int Wspolne(int pierwszeMiejsce);
   void StaleZLewej();
   bool Rozkaz_(const Rozkaz& r);
   int Polaczony(int u);
-  void ObokSzczytu(const Rozkaz& r);
+  void NaRejestrze(const Rozkaz& r, const x86::Xmm& cel);
   bool Wywolanie(Kod k);
   void Koniec();
 
@@ -295,6 +305,7 @@ void Tlumacz::Przygotuj() {
   }
   wPamieci.assign(static_cast<std::size_t>(std::max(maks, 1)), 0);
   miejsceZ = maks;
+  Poczatki();
   const int zachowane = Wspolne(maks + 1);
   StaleZLewej();
   miejsca = maks + 1 + zachowane;
@@ -311,25 +322,33 @@ void Tlumacz::Przygotuj() {
 // subexpression holds both or neither.
 void Tlumacz::StaleZLewej() {
   const std::size_t n = kod.size() - 1;
-  std::vector<std::size_t> poczatek(n);  // first op of the subexpression that ends at op i
   stalaZLewej.assign(n, -1);
   pominiety.assign(n, 0);
   for (std::size_t i = 0; i < n; ++i) {
     const Kod k = kod[i].kod;
-    if (Wklada(k)) {
-      poczatek[i] = i;
-      continue;
-    }
-    if (!Zdejmuje(k)) {
-      poczatek[i] = poczatek[i - 1];
-      continue;
-    }
+    if (!Zdejmuje(k)) continue;
     const std::size_t lewy = poczatek[i - 1] - 1;  // the last op of the left operand
-    poczatek[i] = poczatek[lewy];
     if ((k == Kod::Dodaj || k == Kod::Mnoz) && kod[lewy].kod == Kod::StalaNaStos) {
       stalaZLewej[i] = static_cast<int>(lewy);
       pominiety[lewy] = 1;
     }
+  }
+}
+
+// Where the subexpression that ends at each op begins: a push begins its
+// own, a binary op the one of its left operand, any other op that of its
+// operand.
+void Tlumacz::Poczatki() {
+  const std::size_t n = kod.size() - 1;
+  poczatek.assign(n, 0);
+  for (std::size_t i = 0; i < n; ++i) {
+    const Kod k = kod[i].kod;
+    if (Wklada(k))
+      poczatek[i] = i;
+    else if (Zdejmuje(k))
+      poczatek[i] = poczatek[poczatek[i - 1] - 1];
+    else
+      poczatek[i] = poczatek[i - 1];
   }
 }
 
@@ -341,7 +360,6 @@ void Tlumacz::StaleZLewej() {
 // Returns the number of frame slots for the kept values, from pierwszeMiejsce on.
 int Tlumacz::Wspolne(int pierwszeMiejsce) {
   const std::size_t n = kod.size() - 1;
-  std::vector<std::size_t> poczatek(n);
   std::vector<std::uint64_t> skrot(n);
   std::vector<std::vector<std::size_t>> konce(n);  // ends of the subexpressions starting at b
   auto mieszaj = [](std::uint64_t h, std::uint64_t x) {
@@ -354,14 +372,10 @@ int Tlumacz::Wspolne(int pierwszeMiejsce) {
     std::memcpy(&stala, &r.stala, sizeof stala);
     std::uint64_t h = mieszaj(static_cast<std::uint64_t>(r.kod), stala);
     h = mieszaj(h, static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(r.zmienna)));
-    if (Wklada(r.kod)) {
-      poczatek[i] = i;
-    } else if (Zdejmuje(r.kod)) {
+    if (Zdejmuje(r.kod)) {
       const std::size_t lewy = poczatek[i - 1] - 1;
-      poczatek[i] = poczatek[lewy];
       h = mieszaj(mieszaj(h, skrot[lewy]), skrot[i - 1]);
-    } else {
-      poczatek[i] = poczatek[i - 1];
+    } else if (!Wklada(r.kod)) {
       h = mieszaj(h, skrot[i - 1]);
     }
     skrot[i] = h;
@@ -463,11 +477,10 @@ void Tlumacz::Tlumacz_() {
     }
     if (pominiety[u]) continue;
     if (stalaZLewej[u] >= 0) {
-      const double c = kod[static_cast<std::size_t>(stalaZLewej[u])].stala;
-      if (kod[u].kod == Kod::Dodaj)
-        a.addsd(T, StalaPam(c));
-      else
-        a.mulsd(T, StalaPam(c));
+      Rozkaz zeStala{};
+      zeStala.kod = kod[u].kod == Kod::Dodaj ? Kod::DodajStala : Kod::MnozStala;
+      zeStala.stala = kod[static_cast<std::size_t>(stalaZLewej[u])].stala;
+      NaRejestrze(zeStala, T);
       if (zachowaj[u] >= 0) a.movsd(Miejsce(zachowaj[u]), T);
       continue;
     }
@@ -508,15 +521,12 @@ void Tlumacz::Tlumacz_() {
 bool Tlumacz::Rozkaz_(const Rozkaz& r) {
   const Kod k = r.kod;
   if (JestFunkcja(k) && Funkcja(k).ukrywa) Trucizna(T);
+  if (Wklada(k) || NaJednymRejestrze(k)) {
+    if (Wklada(k)) Odloz();
+    NaRejestrze(r, T);
+    return true;
+  }
   switch (k) {
-    case Kod::StalaNaStos:
-      Odloz();
-      a.movsd(T, StalaPam(r.stala));
-      break;
-    case Kod::ZmiennaNaStos:
-      Odloz();
-      a.movsd(T, ZmiennaPam(r.zmienna));
-      break;
     case Kod::Dodaj:
       ZeStosuPrzemienne([&](auto x, auto y) { a.addsd(x, y); });
       break;
@@ -541,32 +551,11 @@ bool Tlumacz::Rozkaz_(const Rozkaz& r) {
       Pow();
       break;
     }
-    case Kod::DodajStala:
-      a.addsd(T, StalaPam(r.stala));
-      break;
-    case Kod::OdejmijStala:
-      a.subsd(T, StalaPam(r.stala));
-      break;
-    case Kod::MnozStala:
-      a.mulsd(T, StalaPam(r.stala));
-      break;
-    case Kod::DzielStala:
-      a.divsd(T, StalaPam(r.stala));
-      break;
     case Kod::PotegujStala:
       Trucizna(T);
       PrzedWywolaniem();
       a.movsd(x86::xmm1, StalaPam(r.stala));
       Pow();
-      break;
-    case Kod::DodajZmienna:
-      a.addsd(T, ZmiennaPam(r.zmienna));
-      break;
-    case Kod::OdejmijZmienna:
-      a.subsd(T, ZmiennaPam(r.zmienna));
-      break;
-    case Kod::MnozZmienna:
-      a.mulsd(T, ZmiennaPam(r.zmienna));
       break;
     case Kod::DzielZmienna:
       a.movsd(S1, ZmiennaPam(r.zmienna));
@@ -581,28 +570,6 @@ bool Tlumacz::Rozkaz_(const Rozkaz& r) {
       a.movapd(x86::xmm1, S1);
       Pow();
       break;
-    case Kod::ZmiennaDodajStala:
-    case Kod::ZmiennaOdejmijStala:
-    case Kod::ZmiennaMnozStala:
-    case Kod::ZmiennaDzielStala: {
-      Odloz();
-      a.movsd(T, ZmiennaPam(r.zmienna));
-      const x86::Mem c = StalaPam(r.stala);
-      if (k == Kod::ZmiennaDodajStala)
-        a.addsd(T, c);
-      else if (k == Kod::ZmiennaOdejmijStala)
-        a.subsd(T, c);
-      else if (k == Kod::ZmiennaMnozStala)
-        a.mulsd(T, c);
-      else
-        a.divsd(T, c);
-      break;
-    }
-    case Kod::ZmiennaKwadrat:
-      Odloz();
-      a.movsd(T, ZmiennaPam(r.zmienna));
-      a.mulsd(T, T);
-      break;
     case Kod::DodajKwadrat:
       a.mulsd(T, T);
       ZeStosuPrzemienne([&](auto x, auto y) { a.addsd(x, y); });
@@ -611,12 +578,6 @@ bool Tlumacz::Rozkaz_(const Rozkaz& r) {
       a.movsd(S1, ZmiennaPam(r.zmienna));
       a.mulsd(S1, S1);
       a.addsd(T, S1);
-      break;
-    case Kod::Neguj:
-      a.xorpd(T, x86::xmmword_ptr(maskaZnaku));
-      break;
-    case Kod::Kwadrat:
-      a.mulsd(T, T);
       break;
     case Kod::Sqrt:
       a.sqrtsd(T, T);
@@ -665,15 +626,12 @@ int Tlumacz::Polaczony(int u) {
     if (zachowaj[pv] >= 0 || v + 1 >= n) return u;
     const Kod k = kod[pv + 1].kod;
     if (k == Kod::Dodaj || k == Kod::Odejmij || k == Kod::Mnoz || k == Kod::DodajKwadrat) break;
-    const bool prosty = (k >= Kod::DodajStala && k <= Kod::DzielStala) ||
-                        (k >= Kod::DodajZmienna && k <= Kod::MnozZmienna) || k == Kod::Neguj ||
-                        k == Kod::Kwadrat;
-    if (!prosty) return u;
+    if (!NaJednymRejestrze(k)) return u;
     ++v;
   }
   const int laczacy = v + 1;
   if (stalaZLewej[static_cast<std::size_t>(laczacy)] >= 0) return u;
-  for (int w = u; w <= v; ++w) ObokSzczytu(kod[static_cast<std::size_t>(w)]);
+  for (int w = u; w <= v; ++w) NaRejestrze(kod[static_cast<std::size_t>(w)], S1);
   const Kod l = kod[static_cast<std::size_t>(laczacy)].kod;
   if (l == Kod::DodajKwadrat) a.mulsd(S1, S1);
   if (l == Kod::Odejmij)
@@ -685,61 +643,58 @@ int Tlumacz::Polaczony(int u) {
   return laczacy;
 }
 
-// One op of such an operand, on S1 instead of the top.
-void Tlumacz::ObokSzczytu(const Rozkaz& r) {
-  switch (r.kod) {
+// A push (without making room for it: the caller does) or an op on one
+// register, worked on `cel`: the top, or S1 for an operand beside it.
+void Tlumacz::NaRejestrze(const Rozkaz& r, const x86::Xmm& cel) {
+  const Kod k = r.kod;
+  switch (k) {
     case Kod::StalaNaStos:
-      a.movsd(S1, StalaPam(r.stala));
+      a.movsd(cel, StalaPam(r.stala));
       return;
     case Kod::ZmiennaNaStos:
-      a.movsd(S1, ZmiennaPam(r.zmienna));
+      a.movsd(cel, ZmiennaPam(r.zmienna));
       return;
-    case Kod::ZmiennaDodajStala:
-    case Kod::ZmiennaOdejmijStala:
-    case Kod::ZmiennaMnozStala:
-    case Kod::ZmiennaDzielStala:
     case Kod::ZmiennaKwadrat:
-      a.movsd(S1, ZmiennaPam(r.zmienna));
-      if (r.kod == Kod::ZmiennaKwadrat) {
-        a.mulsd(S1, S1);
-        return;
-      }
-      break;
+      a.movsd(cel, ZmiennaPam(r.zmienna));
+      a.mulsd(cel, cel);
+      return;
     case Kod::DodajZmienna:
-      a.addsd(S1, ZmiennaPam(r.zmienna));
+      a.addsd(cel, ZmiennaPam(r.zmienna));
       return;
     case Kod::OdejmijZmienna:
-      a.subsd(S1, ZmiennaPam(r.zmienna));
+      a.subsd(cel, ZmiennaPam(r.zmienna));
       return;
     case Kod::MnozZmienna:
-      a.mulsd(S1, ZmiennaPam(r.zmienna));
+      a.mulsd(cel, ZmiennaPam(r.zmienna));
       return;
     case Kod::Neguj:
-      a.xorpd(S1, x86::xmmword_ptr(maskaZnaku));
+      a.xorpd(cel, x86::xmmword_ptr(maskaZnaku));
       return;
     case Kod::Kwadrat:
-      a.mulsd(S1, S1);
+      a.mulsd(cel, cel);
       return;
     default:
       break;
   }
-  // v op c after its load, and the ops with a constant on S1.
+  // v op c loads v first; then the op with the constant, as for t op c.
+  if (k >= Kod::ZmiennaDodajStala && k <= Kod::ZmiennaDzielStala)
+    a.movsd(cel, ZmiennaPam(r.zmienna));
   const x86::Mem c = StalaPam(r.stala);
-  switch (r.kod) {
+  switch (k) {
     case Kod::ZmiennaDodajStala:
     case Kod::DodajStala:
-      a.addsd(S1, c);
+      a.addsd(cel, c);
       break;
     case Kod::ZmiennaOdejmijStala:
     case Kod::OdejmijStala:
-      a.subsd(S1, c);
+      a.subsd(cel, c);
       break;
     case Kod::ZmiennaMnozStala:
     case Kod::MnozStala:
-      a.mulsd(S1, c);
+      a.mulsd(cel, c);
       break;
     default:  // ZmiennaDzielStala, DzielStala
-      a.divsd(S1, c);
+      a.divsd(cel, c);
       break;
   }
 }

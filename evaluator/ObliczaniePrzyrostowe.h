@@ -55,6 +55,8 @@ class ObliczaniePrzyrostowe {
   // The value at the point the table holds, with the parser's
   // komunikatBledu as its WartoscWyrazenia would leave it.
   double Wartosc();
+  // The error of the last value: the parser's komunikatBledu.
+  const char* komunikatBledu() const { return parser->komunikatBledu; }
 
  private:
   struct Krok;

@@ -82,9 +82,8 @@ class MetodaMinim {
   };
   struct Przyrost {
     ObliczaniePrzyrostowe& obliczanie;
-    ObliczanieWyrazenia& parser;
     double Wartosc() { return obliczanie.Wartosc(); }
-    const char* Blad() const { return parser.komunikatBledu; }
+    const char* Blad() const { return obliczanie.komunikatBledu(); }
     void Zmieniona(std::size_t i) { obliczanie.Zmieniona(static_cast<int>(i)); }
     void Zmieniona(std::size_t i, double kolejna) {
       obliczanie.Zmieniona(static_cast<int>(i), kolejna);
@@ -192,7 +191,7 @@ class MetodaMinim {
   [[gnu::always_inline]] szukanie::Koniec Uruchom(bool poZmianach, Szukanie&& szukaj) {
     const Zrodlo z = ZrodloPrzebiegu();
     if (poZmianach && przyrostowe.Przygotuj(*z.parser, z.tabela, z.n)) {
-      Przebieg<Przyrost> przebieg(*this, z, Przyrost{przyrostowe, *z.parser});
+      Przebieg<Przyrost> przebieg(*this, z, Przyrost{przyrostowe});
       return szukaj(przebieg);
     }
     Przebieg<Calosc> przebieg(*this, z, Calosc{*z.parser});
