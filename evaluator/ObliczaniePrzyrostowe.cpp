@@ -185,12 +185,12 @@ bool ObliczaniePrzyrostowe::Przygotuj(ObliczanieWyrazenia& p, const double* t, i
   for (Skladnik& s : skladniki) s.jedenRozkaz = JedenRozkaz(s);
   // The variables whose one reader is a term v op c of the sum of squares:
   // their next value can be worked out alongside.
-  przewidywalna.assign(static_cast<std::size_t>(n), 0);
+  proste.assign(static_cast<std::size_t>(n), {});
   for (int v = 0; v < n; ++v) {
     const auto u = static_cast<std::size_t>(v);
     if (!sumaKwadratow || czytajace[u].size() != 1) continue;
     const Skladnik& s = skladniki[static_cast<std::size_t>(czytajace[u][0])];
-    przewidywalna[u] = s.krok > 0 && s.jedenRozkaz;
+    if (s.krok > 0 && s.jedenRozkaz) proste[u] = {s.krok, s.kod[0].kod, s.kod[0].stala};
   }
   double srednio = 0.0;
   for (int v = 0; v < n; ++v)
@@ -220,7 +220,7 @@ inline bool ObliczaniePrzyrostowe::Policz(Skladnik& s) {
     w = wyrazenie::Dwuargumentowo(r.kod, *r.zmienna, r.stala);
   else
     w = wyrazenie::SzybkiPrzebieg(s.kod.data(), stos.data(), zly);
-  lancuch[static_cast<std::size_t>(s.krok)].b = w;
+  lancuch[static_cast<std::size_t>(s.krok)].b = sumaKwadratow && s.krok > 0 ? w * w : w;
   return Skonczona(w) && zly == 0.0;
 }
 
@@ -233,10 +233,20 @@ double ObliczaniePrzyrostowe::Calkowicie() {
 }
 
 double ObliczaniePrzyrostowe::Wartosc() {
+  // Every variable may have changed: the whole evaluation is the fastest
+  // way to the value, and the chain is built again when a value after a
+  // few changes first needs it.
+  if (wszystkie) {
+    wszystkie = false;
+    ileZmienionych = 0;
+    podpowiedz = -1;
+    spekulacja.zmienna = -1;
+    return Calkowicie();
+  }
   const int m = static_cast<int>(kroki.size());
   ++epoka;
   int od = m;  // the first step whose value may have changed
-  const bool odNowa = wszystkie || !aktualne;
+  const bool odNowa = !aktualne;
   const int ile = ileZmienionych;
   const int podpowiedziana = podpowiedz;
   wszystkie = false;
@@ -265,6 +275,13 @@ double ObliczaniePrzyrostowe::Wartosc() {
     for (int j = 0; j < ile; ++j) {
       const auto v = static_cast<std::size_t>(zmienione[j]);
       od = std::min(od, pierwszyKrok[v]);
+      const Prosty& z = proste[v];
+      if (z.krok >= 0) {
+        const double b = wyrazenie::Dwuargumentowo(z.kod, tabela[v], z.stala);
+        if (!Skonczona(b)) return Calkowicie();
+        o[z.krok].b = b * b;
+        continue;
+      }
       for (int sk : czytajace[v]) {
         Skladnik& s = skladniki[static_cast<std::size_t>(sk)];
         if (s.epoka != epoka && !Policz(s)) return Calkowicie();
@@ -290,40 +307,42 @@ double ObliczaniePrzyrostowe::Wartosc() {
   }
   if (sumaKwadratow) {
     // The terms are finite, and s + b*b keeps a value that is not finite so.
+    // Each step is one add of the square kept for it and one store, so that
+    // the next value's chain can start while this one's is still under way.
     // Where the variable's next value is known, the chain for it runs
     // alongside: two independent chains take the time of one.
     double b2 = NaN;
     int kp = m;  // the foretold variable's step: the two chains part there
-    if (podpowiedziana >= 0 && przewidywalna[static_cast<std::size_t>(podpowiedziana)]) {
-      kp = pierwszyKrok[static_cast<std::size_t>(podpowiedziana)];
-      const Skladnik& sk = skladniki[static_cast<std::size_t>(
-          czytajace[static_cast<std::size_t>(podpowiedziana)][0])];
-      b2 = wyrazenie::Dwuargumentowo(sk.kod[0].kod, podpowiedzWartosc, sk.kod[0].stala);
+    if (podpowiedziana >= 0 && proste[static_cast<std::size_t>(podpowiedziana)].krok >= 0) {
+      const Prosty& z = proste[static_cast<std::size_t>(podpowiedziana)];
+      kp = z.krok;
+      b2 = wyrazenie::Dwuargumentowo(z.kod, podpowiedzWartosc, z.stala);
+      b2 = Skonczona(b2) ? b2 * b2 : NaN;
     }
-    if (Skonczona(b2) && kp >= k && kp < m) {
+    if (b2 == b2 && kp >= k && kp < m) {
+#pragma GCC unroll 4
       for (; k < kp; ++k) {
-        const double b = o[k].b;
-        s = s + b * b;
+        s = s + o[k].b;
         o[k].s = s;
       }
       double* const q = kolejne.data();
-      double s2 = s + b2 * b2;
-      const double b = o[k].b;
-      s = s + b * b;
+      double s2 = s + b2;
+      s = s + o[k].b;
       o[k].s = s;
       q[k] = s2;
+#pragma GCC unroll 4
       for (++k; k < m; ++k) {
         const double c = o[k].b;
-        s = s + c * c;
-        s2 = s2 + c * c;
+        s = s + c;
+        s2 = s2 + c;
         o[k].s = s;
         q[k] = s2;
       }
       if (Skonczona(s2)) spekulacja = {podpowiedziana, podpowiedzWartosc, b2, kp};
     } else {
+#pragma GCC unroll 4
       for (; k < m; ++k) {
-        const double b = o[k].b;
-        s = s + b * b;
+        s = s + o[k].b;
         o[k].s = s;
       }
     }

@@ -14,11 +14,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "evaluator/KodWyrazenia.h"
 #include "evaluator/ObliczanieWyrazenia.h"
-
-namespace wyrazenie {
-struct Rozkaz;
-}
 
 class ObliczaniePrzyrostowe {
  public:
@@ -69,8 +66,9 @@ class ObliczaniePrzyrostowe {
   std::vector<Krok> kroki;          // kroki[0] holds the chain's first term
   bool sumaKwadratow = false;       // every step after the first adds the square of a term
   std::vector<Skladnik> skladniki;  // the terms, each with its own code
-  // Per step its operand and the chain's value after it, side by side: the
-  // loop over the chain then reads and writes one stream.
+  // Per step its operand (in a sum of squares, the square of the term from
+  // step 1 on) and the chain's value after it, side by side: the loop over
+  // the chain then reads and writes one stream.
   struct Ogniwo {
     double b;
     double s;
@@ -86,8 +84,8 @@ class ObliczaniePrzyrostowe {
   int zmienione[kZmienionych];
   int podpowiedz = -1;  // the variable of the last hint, or -1
   double podpowiedzWartosc = 0.0;
-  // The value worked out ahead: variable `zmienna` at `wartosc`, its term's
-  // value and the chain from step `od` on, in `kolejne`; zmienna is -1 when
+  // The value worked out ahead: variable `zmienna` at `wartosc`, its step's
+  // operand and the chain from step `od` on, in `kolejne`; zmienna is -1 when
   // there is none.
   struct Spekulacja {
     int zmienna = -1;
@@ -99,7 +97,15 @@ class ObliczaniePrzyrostowe {
   // After a value worked out ahead was given: the chain from this step on
   // is in `kolejne`, not yet in lancuch; else -1.
   int zaleglosc = -1;
-  std::vector<char> przewidywalna;  // per variable: its one reader is a term v op c
+  // Per variable whose one reader is a term v op c of the sum of squares:
+  // that term's step, op and constant, so that a change of it is worked out
+  // with no look at the term's code; krok is -1 for the other variables.
+  struct Prosty {
+    int krok = -1;
+    wyrazenie::Kod kod = wyrazenie::Kod::Koniec;
+    double stala = 0.0;
+  };
+  std::vector<Prosty> proste;
 
   static bool JedenRozkaz(const Skladnik& s);
   bool Policz(Skladnik& s);
