@@ -51,6 +51,45 @@ constexpr double kOplacalnosc = 0.6;
 // The work of one value besides its terms and steps, in ops.
 constexpr double kNarzut = 8.0;
 
+// Eight chains side by side, each lane added as its own chain would be:
+// one add per lane and step, the same add as alone. With GCC and clang, two
+// lanes share a vector register.
+struct Osiem {
+#if defined(__GNUC__)
+  typedef double Dwie __attribute__((vector_size(16)));
+  Dwie d[4];
+  explicit Osiem(double x) {
+    for (Dwie& v : d) v = Dwie{x, x};
+  }
+  void Dodaj(double b) {
+    const Dwie bb = {b, b};
+    for (Dwie& v : d) v = v + bb;
+  }
+  void Dodaj(const double* b) {
+    for (int i = 0; i < 4; ++i) {
+      Dwie v;
+      std::memcpy(&v, b + 2 * i, sizeof v);
+      d[i] = d[i] + v;
+    }
+  }
+  double operator[](int t) const { return d[t / 2][t % 2]; }
+  void Zapisz(double* cel) const {
+    for (int i = 0; i < 4; ++i) std::memcpy(cel + 2 * i, &d[i], sizeof d[i]);
+  }
+#else
+  double d[8];
+  explicit Osiem(double x) { std::fill_n(d, 8, x); }
+  void Dodaj(double b) {
+    for (double& v : d) v = v + b;
+  }
+  void Dodaj(const double* b) {
+    for (int t = 0; t < 8; ++t) d[t] = d[t] + b[t];
+  }
+  double operator[](int t) const { return d[t]; }
+  void Zapisz(double* cel) const { std::copy_n(d, 8, cel); }
+#endif
+};
+
 }  // namespace
 
 // One step of the chain: s := s op b, the operand b being a term's value, a
@@ -147,10 +186,6 @@ bool ObliczaniePrzyrostowe::Przygotuj(ObliczanieWyrazenia& p, const double* t, i
     if (k > 0 && (krok.kod != Kod::DodajKwadrat || krok.skladnik < 0)) sumaKwadratow = false;
   }
   lancuch.assign(static_cast<std::size_t>(m), {0.0, 0.0});
-  kolejne.assign(static_cast<std::size_t>(m), 0.0);
-  spekulacja.zmienna = -1;
-  podpowiedz = -1;
-  zaleglosc = -1;
   for (int k = 0; k < m; ++k)
     lancuch[static_cast<std::size_t>(k)].b = kroki[static_cast<std::size_t>(k)].stala;
 
@@ -203,6 +238,14 @@ bool ObliczaniePrzyrostowe::Przygotuj(ObliczanieWyrazenia& p, const double* t, i
     return false;
   }
   stos.assign(p.Skompilowane().stos.size() + 2, 0.0);
+  this->n = n;
+  pasma.assign(static_cast<std::size_t>(m) * kPasy, 0.0);
+  znane.assign(static_cast<std::size_t>(n), 0.0);
+  wyniki.assign(static_cast<std::size_t>(n), Wynik::Wprzod);
+  plan = false;
+  pasow = nastepny = przyjety = pasOd = 0;
+  ileZmian = 0;
+  ostatni = {};
   return true;
 }
 
@@ -228,8 +271,15 @@ inline bool ObliczaniePrzyrostowe::Policz(Skladnik& s) {
 // evaluated afresh next time.
 double ObliczaniePrzyrostowe::Calkowicie() {
   aktualne = false;
-  zaleglosc = -1;
   return parser->WartoscWyrazenia();
+}
+
+void ObliczaniePrzyrostowe::Przemiatanie(double krok) {
+  if (!sumaKwadratow) return;
+  plan = true;
+  planKrok = krok;
+  std::copy_n(tabela, n, znane.begin());
+  ostatni = {};
 }
 
 double ObliczaniePrzyrostowe::Wartosc() {
@@ -239,35 +289,16 @@ double ObliczaniePrzyrostowe::Wartosc() {
   if (wszystkie) {
     wszystkie = false;
     ileZmienionych = 0;
-    podpowiedz = -1;
-    spekulacja.zmienna = -1;
     return Calkowicie();
   }
+  if (sumaKwadratow) return WartoscSumy();
   const int m = static_cast<int>(kroki.size());
   ++epoka;
   int od = m;  // the first step whose value may have changed
-  const bool odNowa = !aktualne;
   const int ile = ileZmienionych;
-  const int podpowiedziana = podpowiedz;
-  wszystkie = false;
   ileZmienionych = 0;
-  podpowiedz = -1;
   Ogniwo* const o = lancuch.data();
-
-  // The one change since the last value is the one worked out ahead: its
-  // chain is taken over when the next value needs it.
-  const Spekulacja przewidziana = spekulacja;
-  spekulacja.zmienna = -1;
-  if (!odNowa && ile == 1 && zmienione[0] == przewidziana.zmienna &&
-      Bity(tabela[przewidziana.zmienna]) == Bity(przewidziana.wartosc)) {
-    o[przewidziana.od].b = przewidziana.skladnik;
-    zaleglosc = przewidziana.od;
-    parser->komunikatBledu = nullptr;
-    return kolejne[static_cast<std::size_t>(m - 1)];
-  }
-
-  if (odNowa) {
-    zaleglosc = -1;
+  if (!aktualne) {
     for (Skladnik& s : skladniki)
       if (!Policz(s)) return Calkowicie();
     od = 0;
@@ -275,24 +306,11 @@ double ObliczaniePrzyrostowe::Wartosc() {
     for (int j = 0; j < ile; ++j) {
       const auto v = static_cast<std::size_t>(zmienione[j]);
       od = std::min(od, pierwszyKrok[v]);
-      const Prosty& z = proste[v];
-      if (z.krok >= 0) {
-        const double b = wyrazenie::Dwuargumentowo(z.kod, tabela[v], z.stala);
-        if (!Skonczona(b)) return Calkowicie();
-        o[z.krok].b = b * b;
-        continue;
-      }
       for (int sk : czytajace[v]) {
         Skladnik& s = skladniki[static_cast<std::size_t>(sk)];
         if (s.epoka != epoka && !Policz(s)) return Calkowicie();
       }
     }
-  }
-
-  // The chain below step od stays; the part of it taken over is copied in.
-  if (zaleglosc >= 0) {
-    for (int k = zaleglosc; k < od; ++k) o[k].s = kolejne[static_cast<std::size_t>(k)];
-    zaleglosc = -1;
   }
 
   // The chain again from step od, each step as the whole evaluation makes it.
@@ -305,65 +323,263 @@ double ObliczaniePrzyrostowe::Wartosc() {
   } else {
     s = o[od - 1].s;
   }
-  if (sumaKwadratow) {
-    // The terms are finite, and s + b*b keeps a value that is not finite so.
-    // Each step is one add of the square kept for it and one store, so that
-    // the next value's chain can start while this one's is still under way.
-    // Where the variable's next value is known, the chain for it runs
-    // alongside: two independent chains take the time of one.
-    double b2 = NaN;
-    int kp = m;  // the foretold variable's step: the two chains part there
-    if (podpowiedziana >= 0 && proste[static_cast<std::size_t>(podpowiedziana)].krok >= 0) {
-      const Prosty& z = proste[static_cast<std::size_t>(podpowiedziana)];
-      kp = z.krok;
-      b2 = wyrazenie::Dwuargumentowo(z.kod, podpowiedzWartosc, z.stala);
-      b2 = Skonczona(b2) ? b2 * b2 : NaN;
-    }
-    if (b2 == b2 && kp >= k && kp < m) {
-#pragma GCC unroll 4
-      for (; k < kp; ++k) {
-        s = s + o[k].b;
-        o[k].s = s;
-      }
-      double* const q = kolejne.data();
-      double s2 = s + b2;
-      s = s + o[k].b;
-      o[k].s = s;
-      q[k] = s2;
-#pragma GCC unroll 4
-      for (++k; k < m; ++k) {
-        const double c = o[k].b;
-        s = s + c;
-        s2 = s2 + c;
-        o[k].s = s;
-        q[k] = s2;
-      }
-      if (Skonczona(s2)) spekulacja = {podpowiedziana, podpowiedzWartosc, b2, kp};
-    } else {
-#pragma GCC unroll 4
-      for (; k < m; ++k) {
-        s = s + o[k].b;
-        o[k].s = s;
-      }
-    }
-  } else {
-    for (; k < m; ++k) {
-      const Krok& krok = kroki[static_cast<std::size_t>(k)];
-      const double b = krok.zmienna != nullptr ? *krok.zmienna : o[k].b;
-      // A step that could hide a value that is not finite must not get one.
-      if (krok.sprawdz && !(Skonczona(b) && Skonczona(s))) return Calkowicie();
-      if (krok.kod == Kod::DodajKwadrat || krok.kod == Kod::DodajKwadratZmiennej)
-        s = s + b * b;
-      else if (Zdejmuje(krok.kod) || ZeStala(krok.kod) || ZeZmienna(krok.kod))
-        s = wyrazenie::Dwuargumentowo(krok.kod, s, b);
-      else
-        s = wyrazenie::Jednoargumentowo(krok.kod, s);
-      if (krok.sprawdz && !Skonczona(s)) return Calkowicie();
-      o[k].s = s;
-    }
+  for (; k < m; ++k) {
+    const Krok& krok = kroki[static_cast<std::size_t>(k)];
+    const double b = krok.zmienna != nullptr ? *krok.zmienna : o[k].b;
+    // A step that could hide a value that is not finite must not get one.
+    if (krok.sprawdz && !(Skonczona(b) && Skonczona(s))) return Calkowicie();
+    if (krok.kod == Kod::DodajKwadrat || krok.kod == Kod::DodajKwadratZmiennej)
+      s = s + b * b;
+    else if (Zdejmuje(krok.kod) || ZeStala(krok.kod) || ZeZmienna(krok.kod))
+      s = wyrazenie::Dwuargumentowo(krok.kod, s, b);
+    else
+      s = wyrazenie::Jednoargumentowo(krok.kod, s);
+    if (krok.sprawdz && !Skonczona(s)) return Calkowicie();
+    o[k].s = s;
   }
   if (!Skonczona(s)) return Calkowicie();
   parser->komunikatBledu = nullptr;
   aktualne = true;
   return s;
+}
+
+// The operand of the steps that read variable v, at the value it has now.
+inline bool ObliczaniePrzyrostowe::Przelicz(int v) {
+  const auto u = static_cast<std::size_t>(v);
+  const Prosty& z = proste[u];
+  if (z.krok >= 0) {
+    const double b = wyrazenie::Dwuargumentowo(z.kod, tabela[v], z.stala);
+    lancuch[static_cast<std::size_t>(z.krok)].b = b * b;
+    return Skonczona(b);
+  }
+  for (int sk : czytajace[u]) {
+    Skladnik& s = skladniki[static_cast<std::size_t>(sk)];
+    if (s.epoka != epoka && !Policz(s)) return false;
+  }
+  return true;
+}
+
+// Whether the point the table holds is that of chain p, the point of the
+// value given last being that of the chain before it: every variable
+// changed since is one that p sets, and each that p sets has p's value.
+inline bool ObliczaniePrzyrostowe::Pasuje(const Pas& p, int ile) const {
+  for (int j = 0; j < ile; ++j) {
+    const int v = zmienione[j];
+    if (v != p.zmienna[0] && (p.ile < 2 || v != p.zmienna[1])) return false;
+  }
+  for (int i = 0; i < p.ile; ++i)
+    if (Bity(tabela[p.zmienna[i]]) != Bity(p.wartosc[i])) return false;
+  return true;
+}
+
+// What the value asked for is in the sweep, from the changes since the
+// value given last; what the coordinate before it did is learnt on the way.
+ObliczaniePrzyrostowe::Opis ObliczaniePrzyrostowe::Rozpoznaj(int ile) {
+  if (!plan) return {};
+  const double krok = planKrok;
+  const double dwaKroki = 2 * krok;
+  if (ile == 1) {
+    const int v = zmienione[0];
+    const double x = tabela[v];
+    const auto u = static_cast<std::size_t>(v);
+    if (ostatni.rodzaj == Rodzaj::Wprzod && ostatni.v == v &&
+        Bity(x) == Bity(ostatni.f - dwaKroki)) {
+      if (wyniki[u] == Wynik::Wprzod) wyniki[u] = Wynik::Wstecz;
+      return {v, Rodzaj::Wstecz, ostatni.r, ostatni.f};
+    }
+    if (Bity(x) == Bity(znane[u] + krok)) {
+      if (v > 0 && ostatni.v == v - 1)
+        wyniki[u - 1] = ostatni.rodzaj == Rodzaj::Wprzod ? Wynik::Wprzod : Wynik::Wstecz;
+      return {v, Rodzaj::Wprzod, znane[u], x};
+    }
+  } else if (ile == 2) {
+    const int a = zmienione[0], v = zmienione[1];
+    const auto u = static_cast<std::size_t>(v);
+    if (ostatni.rodzaj == Rodzaj::Wstecz && a == ostatni.v && v == a + 1 &&
+        Bity(tabela[a]) == Bity(ostatni.r) && Bity(tabela[v]) == Bity(znane[u] + krok)) {
+      wyniki[u - 1] = Wynik::Zaden;
+      return {v, Rodzaj::Wprzod, znane[u], tabela[v]};
+    }
+  }
+  return {};
+}
+
+// The chains that may be asked for after the value `opis` (chain 0): along
+// the sweep, each coordinate as it went the last time. With them, the
+// operands in which they differ: a variable set by a chain stays so in the
+// chains after it.
+void ObliczaniePrzyrostowe::ZaplanujPasy(const Opis& opis) {
+  pasow = 1;
+  ileZmian = 0;
+  pasy[0].opis = opis;
+  if (opis.rodzaj == Rodzaj::Inny || proste[static_cast<std::size_t>(opis.v)].krok < 0) return;
+  const double krok = planKrok;
+  const double dwaKroki = 2 * krok;
+  // From chain `od` on, variable v is x: its step's operand in zmiany row w
+  // (a new row if w is -1). False if the term is not finite there.
+  auto ustaw = [this](int& w, int v, int od, double x) {
+    const Prosty& z = proste[static_cast<std::size_t>(v)];
+    const double b = wyrazenie::Dwuargumentowo(z.kod, x, z.stala);
+    if (!Skonczona(b)) return false;
+    if (w < 0) {
+      w = ileZmian++;
+      zmiany[w].krok = z.krok;
+      std::fill_n(zmiany[w].b, kPasy, lancuch[static_cast<std::size_t>(z.krok)].b);
+    }
+    std::fill(zmiany[w].b + od, zmiany[w].b + kPasy, b * b);
+    return true;
+  };
+  int c = opis.v;
+  int wiersz = -1;  // the row of c
+  Rodzaj rodzaj = opis.rodzaj;
+  double r = opis.r, f = opis.f;
+  while (pasow < kPasy) {
+    const Wynik w = wyniki[static_cast<std::size_t>(c)];
+    Pas& p = pasy[pasow];
+    if (rodzaj == Rodzaj::Wprzod && w != Wynik::Wprzod) {
+      // The backward trial.
+      p.ile = 1;
+      p.zmienna[0] = c;
+      p.wartosc[0] = f - dwaKroki;
+      if (!ustaw(wiersz, c, pasow, p.wartosc[0])) break;
+      p.opis = {c, Rodzaj::Wstecz, r, f};
+      rodzaj = Rodzaj::Wstecz;
+      ++pasow;
+      continue;
+    }
+    // The next coordinate's forward trial, this one back where it was if
+    // neither of its trials was better.
+    const int nc = c + 1;
+    if (nc >= n || proste[static_cast<std::size_t>(nc)].krok < 0) break;
+    p.ile = 0;
+    if (rodzaj == Rodzaj::Wstecz && w == Wynik::Zaden) {
+      p.zmienna[p.ile] = c;
+      p.wartosc[p.ile++] = r;
+      if (!ustaw(wiersz, c, pasow, r)) break;
+    }
+    r = tabela[nc];
+    f = r + krok;
+    p.zmienna[p.ile] = nc;
+    p.wartosc[p.ile++] = f;
+    wiersz = -1;
+    if (!ustaw(wiersz, nc, pasow, f)) break;
+    p.opis = {nc, Rodzaj::Wprzod, r, f};
+    c = nc;
+    rodzaj = Rodzaj::Wprzod;
+    ++pasow;
+  }
+  // In the order of their steps (a few: by insertion).
+  for (int q = 1; q < ileZmian; ++q)
+    for (int t = q; t > 0 && zmiany[t - 1].krok > zmiany[t].krok; --t)
+      std::swap(zmiany[t - 1], zmiany[t]);
+}
+
+// A sum of squares: the value given from the chains worked out ahead when
+// the point is one of theirs, else worked out again from the first changed
+// step, with the chains that may follow it.
+double ObliczaniePrzyrostowe::WartoscSumy() {
+  const int m = static_cast<int>(kroki.size());
+  const int ile = ileZmienionych;
+  ileZmienionych = 0;
+  if (aktualne) {
+    if (ile == 0) {
+      parser->komunikatBledu = nullptr;
+      return ostatnia;
+    }
+    if (nastepny < pasow && Pasuje(pasy[nastepny], ile)) {
+      const Pas& p = pasy[nastepny];
+      for (int j = 0; j < ile; ++j) {
+        const int v = zmienione[j];
+        znane[static_cast<std::size_t>(v)] = tabela[v];
+      }
+      przyjety = nastepny++;
+      ostatni = p.opis;
+      ostatnia = p.wynik;
+      parser->komunikatBledu = nullptr;
+      return ostatnia;
+    }
+  }
+
+  const Opis opis = Rozpoznaj(ile);
+  ++epoka;
+  Ogniwo* const o = lancuch.data();
+  int od = m;  // the first step whose value may differ from the last value given
+  if (!aktualne) {
+    for (Skladnik& s : skladniki)
+      if (!Policz(s)) return Calkowicie();
+    std::copy_n(tabela, n, znane.begin());
+    od = 0;
+  } else {
+    // The operands at the point now: those of the chain given last (which
+    // differs from the others only in the steps of zmiany), then those of
+    // the variables changed since.
+    for (int q = 0; q < ileZmian; ++q) o[zmiany[q].krok].b = zmiany[q].b[przyjety];
+    for (int j = 0; j < ile; ++j) {
+      const int v = zmienione[j];
+      if (!Przelicz(v)) return Calkowicie();
+      od = std::min(od, pierwszyKrok[static_cast<std::size_t>(v)]);
+      znane[static_cast<std::size_t>(v)] = tabela[v];
+    }
+    // Below od the chain is that of the value given last; its part from the
+    // last pass comes into the chain.
+    for (int k = pasOd; k < od; ++k)
+      o[k].s = pasma[static_cast<std::size_t>(k) * kPasy + static_cast<std::size_t>(przyjety)];
+  }
+
+  // The chains that may follow, each with the squares it sets.
+  ZaplanujPasy(opis);
+
+  // The chains from the first step any of them changes; each step as the
+  // whole evaluation makes it, one add of the square kept for it.
+  const int poczatek = ileZmian > 0 ? std::min(od, zmiany[0].krok) : od;
+  static_assert(kPasy == 8, "Osiem holds the chains");
+  int k = poczatek;
+  double* pasmo = pasma.data() + static_cast<std::size_t>(k) * kPasy;
+  Osiem s(k == 0 ? o[0].b : o[k - 1].s);
+  if (k == 0) {
+    s.Zapisz(pasmo);
+    pasmo += kPasy;
+    k = 1;
+  }
+  double wynik;
+  if (pasow == 1) {
+    double s0 = s[0];
+#pragma GCC unroll 4
+    for (; k < m; ++k, pasmo += kPasy) {
+      s0 = s0 + o[k].b;
+      *pasmo = s0;
+    }
+    wynik = s0;
+  } else {
+    for (int q = 0; q <= ileZmian; ++q) {
+      const int do_ = q < ileZmian ? zmiany[q].krok : m;
+      for (; k < do_; ++k, pasmo += kPasy) {
+        s.Dodaj(o[k].b);
+        s.Zapisz(pasmo);
+      }
+      if (q == ileZmian) break;
+      s.Dodaj(zmiany[q].b);
+      s.Zapisz(pasmo);
+      ++k;
+      pasmo += kPasy;
+    }
+    wynik = s[0];
+    for (int t = 1; t < pasow; ++t) {
+      if (!Skonczona(s[t])) {
+        pasow = t;
+        break;
+      }
+      pasy[t].wynik = s[t];
+    }
+  }
+  if (!Skonczona(wynik)) return Calkowicie();
+  pasOd = poczatek;
+  przyjety = 0;
+  nastepny = 1;
+  ostatni = opis;
+  ostatnia = wynik;
+  pasy[0].wynik = wynik;
+  parser->komunikatBledu = nullptr;
+  aktualne = true;
+  return wynik;
 }

@@ -38,16 +38,19 @@ class ObliczaniePrzyrostowe {
     else
       wszystkie = true;
   }
-  // The same, where the caller knows the value variable i will take next if
-  // its trial fails (the backward trial after the forward one): the value
-  // there is worked out alongside, at little more cost, and is given at once
-  // if the next change is exactly that.
-  void Zmieniona(int i, double kolejna) {
-    Zmieniona(i);
-    podpowiedz = i;
-    podpowiedzWartosc = kolejna;
+  void ZmienioneWszystkie() {
+    wszystkie = true;
+    plan = false;
   }
-  void ZmienioneWszystkie() { wszystkie = true; }
+
+  // A sweep of Hooke-Jeeves starts from the point the table holds: the
+  // coordinates in turn from x1, each tried at x + krok, then at
+  // (x + krok) - 2·krok, and left as it was if neither is better. The
+  // values the sweep will ask for are then worked out ahead, several
+  // chains at once, along the course each coordinate took the last time;
+  // a value worked out ahead is given only if the table holds, bit for bit,
+  // the point it was worked out for. Until the next ZmienioneWszystkie.
+  void Przemiatanie(double krok);
 
   // The value at the point the table holds, with the parser's
   // komunikatBledu as its WartoscWyrazenia would leave it.
@@ -60,15 +63,20 @@ class ObliczaniePrzyrostowe {
   struct Skladnik;
 
   static constexpr int kZmienionych = 8;
+  // Chains worked out at once in a sum of squares: the value asked for and
+  // those that may follow it.
+  static constexpr int kPasy = 8;
 
   ObliczanieWyrazenia* parser = nullptr;
   const double* tabela = nullptr;
+  int n = 0;
   std::vector<Krok> kroki;          // kroki[0] holds the chain's first term
   bool sumaKwadratow = false;       // every step after the first adds the square of a term
   std::vector<Skladnik> skladniki;  // the terms, each with its own code
   // Per step its operand (in a sum of squares, the square of the term from
   // step 1 on) and the chain's value after it, side by side: the loop over
-  // the chain then reads and writes one stream.
+  // the chain then reads and writes one stream. In a sum of squares, the
+  // values after the steps from `pasOd` on are in `pasma` instead.
   struct Ogniwo {
     double b;
     double s;
@@ -78,25 +86,10 @@ class ObliczaniePrzyrostowe {
   std::vector<std::vector<int>> czytajace;  // per variable: the terms that read it
   std::vector<double> stos;                 // for the terms' code
   std::uint32_t epoka = 0;
-  bool aktualne = false;  // lancuch holds the values at the last point
+  bool aktualne = false;  // the chain holds the values at the last point
   bool wszystkie = true;
   int ileZmienionych = 0;
   int zmienione[kZmienionych];
-  int podpowiedz = -1;  // the variable of the last hint, or -1
-  double podpowiedzWartosc = 0.0;
-  // The value worked out ahead: variable `zmienna` at `wartosc`, its step's
-  // operand and the chain from step `od` on, in `kolejne`; zmienna is -1 when
-  // there is none.
-  struct Spekulacja {
-    int zmienna = -1;
-    double wartosc = 0.0;
-    double skladnik = 0.0;
-    int od = 0;
-  } spekulacja;
-  std::vector<double> kolejne;
-  // After a value worked out ahead was given: the chain from this step on
-  // is in `kolejne`, not yet in lancuch; else -1.
-  int zaleglosc = -1;
   // Per variable whose one reader is a term v op c of the sum of squares:
   // that term's step, op and constant, so that a change of it is worked out
   // with no look at the term's code; krok is -1 for the other variables.
@@ -107,7 +100,56 @@ class ObliczaniePrzyrostowe {
   };
   std::vector<Prosty> proste;
 
+  // --- A sum of squares: the chains worked out ahead along a sweep.
+  // What a value asked for was, in the sweep's course: a forward or a
+  // backward trial of coordinate v (r its value before the sweep's trials
+  // of it, f its forward value), or something else.
+  enum class Rodzaj : char { Inny, Wprzod, Wstecz };
+  struct Opis {
+    int v = -1;
+    Rodzaj rodzaj = Rodzaj::Inny;
+    double r = 0.0;
+    double f = 0.0;
+  };
+  // What a coordinate's trials gave the last time: the forward trial was
+  // better, the backward one, or neither.
+  enum class Wynik : char { Wprzod, Wstecz, Zaden };
+  // A chain worked out ahead: its point is that of the chain before it with
+  // up to two variables set so; the value there, and what it is.
+  struct Pas {
+    int ile = 0;
+    int zmienna[2] = {0, 0};
+    double wartosc[2] = {0.0, 0.0};
+    double wynik = 0.0;
+    Opis opis;
+  };
+  Pas pasy[kPasy];
+  int pasow = 0;              // chains of the last pass; the first is the value it gave
+  int nastepny = 0;           // the chain that may be asked for next
+  int przyjety = 0;           // the chain of the last value given
+  int pasOd = 0;              // the first step of the last pass
+  std::vector<double> pasma;  // per step from pasOd on, the kPasy chains' values after it
+  double ostatnia = 0.0;      // the last value given
+  Opis ostatni;               // and what it was
+  bool plan = false;
+  double planKrok = 0.0;
+  std::vector<double> znane;  // per variable: its value at the last value given
+  std::vector<Wynik> wyniki;  // per coordinate: what its trials gave the last time
+  // The steps whose operand differs between the chains of the last pass,
+  // each with its operand in every chain, in the order of the steps.
+  struct Zmiana {
+    int krok;
+    double b[kPasy];
+  };
+  Zmiana zmiany[kPasy + 1];
+  int ileZmian = 0;
+
   static bool JedenRozkaz(const Skladnik& s);
   bool Policz(Skladnik& s);
+  bool Przelicz(int v);
   double Calkowicie();
+  double WartoscSumy();
+  bool Pasuje(const Pas& p, int ile) const;
+  Opis Rozpoznaj(int ile);
+  void ZaplanujPasy(const Opis& opis);
 };

@@ -77,18 +77,16 @@ class MetodaMinim {
     double Wartosc() { return parser.WartoscWyrazenia(); }
     const char* Blad() const { return parser.komunikatBledu; }
     void Zmieniona(std::size_t) {}
-    void Zmieniona(std::size_t, double) {}
     void ZmienioneWszystkie() {}
+    void Przemiatanie(double) {}
   };
   struct Przyrost {
     ObliczaniePrzyrostowe& obliczanie;
     double Wartosc() { return obliczanie.Wartosc(); }
     const char* Blad() const { return obliczanie.komunikatBledu(); }
     void Zmieniona(std::size_t i) { obliczanie.Zmieniona(static_cast<int>(i)); }
-    void Zmieniona(std::size_t i, double kolejna) {
-      obliczanie.Zmieniona(static_cast<int>(i), kolejna);
-    }
     void ZmienioneWszystkie() { obliczanie.ZmienioneWszystkie(); }
+    void Przemiatanie(double krok) { obliczanie.Przemiatanie(krok); }
   };
 
   // One run of a search: counts evaluations, keeps the best value, opens the
@@ -129,8 +127,8 @@ class MetodaMinim {
       return wartosc;
     }
     void Zmieniona(std::size_t i) { obliczanie.Zmieniona(i); }
-    void Zmieniona(std::size_t i, double kolejna) { obliczanie.Zmieniona(i, kolejna); }
     void ZmienioneWszystkie() { obliczanie.ZmienioneWszystkie(); }
+    void Przemiatanie(double krok) { obliczanie.Przemiatanie(krok); }
     // The best value of a run is that of its last accepted point: the start,
     // then each new base point or accepted move, each accepted because its
     // value is smaller than that of the point accepted before (so not a

@@ -17,9 +17,11 @@
 // (start, each new base point and each shorter step of Hooke-Jeeves, each
 // accepted move of Gauss-Seidel), with the point, its value and the step.
 // After every write to the point the search also tells which coordinate it
-// changed (Zmieniona; after a forward trial also the value of the backward
-// one), or that it may have changed them all (ZmienioneWszystkie), for a Cel
-// that evaluates again only what depends on the changed ones.
+// changed (Zmieniona), or that it may have changed them all
+// (ZmienioneWszystkie), for a Cel that evaluates again only what depends on
+// the changed ones; and Hooke-Jeeves tells when a sweep of single-coordinate
+// trials with a given step starts (Przemiatanie), for a Cel that works out
+// ahead the values such a sweep asks for.
 
 #include <algorithm>
 #include <cmath>
@@ -41,10 +43,10 @@ enum class Koniec {
 // anew only what a change touches, overrides them.
 struct BezZapisu {
   void Zmieniona(std::size_t /*i*/) {}
-  // Coordinate i changed, and `kolejna` is what it becomes next if this
-  // trial fails.
-  void Zmieniona(std::size_t /*i*/, double /*kolejna*/) {}
   void ZmienioneWszystkie() {}
+  // A sweep starts from the point as it stands: each coordinate in turn
+  // tried at x + krok, then at (x + krok) - 2·krok, else left as it was.
+  void Przemiatanie(double /*krok*/) {}
   void Start(const double* /*punkt*/, double /*wartosc*/, double /*krok*/) {}
   void NowaBaza(const double* /*punkt*/, double /*wartosc*/, double /*krok*/) {}
   void KrotszyKrok(const double* /*punkt*/, double /*wartosc*/, double /*krok*/) {}
@@ -114,6 +116,7 @@ MINIM_RDZEN Koniec HookeJeeves(Cel& cel, std::size_t n, const double* start, dou
     // coordinate j alone, unless the other coordinates would change too.
     const bool jednaWspolrzedna = TrialZmieniaJednaWspolrzedna(x, n, krok);
     const double dwaTau = 2 * krok;
+    if (jednaWspolrzedna) cel.Przemiatanie(krok);
     for (std::size_t j = 0; j < n; ++j) {
       const double r = x[j];
       // 4.1 Forward trial.
@@ -124,10 +127,7 @@ MINIM_RDZEN Koniec HookeJeeves(Cel& cel, std::size_t n, const double* start, dou
         cel.ZmienioneWszystkie();
       }
       x[j] = r + krok;
-      if (jednaWspolrzedna)
-        cel.Zmieniona(j, (r + krok) - dwaTau);
-      else
-        cel.Zmieniona(j);
+      cel.Zmieniona(j);
       // 4.2 A value that is not smaller (or not a number) is no improvement.
       const double fPlus = cel.Wartosc();
       if (fPlus < wartoscBiezaca) {
@@ -211,7 +211,7 @@ MINIM_RDZEN Koniec GaussSeidel(Cel& cel, std::size_t n, double tau) {
     bool przesunieto = false;
     for (std::size_t i = 0; i < n; ++i) {
       x[i] = x[i] + tau;
-      cel.Zmieniona(i, x[i] - dwaTau);
+      cel.Zmieniona(i);
       f = cel.Wartosc();
       if (f < fb) {
         przesunieto = true;

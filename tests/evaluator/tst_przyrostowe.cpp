@@ -17,6 +17,7 @@
 #include "evaluator/KodWyrazenia.h"
 #include "evaluator/ObliczaniePrzyrostowe.h"
 #include "evaluator/ObliczanieWyrazenia.h"
+#include "methods/Szukanie.h"
 #include "wspolne/Zmienne.h"
 
 namespace {
@@ -73,6 +74,31 @@ class Generator {
     return t;
   }
 
+  // Each variable in one term (xi op c)^2, in a random order, now and then
+  // one of them left out or the first term of another form: the sum whose
+  // values along a sweep are worked out ahead.
+  std::string SumaPoJednym() {
+    std::vector<int> kolejnosc(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) kolejnosc[static_cast<std::size_t>(i)] = i + 1;
+    if (Szansa(50))
+      for (int i = n - 1; i > 0; --i) std::swap(kolejnosc[i], kolejnosc[Los(i + 1)]);
+    std::string t = Szansa(20) ? Skladnik() + "+" : "";
+    bool pierwszy = true;
+    for (int v : kolejnosc) {
+      if (Szansa(5)) continue;
+      if (!pierwszy) t += "+";
+      pierwszy = false;
+      t += "(x" + std::to_string(v);
+      t += Szansa(80) ? "-" : Szansa(50) ? "+" : Szansa(50) ? "*" : "/";
+      // Mostly finite squares; 1e300 now and then, whose square is not.
+      std::string c = Liczba();
+      while (c == "1e300" && !Szansa(10)) c = Liczba();
+      t += c;
+      t += ")^2";
+    }
+    return t;
+  }
+
   static constexpr int LiczbaFunkcji = sizeof wyrazenie::Funkcje / sizeof wyrazenie::Funkcje[0];
 
  private:
@@ -123,6 +149,23 @@ class Generator {
   }
 };
 
+// The incremental value and report against the whole evaluation's, with
+// the point in the failure message.
+void Porownaj(ObliczanieWyrazenia& pelne, ObliczanieWyrazenia& wlasne, ObliczaniePrzyrostowe& p,
+              const std::string& tekst, const std::vector<double>& x, const char* gdzie) {
+  const double a = pelne.WartoscWyrazenia();
+  const double b = p.Wartosc();
+  if (Bity(a) == Bity(b) && Tekst(pelne.komunikatBledu) == Tekst(wlasne.komunikatBledu) &&
+      pelne.OstatniBlad().kod == wlasne.OstatniBlad().kod &&
+      pelne.OstatniBlad().zmienna == wlasne.OstatniBlad().zmienna)
+    return;
+  std::string opis = std::string(gdzie) + ": " + tekst + " at (";
+  for (double v : x) opis += std::to_string(v) + " ";
+  opis += "): whole " + std::to_string(a) + " [" + Tekst(pelne.komunikatBledu) + "], by changes " +
+          std::to_string(b) + " [" + Tekst(wlasne.komunikatBledu) + "]";
+  QFAIL(opis.c_str());
+}
+
 }  // namespace
 
 class TestPrzyrostowe : public QObject {
@@ -130,6 +173,8 @@ class TestPrzyrostowe : public QObject {
 
  private Q_SLOTS:
   void losoweLancuchyIZmiany();
+  void przemiatanieZOdstepstwami();
+  void przemiatanieHookaJeevesa();
   void dlugaSumaJestPrzygotowana();
   void bezZyskuOdmawia_data();
   void bezZyskuOdmawia();
@@ -173,7 +218,8 @@ void TestPrzyrostowe::losoweLancuchyIZmiany() {
       };
       if (oczekiwana >= 0 && r < 50) {
         ++przewidzianych;
-        // The value foretold with the last change (a backward trial).
+        // A coordinate on to a value drawn with its last change (a
+        // backward trial).
         z.wartosci[oczekiwana] = kolejna;
         p.Zmieniona(oczekiwana);
         oczekiwana = -1;
@@ -185,11 +231,10 @@ void TestPrzyrostowe::losoweLancuchyIZmiany() {
         if (los() % 2) {
           kolejna = nowa(z.wartosci[i]);
           oczekiwana = i;
-          p.Zmieniona(i, kolejna);
-        } else {
-          p.Zmieniona(i);
+        } else if (oczekiwana == i) {
+          oczekiwana = -1;
         }
-        if (oczekiwana != i) oczekiwana = -1;
+        p.Zmieniona(i);
       } else if (r < 75) {
         const int i = static_cast<int>(los() % n);
         std::swap(z.wartosci[i], poprzednie[i]);
@@ -203,11 +248,10 @@ void TestPrzyrostowe::losoweLancuchyIZmiany() {
           if (k == 1 && los() % 2) {
             kolejna = nowa(z.wartosci[i]);
             oczekiwana = i;
-            p.Zmieniona(i, kolejna);
-          } else {
-            p.Zmieniona(i);
-            if (oczekiwana == i) oczekiwana = -1;
+          } else if (oczekiwana == i) {
+            oczekiwana = -1;
           }
+          p.Zmieniona(i);
         }
       } else if (r < 97) {
         for (double& x : z.wartosci) x = nowa(x);
@@ -239,6 +283,117 @@ void TestPrzyrostowe::losoweLancuchyIZmiany() {
   QVERIFY2(komunikaty["(null)"] > ocen / 10,
            qPrintable(QString("%1 of %2").arg(komunikaty["(null)"]).arg(ocen)));
   QVERIFY2(komunikaty.size() > 8, qPrintable(QString::number(komunikaty.size())));
+}
+
+// Sweeps told in advance, as Hooke-Jeeves makes them: each coordinate
+// forward, then backward, then back, with the outcome of each coordinate now
+// as the last time (so the values worked out ahead are asked for) and now
+// not; and now and then a change the sweep did not announce, a value asked
+// for twice, every variable changed, or a step that overflows a term.
+void TestPrzyrostowe::przemiatanieZOdstepstwami() {
+  constexpr int n = 30;
+  Generator g(20261224, n);
+  Zmienne z(n);
+  std::mt19937_64 los(5);
+  std::uniform_real_distribution<double> rownomierny(-3.0, 3.0);
+  static const double kroki[] = {1e-3, 0.5, 3.0, 1e-300, 1e200, -0.25};
+  int przygotowanych = 0;
+  for (int w = 0; w < 600 && !QTest::currentTestFailed(); ++w) {
+    // Mostly sums of squares, the form the values ahead are worked out for.
+    const std::string tekst = w % 4 == 0   ? g.Lancuch()
+                              : w % 4 == 1 ? g.SumaKwadratow()
+                                           : g.SumaPoJednym();
+    ObliczanieWyrazenia pelne, wlasne;
+    for (double& x : z.wartosci) x = rownomierny(los);
+    if (z.Parsuj(pelne, tekst) != 0) continue;
+    QCOMPARE(z.Parsuj(wlasne, tekst), 0);
+    ObliczaniePrzyrostowe p;
+    if (!p.Przygotuj(wlasne, z.wartosci.data(), n)) continue;
+    ++przygotowanych;
+    std::vector<int> wynik(n, 0);  // per coordinate: 0 forward, 1 backward, 2 neither
+    for (int przemiatanie = 0; przemiatanie < 12 && !QTest::currentTestFailed(); ++przemiatanie) {
+      const double krok = kroki[los() % 6];
+      p.ZmienioneWszystkie();
+      Porownaj(pelne, wlasne, p, tekst, z.wartosci, "sweep start");
+      p.Przemiatanie(krok);
+      for (int j = 0; j < n && !QTest::currentTestFailed(); ++j) {
+        if (los() % 100 < 20) wynik[j] = static_cast<int>(los() % 3);
+        const double r = z.wartosci[j];
+        z.wartosci[j] = r + krok;
+        p.Zmieniona(j);
+        Porownaj(pelne, wlasne, p, tekst, z.wartosci, "forward");
+        if (wynik[j] != 0) {
+          z.wartosci[j] = (r + krok) - 2 * krok;
+          p.Zmieniona(j);
+          Porownaj(pelne, wlasne, p, tekst, z.wartosci, "backward");
+          if (wynik[j] == 2) {
+            z.wartosci[j] = r;
+            p.Zmieniona(j);
+          }
+        }
+        const int odstepstwo = static_cast<int>(los() % 100);
+        if (odstepstwo < 4) {
+          const int i = static_cast<int>(los() % n);
+          z.wartosci[i] = rownomierny(los);
+          p.Zmieniona(i);
+          Porownaj(pelne, wlasne, p, tekst, z.wartosci, "unannounced change");
+        } else if (odstepstwo < 8) {
+          Porownaj(pelne, wlasne, p, tekst, z.wartosci, "asked for again");
+        }
+      }
+      Porownaj(pelne, wlasne, p, tekst, z.wartosci, "sweep end");
+    }
+  }
+  QVERIFY2(przygotowanych > 300, qPrintable(QString::number(przygotowanych)));
+}
+
+// The search itself over random sums, through a Cel that evaluates each
+// point both ways: every value and report the same, so the same course.
+namespace {
+struct Oboma : szukanie::BezZapisu {
+  ObliczanieWyrazenia& pelne;
+  ObliczanieWyrazenia& wlasne;
+  ObliczaniePrzyrostowe& p;
+  const std::string& tekst;
+  std::vector<double>& x;
+  int oceny = 0;
+  double* Punkt() { return x.data(); }
+  bool Przerwano() { return oceny > 4000 || QTest::currentTestFailed(); }
+  double Wartosc() {
+    ++oceny;
+    const double a = pelne.WartoscWyrazenia();
+    Porownaj(pelne, wlasne, p, tekst, x, "search");
+    return a;
+  }
+  void Zmieniona(std::size_t i) { p.Zmieniona(static_cast<int>(i)); }
+  void ZmienioneWszystkie() { p.ZmienioneWszystkie(); }
+  void Przemiatanie(double krok) { p.Przemiatanie(krok); }
+};
+}  // namespace
+
+void TestPrzyrostowe::przemiatanieHookaJeevesa() {
+  constexpr int n = 30;
+  Generator g(7, n);
+  Zmienne z(n);
+  std::mt19937_64 los(3);
+  std::uniform_real_distribution<double> rownomierny(-2.0, 2.0);
+  int przygotowanych = 0;
+  for (int w = 0; w < 150 && !QTest::currentTestFailed(); ++w) {
+    const std::string tekst = w % 5 == 0 ? g.SumaKwadratow() : g.SumaPoJednym();
+    ObliczanieWyrazenia pelne, wlasne;
+    if (z.Parsuj(pelne, tekst) != 0) continue;
+    QCOMPARE(z.Parsuj(wlasne, tekst), 0);
+    ObliczaniePrzyrostowe p;
+    if (!p.Przygotuj(wlasne, z.wartosci.data(), n)) continue;
+    ++przygotowanych;
+    std::vector<double> start(n);
+    for (double& x : start) x = rownomierny(los);
+    Oboma cel{{}, pelne, wlasne, p, tekst, z.wartosci};
+    double tau = w % 3 == 0 ? 0.5 : 0.01;
+    szukanie::Punkt wynik;
+    szukanie::HookeJeeves(cel, n, start.data(), tau, 0.5, 1e-6, wynik);
+  }
+  QVERIFY2(przygotowanych > 100, qPrintable(QString::number(przygotowanych)));
 }
 
 // A long sum of squares, one variable a term, gains: it is taken, and a
