@@ -51,14 +51,15 @@ constexpr double kOplacalnosc = 0.6;
 // The work of one value besides its terms and steps, in ops.
 constexpr double kNarzut = 8.0;
 
-// Eight chains side by side, each lane added as its own chain would be:
-// one add per lane and step, the same add as alone. With GCC and clang, two
+// N chains side by side, each lane added as its own chain would be: one
+// add per lane and step, the same add as alone. With GCC and clang, two
 // lanes share a vector register.
-struct Osiem {
+template <int N>
+struct Pasma {
 #if defined(__GNUC__)
   typedef double Dwie __attribute__((vector_size(16)));
-  Dwie d[4];
-  explicit Osiem(double x) {
+  Dwie d[N / 2];
+  explicit Pasma(double x) {
     for (Dwie& v : d) v = Dwie{x, x};
   }
   void Dodaj(double b) {
@@ -66,7 +67,7 @@ struct Osiem {
     for (Dwie& v : d) v = v + bb;
   }
   void Dodaj(const double* b) {
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < N / 2; ++i) {
       Dwie v;
       std::memcpy(&v, b + 2 * i, sizeof v);
       d[i] = d[i] + v;
@@ -74,19 +75,19 @@ struct Osiem {
   }
   double operator[](int t) const { return d[t / 2][t % 2]; }
   void Zapisz(double* cel) const {
-    for (int i = 0; i < 4; ++i) std::memcpy(cel + 2 * i, &d[i], sizeof d[i]);
+    for (int i = 0; i < N / 2; ++i) std::memcpy(cel + 2 * i, &d[i], sizeof d[i]);
   }
 #else
-  double d[8];
-  explicit Osiem(double x) { std::fill_n(d, 8, x); }
+  double d[N];
+  explicit Pasma(double x) { std::fill_n(d, N, x); }
   void Dodaj(double b) {
     for (double& v : d) v = v + b;
   }
   void Dodaj(const double* b) {
-    for (int t = 0; t < 8; ++t) d[t] = d[t] + b[t];
+    for (int t = 0; t < N; ++t) d[t] = d[t] + b[t];
   }
   double operator[](int t) const { return d[t]; }
-  void Zapisz(double* cel) const { std::copy_n(d, 8, cel); }
+  void Zapisz(double* cel) const { std::copy_n(d, N, cel); }
 #endif
 };
 
@@ -282,7 +283,7 @@ void ObliczaniePrzyrostowe::Przemiatanie(double krok) {
   ostatni = {};
 }
 
-double ObliczaniePrzyrostowe::Wartosc() {
+double ObliczaniePrzyrostowe::Wolniej() {
   // Every variable may have changed: the whole evaluation is the fastest
   // way to the value, and the chain is built again when a value after a
   // few changes first needs it.
@@ -356,19 +357,6 @@ inline bool ObliczaniePrzyrostowe::Przelicz(int v) {
     Skladnik& s = skladniki[static_cast<std::size_t>(sk)];
     if (s.epoka != epoka && !Policz(s)) return false;
   }
-  return true;
-}
-
-// Whether the point the table holds is that of chain p, the point of the
-// value given last being that of the chain before it: every variable
-// changed since is one that p sets, and each that p sets has p's value.
-inline bool ObliczaniePrzyrostowe::Pasuje(const Pas& p, int ile) const {
-  for (int j = 0; j < ile; ++j) {
-    const int v = zmienione[j];
-    if (v != p.zmienna[0] && (p.ile < 2 || v != p.zmienna[1])) return false;
-  }
-  for (int i = 0; i < p.ile; ++i)
-    if (Bity(tabela[p.zmienna[i]]) != Bity(p.wartosc[i])) return false;
   return true;
 }
 
@@ -474,32 +462,13 @@ void ObliczaniePrzyrostowe::ZaplanujPasy(const Opis& opis) {
       std::swap(zmiany[t - 1], zmiany[t]);
 }
 
-// A sum of squares: the value given from the chains worked out ahead when
-// the point is one of theirs, else worked out again from the first changed
-// step, with the chains that may follow it.
+// A sum of squares, at a point that is none of the chains worked out ahead:
+// the chain again from the first changed step, with the chains that may
+// follow it.
 double ObliczaniePrzyrostowe::WartoscSumy() {
   const int m = static_cast<int>(kroki.size());
   const int ile = ileZmienionych;
   ileZmienionych = 0;
-  if (aktualne) {
-    if (ile == 0) {
-      parser->komunikatBledu = nullptr;
-      return ostatnia;
-    }
-    if (nastepny < pasow && Pasuje(pasy[nastepny], ile)) {
-      const Pas& p = pasy[nastepny];
-      for (int j = 0; j < ile; ++j) {
-        const int v = zmienione[j];
-        znane[static_cast<std::size_t>(v)] = tabela[v];
-      }
-      przyjety = nastepny++;
-      ostatni = p.opis;
-      ostatnia = p.wynik;
-      parser->komunikatBledu = nullptr;
-      return ostatnia;
-    }
-  }
-
   const Opis opis = Rozpoznaj(ile);
   ++epoka;
   Ogniwo* const o = lancuch.data();
@@ -532,10 +501,9 @@ double ObliczaniePrzyrostowe::WartoscSumy() {
   // The chains from the first step any of them changes; each step as the
   // whole evaluation makes it, one add of the square kept for it.
   const int poczatek = ileZmian > 0 ? std::min(od, zmiany[0].krok) : od;
-  static_assert(kPasy == 8, "Osiem holds the chains");
   int k = poczatek;
   double* pasmo = pasma.data() + static_cast<std::size_t>(k) * kPasy;
-  Osiem s(k == 0 ? o[0].b : o[k - 1].s);
+  Pasma<kPasy> s(k == 0 ? o[0].b : o[k - 1].s);
   if (k == 0) {
     s.Zapisz(pasmo);
     pasmo += kPasy;

@@ -11,6 +11,7 @@
 //
 // Plain C++, no Qt.
 
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -53,8 +54,30 @@ class ObliczaniePrzyrostowe {
   void Przemiatanie(double krok);
 
   // The value at the point the table holds, with the parser's
-  // komunikatBledu as its WartoscWyrazenia would leave it.
-  double Wartosc();
+  // komunikatBledu as its WartoscWyrazenia would leave it. Inline, the
+  // point unchanged or that of the chain worked out ahead that comes next;
+  // the rest out of line.
+  double Wartosc() {
+    if (aktualne && !wszystkie && sumaKwadratow) {
+      const int ile = ileZmienionych;
+      if (ile == 0) {
+        parser->komunikatBledu = nullptr;
+        return ostatnia;
+      }
+      if (nastepny < pasow && Pasuje(pasy[nastepny], ile)) {
+        ileZmienionych = 0;
+        const Pas& p = pasy[nastepny];
+        for (int j = 0; j < ile; ++j)
+          znane[static_cast<std::size_t>(zmienione[j])] = tabela[zmienione[j]];
+        przyjety = nastepny++;
+        ostatni = p.opis;
+        ostatnia = p.wynik;
+        parser->komunikatBledu = nullptr;
+        return ostatnia;
+      }
+    }
+    return Wolniej();
+  }
   // The error of the last value: the parser's komunikatBledu.
   const char* komunikatBledu() const { return parser->komunikatBledu; }
 
@@ -149,7 +172,21 @@ class ObliczaniePrzyrostowe {
   bool Przelicz(int v);
   double Calkowicie();
   double WartoscSumy();
-  bool Pasuje(const Pas& p, int ile) const;
+  // Whether the point the table holds is that of chain p, the point of the
+  // value given last being that of the chain before it: every variable
+  // changed since is one that p sets, and each that p sets has p's value.
+  bool Pasuje(const Pas& p, int ile) const {
+    for (int j = 0; j < ile; ++j) {
+      const int v = zmienione[j];
+      if (v != p.zmienna[0] && (p.ile < 2 || v != p.zmienna[1])) return false;
+    }
+    for (int i = 0; i < p.ile; ++i)
+      if (std::bit_cast<std::uint64_t>(tabela[p.zmienna[i]]) !=
+          std::bit_cast<std::uint64_t>(p.wartosc[i]))
+        return false;
+    return true;
+  }
+  double Wolniej();
   Opis Rozpoznaj(int ile);
   void ZaplanujPasy(const Opis& opis);
 };
