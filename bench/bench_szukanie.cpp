@@ -7,8 +7,12 @@
 //             compute runs it, with its progress bookkeeping and, where the
 //             run takes it, the evaluation of only what a change touches;
 //   machine   the same core over the program's evaluator with nothing
-//             around it, every trial evaluated in full: what the bookkeeping
-//             of a run costs is loop/machine where the run evaluates in full;
+//             around it, every trial evaluated in full;
+//   recorded  the same with the course put into a ZapisPrzebiegu as a run
+//             does: what the progress bookkeeping of a run (count, best
+//             value, clock, interruption) costs is loop/recorded, and what
+//             recording the course costs is recorded/machine, where the run
+//             evaluates in full;
 //   compiled  the same core over the function written in C++ and compiled,
 //             called through a pointer the compiler cannot see through: the
 //             limit;
@@ -16,7 +20,8 @@
 // Every way must make the same evaluations and end on the same point, bit
 // for bit; a difference fails the benchmark. The last lines sum it up:
 //   fixed cost of a compute: ...           (program besides its search, per case)
-//   progress bookkeeping: ...              (loop/machine - 1, worst case evaluated in full)
+//   progress bookkeeping: ...              (loop/recorded - 1, worst case evaluated in full,
+//                                           and recorded/machine - 1)
 //   search: worst X.XX of compiled, geomean Y.YY of compiled, Z.ZZ times faster than muParser
 //   incremental: X.XX of the faster full evaluation (HJ, 99 variables)
 //
@@ -43,6 +48,7 @@
 #include "methods/GaussSeidel.h"
 #include "methods/HookJeeves.h"
 #include "methods/Szukanie.h"
+#include "methods/ZapisPrzebiegu.h"
 #include "plot/TForm2.h"
 
 #ifdef MINIM_MUPARSER
@@ -170,6 +176,15 @@ struct CelMaszynowy : szukanie::BezZapisu {
   bool Przerwano() const { return false; }
 };
 
+// The same, with the course recorded as a run of the program records it.
+struct CelZapisujacy : CelMaszynowy {
+  ZapisPrzebiegu& zapis;
+  void Start(const double* x, double f, double krok) { zapis.Dodaj(obliczenia, f, krok, x); }
+  void NowaBaza(const double* x, double f, double krok) { zapis.Dodaj(obliczenia, f, krok, x); }
+  void KrotszyKrok(const double* x, double f, double krok) { zapis.Dodaj(obliczenia, f, krok, x); }
+  void Ruch(const double* x, double f, double krok) { zapis.Dodaj(obliczenia, f, krok, x); }
+};
+
 // Sets the main window up for the case, compiles the function and runs one
 // compute, so that the method holds its parameters and start point.
 void UstawOkno(const Przypadek& p) {
@@ -242,6 +257,19 @@ void Maszynowa(benchmark::State& stan, const Przypadek& p) {
   Przebieg wynik;
   for (auto _ : stan) wynik = Szukaj(cel, p);
   Zapisz(stan, std::string(p.nazwa) + "/machine", wynik);
+  Form1->BodnowaClick();
+}
+
+void Zapisywana(benchmark::State& stan, const Przypadek& p) {
+  UstawOkno(p);
+  ZapisPrzebiegu zapis;
+  CelZapisujacy cel{{{}, Form1->parser, Form1->wartosciZmiennych}, zapis};
+  Przebieg wynik;
+  for (auto _ : stan) {
+    zapis.Zacznij(static_cast<int>(p.start.size()), p.hooke);
+    wynik = Szukaj(cel, p);
+  }
+  Zapisz(stan, std::string(p.nazwa) + "/recorded", wynik);
   Form1->BodnowaClick();
 }
 
@@ -333,7 +361,8 @@ int main(int argc, char** argv) {
     void (*uruchom)(benchmark::State&, const Przypadek&);
   };
   const std::vector<Sposob> sposoby = {
-      {"program", Program},   {"loop", Petla}, {"machine", Maszynowa}, {"compiled", Kompilowana},
+      {"program", Program},     {"loop", Petla},           {"machine", Maszynowa},
+      {"recorded", Zapisywana}, {"compiled", Kompilowana},
 #ifdef MINIM_MUPARSER
       {"muparser", MuParser},
 #endif
@@ -379,8 +408,8 @@ int main(int argc, char** argv) {
 
   auto jest = [&](const std::string& k) { return zbieracz.naObliczenie.count(k) > 0; };
   std::vector<double> doSkompilowanej, odMuParsera;
-  double najgorsza = 0, najgorszaKsiegowosc = -1e300;
-  std::string gdzieKsiegowosc;
+  double najgorsza = 0, najgorszaKsiegowosc = -1e300, najgorszyZapis = -1e300;
+  std::string gdzieKsiegowosc, gdzieZapis;
   std::printf("fixed cost of a compute, besides its search:");
   for (const Przypadek& p : przypadki) {
     const std::string n = p.nazwa;
@@ -394,18 +423,26 @@ int main(int argc, char** argv) {
     }
     if (jest(n + "/muparser"))
       odMuParsera.push_back(zbieracz.naObliczenie[n + "/muparser"] / petla);
-    if (jest(n + "/machine") && !poZmianach[n]) {
-      const double k = 100.0 * (petla / zbieracz.naObliczenie[n + "/machine"] - 1.0);
+    if (jest(n + "/machine") && jest(n + "/recorded") && !poZmianach[n]) {
+      const double zapisana = zbieracz.naObliczenie[n + "/recorded"];
+      const double k = 100.0 * (petla / zapisana - 1.0);
       if (k > najgorszaKsiegowosc) {
         najgorszaKsiegowosc = k;
         gdzieKsiegowosc = n;
+      }
+      const double z = 100.0 * (zapisana / zbieracz.naObliczenie[n + "/machine"] - 1.0);
+      if (z > najgorszyZapis) {
+        najgorszyZapis = z;
+        gdzieZapis = n;
       }
     }
   }
   std::printf("\n");
   if (!gdzieKsiegowosc.empty())
-    std::printf("progress bookkeeping: at most %.2f%% of the search loop (%s)\n",
-                najgorszaKsiegowosc, gdzieKsiegowosc.c_str());
+    std::printf(
+        "progress bookkeeping: at most %.2f%% of the search loop (%s); recording the course: at "
+        "most %.2f%% (%s)\n",
+        najgorszaKsiegowosc, gdzieKsiegowosc.c_str(), najgorszyZapis, gdzieZapis.c_str());
   if (!doSkompilowanej.empty())
     std::printf(
         "search: worst %.2f of compiled, geomean %.2f of compiled, %.2f times faster than "
