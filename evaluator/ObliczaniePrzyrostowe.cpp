@@ -14,7 +14,6 @@ namespace {
 
 bool Skonczona(double x) { return std::fabs(x) <= std::numeric_limits<double>::max(); }
 
-const double NaN = std::numeric_limits<double>::quiet_NaN();
 
 std::uint64_t Bity(double x) {
   std::uint64_t b;
