@@ -14,7 +14,6 @@ namespace {
 
 bool Skonczona(double x) { return std::fabs(x) <= std::numeric_limits<double>::max(); }
 
-
 std::uint64_t Bity(double x) {
   std::uint64_t b;
   std::memcpy(&b, &x, sizeof b);
@@ -59,13 +58,16 @@ struct Pasma {
   typedef double Dwie __attribute__((vector_size(16)));
   Dwie d[N / 2];
   explicit Pasma(double x) {
+#pragma GCC unroll 8
     for (Dwie& v : d) v = Dwie{x, x};
   }
   void Dodaj(double b) {
     const Dwie bb = {b, b};
+#pragma GCC unroll 8
     for (Dwie& v : d) v = v + bb;
   }
   void Dodaj(const double* b) {
+#pragma GCC unroll 8
     for (int i = 0; i < N / 2; ++i) {
       Dwie v;
       std::memcpy(&v, b + 2 * i, sizeof v);
@@ -74,6 +76,7 @@ struct Pasma {
   }
   double operator[](int t) const { return d[t / 2][t % 2]; }
   void Zapisz(double* cel) const {
+#pragma GCC unroll 8
     for (int i = 0; i < N / 2; ++i) std::memcpy(cel + 2 * i, &d[i], sizeof d[i]);
   }
 #else
@@ -408,12 +411,18 @@ void ObliczaniePrzyrostowe::ZaplanujPasy(const Opis& opis) {
     const Prosty& z = proste[static_cast<std::size_t>(v)];
     const double b = wyrazenie::Dwuargumentowo(z.kod, x, z.stala);
     if (!Skonczona(b)) return false;
+    const double kwadrat = b * b;
+    double* const wiersz = zmiany[w < 0 ? ileZmian : w].b;
     if (w < 0) {
       w = ileZmian++;
       zmiany[w].krok = z.krok;
-      std::fill_n(zmiany[w].b, kPasy, lancuch[static_cast<std::size_t>(z.krok)].b);
+      const double dotad = lancuch[static_cast<std::size_t>(z.krok)].b;
+#pragma GCC unroll 8
+      for (int t = 0; t < kPasy; ++t) wiersz[t] = t < od ? dotad : kwadrat;
+    } else {
+#pragma GCC unroll 8
+      for (int t = 0; t < kPasy; ++t) wiersz[t] = t < od ? wiersz[t] : kwadrat;
     }
-    std::fill(zmiany[w].b + od, zmiany[w].b + kPasy, b * b);
     return true;
   };
   int c = opis.v;
@@ -461,6 +470,33 @@ void ObliczaniePrzyrostowe::ZaplanujPasy(const Opis& opis) {
       std::swap(zmiany[t - 1], zmiany[t]);
 }
 
+// The chains of a pass from step k (each at `poczatek` before it) to the
+// last; the rows of zmiany give the steps where they differ. Their values
+// after each step go into pasma from `pasmo` on up to the step after the
+// last row, which is returned: beyond it every chain adds the same operands,
+// and the value given last needs them only where a later change starts
+// after it (see WartoscSumy). Their last values go to `konce`.
+int ObliczaniePrzyrostowe::Przejdz(int k, double poczatek, double* pasmo, double* konce) {
+  const int m = static_cast<int>(kroki.size());
+  const Ogniwo* const o = lancuch.data();
+  Pasma<kPasy> s(poczatek);
+  for (int q = 0; q < ileZmian; ++q) {
+    for (const int do_ = zmiany[q].krok; k < do_; ++k, pasmo += kPasy) {
+      s.Dodaj(o[k].b);
+      s.Zapisz(pasmo);
+    }
+    s.Dodaj(zmiany[q].b);
+    s.Zapisz(pasmo);
+    ++k;
+    pasmo += kPasy;
+  }
+  const int zapisane = k;
+#pragma GCC unroll 2
+  for (; k < m; ++k) s.Dodaj(o[k].b);
+  for (int t = 0; t < kPasy; ++t) konce[t] = s[t];
+  return zapisane;
+}
+
 // A sum of squares, at a point that is none of the chains worked out ahead:
 // the chain again from the first changed step, with the chains that may
 // follow it.
@@ -489,9 +525,12 @@ double ObliczaniePrzyrostowe::WartoscSumy() {
       znane[static_cast<std::size_t>(v)] = tabela[v];
     }
     // Below od the chain is that of the value given last; its part from the
-    // last pass comes into the chain.
-    for (int k = pasOd; k < od; ++k)
+    // last pass comes into the chain, and past the steps the pass kept it is
+    // added again (the operands there are the same as in that pass).
+    const int zapisane = std::min(od, pasDo);
+    for (int k = pasOd; k < zapisane; ++k)
       o[k].s = pasma[static_cast<std::size_t>(k) * kPasy + static_cast<std::size_t>(przyjety)];
+    for (int k = std::max(zapisane, pasOd); k < od; ++k) o[k].s = o[k - 1].s + o[k].b;
   }
 
   // The chains that may follow, each with the squares it sets.
@@ -517,26 +556,17 @@ double ObliczaniePrzyrostowe::WartoscSumy() {
       *pasmo = s0;
     }
     wynik = s0;
+    pasDo = m;
   } else {
-    for (int q = 0; q <= ileZmian; ++q) {
-      const int do_ = q < ileZmian ? zmiany[q].krok : m;
-      for (; k < do_; ++k, pasmo += kPasy) {
-        s.Dodaj(o[k].b);
-        s.Zapisz(pasmo);
-      }
-      if (q == ileZmian) break;
-      s.Dodaj(zmiany[q].b);
-      s.Zapisz(pasmo);
-      ++k;
-      pasmo += kPasy;
-    }
-    wynik = s[0];
+    double konce[kPasy];
+    pasDo = Przejdz(k, s[0], pasmo, konce);
+    wynik = konce[0];
     for (int t = 1; t < pasow; ++t) {
-      if (!Skonczona(s[t])) {
+      if (!Skonczona(konce[t])) {
         pasow = t;
         break;
       }
-      pasy[t].wynik = s[t];
+      pasy[t].wynik = konce[t];
     }
   }
   if (!Skonczona(wynik)) return Calkowicie();

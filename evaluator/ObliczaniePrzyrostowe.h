@@ -151,6 +151,7 @@ class ObliczaniePrzyrostowe {
   int nastepny = 0;           // the chain that may be asked for next
   int przyjety = 0;           // the chain of the last value given
   int pasOd = 0;              // the first step of the last pass
+  int pasDo = 0;              // and the step after the last it kept in pasma
   std::vector<double> pasma;  // per step from pasOd on, the kPasy chains' values after it
   double ostatnia = 0.0;      // the last value given
   Opis ostatni;               // and what it was
@@ -187,6 +188,7 @@ class ObliczaniePrzyrostowe {
     return true;
   }
   double Wolniej();
+  int Przejdz(int k, double poczatek, double* pasmo, double* konce);
   Opis Rozpoznaj(int ile);
   void ZaplanujPasy(const Opis& opis);
 };
