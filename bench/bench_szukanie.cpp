@@ -8,11 +8,13 @@
 //             run takes it, the evaluation of only what a change touches;
 //   machine   the same core over the program's evaluator with nothing
 //             around it, every trial evaluated in full;
-//   recorded  the same with the course put into a ZapisPrzebiegu as a run
-//             does: what the progress bookkeeping of a run (count, best
-//             value, clock, interruption) costs is loop/recorded, and what
-//             recording the course costs is recorded/machine, where the run
-//             evaluates in full;
+//   recorded  the same with the program's own way to the whole function's
+//             value (which does not evaluate an unchanged point again) and
+//             the course put into a ZapisPrzebiegu as a run does: what the
+//             progress bookkeeping of a run (count, best value, clock,
+//             interruption) costs is loop/recorded, where the run evaluates
+//             the whole function; recorded/machine is what recording the
+//             course costs, less what the unchanged points save;
 //   compiled  the same core over the function written in C++ and compiled,
 //             called through a pointer the compiler cannot see through: the
 //             limit;
@@ -176,9 +178,23 @@ struct CelMaszynowy : szukanie::BezZapisu {
   bool Przerwano() const { return false; }
 };
 
-// The same, with the course recorded as a run of the program records it.
-struct CelZapisujacy : CelMaszynowy {
+// The program's own way to the whole function's value (which gives the
+// value at an unchanged point again without evaluating), with the course
+// recorded as a run of the program records it: the loop without its
+// progress bookkeeping.
+struct CelZapisujacy : szukanie::BezZapisu {
+  ObliczanieCalosci obliczanie;
+  double* tabela;
   ZapisPrzebiegu& zapis;
+  std::uint64_t obliczenia = 0;
+  double* Punkt() { return tabela; }
+  double Wartosc() {
+    ++obliczenia;
+    return obliczanie.Wartosc();
+  }
+  bool Przerwano() const { return false; }
+  void Zmieniona(std::size_t i) { obliczanie.Zmieniona(i); }
+  void ZmienioneWszystkie() { obliczanie.ZmienioneWszystkie(); }
   void Start(const double* x, double f, double krok) { zapis.Dodaj(obliczenia, f, krok, x); }
   void NowaBaza(const double* x, double f, double krok) { zapis.Dodaj(obliczenia, f, krok, x); }
   void KrotszyKrok(const double* x, double f, double krok) { zapis.Dodaj(obliczenia, f, krok, x); }
@@ -263,7 +279,7 @@ void Maszynowa(benchmark::State& stan, const Przypadek& p) {
 void Zapisywana(benchmark::State& stan, const Przypadek& p) {
   UstawOkno(p);
   ZapisPrzebiegu zapis;
-  CelZapisujacy cel{{{}, Form1->parser, Form1->wartosciZmiennych}, zapis};
+  CelZapisujacy cel{{}, {Form1->parser, 0.0, false}, Form1->wartosciZmiennych, zapis};
   Przebieg wynik;
   for (auto _ : stan) {
     zapis.Zacznij(static_cast<int>(p.start.size()), p.hooke);

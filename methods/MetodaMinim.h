@@ -18,6 +18,29 @@
 
 class OknoPostepu;
 
+// The value of the whole function at the point its value table holds, for
+// the search cores: evaluated each time, except at the point of the last
+// value when that had no error and no change has been told since (as at
+// each point Gauss-Seidel has just accepted, where its next sweep starts
+// with a fresh evaluation). The function is the same there, so is its
+// value, bit for bit; only the work is saved. Every change of the table
+// must be told, as the cores do.
+struct ObliczanieCalosci {
+  ObliczanieWyrazenia& parser;
+  double ostatnia = 0.0;
+  bool bezZmian = false;  // the table holds the point of `ostatnia`, which had no error
+  double Wartosc() {
+    if (bezZmian) return ostatnia;
+    ostatnia = parser.WartoscWyrazenia();
+    bezZmian = parser.komunikatBledu == nullptr;
+    return ostatnia;
+  }
+  const char* Blad() const { return parser.komunikatBledu; }
+  void Zmieniona(std::size_t) { bezZmian = false; }
+  void ZmienioneWszystkie() { bezZmian = false; }
+  void Przemiatanie(double) {}
+};
+
 using Punkt = std::vector<double>;  // n doubles, element 0 holding x1
 
 class MetodaMinim {
@@ -67,19 +90,12 @@ class MetodaMinim {
     ZapisPrzebiegu* zapis;  // the run's course (the main window's przebiegSzukania)
   };
   // The two ways of a run to get the function's value: the whole function
-  // every time, or again only what the changed coordinates touch (for long
-  // sums; the same values, bit for bit).
+  // (ObliczanieCalosci), or again only what the changed coordinates touch
+  // (for long sums; the same values, bit for bit).
   // Each also tells the runtime error of its last value, read through the
   // same reference as the evaluator, so that where the evaluator has just
   // cleared it the compiler knows it and the test costs nothing.
-  struct Calosc {
-    ObliczanieWyrazenia& parser;
-    double Wartosc() { return parser.WartoscWyrazenia(); }
-    const char* Blad() const { return parser.komunikatBledu; }
-    void Zmieniona(std::size_t) {}
-    void ZmienioneWszystkie() {}
-    void Przemiatanie(double) {}
-  };
+  using Calosc = ObliczanieCalosci;
   struct Przyrost {
     ObliczaniePrzyrostowe& obliczanie;
     double Wartosc() { return obliczanie.Wartosc(); }
@@ -192,7 +208,7 @@ class MetodaMinim {
       Przebieg<Przyrost> przebieg(*this, z, Przyrost{przyrostowe});
       return szukaj(przebieg);
     }
-    Przebieg<Calosc> przebieg(*this, z, Calosc{*z.parser});
+    Przebieg<Calosc> przebieg(*this, z, Calosc{*z.parser, 0.0, false});
     return szukaj(przebieg);
   }
 

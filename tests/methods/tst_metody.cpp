@@ -14,6 +14,7 @@
 #include "methods/GaussSeidel.h"
 #include "methods/HookJeeves.h"
 #include "wspolne/Okno.h"
+#include "wspolne/Zmienne.h"
 
 class TestMetody : public QObject {
   Q_OBJECT
@@ -268,6 +269,34 @@ class TestMetody : public QObject {
         QStringLiteral("BŁĄD PARSERA WYRAŻEŃ ARYTMETYCZNYCH (runtime): ")));
     QCOMPARE(okno()->Lwartf->text(), QStringLiteral("NAN"));
     QVERIFY(okno()->Lwynik->text().endsWith(QStringLiteral("f( x1 ) = NAN")));
+  }
+
+  // The whole function's value is given again without evaluating only at
+  // the point of the last value, when that had no error and no change of
+  // the table was told since.
+  void unchangedPointIsNotEvaluatedAgain() {
+    Zmienne z(1);
+    ObliczanieWyrazenia e;
+    QCOMPARE(z.Parsuj(e, "log(x1)"), 0);
+    ObliczanieCalosci c{e, 0.0, false};
+    z.wartosci[0] = 1.0;
+    QCOMPARE(c.Wartosc(), 0.0);
+    // A change not told is not seen: the value is the last one, not log(e).
+    z.wartosci[0] = std::exp(1.0);
+    QCOMPARE(c.Wartosc(), 0.0);
+    c.Zmieniona(0);
+    QCOMPARE(c.Wartosc(), 1.0);
+    c.ZmienioneWszystkie();
+    z.wartosci[0] = 1.0;
+    QCOMPARE(c.Wartosc(), 0.0);
+    // A point with an error is evaluated again each time, and reports again.
+    z.wartosci[0] = -1.0;
+    c.Zmieniona(0);
+    QVERIFY(std::isnan(c.Wartosc()));
+    QVERIFY(c.Blad() != nullptr);
+    e.komunikatBledu = nullptr;
+    QVERIFY(std::isnan(c.Wartosc()));
+    QVERIFY(c.Blad() != nullptr);
   }
 
   // The search never settles on a point where the function is undefined:
