@@ -14,12 +14,6 @@ namespace {
 
 bool Skonczona(double x) { return std::fabs(x) <= std::numeric_limits<double>::max(); }
 
-std::uint64_t Bity(double x) {
-  std::uint64_t b;
-  std::memcpy(&b, &x, sizeof b);
-  return b;
-}
-
 // How an op moves the stack of the compiled code: it pushes a new value,
 // combines the top with the element under it, or works on the top alone.
 bool Wklada(Kod k) {
@@ -222,7 +216,7 @@ bool ObliczaniePrzyrostowe::Przygotuj(ObliczanieWyrazenia& p, const double* t, i
   }
   for (Skladnik& s : skladniki) s.jedenRozkaz = JedenRozkaz(s);
   // The variables whose one reader is a term v op c of the sum of squares:
-  // their next value can be worked out alongside.
+  // a change of them is worked out without the term's code.
   proste.assign(static_cast<std::size_t>(n), {});
   for (int v = 0; v < n; ++v) {
     const auto u = static_cast<std::size_t>(v);
@@ -248,7 +242,7 @@ bool ObliczaniePrzyrostowe::Przygotuj(ObliczanieWyrazenia& p, const double* t, i
   plan = false;
   pasow = nastepny = przyjety = pasOd = 0;
   ileZmian = 0;
-  ostatni = {};
+  pasy[0] = {};
   return true;
 }
 
@@ -282,7 +276,7 @@ void ObliczaniePrzyrostowe::Przemiatanie(double krok) {
   plan = true;
   planKrok = krok;
   std::copy_n(tabela, n, znane.begin());
-  ostatni = {};
+  pasy[przyjety].opis = {};
 }
 
 double ObliczaniePrzyrostowe::Wolniej() {
@@ -307,12 +301,8 @@ double ObliczaniePrzyrostowe::Wolniej() {
     od = 0;
   } else {
     for (int j = 0; j < ile; ++j) {
-      const auto v = static_cast<std::size_t>(zmienione[j]);
-      od = std::min(od, pierwszyKrok[v]);
-      for (int sk : czytajace[v]) {
-        Skladnik& s = skladniki[static_cast<std::size_t>(sk)];
-        if (s.epoka != epoka && !Policz(s)) return Calkowicie();
-      }
+      if (!Przelicz(zmienione[j])) return Calkowicie();
+      od = std::min(od, pierwszyKrok[static_cast<std::size_t>(zmienione[j])]);
     }
   }
 
@@ -366,6 +356,7 @@ inline bool ObliczaniePrzyrostowe::Przelicz(int v) {
 // value given last; what the coordinate before it did is learnt on the way.
 ObliczaniePrzyrostowe::Opis ObliczaniePrzyrostowe::Rozpoznaj(int ile) {
   if (!plan) return {};
+  const Opis& ostatni = pasy[przyjety].opis;
   const double krok = planKrok;
   const double dwaKroki = 2 * krok;
   if (ile == 1) {
@@ -573,8 +564,6 @@ double ObliczaniePrzyrostowe::WartoscSumy() {
   pasOd = poczatek;
   przyjety = 0;
   nastepny = 1;
-  ostatni = opis;
-  ostatnia = wynik;
   pasy[0].wynik = wynik;
   parser->komunikatBledu = nullptr;
   aktualne = true;

@@ -62,7 +62,7 @@ class ObliczaniePrzyrostowe {
       const int ile = ileZmienionych;
       if (ile == 0) {
         parser->komunikatBledu = nullptr;
-        return ostatnia;
+        return pasy[przyjety].wynik;
       }
       if (nastepny < pasow && Pasuje(pasy[nastepny], ile)) {
         ileZmienionych = 0;
@@ -70,10 +70,8 @@ class ObliczaniePrzyrostowe {
         for (int j = 0; j < ile; ++j)
           znane[static_cast<std::size_t>(zmienione[j])] = tabela[zmienione[j]];
         przyjety = nastepny++;
-        ostatni = p.opis;
-        ostatnia = p.wynik;
         parser->komunikatBledu = nullptr;
-        return ostatnia;
+        return p.wynik;
       }
     }
     return Wolniej();
@@ -149,12 +147,10 @@ class ObliczaniePrzyrostowe {
   Pas pasy[kPasy];
   int pasow = 0;              // chains of the last pass; the first is the value it gave
   int nastepny = 0;           // the chain that may be asked for next
-  int przyjety = 0;           // the chain of the last value given
+  int przyjety = 0;           // the chain of the last value given: its value and what it was
   int pasOd = 0;              // the first step of the last pass
   int pasDo = 0;              // and the step after the last it kept in pasma
   std::vector<double> pasma;  // per step from pasOd on, the kPasy chains' values after it
-  double ostatnia = 0.0;      // the last value given
-  Opis ostatni;               // and what it was
   bool plan = false;
   double planKrok = 0.0;
   std::vector<double> znane;  // per variable: its value at the last value given
@@ -173,6 +169,7 @@ class ObliczaniePrzyrostowe {
   bool Przelicz(int v);
   double Calkowicie();
   double WartoscSumy();
+  static std::uint64_t Bity(double x) { return std::bit_cast<std::uint64_t>(x); }
   // Whether the point the table holds is that of chain p, the point of the
   // value given last being that of the chain before it: every variable
   // changed since is one that p sets, and each that p sets has p's value.
@@ -182,9 +179,7 @@ class ObliczaniePrzyrostowe {
       if (v != p.zmienna[0] && (p.ile < 2 || v != p.zmienna[1])) return false;
     }
     for (int i = 0; i < p.ile; ++i)
-      if (std::bit_cast<std::uint64_t>(tabela[p.zmienna[i]]) !=
-          std::bit_cast<std::uint64_t>(p.wartosc[i]))
-        return false;
+      if (Bity(tabela[p.zmienna[i]]) != Bity(p.wartosc[i])) return false;
     return true;
   }
   double Wolniej();
