@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The conversions between doubles and texts. Neither depends on the process
 // locale: digits come from std::to_chars and std::from_chars, which always
 // use ".", and the grammar of the accepted texts is checked here by hand.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Every choice of a file to save goes through WybierzPlikDoZapisu, so that

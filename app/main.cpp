@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the application object, the main window, the chart settings
 // window, and the message loop, inside one guard that shows an escaping
 // exception and still returns 0.

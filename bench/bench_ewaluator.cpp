@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Evaluation speed of the expression evaluator, compared with muParser (when
 // it is found) and with the same expressions compiled as C++ functions, which
 // read the variables through the same pointer table and are called through a

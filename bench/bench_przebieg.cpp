@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What keeping the course of a search costs: each case's search run through
 // the one search core (methods/Szukanie.h) over the program's evaluator,
 // once with hooks that do nothing and once with the hooks of the program's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole searches of the program's two methods, each case several ways, all
 // through the one search core (methods/Szukanie.h):
 //   program   the whole compute as the user runs it: "Wylicz minimum" on the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross build for 64-bit Windows with Debian's mingw-w64 (g++-mingw-w64-x86-64);
 # the programs run under wine, which ctest uses as the emulator. Statically
 # linked, so no DLL of the compiler's runtime is needed beside them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Translation of the compiled code into x86-64 machine code (scalar SSE2).
 //
 // The generated function has no arguments: the variable pointers are fixed

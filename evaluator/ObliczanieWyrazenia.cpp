@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The expression evaluator.
 //
 // Grammar (blanks — space and tab — may stand between any two tokens):

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // LiczbaZTekstu on arbitrary bytes: either a double or BladKonwersjiLiczby,
 // never a crash, and never an infinity or a NaN.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The expression evaluator on arbitrary bytes as a text of known length,
 // compiled over one, two and three variables and, when it compiles,
 // evaluated at a few points. Besides crashes, hangs, leaks and undefined

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two number-text conversions together. The first 8 bytes are a double:
 // its text must read back as a double shown by the same text (15 digits do
 // not hold every double exactly, so that is the round trip that holds). The

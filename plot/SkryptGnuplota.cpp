@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The gnuplot script: where its file comes from, what goes into it, and the
 // function text rewritten into gnuplot's notation.
 #include <QByteArray>

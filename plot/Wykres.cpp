@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plot commands of the main window: the chart settings, the plot itself
 // and gnuplot's own manual.
 #include <QDesktopServices>

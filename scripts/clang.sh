@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the whole suite with clang++ (build-clang) and runs it, under Xvfb
 # like ./test: the program must build warning-free and pass with clang as
 # well as with GCC. The benchmarks are left out.

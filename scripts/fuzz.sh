@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets with clang++ in build-fuzz and runs each for
 # the given number of seconds (default 20) on a copy of its seed corpus in a
 # temporary directory, so the repository stays clean. Exits non-zero on any

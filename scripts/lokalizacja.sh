@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes sure a locale whose decimal separator is a comma exists, for the
 # tests that check that numbers are read and written with "." regardless.
 set -euo pipefail

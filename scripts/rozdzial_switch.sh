@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the evaluator's tests (build-switch) with the portable dispatch of
 # its interpreter — a switch, as compilers without computed goto get it —
 # and without the machine-code tier, so that every evaluation goes through

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer
 # (gcc, build-asan) and runs the whole test suite there, under Xvfb like
 # ./test, the benchmarks included (each case once, as tests of their own).

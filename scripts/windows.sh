@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-builds the Qt-free core — the evaluator's interpreter and the number
 # texts — with its check for 64-bit Windows (Debian's mingw-w64, build-windows)
 # and runs the check under wine: the same case tables as the Qt tests, the

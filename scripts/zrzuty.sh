@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the README's screenshots of the program into docs/: the main window
 # in the result state (okno.png), the chart settings window (opcje.png), the
 # expression help (pomoc.png) and the course of a search (przebieg.png), by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screenshots for the README: builds the windows as the program does, fills
 // them through their public members (as the tests do, since a bare X server
 // without a window manager gives no keyboard focus to type into) and saves

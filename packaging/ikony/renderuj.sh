@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the PNG sizes of the program's icon from minimalizacja.svg. The
 # PNGs are committed, so building and packaging never need this script; run
 # it (needs rsvg-convert from librsvg2-bin) after changing the SVG.

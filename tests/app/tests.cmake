@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The test that runs the real program on the X display: it needs the
 # program's path, and libxcb to ask the program's window to close as a window
 # manager does.

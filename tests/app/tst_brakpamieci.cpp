@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Running out of memory: the allocator of this test program can be told to
 // refuse the next allocation of a given size, and the window must answer
 // with a message, stay in the state it was in, and go on working.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // LiczbaZTekstu against an independent model over generated texts: a state
 // machine for the accepted form and the C library's strtod (in the "C"
 // locale) for the value. Both must make the same accept/reject decision and,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A monkey at the windows: for each of a few fixed seeds, some thousands of
 // random but plausible user actions on the offscreen windows (clicks on any
 // visible button, typing into the fields, Enter and Escape, the menu items

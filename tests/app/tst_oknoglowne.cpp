@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window driven through its own controls and handlers: start-up,
 // set-up and restart, the key filters, the compute checks, the examples,
 // method selection and the three window states.

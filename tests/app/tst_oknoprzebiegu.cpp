@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window "Przebieg szukania": opened from the menu, modeless, following
 // the latest run and emptied by a restart or a change of method; its table,
 // its chart, and "Zapisz CSV…" with the file dialog answered by the test:

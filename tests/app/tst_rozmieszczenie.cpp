@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the windows open on a screen smaller than they are: a 1280 x 1024
 // screen scaled by 2 (640 x 512 in the windows' units) holds their given
 // positions, and a large screen further right holds windows that fit.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TekstZLiczby and LiczbaZTekstu: the two tables of shown and read numbers,
 // rounding of exact halves, range limits, and independence of the process
 // locale.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program as a user drives it: the mouse on every button and menu item,
 // the shortcuts and Enter on the keyboard, a whole problem typed key by key,
 // the form scrolled by the wheel, a text pasted into the function field, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the real program ends when it is told to from outside: a signal
 // during the plot command leaves no script behind, a signal at rest ends it
 // as before, and a close of the main window during a long search ends it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Cases of the evaluator as plain tables, shared by its Qt test and by the

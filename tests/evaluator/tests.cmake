@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The differential test against muParser links the peer (Debian's
 # libmuparser-dev, installed by the set-up scripts). Required on Linux; a
 # build elsewhere without it leaves that one test out.

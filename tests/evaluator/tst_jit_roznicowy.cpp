@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Differential test of the two tiers of the evaluator: the machine code made
 // at Parsuj time and the interpreter must give the same bits and the same
 // error messages, for random expressions over the whole grammar at random

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the expression evaluator: values, compile errors with their
 // positions, runtime errors, and inputs meant to break it.
 

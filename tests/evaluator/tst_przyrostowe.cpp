@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Differential test of the evaluation of only what a change touches: for
 // random chains of terms (sums, mostly) and random sequences of changes, as
 // the searches make them (one coordinate, a coordinate back, every

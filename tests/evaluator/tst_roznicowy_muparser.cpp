@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The evaluator against muParser 2.3.3 on generated expressions in the
 // grammar both share (+ - * / ^, unary minus, parentheses, sin cos tan exp
 // sqrt abs, log as the natural logarithm), at random points: wherever both

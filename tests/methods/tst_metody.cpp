@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Both methods through the main window: the worked runs with their exact
 // points and numbers of evaluations, the parameter checks, the first-sweep
 // refusal, the result texts, and how long or endless runs end.

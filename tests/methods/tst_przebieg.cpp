@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The course of a search: the bounded, evenly thinned table of rows, the
 // rows that the worked runs of both methods record, an interrupted run, a
 // run of ten million evaluations, and the rows as CSV.

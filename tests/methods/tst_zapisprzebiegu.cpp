@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The storage of a course for every layout of its rows: with and without a
 // step, of no variables up to several, thinned or not, after a course of the
 // same width that left its block behind, and after Wyczysc without Zacznij.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from a configured build tree, unpacks it into a
 # scratch root and checks it: control fields, the files in their places, the
 # desktop entry, the icons, the libraries of the installed program, and that

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: built with cpack, unpacked into a scratch root and
 # checked there (tests/pakiet/sprawdz_pakiet.sh). It packs the program of
 # this build tree as it stands, so it runs alone: nothing may relink the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the program ships besides its code: the icon in every size and the
 // expression help page, both from the resources. The page is held to the
 // evaluator: every example it gives compiles, every value it states comes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plot command: the gnuplot start with its command line, the wait, the
 // deletion of the script on every path, each failure with its messages, and
 // gnuplot's manual. A stand-in gnuplot on PATH records what it was given;

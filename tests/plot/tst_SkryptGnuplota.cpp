@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The gnuplot script file: its name, its bytes and the function text in
 // gnuplot's notation.
 #include <sys/stat.h>

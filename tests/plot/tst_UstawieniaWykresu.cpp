@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart settings window: its controls, showing it from the main window,
 // and the three mirror buttons.
 #include <QLabel>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The function on the plot is the function that is minimised: the evaluator
 // against the real gnuplot, which reads the text as the plot command hands it
 // over (TranslateForGnuplot) and computes it at the same points. gnuplot runs

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt-free core — the evaluator's interpreter and the number texts —
 // checked without Qt, so that the builds without it (the Windows cross build
 // with mingw-w64, run under wine) are held to the same cases: the case tables

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The check of the Qt-free core (sprawdz_rdzen.cpp) in the ordinary build
 # too, where it runs on the core library as the program has it (machine code
 # included) and holds the reference values of WartosciOdniesienia.h bit for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A problem of n variables named x1 ... xn, as the main window sets it up for
