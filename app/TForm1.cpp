@@ -21,6 +21,7 @@
 #include <string>
 
 #include "app/Komunikat.h"
+#include "app/OknoMapy.h"
 #include "app/OknoPomocy.h"
 #include "app/OknoPrzebiegu.h"
 #include "app/Rozmieszczenie.h"
@@ -123,6 +124,8 @@ TForm1::TForm1(QWidget* owner) : QMainWindow(owner) {
 }
 
 TForm1::~TForm1() {
+  delete oknoMapy;  // it reads the last search
+  oknoMapy = nullptr;
   delete oknoPrzebiegu;  // it reads przebiegSzukania
   oknoPrzebiegu = nullptr;
   delete metoda;
@@ -286,6 +289,8 @@ void TForm1::ZbudujMenu() {
                                &TForm1::Rysujdrogszukania1Click);
   Rysujdrogszukania1->setCheckable(true);
   Rysujdrogszukania1->setChecked(false);
+  Mapaszukania1 = pozycja(Opcje1, "Mapaszukania1", QStringLiteral("Mapa szukania"),
+                          &TForm1::Mapaszukania1Click);
 
   Pomoc1 = menuBar()->addMenu(QStringLiteral("P&omoc"));
   Pomoc1->setObjectName(QStringLiteral("Pomoc1"));
@@ -495,6 +500,7 @@ void TForm1::BodnowaClick() {
   metoda->OdNowa();
   przebiegSzukania.Wyczysc();
   funkcjaPrzebiegu.clear();
+  opisSzukania = OpisSzukania();
   PrzebiegZmieniony();
   ilzm = 0;
   DopasujFormularz();
@@ -716,10 +722,31 @@ void TForm1::Przebiegszukania1Click() {
   oknoPrzebiegu->activateWindow();
 }
 
+void TForm1::Mapaszukania1Click() {
+  try {
+    if (oknoMapy == nullptr) oknoMapy = new OknoMapy(this);
+    oknoMapy->Odswiez();
+  } catch (const std::bad_alloc&) {
+    PokazBrakPamieci();
+    return;
+  }
+  oknoMapy->show();
+  oknoMapy->raise();
+  oknoMapy->activateWindow();
+}
+
 // The item holds its own check mark; the plot command reads it.
 void TForm1::Rysujdrogszukania1Click() {}
 
 void TForm1::PrzebiegZmieniony() {
+  // An open map shows the new search (or none after a restart) at once.
+  if (oknoMapy != nullptr && oknoMapy->isVisible()) {
+    try {
+      oknoMapy->Odswiez();
+    } catch (const std::bad_alloc&) {
+      PokazBrakPamieci();
+    }
+  }
   if (oknoPrzebiegu == nullptr) return;
   try {
     QString opis;

@@ -13,6 +13,7 @@
 
 #include "app/Etykieta.h"
 #include "evaluator/ObliczanieWyrazenia.h"
+#include "methods/ZapisKrokow.h"
 #include "methods/ZapisPrzebiegu.h"
 
 class QAction;
@@ -22,6 +23,7 @@ class QMenu;
 class QPushButton;
 class QScrollArea;
 class MetodaMinim;
+class OknoMapy;
 class OknoPrzebiegu;
 
 class TForm1 : public QMainWindow {
@@ -64,6 +66,7 @@ class TForm1 : public QMainWindow {
   QAction* Opcjewykresu1 = nullptr;
   QAction* Przebiegszukania1 = nullptr;
   QAction* Rysujdrogszukania1 = nullptr;  // checkable, off at start
+  QAction* Mapaszukania1 = nullptr;
   QMenu* Pomoc1 = nullptr;
   QAction* Oprogramie1 = nullptr;
   QAction* Pomocdoparserawyraearytmetycznych1 = nullptr;
@@ -152,8 +155,12 @@ class TForm1 : public QMainWindow {
   // so by every change of method.
   ZapisPrzebiegu przebiegSzukania;
   QString funkcjaPrzebiegu;                // the function text of that search
+  OpisSzukania opisSzukania;               // what it was asked and how it ended (for the map)
   OknoPrzebiegu* oknoPrzebiegu = nullptr;  // made on first use
   void Przebiegszukania1Click();
+  // The map of the last search, every evaluation step by step.
+  OknoMapy* oknoMapy = nullptr;  // made on first use
+  void Mapaszukania1Click();
   void Rysujdrogszukania1Click();
   // Shows the course anew in its window, when that is open.
   void PrzebiegZmieniony();

@@ -54,8 +54,18 @@ bool GaussSeidel::WyliczMinimum() {
   if (!CzytajParametry()) return false;
   // The search starts from the start point that the compute command has
   // just read into the value table, and works there.
+  OpisSzukania& opis = Form1->opisSzukania;
+  opis = {false,       false,
+          Form1->ilzm, Punkt(Form1->wartosciZmiennych, Form1->wartosciZmiennych + Form1->ilzm),
+          tau,         0.0,
+          0.0,         {},
+          0,           {}};
   const szukanie::Koniec koniec = Szukaj();
   const Punkt x(Form1->wartosciZmiennych, Form1->wartosciZmiennych + Form1->ilzm);
+  opis.koniec = koniec;
+  opis.obliczenia = liczbaObliczen;
+  opis.wynik = x;
+  opis.wazny = true;
   if (koniec == szukanie::Koniec::Przerwano)
     PokazPrzerwanyWynik(x);
   else

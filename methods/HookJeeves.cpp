@@ -94,7 +94,14 @@ bool HookJeeves::KrokPrzesuwa(const Punkt& punkt, double krok) {
 
 bool HookJeeves::SzukajMinimum() {
   Punkt wynik;
-  switch (Szukaj(wynik)) {
+  OpisSzukania& opis = Form1->opisSzukania;
+  opis = {false, true, ilzm, punktStartowy, tau, beta, epsilon, {}, 0, {}};
+  const szukanie::Koniec koniec = Szukaj(wynik);
+  opis.koniec = koniec;
+  opis.obliczenia = liczbaObliczen;
+  opis.wynik = wynik;
+  opis.wazny = true;
+  switch (koniec) {
     case szukanie::Koniec::ZmienPunktStartowy:
       PokazKomunikat(QStringLiteral("Zmień punkt startowy."), QStringLiteral("Komunikat metody"));
       return false;
