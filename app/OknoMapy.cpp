@@ -2,16 +2,17 @@
 #include "app/OknoMapy.h"
 
 #include <QComboBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QSlider>
 #include <QSpinBox>
 #include <QSplitter>
-#include <QTextBrowser>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -151,6 +152,11 @@ void OknoMapy::ZbudujOkno() {
         bez);
 
   Wykres->legend->setVisible(true);
+  QFont legenda = font();
+  legenda.setPointSizeF(legenda.pointSizeF() * 0.85);
+  Wykres->legend->setFont(legenda);
+  Wykres->legend->setIconSize(18, 12);
+  Wykres->legend->setRowSpacing(0);
   Wykres->legend->setBrush(QColor(255, 255, 255, 215));
   Wykres->axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignTop | Qt::AlignRight);
 
@@ -168,17 +174,15 @@ void OknoMapy::ZbudujOkno() {
     Wykres->replot();
   });
 
-  Panel = new QTextBrowser(this);
+  Panel = new QLabel(this);
   Panel->setObjectName(QStringLiteral("Panel"));
-  Panel->setMinimumWidth(150);
-  Panel->setFocusPolicy(Qt::NoFocus);
-
-  auto* podzial = new QSplitter(Qt::Horizontal, this);
-  podzial->addWidget(Wykres);
-  podzial->addWidget(Panel);
-  podzial->setStretchFactor(0, 3);
-  podzial->setStretchFactor(1, 1);
-  podzial->setChildrenCollapsible(false);
+  Panel->setWordWrap(true);
+  Panel->setTextFormat(Qt::PlainText);
+  Panel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Panel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  Panel->setMinimumHeight(fontMetrics().height() * 6);
+  Panel->setFrameShape(QFrame::StyledPanel);
+  Panel->setMargin(4);
 
   Bpoczatek = przycisk("Bpoczatek", QStringLiteral("Od początku"), &OknoMapy::BpoczatekClick);
   Bwstecz = przycisk("Bwstecz", QStringLiteral("Wstecz"), &OknoMapy::BwsteczClick);
@@ -239,39 +243,69 @@ void OknoMapy::ZbudujOkno() {
   Eszerokosc->setToolTip(QStringLiteral("szerokość zapisanego obrazu"));
   Ewysokosc->setToolTip(QStringLiteral("wysokość zapisanego obrazu"));
 
-  auto* kroki = new QHBoxLayout;
+  // The map with the slider below it on the left; beside it a column
+  // (scrolled when the screen is small) of the step buttons, the panel and
+  // the view's settings.
   for (QWidget* w :
        {static_cast<QWidget*>(Bpoczatek), static_cast<QWidget*>(Bwstecz),
         static_cast<QWidget*>(Bkrok), static_cast<QWidget*>(Betap), static_cast<QWidget*>(Bkoniec),
-        static_cast<QWidget*>(Bodtwarzaj), static_cast<QWidget*>(Cszybkosc)}) {
+        static_cast<QWidget*>(Bodtwarzaj), static_cast<QWidget*>(Cszybkosc)})
     w->setFocusPolicy(Qt::NoFocus);
-    kroki->addWidget(w);
-  }
-  kroki->addStretch();
+  auto* lewa = new QWidget(this);
+  auto* ukladLewej = new QVBoxLayout(lewa);
+  ukladLewej->setContentsMargins(0, 0, 0, 0);
+  ukladLewej->addWidget(Wykres, 1);
   auto* suwak = new QHBoxLayout;
   suwak->addWidget(Suwak, 1);
   suwak->addWidget(Lpozycja);
-  auto* widok = new QHBoxLayout;
-  widok->addWidget(Lwspolrzedne);
-  widok->addWidget(Cos1);
-  widok->addWidget(Cos2);
-  widok->addWidget(Bzakresy);
-  widok->addWidget(Bstart);
-  widok->addStretch();
-  auto* zapisz = new QHBoxLayout;
-  zapisz->addWidget(Bzapisz);
-  zapisz->addWidget(Eszerokosc);
-  zapisz->addWidget(new QLabel(QStringLiteral("×"), this));
-  zapisz->addWidget(Ewysokosc);
-  zapisz->addStretch();
+  ukladLewej->addLayout(suwak);
+
+  auto* kolumna = new QWidget;
+  auto* ukladKolumny = new QVBoxLayout(kolumna);
+  ukladKolumny->setContentsMargins(4, 0, 4, 0);
+  auto* kroki = new QGridLayout;
+  kroki->addWidget(Bpoczatek, 0, 0);
+  kroki->addWidget(Bkoniec, 0, 1);
+  kroki->addWidget(Bwstecz, 1, 0);
+  kroki->addWidget(Bkrok, 1, 1);
+  kroki->addWidget(Betap, 2, 0);
+  kroki->addWidget(Bodtwarzaj, 2, 1);
+  auto* szybkosc = new QLabel(QStringLiteral("Szybkość:"), kolumna);
+  kroki->addWidget(szybkosc, 3, 0, Qt::AlignRight);
+  kroki->addWidget(Cszybkosc, 3, 1);
+  ukladKolumny->addLayout(kroki);
+  ukladKolumny->addWidget(Panel, 1);
+  Lwspolrzedne->setWordWrap(true);
+  ukladKolumny->addWidget(Lwspolrzedne);
+  auto* osie = new QHBoxLayout;
+  osie->addWidget(Cos1);
+  osie->addWidget(Cos2);
+  ukladKolumny->addLayout(osie);
+  ukladKolumny->addWidget(Bzakresy);
+  ukladKolumny->addWidget(Bstart);
+  ukladKolumny->addWidget(Bzapisz);
+  auto* rozmiar = new QHBoxLayout;
+  rozmiar->addWidget(Eszerokosc);
+  rozmiar->addWidget(new QLabel(QStringLiteral("×"), kolumna));
+  rozmiar->addWidget(Ewysokosc);
+  ukladKolumny->addLayout(rozmiar);
+  auto* przewijanie = new QScrollArea(this);
+  przewijanie->setWidget(kolumna);
+  przewijanie->setWidgetResizable(true);
+  przewijanie->setFrameShape(QFrame::NoFrame);
+  przewijanie->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  przewijanie->setMinimumWidth(kolumna->minimumSizeHint().width() + 4);
+
+  auto* podzial = new QSplitter(Qt::Horizontal, this);
+  podzial->addWidget(lewa);
+  podzial->addWidget(przewijanie);
+  podzial->setStretchFactor(0, 1);
+  podzial->setStretchFactor(1, 0);
+  podzial->setChildrenCollapsible(false);
 
   auto* uklad = new QVBoxLayout(this);
   uklad->addWidget(Lopis);
   uklad->addWidget(podzial, 1);
-  uklad->addLayout(kroki);
-  uklad->addLayout(suwak);
-  uklad->addLayout(widok);
-  uklad->addLayout(zapisz);
 
   odtwarzanie = new QTimer(this);
   connect(odtwarzanie, &QTimer::timeout, this, [this] { KrokOdtwarzania(); });
@@ -495,7 +529,7 @@ void OknoMapy::UstawPozycje(std::size_t p) {
     Suwak->blockSignals(false);
   }
   Lpozycja->setText(QStringLiteral("%1 / %2").arg(pozycja).arg(zapis.Rozmiar()));
-  Panel->setPlainText(TekstPanelu());
+  Panel->setText(TekstPanelu());
   UstawPrzyciski();
   // A slice through the current point follows it.
   bool nowyPrzekroj = false;
@@ -789,7 +823,7 @@ void OknoMapy::Klikniecie(QMouseEvent* zdarzenie) {
                           !(okno->metoda != nullptr && okno->metoda->Szuka()) &&
                           okno->Edynx[0]->isEnabled();
   if (!edytowalne) {
-    Panel->setPlainText(QStringLiteral(
+    Panel->setText(QStringLiteral(
         "Pól punktu startowego nie można teraz zmienić: w głównym oknie jest inne zadanie "
         "(inna ilość zmiennych) albo trwa szukanie."));
     return;
@@ -812,7 +846,7 @@ void OknoMapy::Klikniecie(QMouseEvent* zdarzenie) {
   QStringList pola;
   for (int i = 0; i < std::min(n, 6); ++i)
     pola << QStringLiteral("x%1 = %2").arg(i + 1).arg(okno->Edynx[i]->text());
-  Panel->setPlainText(
+  Panel->setText(
       QStringLiteral("Nowy punkt startowy w głównym oknie: %1%2. „Wylicz "
                      "minimum” zacznie szukanie od niego.")
           .arg(pola.join(QStringLiteral(", ")), n > 6 ? QStringLiteral(", …") : QString()));

@@ -29,7 +29,6 @@ class QMouseEvent;
 class QPushButton;
 class QSlider;
 class QSpinBox;
-class QTextBrowser;
 class QTimer;
 
 class OknoMapy : public QWidget {
@@ -62,7 +61,7 @@ class OknoMapy : public QWidget {
 
   QLabel* Lopis = nullptr;
   QCustomPlot* Wykres = nullptr;
-  QTextBrowser* Panel = nullptr;
+  QLabel* Panel = nullptr;
   QPushButton* Bpoczatek = nullptr;
   QPushButton* Bwstecz = nullptr;
   QPushButton* Bkrok = nullptr;

@@ -16,7 +16,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextBrowser>
 #include <QTimer>
 #include <cstring>
 #include <random>
@@ -86,7 +85,7 @@ class TestOknoMapy : public QObject {
 
     QCOMPARE(KrokDoKonca(), 18);
     QCOMPARE(mapa()->Pozycja(), std::size_t(18));
-    const QString ostatni = mapa()->Panel->toPlainText();
+    const QString ostatni = mapa()->Panel->text();
     QVERIFY2(ostatni.contains(QStringLiteral("τ = 0.25 < ε = 0.3: koniec szukania")),
              qPrintable(ostatni));
     QVERIFY(ostatni.contains(QStringLiteral("Wynik: x = (3), f = 0")));
