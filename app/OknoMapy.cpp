@@ -138,6 +138,7 @@ void OknoMapy::ZbudujOkno() {
         QCPScatterStyle(QCPScatterStyle::ssDiamond, QPen(QColor(200, 90, 0), 1.5),
                         QColor(255, 150, 40), 10),
         bez);
+  droga.droga = true;
   seria(droga, QStringLiteral("droga: kolejne bazy"),
         QCPScatterStyle(QCPScatterStyle::ssCircle, QPen(QColor(20, 50, 200), 1.5), Qt::white, 7),
         QPen(QColor(20, 50, 200), 1.8));
@@ -335,7 +336,8 @@ void OknoMapy::Wyczysc(const QString& komunikat) {
     s->x.clear();
     s->y.clear();
     s->krzywa->data()->clear();
-    s->pokazane = 0;
+    s->pokazane = static_cast<std::size_t>(-1);
+    s->narysowane.clear();
   }
   mapa->data()->clear();
   krzywa->data()->clear();
@@ -629,22 +631,70 @@ void OknoMapy::KrokOdtwarzania() {
 // ---------------------------------------------------------------------------
 // Drawing
 
+long long OknoMapy::Komorka(double x, double y) const {
+  const double u = (x - kx0) / (kx1 - kx0) * kKomorki;
+  const double v = (y - ky0) / (ky1 - ky0) * kKomorki;
+  if (!(u >= 0 && u < kKomorki && v >= 0 && v < kKomorki)) return -1;
+  return static_cast<long long>(v) * kKomorki + static_cast<long long>(u);
+}
+
+void OknoMapy::Dorysuj(Seria& s, std::size_t ile, bool odNowa) {
+  QCPCurveDataContainer& dane = *s.krzywa->data();
+  auto bit = [&s](long long c) -> std::uint64_t& { return s.zajete[std::size_t(c) / 64]; };
+  if (odNowa || s.pokazane == static_cast<std::size_t>(-1)) {
+    s.narysowane.clear();
+    s.zajete.assign(std::size_t(kKomorki) * kKomorki / 64, 0);
+    dane.clear();
+    s.pokazane = 0;
+  }
+  if (ile < s.pokazane) {
+    // Back: the points drawn past the step go, and their cells are free again
+    // (a later point of the same cell was not drawn).
+    while (!s.narysowane.empty() && s.narysowane.back() >= ile) {
+      const std::size_t k = s.narysowane.back();
+      const long long c = Komorka(s.x[k], s.y[k]);
+      if (!s.droga && c >= 0) bit(c) &= ~(std::uint64_t{1} << (c % 64));
+      s.narysowane.pop_back();
+    }
+    dane.removeAfter(static_cast<double>(s.narysowane.size()) - 0.5);
+  } else {
+    QVector<QCPCurveData> nowe;
+    for (std::size_t k = s.pokazane; k < ile; ++k) {
+      const long long c = Komorka(s.x[k], s.y[k]);
+      if (s.droga) {
+        if (c >= 0 && !s.narysowane.empty()) {
+          const std::size_t p = s.narysowane.back();
+          if (Komorka(s.x[p], s.y[p]) == c) continue;
+        }
+      } else {
+        if (c < 0) continue;  // outside the visible ranges
+        std::uint64_t& b = bit(c);
+        const std::uint64_t m = std::uint64_t{1} << (c % 64);
+        if (b & m) continue;
+        b |= m;
+      }
+      nowe.append(QCPCurveData(static_cast<double>(s.narysowane.size()), s.x[k], s.y[k]));
+      s.narysowane.push_back(k);
+    }
+    if (!nowe.isEmpty()) dane.add(nowe, true);
+  }
+  s.pokazane = ile;
+}
+
 void OknoMapy::RysujPunkty(bool wszystko) {
+  const QCPRange zx = Wykres->xAxis->range(), zy = Wykres->yAxis->range();
+  if (zx.lower != kx0 || zx.upper != kx1 || zy.lower != ky0 || zy.upper != ky1) {
+    kx0 = zx.lower;
+    kx1 = zx.upper;
+    ky0 = zy.lower;
+    ky1 = zy.upper;
+    wszystko = true;
+  }
   for (Seria* s : {&odrzucone, &przyjete, &wzorcowe, &droga, &start, &wynik}) {
     const std::size_t ile = static_cast<std::size_t>(
         std::lower_bound(s->indeksy.begin(), s->indeksy.end(), pozycja) - s->indeksy.begin());
     if (ile == s->pokazane && !wszystko) continue;
-    QCPCurveDataContainer& dane = *s->krzywa->data();
-    if (ile > s->pokazane && s->pokazane != static_cast<std::size_t>(-1) && !wszystko) {
-      for (std::size_t k = s->pokazane; k < ile; ++k)
-        dane.add(QCPCurveData(static_cast<double>(k), s->x[k], s->y[k]));
-    } else {
-      QVector<QCPCurveData> d(static_cast<qsizetype>(ile));
-      for (std::size_t k = 0; k < ile; ++k)
-        d[static_cast<qsizetype>(k)] = QCPCurveData(static_cast<double>(k), s->x[k], s->y[k]);
-      dane.set(d, true);
-    }
-    s->pokazane = ile;
+    Dorysuj(*s, ile, wszystko);
   }
   biezacy.krzywa->data()->clear();
   if (pozycja > 0) {

@@ -11,6 +11,7 @@
 // the last search again over a compiled copy of its function to record it.
 
 #include <QWidget>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -89,12 +90,24 @@ class OknoMapy : public QWidget {
 
  private:
   // The points of one kind of evaluation, in the order of the evaluations.
+  // Of those up to the current step only one in each cell of a fine grid
+  // over the visible ranges is drawn (markers) or, for the path, each that
+  // leaves the cell of the one before: the picture is the same, and a step
+  // redraws a few thousand points at most however long the search.
   struct Seria {
     QCPCurve* krzywa = nullptr;
-    std::vector<std::size_t> indeksy;  // the evaluation each point shows
-    std::vector<double> x, y;          // where (in the shown coordinates)
-    std::size_t pokazane = static_cast<std::size_t>(-1);
+    bool droga = false;
+    std::vector<std::size_t> indeksy;                     // the evaluation each point shows
+    std::vector<double> x, y;                             // where (in the shown coordinates)
+    std::size_t pokazane = static_cast<std::size_t>(-1);  // points up to the step
+    std::vector<std::size_t> narysowane;                  // which of them are drawn
+    std::vector<std::uint64_t> zajete;                    // the cells taken, a bit each
   };
+  static constexpr int kKomorki = 1024;  // cells of the grid along each axis
+  // The cell of a point in the visible ranges, -1 outside them.
+  long long Komorka(double x, double y) const;
+  void Dorysuj(Seria& s, std::size_t ile, bool odNowa);
+  double kx0 = 0, kx1 = 1, ky0 = 0, ky1 = 1;  // the ranges the cells were made for
 
   void ZbudujOkno();
   void Wyczysc(const QString& komunikat);

@@ -376,6 +376,16 @@ class TestOknoMapy : public QObject {
         QStringLiteral("x2 = %1").arg(QString::fromStdString(TekstZLiczby(x2)))));
   }
 
+  // The help page describes the window, with its picture from the resources.
+  void helpSection() {
+    QFile strona(QStringLiteral(":/pomoc/wyrazenia.html"));
+    QVERIFY(strona.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(strona.readAll());
+    QVERIFY(html.contains(QStringLiteral("<a name=\"mapa\"></a>Mapa szukania")));
+    QVERIFY(html.contains(QStringLiteral("<img src=\"mapa.png\"")));
+    QVERIFY(!QImage(QStringLiteral(":/pomoc/mapa.png")).isNull());
+  }
+
   // The picture as PNG and PDF, at the chosen size.
   void exportPngAndPdf() {
     Licz(QStringLiteral("-exp(-(x1^2+x2^2))"), {QStringLiteral("1"), QStringLiteral("1")});
