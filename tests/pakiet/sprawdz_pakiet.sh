@@ -178,7 +178,7 @@ if command -v lintian >/dev/null; then
     cat "$tmp/lintian.log" "$tmp/lintian.err" >&2
     blad "lintian nie zadziałał (kod $rc)"
   elif [ "$rc" -eq 2 ] || grep -q '^E: ' "$tmp/lintian.log"; then
-    grep '^E: ' "$tmp/lintian.log" >&2
+    grep '^E: ' "$tmp/lintian.log" >&2 || true
     blad "lintian: błędy"
   else
     ok "lintian: bez błędów"
