@@ -218,8 +218,8 @@ void OknoMapy::ZbudujOkno() {
   Cos2->setObjectName(QStringLiteral("Cos2"));
   Cos1->setToolTip(QStringLiteral("współrzędna na osi poziomej"));
   Cos2->setToolTip(QStringLiteral("współrzędna na osi pionowej"));
-  connect(Cos1, &QComboBox::activated, this, [this] { ZmianaOsi(); });
-  connect(Cos2, &QComboBox::activated, this, [this] { ZmianaOsi(); });
+  connect(Cos1, &QComboBox::activated, this, [this] { ZmianaOsi(true); });
+  connect(Cos2, &QComboBox::activated, this, [this] { ZmianaOsi(false); });
   Bzakresy =
       przycisk("Bzakresy", QStringLiteral("Zakresy z opcji wykresu"), &OknoMapy::BzakresyClick);
   Bstart = new QPushButton(QStringLiteral("Start kliknięciem"), this);
@@ -747,12 +747,12 @@ void OknoMapy::ZmianaZakresu() {
   if (jest && !wTrakcieZmianyZakresu) przerysowanie->start();
 }
 
-void OknoMapy::ZmianaOsi() {
+void OknoMapy::ZmianaOsi(bool pozioma) {
   if (!jest || n < 3) return;
   int a = Cos1->currentIndex(), b = Cos2->currentIndex();
   if (a == b) {
     // The other axis takes the coordinate this one had.
-    if (sender() == Cos1)
+    if (pozioma)
       b = os1;
     else
       a = os2;

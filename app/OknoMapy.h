@@ -122,7 +122,8 @@ class OknoMapy : public QWidget {
   void Wspolrzedne(std::size_t i, double& x, double& y) const;
   void ZakresyZOpcji();
   void Klikniecie(QMouseEvent* zdarzenie);
-  void ZmianaOsi();
+  // A coordinate chosen for the horizontal axis (else the vertical one).
+  void ZmianaOsi(bool pozioma);
   void ZmianaZakresu();
   void KrokOdtwarzania();
   void UstawPrzyciski();

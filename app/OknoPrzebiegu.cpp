@@ -133,6 +133,8 @@ OknoPrzebiegu::OknoPrzebiegu(const ZapisPrzebiegu& z, QWidget* wlasciciel)
   BzapiszCSV = new QPushButton(QStringLiteral("Zapisz CSV…"), this);
   BzapiszCSV->setObjectName(QStringLiteral("BzapiszCSV"));
   connect(BzapiszCSV, &QPushButton::clicked, this, [this] { BzapiszCSVClick(); });
+  Bmapa = new QPushButton(QStringLiteral("Mapa szukania"), this);
+  Bmapa->setObjectName(QStringLiteral("Bmapa"));
 
   Wykres->setMinimumHeight(200);
   auto* podzial = new QSplitter(Qt::Vertical, this);
@@ -144,6 +146,7 @@ OknoPrzebiegu::OknoPrzebiegu(const ZapisPrzebiegu& z, QWidget* wlasciciel)
 
   auto* przyciski = new QHBoxLayout();
   przyciski->addStretch(1);
+  przyciski->addWidget(Bmapa);
   przyciski->addWidget(BzapiszCSV);
 
   auto* uklad = new QVBoxLayout(this);
@@ -180,6 +183,7 @@ void OknoPrzebiegu::Odswiez(const QString& opis) {
     Lopis->setText(tekst);
   }
   BzapiszCSV->setEnabled(!zapis.Pusty());
+  Bmapa->setEnabled(!zapis.Pusty());
   RysujWykres();
 }
 

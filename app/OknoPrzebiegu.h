@@ -49,6 +49,7 @@ class OknoPrzebiegu : public QWidget {
   QTableView* Tprzebieg = nullptr;
   QChartView* Wykres = nullptr;
   QPushButton* BzapiszCSV = nullptr;
+  QPushButton* Bmapa = nullptr;  // opens the map of the same search (the main window wires it)
   ModelPrzebiegu* model = nullptr;
 
  private:

@@ -722,7 +722,10 @@ void TForm1::PokazBrakPamieci() {
 
 void TForm1::Przebiegszukania1Click() {
   try {
-    if (oknoPrzebiegu == nullptr) oknoPrzebiegu = new OknoPrzebiegu(przebiegSzukania, this);
+    if (oknoPrzebiegu == nullptr) {
+      oknoPrzebiegu = new OknoPrzebiegu(przebiegSzukania, this);
+      connect(oknoPrzebiegu->Bmapa, &QPushButton::clicked, this, [this] { Mapaszukania1Click(); });
+    }
     PrzebiegZmieniony();
   } catch (const std::bad_alloc&) {
     PokazBrakPamieci();

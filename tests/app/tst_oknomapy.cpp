@@ -21,6 +21,7 @@
 #include <random>
 
 #include "app/OknoMapy.h"
+#include "app/OknoPrzebiegu.h"
 #include "app/QCustomPlot.h"
 #include "app/TForm1.h"
 #include "app/TekstyLiczb.h"
@@ -161,6 +162,17 @@ class TestOknoMapy : public QObject {
     QCOMPARE(mapa()->Pozycja(), std::size_t(18));
     QTest::mouseClick(mapa()->Bwstecz, Qt::LeftButton);
     QCOMPARE(mapa()->Pozycja(), std::size_t(17));
+  }
+
+  // The course window's button opens the map of the same search.
+  void fromTheCourseWindow() {
+    t->Parametry(QStringLiteral("1"), QStringLiteral("0.5"), QStringLiteral("0.3"));
+    Licz(QStringLiteral("(x1-3)^2"), {QStringLiteral("0")});
+    okno()->Przebiegszukania1->trigger();
+    QVERIFY(okno()->oknoPrzebiegu->Bmapa->isEnabled());
+    QTest::mouseClick(okno()->oknoPrzebiegu->Bmapa, Qt::LeftButton);
+    QVERIFY(mapa() != nullptr && mapa()->isVisible());
+    QCOMPARE(mapa()->Zapis().Rozmiar(), std::size_t(18));
   }
 
   // Space plays the steps at the chosen speed and stops at the end.
