@@ -13,6 +13,7 @@
 
 #include "app/TForm1.h"
 #include "plot/TForm2.h"
+#include "plot/ZapisGnuplota.h"
 #include "wspolne/Pomocnicy.h"
 
 namespace {
@@ -331,21 +332,21 @@ class TestSkryptGnuplota : public QObject {
     QTest::newRow("wielkie litery") << "X1^2"
                                     << "X1**2";
     QTest::newRow("potega potegi") << "2^3^2"
-                                   << "2**3**2";
+                                   << "2.0**3**2";
     QTest::newRow("obok siebie") << "x1x1x2^^"
                                  << "xxy****";
     QTest::newRow("x21") << "x21"
                          << "y1";
     QTest::newRow("x3 bez zmian") << "x3 + exp(1)"
-                                  << "x3 + exp(1)";
+                                  << "x3 + exp(1.0)";
     QTest::newRow("pusty") << ""
                            << "";
     // Every division one of doubles: gnuplot divides whole numbers as whole
     // numbers.
     QTest::newRow("1/2") << "1/2"
-                         << "1*1.0/2";
+                         << "1.0*1.0/2.0";
     QTest::newRow("x1/(x2+1)") << "x1/(x2+1)"
-                               << "x*1.0/(y+1)";
+                               << "x*1.0/(y+1.0)";
     QTest::newRow("a/b/c") << "a/b/c"
                            << "a*1.0/b*1.0/c";
     QTest::newRow("ceil/ceil") << "ceil(x1)/ceil(x2)"
@@ -353,23 +354,57 @@ class TestSkryptGnuplota : public QObject {
     // Leading zeros go (gnuplot reads 010 as octal); the digits of names,
     // fractions and exponents stay.
     QTest::newRow("010*x1") << "010*x1"
-                            << "10*x";
+                            << "10.0*x";
     QTest::newRow("0.5") << "0.5"
                          << "0.5";
     QTest::newRow("zera") << "0+00+007.5-0e5+00.25"
-                          << "0+0+7.5-0e5+0.25";
+                          << "0.0+0.0+7.5-0e5+0.25";
     QTest::newRow("ulamek i wykladnik") << ".05+1.007+2e-007+3E+010"
                                         << ".05+1.007+2e-007+3E+010";
     QTest::newRow("nazwy z cyframi") << "log10(x1)+x10+y007"
                                      << "log10(x)+x0+y007";
     QTest::newRow("zera po dzialaniach") << "(08)*-09/ 010^02"
-                                         << "(8)*-9*1.0/ 10**2";
+                                         << "(8.0)*-9.0*1.0/ 10.0**2";
+    // Whole numbers as reals, so that no power of them wraps in gnuplot's
+    // 64-bit integers; the whole exponent of a power stays whole, so that a
+    // power of a negative base stays real there.
+    QTest::newRow("potegi calkowite") << "100000^4*x1^2 + 7^23 - 2^62"
+                                      << "100000.0**4*x**2 + 7.0**23 - 2.0**62";
+    QTest::newRow("wykladnik w nawiasach") << "x1^(2) + x1^-(3) + x1^ - 2 + x1^((4))"
+                                           << "x**(2) + x**-(3) + x** - 2 + x**((4))";
+    QTest::newRow("wykladnik z dzialaniem") << "x1^(2+1) + x1^(1/2) + x1^(2)*3"
+                                            << "x**(2.0+1.0) + x**(1.0*1.0/2.0) + x**(2)*3.0";
+    QTest::newRow("wykladnik rzeczywisty") << "x1^2.0 + x1^1e2 + 2^.5"
+                                           << "x**2.0 + x**1e2 + 2.0**.5";
   }
 
   void tlumaczenie() {
     QFETCH(QString, funkcja);
     QFETCH(QString, dlaGnuplota);
     QCOMPARE(TForm1::TranslateForGnuplot(funkcja), dlaGnuplota);
+  }
+
+  // The names of functions and constants come from the gnuplot column of the
+  // language's table: a function named otherwise there is so named on the
+  // plot; one without a name there is reported, not written.
+  void nazwyZTabeli() {
+    std::vector<wyrazenie::WpisFunkcji> tabela(std::begin(wyrazenie::Funkcje),
+                                               std::end(wyrazenie::Funkcje));
+    for (wyrazenie::WpisFunkcji& f : tabela) {
+      if (std::string(f.nazwa) == "log") f.gnuplot = "ln_g";
+      if (std::string(f.nazwa) == "sinh" || std::string(f.nazwa) == "ceil") f.gnuplot = "";
+    }
+    UstawFunkcjeDlaWykresu(tabela);
+    const QString tekst = TForm1::TranslateForGnuplot(QStringLiteral("log(x1)+log10(x2)+pi*x1"));
+    const QStringList bez = FunkcjeBezGnuplota(
+        QStringLiteral("ceil(x1)+x1sinh+2e5+sinh(1)+cosh(x1)*sinh(x2)+ceil(2)+log(x1)"));
+    UstawFunkcjeDlaWykresu({});
+    QCOMPARE(tekst, QStringLiteral("ln_g(x)+log10(y)+pi*x"));
+    QCOMPARE(bez, (QStringList{"ceil", "sinh"}));
+    QCOMPARE(FunkcjeBezGnuplota(QStringLiteral("sinh(x1)+ceil(x1)")), QStringList());
+    QCOMPARE(KomunikatFunkcjiBezGnuplota({"ceil", "sinh"}),
+             QStringLiteral("Wykresu nie można narysować: program gnuplot nie ma funkcji „ceil”, "
+                            "„sinh”. Minimum tej funkcji można wyliczyć jak zwykle."));
   }
 
   // A new, empty file of the owner only, named min... in TMPDIR.
