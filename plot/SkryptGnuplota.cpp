@@ -9,6 +9,7 @@
 
 #include "app/Komunikat.h"
 #include "app/TForm1.h"
+#include "app/TekstyLiczbQt.h"
 #include "plot/DrogaSzukania.h"
 #include "plot/TForm2.h"
 #include "plot/ZapisGnuplota.h"
@@ -147,7 +148,18 @@ bool TForm1::PrepareFileForGnuplot(const QString& name) {
       TekstSkryptu(ilzm, funkcja, Form2->Edit1->text().toUtf8(), Form2->Edit2->text().toUtf8(),
                    Form2->Edit3->text().toUtf8(), Form2->Edit4->text().toUtf8());
   // The path of the last search, when asked for; otherwise the 27 lines alone.
-  if (RysujDroge()) skrypt = SkryptZDroga(skrypt, przebiegSzukania);
+  if (RysujDroge()) {
+    // The base plane's path is cut to the box the ranges give, when they are
+    // numbers (gnuplot reads them as expressions, which may be more).
+    std::optional<PrzedzialPodstawy> przedzial;
+    try {
+      przedzial = PrzedzialPodstawy{
+          QLiczbaZTekstu(Form2->Edit1->text()), QLiczbaZTekstu(Form2->Edit2->text()),
+          QLiczbaZTekstu(Form2->Edit3->text()), QLiczbaZTekstu(Form2->Edit4->text())};
+    } catch (const BladKonwersjiLiczby&) {
+    }
+    skrypt = SkryptZDroga(skrypt, przebiegSzukania, przedzial);
+  }
   // Every byte must reach the file: a short write (a full disk, a size
   // limit) leaves a cut script, which gnuplot would run as far as it goes.
   // Large writes bypass the buffer, so the count of fwrite is what tells;

@@ -10,8 +10,12 @@
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 
 #include "app/TForm1.h"
+#include "methods/ZapisPrzebiegu.h"
+#include "plot/DrogaSzukania.h"
 #include "plot/TForm2.h"
 #include "plot/ZapisGnuplota.h"
 #include "wspolne/Pomocnicy.h"
@@ -278,6 +282,105 @@ class TestSkryptGnuplota : public QObject {
     Form1->Ef->setText(funkcja);
     QVERIFY(Form1->PrepareFileForGnuplot(nazwa));
     QCOMPARE(CzytajPlik(nazwa), szablon);
+  }
+
+  // A course of a million accepted points: the path drawn keeps at most
+  // kNajwiecejPunktowDrogi of its rows, the first and the last among them,
+  // in order, each exactly as recorded, and the line through them stays
+  // within a small part of the path's extent from every row of the course.
+  void drogaDlugiegoPrzebiegu_data() {
+    QTest::addColumn<int>("n");
+    QTest::newRow("jedna zmienna") << 1;
+    QTest::newRow("dwie zmienne") << 2;
+  }
+  void drogaDlugiegoPrzebiegu() {
+    QFETCH(int, n);
+    ZapisPrzebiegu zapis;
+    zapis.Zacznij(n, true);
+    // A spiral that winds in towards (1, 1), f falling on the way.
+    constexpr int kroki = 1000000;
+    for (int k = 0; k < kroki; ++k) {
+      const double t = k * 1e-4, r = 4.0 * std::exp(-t / 20.0);
+      const double x[2] = {1 + r * std::cos(t), 1 + r * std::sin(t)};
+      zapis.Dodaj(static_cast<std::uint64_t>(3 * k + 1), n == 1 ? x[0] * x[0] : r * r, 0.5, x);
+    }
+    QVERIFY(zapis.Wiersze() > kNajwiecejPunktowDrogi);
+    QVERIFY(DrogaPrzerzedzona(zapis));
+    const QByteArray szablon = "set contour\r\nsplot [xrmin:xrmax] [yrmin:yrmax] x*y\r\n";
+    const QByteArray skrypt = SkryptZDroga(szablon, zapis, PrzedzialPodstawy{-5, 5, -5, 5});
+    QVERIFY2(skrypt.size() <= 500 * 1024, QByteArray::number(skrypt.size()).constData());
+
+    // The data block, row by row: a subsequence of the course.
+    const qsizetype od = skrypt.indexOf("$droga << EOD\r\n") + 15;
+    const QList<QByteArray> dane = skrypt.mid(od, skrypt.indexOf("EOD\r\n", od) - od).split('\n');
+    std::vector<std::size_t> wiersze;
+    std::size_t nastepny = 0;
+    for (const QByteArray& d : dane) {
+      if (d.trimmed().isEmpty()) continue;
+      const QList<QByteArray> pola = d.trimmed().split(' ');
+      QCOMPARE(pola.size(), n + 1);
+      while (nastepny < zapis.Wiersze() &&
+             !(pola[0].toDouble() == zapis.X(nastepny)[0] &&
+               (n == 1 || pola[1].toDouble() == zapis.X(nastepny)[1]) &&
+               pola[n].toDouble() == zapis.F(nastepny)))
+        ++nastepny;
+      QVERIFY2(nastepny < zapis.Wiersze(), d.constData());
+      wiersze.push_back(nastepny++);
+    }
+    QVERIFY(wiersze.size() <= kNajwiecejPunktowDrogi);
+    QVERIFY(wiersze.size() >= kNajwiecejPunktowDrogi / 2);
+    QCOMPARE(wiersze.front(), std::size_t(0));
+    QCOMPARE(wiersze.back(), zapis.Wiersze() - 1);
+    QCOMPARE(wiersze, PunktyDrogi(zapis));
+
+    // Every row of the course near the line through the kept ones: within
+    // 0.2% of the path's extent (8 in x1 and x2; f counts too).
+    double najdalej = 0;
+    for (std::size_t k = 0; k + 1 < wiersze.size(); ++k) {
+      const double* a = zapis.X(wiersze[k]);
+      const double* b = zapis.X(wiersze[k + 1]);
+      for (std::size_t i = wiersze[k] + 1; i < wiersze[k + 1]; ++i) {
+        const double* p = zapis.X(i);
+        const double dx = b[0] - a[0], dy = n == 2 ? b[1] - a[1] : 0;
+        const double px = p[0] - a[0], py = n == 2 ? p[1] - a[1] : 0;
+        const double d2 = dx * dx + dy * dy;
+        const double t = d2 > 0 ? std::clamp((px * dx + py * dy) / d2, 0.0, 1.0) : 0.0;
+        najdalej = std::max(najdalej, std::hypot(px - t * dx, py - t * dy));
+      }
+    }
+    QVERIFY2(najdalej <= 0.002 * 8, QByteArray::number(najdalej).constData());
+    // One arrow per step on the base plane, the last point the final one.
+    if (n == 2) {
+      QCOMPARE(skrypt.count("set arrow "), static_cast<qsizetype>(wiersze.size() - 1));
+      QVERIFY(skrypt.contains(QByteArray("every ::") + QByteArray::number(wiersze.size() - 1) +
+                              "::" + QByteArray::number(wiersze.size() - 1)));
+    }
+  }
+
+  // The path on the base plane is cut to the plotted box; the start and the
+  // final point are marked only inside it. Without numbers for the box, as
+  // recorded.
+  void drogaPrzycietaDoPrzedzialu() {
+    ZapisPrzebiegu zapis;
+    zapis.Zacznij(2, false);
+    const double punkty[][2] = {{-10, 0}, {0, 0}, {0, 10}, {7, 12}};
+    std::uint64_t obl = 0;
+    for (const auto& p : punkty) zapis.Dodaj(++obl, 1.0, 0, p);
+    const QByteArray szablon = "splot x*y\r\n";
+    const QByteArray przyciety = SkryptZDroga(szablon, zapis, PrzedzialPodstawy{5, -5, -5, 5});
+    const QByteArray styl = " nohead lw 1.5 lc rgb \"#c00000\" front\r\n";
+    QVERIFY2(przyciety.contains("set arrow 2 from first 0, first 0, graph -0.5 to first 0, first 5, "
+                                "graph -0.5" + styl),
+             przyciety.constData());
+    QVERIFY(przyciety.contains("set arrow 1 from first -5, first 0, graph -0.5 to first 0, first "
+                               "0, graph -0.5" + styl));
+    QVERIFY(!przyciety.contains("set arrow 3 "));
+    QVERIFY(!przyciety.contains("set label"));
+    const QByteArray caly = SkryptZDroga(szablon, zapis);
+    QVERIFY(caly.contains("set arrow 3 from first 0, first 10, graph -0.5 to first 7, first 12, "
+                          "graph -0.5" + styl));
+    QVERIFY(caly.contains("set label 1 \"\" at first -10, first 0, graph -0.5"));
+    QVERIFY(caly.contains("set label 2 \"\" at first 7, first 12, graph -0.5"));
   }
 
   // Three variables are never drawn with a path, whatever the option says.
