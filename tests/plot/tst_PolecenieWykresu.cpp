@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 #include <QUrl>
 #include <cmath>
@@ -687,6 +688,69 @@ class TestPolecenieWykresu : public QObject {
     for (const QString& n : sa) QFile::remove(d.filePath(n));
   }
 
+  // On an X server of its own (1024 x 768, openbox where it is installed),
+  // as a user does it, with the program's windows shown (the child: this
+  // case run again with the row's tag):
+  // - 25 clicks on the button while the plot waits start one gnuplot;
+  // - a close of the window (Alt+F4 through the window manager, or Ctrl+X)
+  //   during that wait ends it at once: no message, no script left;
+  // - at a scale of 2 the real gnuplot-qt's window lies inside the screen.
+  void naEkranie_data() {
+    QTest::addColumn<QString>("skala");
+    QTest::newRow("klikniecia") << "1";
+    QTest::newRow("zamkniecie Alt+F4") << "1";
+    QTest::newRow("zamkniecie Ctrl+X") << "1";
+    QTest::newRow("okno gnuplota") << "2";
+  }
+  void naEkranie() {
+    QFETCH(QString, skala);
+    const QString wiersz = QString::fromLatin1(QTest::currentDataTag());
+    if (qEnvironmentVariableIsSet("MINIM_TEST_NA_EKRANIE")) {
+      NaEkranieDziecko(wiersz);
+      return;
+    }
+    for (const char* program : {"xvfb-run", "xdotool", "xwininfo"}) {
+      if (!QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty()) continue;
+      if (!qEnvironmentVariableIsEmpty("CI")) QFAIL(program);
+      QSKIP(program);
+    }
+    const bool wm = !QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty();
+    if (!wm && wiersz == QStringLiteral("zamkniecie Alt+F4")) QSKIP("openbox is not installed");
+    QProcess dziecko;
+    QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
+    for (const Zmienna& z : zachowane) {  // the environment the test started with
+      if (z.ustawiona)
+        srodowisko.insert(QString::fromLatin1(z.nazwa), QString::fromLocal8Bit(z.wartosc));
+      else
+        srodowisko.remove(QString::fromLatin1(z.nazwa));
+    }
+    srodowisko.insert(QStringLiteral("MINIM_TEST_NA_EKRANIE"), QStringLiteral("1"));
+    srodowisko.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    srodowisko.insert(QStringLiteral("QT_SCALE_FACTOR"), skala);
+    dziecko.setProcessEnvironment(srodowisko);
+    dziecko.setProcessChannelMode(QProcess::MergedChannels);
+    // A group of its own, so that a child that hangs goes with its X server.
+    dziecko.setChildProcessModifier([] { ::setsid(); });
+    struct KoniecGrupy {
+      QProcess& p;
+      ~KoniecGrupy() {
+        if (p.state() != QProcess::NotRunning) ::kill(-static_cast<pid_t>(p.processId()), SIGKILL);
+      }
+    } koniecGrupy{dziecko};
+    dziecko.start(QStringLiteral("xvfb-run"),
+                  {"-a", "-s", "-screen 0 1024x768x24", "sh", "-c",
+                   wm ? "openbox & sleep 1; exec \"$@\"" : "exec \"$@\"", "sh",
+                   QCoreApplication::applicationFilePath(), "naEkranie:" + wiersz});
+    QVERIFY(dziecko.waitForFinished(120000));
+    const QByteArray wyjscie = dziecko.readAll();
+    QVERIFY2(dziecko.exitStatus() == QProcess::NormalExit && dziecko.exitCode() == 0,
+             wyjscie.constData());
+    QVERIFY2(wyjscie.contains("PASS   : TestPolecenieWykresu::naEkranie(" + wiersz.toUtf8() + ")"),
+             wyjscie.constData());
+    for (const QByteArray& w : wyjscie.split('\n'))
+      if (w.startsWith("QINFO")) qInfo("%s", w.constData());
+  }
+
   // gnuplot's manual opens with the desktop's viewer where it is installed;
   // otherwise the message names the package.
   void pomocGnuplota() {
@@ -938,6 +1002,100 @@ class TestPolecenieWykresu : public QObject {
   }
 
  private:
+  // The cases of naEkranie, on the X server the parent started.
+  void NaEkranieDziecko(const QString& wiersz) {
+    auto xdotool = [](const QStringList& argumenty) {
+      return QProcess::execute(QStringLiteral("xdotool"), argumenty);
+    };
+    if (wiersz == QStringLiteral("okno gnuplota")) {
+      PRZYGOTUJ_PRAWDZIWY_GNUPLOT();
+      UstawProblem(2, QStringLiteral("x1*x2"));
+      Form1->show();
+      QVERIFY(QTest::qWaitForWindowExposed(Form1));
+      RejestratorKomunikatow rejestr;
+      QTest::mouseClick(Form1->Brysujwykres, Qt::LeftButton);
+      const qint64 pid = PidOstatniegoProgramu();
+      QVERIFY(pid > 0);
+      doZakonczenia << pid;
+      QVERIFY2(rejestr.komunikaty.isEmpty(), qPrintable(rejestr.teksty().join('|')));
+      const QStringList okna = CzekajNaOkna(1);
+      QCOMPARE(okna.size(), 1);
+      QTest::qWait(1500);  // placed by the window manager
+      const QString opis = Wyjscie(QStringLiteral("xwininfo"), {"-id", okna[0]});
+      auto pole = [&](const QString& nazwa) {
+        const qsizetype i = opis.indexOf(nazwa);
+        return i < 0 ? -1 : opis.mid(i + nazwa.size()).section('\n', 0, 0).trimmed().toInt();
+      };
+      const int x = pole(QStringLiteral("Absolute upper-left X:"));
+      const int y = pole(QStringLiteral("Absolute upper-left Y:"));
+      const int w = pole(QStringLiteral("Width:")), h = pole(QStringLiteral("Height:"));
+      // The window manager's frame around it, where there is one.
+      const QStringList ramka =
+          Wyjscie(QStringLiteral("xprop"), {"-id", okna[0], "_NET_FRAME_EXTENTS"})
+              .section('=', 1)
+              .split(',', Qt::SkipEmptyParts);
+      int l = 0, r = 0, g = 0, d = 0;
+      if (ramka.size() == 4) {
+        l = ramka[0].trimmed().toInt();
+        r = ramka[1].trimmed().toInt();
+        g = ramka[2].trimmed().toInt();
+        d = ramka[3].trimmed().toInt();
+      }
+      qInfo("gnuplot-qt window at %d,%d, %d x %d, frame %d %d %d %d", x, y, w, h, l, r, g, d);
+      QVERIFY(w > 200 && h > 150);
+      QVERIFY2(x - l >= 0 && y - g >= 0 && x + w + r <= 1024 && y + h + d <= 768, qPrintable(opis));
+      return;
+    }
+    // A gnuplot that never opens its script: the wait lasts its 5 s bound.
+    const QByteArray dir = QFile::encodeName(bin->path());
+    ZapiszPlik(bin->filePath(QStringLiteral("gnuplot")),
+               "#!/bin/sh\necho $$ >> '" + dir + "/starty'\nexec sleep 30\n");
+    UstawProblem(1, QStringLiteral("x1"));
+    Form1->show();
+    Form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    QTest::qWait(500);
+    RejestratorKomunikatow rejestr;
+    auto starty = [&] {
+      QList<qint64> wynik;
+      for (const QByteArray& w : CzytajPlik(bin->filePath(QStringLiteral("starty"))).split('\n'))
+        if (!w.isEmpty()) wynik << w.toLongLong();
+      return wynik;
+    };
+    if (wiersz == QStringLiteral("klikniecia")) {
+      const QPoint srodek =
+          Form1->Brysujwykres->mapToGlobal(Form1->Brysujwykres->rect().center());
+      QProcess klikanie;
+      klikanie.start(QStringLiteral("sh"),
+                     {"-c", QStringLiteral("xdotool mousemove %1 %2; for i in $(seq 25); do "
+                                           "xdotool click 1; sleep 0.02; done")
+                                .arg(srodek.x())
+                                .arg(srodek.y())});
+      QElapsedTimer czas;
+      czas.start();
+      while (klikanie.state() != QProcess::NotRunning && czas.elapsed() < 30000) QTest::qWait(10);
+      QTest::qWait(6000);  // the wait, and whatever would come after it
+      doZakonczenia << starty();
+      QCOMPARE(starty().size(), 1);
+      QVERIFY2(rejestr.komunikaty.isEmpty(), qPrintable(rejestr.teksty().join('|')));
+      QVERIFY(PlikiMin().isEmpty());
+      return;
+    }
+    const QString klawisz = wiersz.endsWith(QStringLiteral("Alt+F4")) ? "alt+F4" : "ctrl+x";
+    QTimer::singleShot(400, [&] { xdotool({"key", klawisz}); });
+    QElapsedTimer czas;
+    czas.start();
+    QTest::mouseClick(Form1->Brysujwykres, Qt::LeftButton);
+    const qint64 trwalo = czas.elapsed();
+    doZakonczenia << starty();
+    QCOMPARE(starty().size(), 1);
+    QVERIFY2(trwalo < 2000, qPrintable(QString::number(trwalo)));
+    QVERIFY(!Form1->isVisible());
+    QVERIFY2(rejestr.komunikaty.isEmpty(), qPrintable(rejestr.teksty().join('|')));
+    QVERIFY(PlikiMin().isEmpty());
+    qInfo("closed by %s after %lld ms of the wait", qPrintable(klawisz), trwalo);
+  }
+
   // The plot windows of this case, once `ile` of them show (10 s at most).
   QStringList CzekajNaOkna(int ile) {
     QElapsedTimer czas;
