@@ -29,10 +29,10 @@ void DopiszDana(std::string& tekst, double v) {
 // of the plane itself in the units of the plot box. gnuplot puts that plane
 // half the z range below the lowest z (its default xyplane), that is at
 // graph -0.5, wherever the q and w keys move the ranges.
+// x1 and x2 are in gnuplot's default system for them, "first".
 void DopiszPunktPodstawy(std::string& tekst, const double* x) {
-  tekst += "first ";
   DopiszLiczbeDokladnie(tekst, x[0]);
-  tekst += ", first ";
+  tekst += ", ";
   DopiszLiczbeDokladnie(tekst, x[1]);
   tekst += ", graph -0.5";
 }
@@ -181,10 +181,10 @@ bool DrogaPrzerzedzona(const ZapisPrzebiegu& zapis) {
 }
 
 QByteArray SkryptZDroga(const QByteArray& skrypt, const ZapisPrzebiegu& zapis,
-                        std::optional<PrzedzialPodstawy> przedzial) {
+                        std::optional<PrzedzialPodstawy> przedzial, std::size_t najwiecej) {
   const int n = zapis.Zmienne();
   if (zapis.Pusty() || (n != 1 && n != 2) || !skrypt.endsWith(kKoniecWiersza)) return skrypt;
-  const std::vector<std::size_t> punkty = PunktyDrogi(zapis);
+  const std::vector<std::size_t> punkty = PunktyDrogi(zapis, najwiecej);
   const std::size_t wiersze = punkty.size();
 
   std::string blok = "$droga << EOD";
@@ -202,10 +202,12 @@ QByteArray SkryptZDroga(const QByteArray& skrypt, const ZapisPrzebiegu& zapis,
   blok += kKoniecWiersza;
 
   if (n == 2) {
-    // The path over the base plane, one headless arrow per step, each cut
-    // to the plotted box (an arrow is drawn wherever it lies). The arrows
-    // are numbered downwards, so gnuplot puts each new one at the head of
-    // its list instead of walking the whole list for it.
+    // The path over the base plane, one headless arrow per step in the
+    // path's style, each cut to the plotted box (an arrow is drawn wherever
+    // it lies). The arrows are numbered downwards, so gnuplot puts each new
+    // one at the head of its list instead of walking the whole list for it.
+    blok += std::string("set style arrow 1 nohead lw 1.5 lc rgb \"") + kKolorDrogi + "\" front" +
+            kKoniecWiersza;
     for (std::size_t k = wiersze - 1; k >= 1; --k) {
       const std::size_t i = punkty[k - 1], j = punkty[k];
       if (!Skonczony(zapis, i) || !Skonczony(zapis, j)) continue;
@@ -216,7 +218,8 @@ QByteArray SkryptZDroga(const QByteArray& skrypt, const ZapisPrzebiegu& zapis,
       DopiszPunktPodstawy(blok, od);
       blok += " to ";
       DopiszPunktPodstawy(blok, doP);
-      blok += std::string(" nohead lw 1.5 lc rgb \"") + kKolorDrogi + "\" front" + kKoniecWiersza;
+      blok += " as 1";
+      blok += kKoniecWiersza;
     }
     // The start and the final point on the base plane, inside the box.
     const std::pair<std::size_t, const char*> znaki[] = {{punkty.front(), kKolorStartu},

@@ -42,6 +42,7 @@ struct PrzedzialPodstawy {
 // base-plane arrows go in before the plot command, the path's plots at the
 // end of it. The arrows are clipped to `przedzial` when it is given. The
 // script comes back unchanged when the course is empty or not of 1 or 2
-// variables.
+// variables. `najwiecej` is the bound of PunktyDrogi.
 QByteArray SkryptZDroga(const QByteArray& skrypt, const ZapisPrzebiegu& zapis,
-                        std::optional<PrzedzialPodstawy> przedzial = std::nullopt);
+                        std::optional<PrzedzialPodstawy> przedzial = std::nullopt,
+                        std::size_t najwiecej = kNajwiecejPunktowDrogi);

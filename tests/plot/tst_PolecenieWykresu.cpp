@@ -3,6 +3,11 @@
 // deletion of the script on every path, each failure with its messages, and
 // gnuplot's manual. A stand-in gnuplot on PATH records what it was given;
 // the last cases run the real gnuplot-qt on the X display.
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utime.h>
+
 #include <QAction>
 #include <QDateTime>
 #include <QDesktopServices>
@@ -15,15 +20,11 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 #include <cmath>
 #include <csignal>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#include <utime.h>
 
 #include "app/Etykieta.h"
 #include "app/TForm1.h"
@@ -569,7 +570,8 @@ class TestPolecenieWykresu : public QObject {
     QVERIFY(pid > 0);
     doZakonczenia << pid;
     QCOMPARE(rejestr.komunikaty.size(), 1);
-    const qint64 dziecko = CzytajPlik(bin->filePath(QStringLiteral("dziecko"))).trimmed().toLongLong();
+    const qint64 dziecko =
+        CzytajPlik(bin->filePath(QStringLiteral("dziecko"))).trimmed().toLongLong();
     QVERIFY(dziecko > 0);
     doZakonczenia << dziecko;
     // Its own group, not the test's.
@@ -638,11 +640,11 @@ class TestPolecenieWykresu : public QObject {
         {"min0x1Y2z", PierwszyWierszSkryptu(1), 0600, true, true},
         {"minQw7rT5.bledy", bledy, 0600, true, true},
         {"minQw7rT6.bledy", WyjscieBledow::Naglowek(), 0600, true, true},
-        {"minAb3dE8", skrypt, 0600, false, false},        // young: another instance's
-        {"minAb3dE7", skrypt, 0644, true, false},         // another mode
+        {"minAb3dE8", skrypt, 0600, false, false},                   // young: another instance's
+        {"minAb3dE7", skrypt, 0644, true, false},                    // another mode
         {"minAb3dE6", "set title \"Inny\"\r\n", 0600, true, false},  // another content
         {"minAb3dE5.bledy", "gnuplot> splot x*y\n", 0600, true, false},
-        {"minAb3dE", skrypt, 0600, true, false},          // another name
+        {"minAb3dE", skrypt, 0600, true, false},  // another name
         {"minAb3dE55", skrypt, 0600, true, false},
         {"minAb3dE4.txt", skrypt, 0600, true, false},
         {"maxAb3dE4", skrypt, 0600, true, false},
@@ -673,14 +675,16 @@ class TestPolecenieWykresu : public QObject {
     QStringList zostaja;
     for (const Plik& p : pliki)
       if (!p.usuniety) zostaja << QString::fromLatin1(p.nazwa);
-    zostaja << "minLnk123" << "minTwa123";
+    zostaja << "minLnk123"
+            << "minTwa123";
     if (::geteuid() == 0) {
       Zrob(d.filePath("minObc123"), skrypt, 0600, true);
       QCOMPARE(::chown(QFile::encodeName(d.filePath("minObc123")).constData(), 65534, 65534), 0);
       zostaja << "minObc123";
     }
     QCOMPARE(UsunPozostawionePliki(), 4);
-    QStringList sa = d.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    QStringList sa =
+        d.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
     sa.sort();
     zostaja.sort();
     QCOMPARE(sa.join(' '), zostaja.join(' '));
@@ -1063,8 +1067,7 @@ class TestPolecenieWykresu : public QObject {
       return wynik;
     };
     if (wiersz == QStringLiteral("klikniecia")) {
-      const QPoint srodek =
-          Form1->Brysujwykres->mapToGlobal(Form1->Brysujwykres->rect().center());
+      const QPoint srodek = Form1->Brysujwykres->mapToGlobal(Form1->Brysujwykres->rect().center());
       QProcess klikanie;
       klikanie.start(QStringLiteral("sh"),
                      {"-c", QStringLiteral("xdotool mousemove %1 %2; for i in $(seq 25); do "

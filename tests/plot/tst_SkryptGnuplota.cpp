@@ -207,14 +207,13 @@ class TestSkryptGnuplota : public QObject {
         << QStringLiteral("0.5")
         << QByteArray(
                "$droga << EOD\r\n0 0 0.5\r\n0.5 0 0.25\r\n0.5 0.5 0\r\nEOD\r\n"
-               "set arrow 2 from first 0.5, first 0, graph -0.5 to first 0.5, first 0.5, graph "
-               "-0.5 nohead lw 1.5 lc rgb \"#c00000\" front\r\n"
-               "set arrow 1 from first 0, first 0, graph -0.5 to first 0.5, first 0, graph -0.5 "
-               "nohead lw 1.5 lc rgb \"#c00000\" front\r\n"
-               "set label 1 \"\" at first 0, first 0, graph -0.5 point pt 7 ps 1.5 lc rgb "
-               "\"#00a000\" front\r\n"
-               "set label 2 \"\" at first 0.5, first 0.5, graph -0.5 point pt 5 ps 1.5 lc rgb "
-               "\"#0000c0\" front\r\n")
+               "set style arrow 1 nohead lw 1.5 lc rgb \"#c00000\" front\r\n"
+               "set arrow 2 from 0.5, 0, graph -0.5 to 0.5, 0.5, graph -0.5 as 1\r\n"
+               "set arrow 1 from 0, 0, graph -0.5 to 0.5, 0, graph -0.5 as 1\r\n"
+               "set label 1 \"\" at 0, 0, graph -0.5 point pt 7 ps 1.5 lc rgb \"#00a000\" "
+               "front\r\n"
+               "set label 2 \"\" at 0.5, 0.5, graph -0.5 point pt 5 ps 1.5 lc rgb \"#0000c0\" "
+               "front\r\n")
         << QByteArray("splot [xrmin:xrmax] [yrmin:yrmax] (x-0.5)**2+(y-0.5)**2")
         << QByteArray(
                ", $droga using 1:2:3 with linespoints nocontours lw 2 pt 7 ps 0.6 lc rgb "
@@ -308,7 +307,7 @@ class TestSkryptGnuplota : public QObject {
     QVERIFY(DrogaPrzerzedzona(zapis));
     const QByteArray szablon = "set contour\r\nsplot [xrmin:xrmax] [yrmin:yrmax] x*y\r\n";
     const QByteArray skrypt = SkryptZDroga(szablon, zapis, PrzedzialPodstawy{-5, 5, -5, 5});
-    QVERIFY2(skrypt.size() <= 500 * 1024, QByteArray::number(skrypt.size()).constData());
+    QVERIFY2(skrypt.size() <= 500000, QByteArray::number(skrypt.size()).constData());
 
     // The data block, row by row: a subsequence of the course.
     const qsizetype od = skrypt.indexOf("$droga << EOD\r\n") + 15;
@@ -368,19 +367,15 @@ class TestSkryptGnuplota : public QObject {
     for (const auto& p : punkty) zapis.Dodaj(++obl, 1.0, 0, p);
     const QByteArray szablon = "splot x*y\r\n";
     const QByteArray przyciety = SkryptZDroga(szablon, zapis, PrzedzialPodstawy{5, -5, -5, 5});
-    const QByteArray styl = " nohead lw 1.5 lc rgb \"#c00000\" front\r\n";
-    QVERIFY2(przyciety.contains("set arrow 2 from first 0, first 0, graph -0.5 to first 0, first 5, "
-                                "graph -0.5" + styl),
+    QVERIFY2(przyciety.contains("set arrow 2 from 0, 0, graph -0.5 to 0, 5, graph -0.5 as 1\r\n"),
              przyciety.constData());
-    QVERIFY(przyciety.contains("set arrow 1 from first -5, first 0, graph -0.5 to first 0, first "
-                               "0, graph -0.5" + styl));
+    QVERIFY(przyciety.contains("set arrow 1 from -5, 0, graph -0.5 to 0, 0, graph -0.5 as 1\r\n"));
     QVERIFY(!przyciety.contains("set arrow 3 "));
     QVERIFY(!przyciety.contains("set label"));
     const QByteArray caly = SkryptZDroga(szablon, zapis);
-    QVERIFY(caly.contains("set arrow 3 from first 0, first 10, graph -0.5 to first 7, first 12, "
-                          "graph -0.5" + styl));
-    QVERIFY(caly.contains("set label 1 \"\" at first -10, first 0, graph -0.5"));
-    QVERIFY(caly.contains("set label 2 \"\" at first 7, first 12, graph -0.5"));
+    QVERIFY(caly.contains("set arrow 3 from 0, 10, graph -0.5 to 7, 12, graph -0.5 as 1\r\n"));
+    QVERIFY(caly.contains("set label 1 \"\" at -10, 0, graph -0.5"));
+    QVERIFY(caly.contains("set label 2 \"\" at 7, 12, graph -0.5"));
   }
 
   // Three variables are never drawn with a path, whatever the option says.
