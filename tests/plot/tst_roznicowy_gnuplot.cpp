@@ -32,6 +32,9 @@ enum class Roznica {
   // floor and ceil return whole numbers of 64 bits in gnuplot: beyond about
   // 9.2e18 it has no value.
   DuzaCalkowita,
+  // A whole power of such a result is worked out in those integers too, and
+  // wraps beyond about 9.2e18.
+  PotegaCalkowita,
 };
 
 struct Przypadek {
@@ -67,6 +70,7 @@ const Przypadek przypadki[] = {
     {"przepelnienie", "exp(400*x1) + sinh(400*x1)", 1},
     // Numbers beyond the whole numbers of gnuplot.
     {"floor duzy", "floor(x1*1e19)", 1, Roznica::DuzaCalkowita},
+    {"potega floor", "floor(x1*1e6)^3 + ceil(x2)^2", 2, Roznica::PotegaCalkowita},
     // Whole numbers go to gnuplot as reals: no power of them wraps in its
     // 64-bit integers, and numbers of 19 digits are rounded as here.
     {"19 cyfr", "1243881027*1082526257*3 - 4039601616934877817 + x1", 1},
@@ -254,6 +258,10 @@ class TestRoznicowyGnuplot : public QObject {
         continue;
       }
       if (dozwolona == Roznica::DuzaCalkowita && std::isnan(g) && std::fabs(v) > 9.2e18) {
+        ++roznic;
+        continue;
+      }
+      if (dozwolona == Roznica::PotegaCalkowita && !Zgodne(v, g) && std::fabs(v) > 9.2e18) {
         ++roznic;
         continue;
       }
