@@ -729,6 +729,12 @@ class TestPolecenieWykresu : public QObject {
         srodowisko.remove(QString::fromLatin1(z.nazwa));
     }
     srodowisko.insert(QStringLiteral("MINIM_TEST_NA_EKRANIE"), QStringLiteral("1"));
+    // On the xcb platform the keyboard's library hands strndup() names
+    // without a closing zero, which that check of AddressSanitizer reports.
+    srodowisko.insert(QStringLiteral("ASAN_OPTIONS"),
+                      srodowisko.value(QStringLiteral("ASAN_OPTIONS"))
+                          .replace(QStringLiteral("strict_string_checks=1"),
+                                   QStringLiteral("strict_string_checks=0")));
     srodowisko.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     srodowisko.insert(QStringLiteral("QT_SCALE_FACTOR"), skala);
     dziecko.setProcessEnvironment(srodowisko);
