@@ -55,11 +55,11 @@ bool GaussSeidel::WyliczMinimum() {
   // The search starts from the start point that the compute command has
   // just read into the value table, and works there.
   OpisSzukania& opis = Form1->opisSzukania;
-  opis = {false,       false,
-          Form1->ilzm, Punkt(Form1->wartosciZmiennych, Form1->wartosciZmiennych + Form1->ilzm),
-          tau,         0.0,
-          0.0,         {},
-          0,           {}};
+  opis = OpisSzukania();
+  opis.hookeJeeves = false;
+  opis.n = Form1->ilzm;
+  opis.start.assign(Form1->wartosciZmiennych, Form1->wartosciZmiennych + Form1->ilzm);
+  opis.tau = tau;
   const szukanie::Koniec koniec = Szukaj();
   const Punkt x(Form1->wartosciZmiennych, Form1->wartosciZmiennych + Form1->ilzm);
   opis.koniec = koniec;

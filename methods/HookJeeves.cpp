@@ -94,8 +94,14 @@ bool HookJeeves::KrokPrzesuwa(const Punkt& punkt, double krok) {
 
 bool HookJeeves::SzukajMinimum() {
   Punkt wynik;
+  // What the run is asked, for the map that runs it again.
   OpisSzukania& opis = Form1->opisSzukania;
-  opis = {false, true, ilzm, punktStartowy, tau, beta, epsilon, {}, 0, {}};
+  opis = OpisSzukania();
+  opis.n = ilzm;
+  opis.start = punktStartowy;
+  opis.tau = tau;
+  opis.beta = beta;
+  opis.epsilon = epsilon;
   const szukanie::Koniec koniec = Szukaj(wynik);
   opis.koniec = koniec;
   opis.obliczenia = liczbaObliczen;
