@@ -687,7 +687,9 @@ void TForm1::Oprogramie1Click() {
   PokazKomunikat(tytul + QStringLiteral("\n\nMinimalizacja, 2005\n"
                                         "(Program oblicza wartości wyrażeń arytmetycznych "
                                         "własnym modułem obliczania wyrażeń, a wykresy "
-                                        "rysuje programem gnuplot.)"),
+                                        "rysuje programem gnuplot.)\n\n"
+                                        "Wolne oprogramowanie na licencji GNU GPL w wersji 3 "
+                                        "lub późniejszej, bez żadnej gwarancji."),
                  QStringLiteral("O programie"), IkonaKomunikatu::Informacja, this);
 }
 
