@@ -22,7 +22,7 @@
 
 #include "app/Komunikat.h"
 #include "app/OpisKrokow.h"
-#include "app/QCustomPlot.h"
+#include "app/Qcp.h"
 #include "app/Rozmieszczenie.h"
 #include "app/TForm1.h"
 #include "app/TekstyLiczbQt.h"

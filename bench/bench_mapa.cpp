@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "app/OknoMapy.h"
-#include "app/QCustomPlot.h"
+#include "app/Qcp.h"
 #include "app/TForm1.h"
 #include "plot/TForm2.h"
 

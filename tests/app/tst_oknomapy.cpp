@@ -22,7 +22,7 @@
 
 #include "app/OknoMapy.h"
 #include "app/OknoPrzebiegu.h"
-#include "app/QCustomPlot.h"
+#include "app/Qcp.h"
 #include "app/TForm1.h"
 #include "app/TekstyLiczb.h"
 #include "app/WyborPliku.h"
