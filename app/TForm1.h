@@ -10,6 +10,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QString>
+#include <cstdint>
 
 #include "app/Etykieta.h"
 #include "evaluator/ObliczanieWyrazenia.h"
@@ -143,6 +144,10 @@ class TForm1 : public QMainWindow {
   // units of the layout, X() turns them into pixels of this font.
   double skalaX = 1.0;
   int X(int jednostki) const { return qRound(jednostki * skalaX); }
+
+  // The most evaluations a search may make before it stops as "Przerwij"
+  // stops it; 0 (at start): no limit.
+  std::uint64_t limitObliczen = 0;
 
   // The message shown instead of a crash when memory runs out.
   void PokazBrakPamieci();
