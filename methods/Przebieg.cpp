@@ -3,7 +3,7 @@
 
 namespace przebieg {
 
-std::uint64_t Sprawdz(StanPrzebiegu& stan, WlascicielPrzebiegu& wlasciciel) {
+double Sprawdz(StanPrzebiegu& stan, WlascicielPrzebiegu& wlasciciel, double wartosc) {
   stan.czas = StanPrzebiegu::Zegar::now() - stan.poczatek;
   wlasciciel.Postep(stan);
   if (wlasciciel.Przerwac()) stan.przerwano = true;
@@ -12,7 +12,8 @@ std::uint64_t Sprawdz(StanPrzebiegu& stan, WlascicielPrzebiegu& wlasciciel) {
     stan.limitOsiagniety = true;
     stan.przerwano = true;
   }
-  return stan.DoSprawdzenia();
+  stan.nastepneSprawdzenie = stan.DoSprawdzenia();
+  return wartosc;
 }
 
 double ZglosBlad(WlascicielPrzebiegu& wlasciciel, double wartosc) {

@@ -77,13 +77,14 @@ struct StanPrzebiegu {
   std::uint64_t limit = 0;
   const double* krok = nullptr;
 
-  std::uint64_t obliczenia = 0;  // evaluations so far
-  double najlepsza = HUGE_VAL;   // the smallest value so far
-  std::uint64_t iteracje = 0;    // sweeps ended by a new point or a shorter step
-  Zegar::time_point poczatek;    // when the run started
-  std::chrono::nanoseconds czas{0};  // how long it has run, up to its last look or its end
-  bool przerwano = false;            // the search is to stop at its next look
-  bool limitOsiagniety = false;      // ... because the limit was reached
+  std::uint64_t obliczenia = 0;           // evaluations so far
+  double najlepsza = HUGE_VAL;            // the smallest value so far
+  std::uint64_t iteracje = 0;             // sweeps ended by a new point or a shorter step
+  Zegar::time_point poczatek;             // when the run started
+  std::chrono::nanoseconds czas{0};       // how long it has run, up to its last look or its end
+  bool przerwano = false;                 // the search is to stop at its next look
+  bool limitOsiagniety = false;           // ... because the limit was reached
+  std::uint64_t nastepneSprawdzenie = 0;  // evaluations from the last look to the next
 
   // Back to the state before a run, with the owner's settings kept.
   void Zacznij() {
@@ -94,6 +95,7 @@ struct StanPrzebiegu {
     czas = std::chrono::nanoseconds(0);
     przerwano = false;
     limitOsiagniety = false;
+    nastepneSprawdzenie = DoSprawdzenia();
   }
   // Evaluations up to the next look: at most kObliczenMiedzySprawdzeniami,
   // and never past the limit.
@@ -120,8 +122,9 @@ class WlascicielPrzebiegu {
 namespace przebieg {
 
 // The look at the clock: the time so far, the owner's progress and stop
-// request, the limit. Gives the evaluations up to the next look.
-std::uint64_t Sprawdz(StanPrzebiegu& stan, WlascicielPrzebiegu& wlasciciel);
+// request, the limit, and the evaluations up to the next look. The value
+// goes through untouched, so that the common path keeps it in a register.
+double Sprawdz(StanPrzebiegu& stan, WlascicielPrzebiegu& wlasciciel, double wartosc);
 // The owner hears of a runtime error; the value goes through untouched.
 double ZglosBlad(WlascicielPrzebiegu& wlasciciel, double wartosc);
 
@@ -140,7 +143,7 @@ class Przebieg : public szukanie::BezZapisu {
     // has changed.
     zapis.Zacznij(z.n, s.krok != nullptr);
     stan.Zacznij();
-    doSprawdzenia = stan.DoSprawdzenia();
+    doSprawdzenia = stan.nastepneSprawdzenie;
     doKolejnegoSprawdzenia = doSprawdzenia;
   }
   ~Przebieg() {
@@ -159,7 +162,8 @@ class Przebieg : public szukanie::BezZapisu {
       wartosc = ZglosBlad(wlasciciel, wartosc);
     if (--doSprawdzenia == 0) [[unlikely]] {
       Przekaz();
-      doSprawdzenia = Sprawdz(stan, wlasciciel);
+      wartosc = Sprawdz(stan, wlasciciel, wartosc);
+      doSprawdzenia = stan.nastepneSprawdzenie;
       doKolejnegoSprawdzenia = stan.obliczenia + doSprawdzenia;
     }
     return wartosc;
@@ -177,7 +181,7 @@ class Przebieg : public szukanie::BezZapisu {
   //
   // These points, and each shorter step, are the run's course too: each
   // goes into it with the value there, the evaluations so far and the step.
-  // Each but the start ends a sweep.
+  // Each but the start ends a sweep, so the course counts the sweeps too.
   void Start(const double* punkt, double wartosc, double krok) {
     // A value that is not a number is never the best.
     najlepsza = wartosc < najlepsza ? wartosc : najlepsza;
@@ -185,16 +189,13 @@ class Przebieg : public szukanie::BezZapisu {
   }
   void NowaBaza(const double* punkt, double wartosc, double krok) {
     najlepsza = wartosc;
-    ++iteracje;
     Zapisz(punkt, wartosc, krok);
   }
   void KrotszyKrok(const double* punkt, double wartosc, double krok) {
-    ++iteracje;
     Zapisz(punkt, wartosc, krok);
   }
   void Ruch(const double* punkt, double wartosc, double krok) {
     najlepsza = wartosc;
-    ++iteracje;
     Zapisz(punkt, wartosc, krok);
   }
   bool Przerwano() const { return stan.przerwano; }
@@ -208,7 +209,8 @@ class Przebieg : public szukanie::BezZapisu {
   void Przekaz() {
     stan.obliczenia = Obliczenia();
     stan.najlepsza = std::min(stan.najlepsza, najlepsza);
-    stan.iteracje = iteracje;
+    const std::uint64_t wiersze = zapis.Wszystkie();
+    stan.iteracje = wiersze > 0 ? wiersze - 1 : 0;
   }
 
   StanPrzebiegu& stan;
@@ -219,7 +221,6 @@ class Przebieg : public szukanie::BezZapisu {
   std::uint64_t doSprawdzenia;
   // The count that the run reaches at its next look at the clock.
   std::uint64_t doKolejnegoSprawdzenia;
-  std::uint64_t iteracje = 0;
   double najlepsza = HUGE_VAL;
 };
 
