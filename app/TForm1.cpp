@@ -26,6 +26,7 @@
 #include "app/Komunikat.h"
 #include "app/OknoLimitu.h"
 #include "app/OknoPomocy.h"
+#include "app/OknoPorownania.h"
 #include "app/OknoPrzebiegu.h"
 #include "app/Rozmieszczenie.h"
 #include "app/TekstyLiczbQt.h"
@@ -130,6 +131,8 @@ TForm1::TForm1(QWidget* owner) : QMainWindow(owner) {
 TForm1::~TForm1() {
   delete oknoPrzebiegu;  // it reads przebiegSzukania
   oknoPrzebiegu = nullptr;
+  delete oknoPorownania;  // it reads the problem's fields
+  oknoPorownania = nullptr;
 
   delete metoda;
   metoda = nullptr;
@@ -284,6 +287,10 @@ void TForm1::ZbudujMenu() {
   HookaJeevsa1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
   GaussaSeidla1 = pozycja(Metoda1, "GaussaSeidla1", QStringLiteral("Gaussa-Seidla"),
                           &TForm1::GaussaSeidla1Click);
+  Metoda1->addSeparator();
+  Porownaniemetod1 = pozycja(Metoda1, "Porownaniemetod1", QStringLiteral("Porównanie metod…"),
+                             &TForm1::Porownaniemetod1Click);
+  Porownaniemetod1->setEnabled(false);
 
   Funkcjetestowe1 = menuBar()->addMenu(QStringLiteral("&Funkcje testowe"));
   Funkcjetestowe1->setObjectName(QStringLiteral("Funkcjetestowe1"));
@@ -468,6 +475,7 @@ void TForm1::BokilzmClick() {
     Lfop->setText(podpis);
 
     metoda->OKilzm();
+    Porownaniemetod1->setEnabled(true);
     DopasujFormularz();
   } catch (const std::bad_alloc&) {
     // Back to the number-of-variables state it was in, with what was made
@@ -506,6 +514,8 @@ void TForm1::BodnowaClick() {
   Lwynik->hide();
   Lkoszt->setText(QString());
   Lkoszt->hide();
+  Porownaniemetod1->setEnabled(false);
+  if (oknoPorownania != nullptr) oknoPorownania->hide();
 
   ZwolnijZmienne();
   if (Edynx != nullptr) {
@@ -707,6 +717,14 @@ void TForm1::closeEvent(QCloseEvent* zdarzenie) {
     zdarzenie->ignore();
     return;
   }
+  if (oknoPorownania != nullptr && oknoPorownania->Szuka()) {
+    // The same for a run of the comparison window, which closes the window
+    // when its run returns.
+    zamknijPoSzukaniu = true;
+    oknoPorownania->Przerwij();
+    zdarzenie->ignore();
+    return;
+  }
   zamknijPoSzukaniu = false;
   QMainWindow::closeEvent(zdarzenie);
 }
@@ -838,4 +856,21 @@ void TForm1::PokazKoszt() {
   Lwynik->adjustSize();
   Lkoszt->move(Lwynik->x(), Lwynik->geometry().bottom() + 8);
   Lkoszt->show();
+}
+
+// ---------------------------------------------------------------------------
+// Comparison of methods
+
+void TForm1::Porownaniemetod1Click() {
+  if (ilzm < 1 || (metoda != nullptr && metoda->Szuka())) return;
+  try {
+    if (oknoPorownania == nullptr) oknoPorownania = new OknoPorownania(this);
+    oknoPorownania->NowyProblem();
+  } catch (const std::bad_alloc&) {
+    PokazBrakPamieci();
+    return;
+  }
+  oknoPorownania->show();
+  oknoPorownania->raise();
+  oknoPorownania->activateWindow();
 }

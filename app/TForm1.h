@@ -25,6 +25,7 @@ class QPushButton;
 class QScrollArea;
 class MetodaMinim;
 class OknoLimitu;
+class OknoPorownania;
 class OknoPrzebiegu;
 
 class TForm1 : public QMainWindow {
@@ -64,7 +65,8 @@ class TForm1 : public QMainWindow {
   QMenu* Metoda1 = nullptr;
   QAction* HookaJeevsa1 = nullptr;
   QAction* GaussaSeidla1 = nullptr;
-  QMenu* Funkcjetestowe1 = nullptr;  // one item per row of FunkcjeTestowe()
+  QAction* Porownaniemetod1 = nullptr;  // enabled while a problem is set up
+  QMenu* Funkcjetestowe1 = nullptr;     // one item per row of FunkcjeTestowe()
   QMenu* Opcje1 = nullptr;
   QAction* Opcjewykresu1 = nullptr;
   QAction* Przebiegszukania1 = nullptr;
@@ -174,6 +176,12 @@ class TForm1 : public QMainWindow {
   // Its text for a cost, and the distance of the result to the nearest known
   // minimum (NaN: not a test function, or no result).
   static QString TekstKosztu(const KosztSzukania& koszt, double odleglosc);
+
+  // --- Comparison of methods ---
+  void Porownaniemetod1Click();
+  OknoPorownania* oknoPorownania = nullptr;  // made on first use
+  // True when a close of the window waits for a search to end.
+  bool CzekaNaZamkniecie() const { return zamknijPoSzukaniu; }
 
   // The message shown instead of a crash when memory runs out.
   void PokazBrakPamieci();

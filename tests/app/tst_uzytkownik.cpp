@@ -24,6 +24,7 @@
 
 #include "app/FunkcjeTestowe.h"
 #include "app/OknoLimitu.h"
+#include "app/OknoPorownania.h"
 #include "app/OknoPrzebiegu.h"
 #include "app/TForm1.h"
 #include "app/TekstyLiczb.h"
@@ -250,6 +251,16 @@ const QList<Polecenie>& Polecenia() {
        [](OknoTestowe& t) -> QObject* { return t.okno->Rysujdrogszukania1; },
        [](OknoTestowe& t) { WybierzZMenu(t.okno, t.okno->Rysujdrogszukania1); },
        [](OknoTestowe& t) { QVERIFY(t.okno->Rysujdrogszukania1->isChecked()); }},
+      // The comparison window opens on the problem set up.
+      {"Porownaniemetod1", Rozwiaz1,
+       [](OknoTestowe& t) -> QObject* { return t.okno->Porownaniemetod1; },
+       [](OknoTestowe& t) { WybierzZMenu(t.okno, t.okno->Porownaniemetod1); },
+       [](OknoTestowe& t) {
+         QVERIFY(t.okno->oknoPorownania != nullptr && t.okno->oknoPorownania->isVisible());
+         QCOMPARE(t.okno->oknoPorownania->windowTitle(), QStringLiteral("Porównanie metod"));
+         QVERIFY(t.okno->oknoPorownania->Lproblem->text().contains(QStringLiteral("(x1-3)^2")));
+         t.okno->oknoPorownania->close();
+       }},
       // The limit of evaluations, set in its window.
       {"Limitobliczen1", [](OknoTestowe&) {},
        [](OknoTestowe& t) -> QObject* { return t.okno->Limitobliczen1; },
