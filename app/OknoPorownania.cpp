@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -90,7 +91,8 @@ OknoPorownania::OknoPorownania(TForm1* g) : QWidget(g, Qt::Window), glowne(g) {
   auto pole = [this](const char* nazwa) {
     auto* e = new QLineEdit(this);
     e->setObjectName(QLatin1String(nazwa));
-    e->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("0.00000000001")) + 12);
+    e->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("0.0000001")));
+    e->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("0.00000000001")) * 2);
     return e;
   };
   // Names of their own: the window is a child of the main window, whose
@@ -111,22 +113,24 @@ OknoPorownania::OknoPorownania(TForm1* g) : QWidget(g, Qt::Window), glowne(g) {
   for (QLineEdit* e : {Etau, Ebeta, Eepsilon})
     connect(e, &QLineEdit::returnPressed, this, [this] { BuruchomClick(); });
 
-  auto* parametry = new QHBoxLayout;
-  parametry->addWidget(new QLabel(QStringLiteral("Metoda:"), this));
-  parametry->addWidget(CBmetoda);
+  // Two rows, so that the window fits a small screen too: the method and the
+  // run, then the parameters.
+  auto* parametry = new QGridLayout;
+  parametry->addWidget(new QLabel(QStringLiteral("Metoda:"), this), 0, 0);
+  parametry->addWidget(CBmetoda, 0, 1, 1, 3);
+  parametry->addWidget(Buruchom, 0, 4, 1, 2);
   auto* Ltau = new QLabel(QStringLiteral("τ:"), this);
   auto* Lbeta = new QLabel(QStringLiteral("β:"), this);
   auto* Lepsilon = new QLabel(QStringLiteral("ε:"), this);
   Lbeta->setObjectName(QStringLiteral("PLbeta"));
   Lepsilon->setObjectName(QStringLiteral("PLepsilon"));
-  parametry->addWidget(Ltau);
-  parametry->addWidget(Etau);
-  parametry->addWidget(Lbeta);
-  parametry->addWidget(Ebeta);
-  parametry->addWidget(Lepsilon);
-  parametry->addWidget(Eepsilon);
-  parametry->addWidget(Buruchom);
-  parametry->addStretch(1);
+  parametry->addWidget(Ltau, 1, 0);
+  parametry->addWidget(Etau, 1, 1);
+  parametry->addWidget(Lbeta, 1, 2);
+  parametry->addWidget(Ebeta, 1, 3);
+  parametry->addWidget(Lepsilon, 1, 4);
+  parametry->addWidget(Eepsilon, 1, 5);
+  parametry->setColumnStretch(6, 1);
 
   tabela = new QTableWidget(0, kKolumn, this);
   tabela->setObjectName(QStringLiteral("tabela"));
@@ -144,7 +148,7 @@ OknoPorownania::OknoPorownania(TForm1* g) : QWidget(g, Qt::Window), glowne(g) {
 
   wykres = new QCustomPlot(this);
   wykres->setObjectName(QStringLiteral("wykres"));
-  wykres->setMinimumHeight(160);
+  wykres->setMinimumHeight(100);
   wykres->xAxis->setLabel(QStringLiteral("liczba obliczeń"));
   wykres->yAxis->setLabel(QStringLiteral("f"));
   wykres->xAxis->setScaleType(QCPAxis::stLogarithmic);
@@ -152,6 +156,10 @@ OknoPorownania::OknoPorownania(TForm1* g) : QWidget(g, Qt::Window), glowne(g) {
   wykres->xAxis->setNumberFormat(QStringLiteral("eb"));
   wykres->xAxis->setNumberPrecision(0);
   wykres->legend->setVisible(true);
+  QFont drobna = wykres->legend->font();
+  drobna.setPointSizeF(drobna.pointSizeF() * 0.8);
+  wykres->legend->setFont(drobna);
+  wykres->legend->setBrush(QColor(255, 255, 255, 200));
   wykres->setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);
 
   auto* podzial = new QSplitter(Qt::Vertical, this);
@@ -173,6 +181,7 @@ OknoPorownania::OknoPorownania(TForm1* g) : QWidget(g, Qt::Window), glowne(g) {
   uklad->addWidget(podzial, 1);
   uklad->addLayout(przyciski);
 
+  Rysuj();
   resize(900, 600);
   TrzymajNaEkranie(this);
 }
@@ -198,9 +207,8 @@ void OknoPorownania::NowyProblem() {
   }
   QStringList start;
   for (int i = 0; i < glowne->ilzm; ++i) start << glowne->Edynx[i]->text();
-  Lproblem->setText(QStringLiteral("f( x1 … x%1 ) = %2\npunkt startowy: (%3)")
-                        .arg(glowne->ilzm)
-                        .arg(funkcja, start.join(QStringLiteral(", "))));
+  Lproblem->setText(glowne->Lfop->text() + funkcja + QStringLiteral("\npunkt startowy: (") +
+                    start.join(QStringLiteral(", ")) + QStringLiteral(")"));
   PokazPola();
 }
 
@@ -460,12 +468,20 @@ void OknoPorownania::BusunClick() {
 
 void OknoPorownania::Rysuj() {
   wykres->clearGraphs();
-  // f on a log axis when every value drawn is positive.
-  bool dodatnie = !wiersze.empty();
+  // f on a log axis when no value drawn is negative, else on a linear one.
+  // A log axis cannot show 0: a zero is drawn at the foot of the axis, a
+  // tenth of the smallest value above it.
+  bool nieujemne = !wiersze.empty(), zera = false;
+  double najmniejsza = HUGE_VAL;
   for (const Wiersz& w : wiersze)
-    for (std::size_t i = 0; i < w.przebieg->Wiersze(); ++i)
-      if (!(w.przebieg->F(i) > 0)) dodatnie = false;
-  if (dodatnie) {
+    for (std::size_t i = 0; i < w.przebieg->Wiersze(); ++i) {
+      const double f = w.przebieg->F(i);
+      if (!(f >= 0)) nieujemne = false;
+      if (f == 0) zera = true;
+      if (f > 0) najmniejsza = std::min(najmniejsza, f);
+    }
+  const double podstawa = najmniejsza < HUGE_VAL ? najmniejsza / 10 : 1e-300;
+  if (nieujemne) {
     wykres->yAxis->setScaleType(QCPAxis::stLogarithmic);
     wykres->yAxis->setTicker(QSharedPointer<QCPAxisTickerLog>(new QCPAxisTickerLog));
     wykres->yAxis->setNumberFormat(QStringLiteral("eb"));
@@ -476,12 +492,14 @@ void OknoPorownania::Rysuj() {
     wykres->yAxis->setNumberFormat(QStringLiteral("g"));
     wykres->yAxis->setNumberPrecision(6);
   }
+  wykres->yAxis->setLabel(nieujemne && zera ? QStringLiteral("f (0 u dołu)") : QStringLiteral("f"));
   for (std::size_t k = 0; k < wiersze.size(); ++k) {
     const Wiersz& w = wiersze[k];
     QVector<double> x, y;
     for (std::size_t i = 0; i < w.przebieg->Wiersze(); ++i) {
+      const double f = w.przebieg->F(i);
       x << static_cast<double>(w.przebieg->Obliczenia(i));
-      y << w.przebieg->F(i);
+      y << (nieujemne && f == 0 ? podstawa : f);
     }
     // The curve goes on flat to the run's last evaluation.
     if (!y.isEmpty() && x.back() < static_cast<double>(w.koszt.obliczenia)) {
@@ -501,7 +519,12 @@ void OknoPorownania::Rysuj() {
     g->setName(opis);
   }
   wykres->legend->setVisible(!wiersze.empty());
-  wykres->rescaleAxes();
+  if (wiersze.empty()) {
+    wykres->xAxis->setRange(1, 1000);
+    wykres->yAxis->setRange(0, 1);
+  } else {
+    wykres->rescaleAxes();
+  }
   wykres->replot();
 }
 

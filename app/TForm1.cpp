@@ -838,7 +838,7 @@ QString TForm1::TekstKosztu(const KosztSzukania& koszt, double odleglosc) {
                       .arg(QString::fromUtf8(TekstPowodu(koszt.powod)));
   if (!std::isnan(odleglosc))
     tekst +=
-        QStringLiteral(", odległość od najbliższego znanego minimum: ") + QTekstZLiczby(odleglosc);
+        QStringLiteral("\nodległość od najbliższego znanego minimum: ") + QTekstZLiczby(odleglosc);
   return tekst;
 }
 

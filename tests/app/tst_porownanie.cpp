@@ -148,7 +148,7 @@ class TestPorownanie : public QObject {
     QCOMPARE(p->tabela->item(0, 12)->text(), QStringLiteral("τ < ε"));
     QCOMPARE(p->wykres->graphCount(), 2);
     QCOMPARE(p->wykres->xAxis->label(), QStringLiteral("liczba obliczeń"));
-    QCOMPARE(p->wykres->yAxis->label(), QStringLiteral("f"));
+    QVERIFY(p->wykres->yAxis->label().startsWith(QStringLiteral("f")));
     // Nothing of the main window changed.
     QCOMPARE(StanGlownego(okno()), przed);
 

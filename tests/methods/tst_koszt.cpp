@@ -196,7 +196,7 @@ class TestKoszt : public QObject {
     QTest::mouseClick(okno()->Blicz, Qt::LeftButton);
     QCOMPARE(okno()->Lwynik->text(), QStringLiteral("wynik:\nx1 = 0\nx2 = 0\nf( x1, x2 ) = 0"));
     QVERIFY2(okno()->Lkoszt->text().endsWith(
-                 QStringLiteral(", odległość od najbliższego znanego minimum: 0")),
+                 QStringLiteral("\nodległość od najbliższego znanego minimum: 0")),
              qPrintable(okno()->Lkoszt->text()));
     QTest::keyClicks(okno()->Ef, QStringLiteral("+1"));
     QTest::mouseClick(okno()->Blicz, Qt::LeftButton);
