@@ -776,8 +776,11 @@ void TForm1::PrzebiegZmieniony() {
   if (oknoPrzebiegu == nullptr) return;
   try {
     QString opis;
-    if (!przebiegSzukania.Pusty())
+    if (!przebiegSzukania.Pusty()) {
       opis = Lnazwametody->text() + QStringLiteral(", f = ") + funkcjaPrzebiegu;
+      // What that search cost, as below its result.
+      if (!Lkoszt->text().isEmpty()) opis += QStringLiteral("\n") + Lkoszt->text();
+    }
     oknoPrzebiegu->Odswiez(opis);
   } catch (const std::bad_alloc&) {
     PokazBrakPamieci();

@@ -14,6 +14,7 @@
 
 #include "app/FunkcjeTestowe.h"
 #include "app/OknoLimitu.h"
+#include "app/OknoPrzebiegu.h"
 #include "app/TForm1.h"
 #include "app/TekstyLiczbQt.h"
 #include "methods/MetodaMinim.h"
@@ -172,6 +173,10 @@ class TestKoszt : public QObject {
     else
       QCOMPARE(tekst, linia);
     QVERIFY(okno()->Lkoszt->isVisible());
+    // The course window says the same.
+    okno()->Przebiegszukania1->trigger();
+    QVERIFY(okno()->oknoPrzebiegu->Lopis->text().contains(tekst));
+    okno()->oknoPrzebiegu->close();
     if (okno()->Lwynik->isVisible())
       QVERIFY(okno()->Lkoszt->y() > okno()->Lwynik->geometry().bottom());
     // A compute that the method refuses leaves the line; a restart hides it.
