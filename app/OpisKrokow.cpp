@@ -141,7 +141,10 @@ std::string OpisKroku(const ZapisKrokow& z, std::size_t i) {
     t += " Żadna próba tego ruchu nie zmniejszyła wartości: koniec szukania. Wynik: x = " +
          TekstPunktu(z.X(s), n) + ", f = " + L(z[s].f) + ".";
   }
-  if (koniec == Zdarzenie::Przerwano)
+  if (koniec == Zdarzenie::Przerwano && o.limit)
+    t += " Tu szukanie zatrzymał limit obliczeń; wynikiem jest " +
+         std::string(z.HookeJeeves() ? "ostatnia baza." : "ostatni przyjęty punkt.");
+  else if (koniec == Zdarzenie::Przerwano)
     t += z.HookeJeeves()
              ? " Tu użytkownik przerwał szukanie; wynikiem jest ostatnia baza."
              : " Tu użytkownik przerwał szukanie; wynikiem jest ostatni przyjęty punkt.";

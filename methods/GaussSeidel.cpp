@@ -64,6 +64,7 @@ bool GaussSeidel::WyliczMinimum() {
   const Punkt x(Form1->wartosciZmiennych, Form1->wartosciZmiennych + Form1->ilzm);
   opis.koniec = koniec;
   opis.obliczenia = Stan().obliczenia;
+  opis.limit = Stan().limitOsiagniety;
   opis.wynik = x;
   opis.wazny = true;
   if (koniec == szukanie::Koniec::Przerwano)

@@ -105,6 +105,7 @@ bool HookJeeves::SzukajMinimum() {
   szukano = true;
   opis.koniec = koniec;
   opis.obliczenia = Stan().obliczenia;
+  opis.limit = Stan().limitOsiagniety;
   opis.wynik = wynik;
   opis.wazny = true;
   switch (koniec) {

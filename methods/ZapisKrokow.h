@@ -33,6 +33,7 @@ struct OpisSzukania {
   double epsilon = 0.0;
   szukanie::Koniec koniec = szukanie::Koniec::Wynik;
   std::uint64_t obliczenia = 0;  // evaluations of the search (the report's one not counted)
+  bool limit = false;            // stopped (Przerwano) by the limit of evaluations
   std::vector<double> wynik;     // the point shown (none after "Zmień punkt startowy.")
 };
 

@@ -306,6 +306,22 @@ class TestOknoMapy : public QObject {
     QVERIFY(mapa()->Lopis->text().contains(QStringLiteral("Nie ma jeszcze szukania")));
   }
 
+  // A run stopped by the limit of evaluations replays up to the same place.
+  void runStoppedByTheLimit() {
+    okno()->limitObliczen = 1000;
+    Licz(QStringLiteral("100*(x2-x1^2)^2+(1-x1)^2"), {QStringLiteral("-1.2"), QStringLiteral("1")});
+    QVERIFY(okno()->opisSzukania.koniec == szukanie::Koniec::Przerwano);
+    OtworzMape();
+    const ZapisKrokow& z = mapa()->Zapis();
+    QCOMPARE(QString::fromStdString(z.Niezgodnosc()), QString());
+    QCOMPARE(z.Rozmiar(), okno()->opisSzukania.obliczenia);
+    QVERIFY(z.Rozmiar() >= 1000 && z.Rozmiar() < 1000 + 8);
+    QVERIFY(z.Zakonczenie() == Zdarzenie::Przerwano);
+    QTest::mouseClick(mapa()->Bkoniec, Qt::LeftButton);
+    QVERIFY2(mapa()->TekstPanelu().contains(QStringLiteral("Tu szukanie zatrzymał limit obliczeń")),
+             qPrintable(mapa()->TekstPanelu()));
+  }
+
   // Past the cap only the first evaluations are kept, and those still agree
   // with the course.
   void capOfTheRecord() {
