@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -309,6 +310,11 @@ void TForm1::PodlaczKlawisze(QLineEdit* pole, void (TForm1::*naKlawiszNacis)(QCh
 }
 
 bool TForm1::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
+  if (zdarzenie->type() == QEvent::Resize && przewijanie && obiekt == przewijanie->viewport()) {
+    // A result that wraps follows the window's width.
+    if (Lwynik->wordWrap() && !Lwynik->isHidden()) DopasujFormularz();
+    return false;
+  }
   if (zdarzenie->type() == QEvent::Wheel && przewijanie && obiekt == przewijanie->viewport()) {
     // A form that is wider than the window but not taller moves sideways
     // under the wheel.
@@ -355,12 +361,43 @@ bool TForm1::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
   return true;
 }
 
+namespace {
+// Room kept free beyond the right and bottom edge of the form's controls.
+constexpr int kMarginesFormularza = 8;
+}  // namespace
+
 void TForm1::DopasujFormularz() {
+  DopasujWynik();
   // The form scrolls when its visible controls reach beyond the window.
   QRect zakres;
   for (QWidget* w : formularz->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
     if (!w->isHidden()) zakres |= w->geometry();
-  formularz->setMinimumSize(zakres.right() + 8, zakres.bottom() + 8);
+  formularz->setMinimumSize(zakres.right() + kMarginesFormularza,
+                            zakres.bottom() + kMarginesFormularza);
+}
+
+void TForm1::DopasujWynik() {
+  // The result of ten or more variables is read downwards: its lines wrap
+  // at the window's width (the signature line after its commas), so that
+  // every coordinate and the value are in sight with the form scrolled to
+  // its left edge. Only a number wider than the window itself needs the
+  // form scrolled sideways. Fewer variables keep one label line per text
+  // line, sized to the text.
+  const bool zawijany = ilzm >= 10;
+  if (Lwynik->wordWrap() != zawijany) {
+    Lwynik->setWordWrap(zawijany);
+    if (!zawijany) Lwynik->adjustSize();
+  }
+  if (!zawijany) return;
+  const QFontMetrics miara = Lwynik->fontMetrics();
+  int najdluzszeSlowo = 0;
+  for (const QString& wiersz : Lwynik->text().split(QLatin1Char('\n')))
+    for (const QString& slowo : wiersz.split(QLatin1Char(' ')))
+      najdluzszeSlowo = std::max(najdluzszeSlowo, miara.horizontalAdvance(slowo));
+  const int szerokosc =
+      std::max(najdluzszeSlowo + 2 * Lwynik->margin() + 2,
+               przewijanie->viewport()->width() - Lwynik->x() - kMarginesFormularza);
+  Lwynik->resize(szerokosc, Lwynik->heightForWidth(szerokosc));
 }
 
 // ---------------------------------------------------------------------------

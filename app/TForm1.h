@@ -181,6 +181,7 @@ class TForm1 : public QMainWindow {
   void PodlaczKlawisze(QLineEdit* pole, void (TForm1::*naKlawiszNacis)(QChar&),
                        void (TForm1::*naKlawiszDol)(int, Qt::KeyboardModifiers));
   void DopasujFormularz();
+  void DopasujWynik();
   bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
 };
 

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where the windows open on a screen smaller than they are: a 1280 x 1024
 // screen scaled by 2 (640 x 512 in the windows' units) holds their given
-// positions, and a large screen further right holds windows that fit.
+// positions, and a large screen further right holds windows that fit; the
+// result of 99 variables, wrapped, stays inside the small window.
 
 #include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -86,6 +88,34 @@ class TestRozmieszczenie : public QObject {
     Form1->Eilzm->setText(QStringLiteral("2"));
     Form1->BokilzmClick();
     QTRY_VERIFY(Form1->przewijanie->horizontalScrollBar()->maximum() > 0);
+  }
+
+  // On that screen, the result of 99 variables wraps at the window's width:
+  // with the form at its left edge, all of it lies inside the window.
+  void resultOfNinetyNineOnASmallScreen() {
+    Form1->BodnowaClick();
+    Form1->Eilzm->setText(QStringLiteral("99"));
+    QTest::mouseClick(Form1->Bokilzm, Qt::LeftButton);
+    QCOMPARE(Form1->ilzm, 99);
+    QStringList skladniki;
+    for (int i = 1; i <= 99; ++i) skladniki << QStringLiteral("(x%1-%1)^2").arg(i);
+    Form1->Ef->setText(skladniki.join(QLatin1Char('+')));
+    Form1->Etau->setText(QStringLiteral("1"));
+    Form1->Eepsilon->setText(QStringLiteral("0.1"));
+    QTest::mouseClick(Form1->Blicz, Qt::LeftButton);
+    QVERIFY(Form1->Lwynik->isVisible());
+    QVERIFY(Form1->Lwynik->text().endsWith(QStringLiteral(", x99 ) = 0")));
+    QWidget* widok = Form1->przewijanie->viewport();
+    QTRY_VERIFY(Form1->przewijanie->verticalScrollBar()->maximum() > 0);
+    Form1->przewijanie->horizontalScrollBar()->setValue(0);
+    const QRect wynik(Form1->Lwynik->mapTo(widok, QPoint(0, 0)), Form1->Lwynik->size());
+    QVERIFY2(wynik.left() >= 0 && wynik.right() < widok->width(),
+             qPrintable(QStringLiteral("%1..%2 of %3")
+                            .arg(wynik.left())
+                            .arg(wynik.right())
+                            .arg(widok->width())));
+    Form1->BodnowaClick();
+    Form1->Eilzm->setText(QStringLiteral("2"));
   }
 
   // The chart settings at 282, 259 reach past the right edge only: moved

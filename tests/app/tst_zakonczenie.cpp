@@ -275,7 +275,8 @@ class TestZakonczenie : public QObject {
   }
 
   // A search that never ends on its own, closed from its progress window by
-  // Ctrl+X or by the main window's close box: the program stops the search
+  // Ctrl+X (typed to the focus, which the progress window took when it
+  // opened) or by the main window's close box: the program stops the search
   // and ends with 0 at once.
   void zamkniecieWTrakcieSzukania_data() {
     QTest::addColumn<bool>("skrot");
@@ -305,7 +306,9 @@ class TestZakonczenie : public QObject {
 
     QElapsedTimer czas;
     if (skrot) {
-      QVERIFY(!Xdotool({"windowfocus", "--sync", postep}).isNull());
+      // The progress window has taken the focus itself: the keys typed go
+      // to it.
+      QTRY_COMPARE_WITH_TIMEOUT(Xdotool({"getwindowfocus"}), postep, 5000);
       QTest::qWait(200);
       czas.start();
       Klawisze({"ctrl+x"});
