@@ -2,11 +2,13 @@
 // Where the windows open on a screen smaller than they are: a 1280 x 1024
 // screen scaled by 2 (640 x 512 in the windows' units) holds their given
 // positions, and a large screen further right holds windows that fit; the
-// result of 99 variables, wrapped, stays inside the small window.
+// result of 99 variables, wrapped, and a long status line stay inside the
+// small window.
 
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -114,6 +116,28 @@ class TestRozmieszczenie : public QObject {
                             .arg(wynik.left())
                             .arg(wynik.right())
                             .arg(widok->width())));
+    Form1->BodnowaClick();
+    Form1->Eilzm->setText(QStringLiteral("2"));
+  }
+
+  // A status line wider than the window (a compile error naming a long
+  // word) is cut at the window's edge: the window keeps its width and stays
+  // on the screen; the line's tooltip holds the whole text.
+  void longStatusLineOnASmallScreen() {
+    const QSize rozmiar = Form1->size();
+    Form1->Eilzm->setText(QStringLiteral("1"));
+    QTest::mouseClick(Form1->Bokilzm, Qt::LeftButton);
+    Form1->Ef->setText(QString(60, QLatin1Char('W')));
+    QTest::mouseClick(Form1->Blicz, Qt::LeftButton);
+    const QString status = Form1->SBopbl->text();
+    QVERIFY2(status.contains(QStringLiteral("WWWW")), qPrintable(status));
+    QVERIFY(Form1->SBopbl->fontMetrics().horizontalAdvance(status) > Form1->width());
+    QCoreApplication::processEvents();
+    QVERIFY2(Form1->minimumSizeHint().width() <= rozmiar.width(),
+             qPrintable(QString::number(Form1->minimumSizeHint().width())));
+    QCOMPARE(Form1->size(), rozmiar);
+    QVERIFY2(NaEkranie(Form1), qPrintable(Opis(Form1)));
+    QCOMPARE(Form1->SBopbl->findChild<QLabel*>(QStringLiteral("SBopblTekst"))->toolTip(), status);
     Form1->BodnowaClick();
     Form1->Eilzm->setText(QStringLiteral("2"));
   }
