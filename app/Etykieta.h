@@ -2,7 +2,8 @@
 #pragma once
 
 // Labels of the main window size themselves to their text, as the form's
-// labels do; the text of a label is the only thing that changes its size.
+// labels do; the text of a label and the width it wraps at, where it has
+// one, are the only things that change its size.
 
 #include <QLabel>
 #include <QStatusBar>
@@ -16,6 +17,24 @@ class Etykieta : public QLabel {
     QLabel::setText(tekst);
     adjustSize();
   }
+  // A label given a width wraps its text at that width and is as tall as
+  // the text then needs; 0 (the default) gives one label line per line of
+  // the text, as wide as the widest.
+  void UstawSzerokoscZawijania(int szerokosc) {
+    if (szerokosc == szerokoscZawijania) return;
+    szerokoscZawijania = szerokosc;
+    setWordWrap(szerokosc > 0);
+    adjustSize();
+  }
+  int SzerokoscZawijania() const { return szerokoscZawijania; }
+  QSize sizeHint() const override {
+    if (szerokoscZawijania > 0)
+      return QSize(szerokoscZawijania, heightForWidth(szerokoscZawijania));
+    return QLabel::sizeHint();
+  }
+
+ private:
+  int szerokoscZawijania = 0;
 };
 
 // The status line: one line of text that stays until it is replaced (the

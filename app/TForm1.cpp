@@ -312,7 +312,7 @@ void TForm1::PodlaczKlawisze(QLineEdit* pole, void (TForm1::*naKlawiszNacis)(QCh
 bool TForm1::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
   if (zdarzenie->type() == QEvent::Resize && przewijanie && obiekt == przewijanie->viewport()) {
     // A result that wraps follows the window's width.
-    if (Lwynik->wordWrap() && !Lwynik->isHidden()) DopasujFormularz();
+    if (Lwynik->SzerokoscZawijania() > 0 && !Lwynik->isHidden()) DopasujFormularz();
     return false;
   }
   if (zdarzenie->type() == QEvent::Wheel && przewijanie && obiekt == przewijanie->viewport()) {
@@ -383,21 +383,18 @@ void TForm1::DopasujWynik() {
   // its left edge. Only a number wider than the window itself needs the
   // form scrolled sideways. Fewer variables keep one label line per text
   // line, sized to the text.
-  const bool zawijany = ilzm >= 10;
-  if (Lwynik->wordWrap() != zawijany) {
-    Lwynik->setWordWrap(zawijany);
-    if (!zawijany) Lwynik->adjustSize();
+  if (ilzm < 10) {
+    Lwynik->UstawSzerokoscZawijania(0);
+    return;
   }
-  if (!zawijany) return;
   const QFontMetrics miara = Lwynik->fontMetrics();
   int najdluzszeSlowo = 0;
   for (const QString& wiersz : Lwynik->text().split(QLatin1Char('\n')))
     for (const QString& slowo : wiersz.split(QLatin1Char(' ')))
       najdluzszeSlowo = std::max(najdluzszeSlowo, miara.horizontalAdvance(slowo));
-  const int szerokosc =
+  Lwynik->UstawSzerokoscZawijania(
       std::max(najdluzszeSlowo + 2 * Lwynik->margin() + 2,
-               przewijanie->viewport()->width() - Lwynik->x() - kMarginesFormularza);
-  Lwynik->resize(szerokosc, Lwynik->heightForWidth(szerokosc));
+               przewijanie->viewport()->width() - Lwynik->x() - kMarginesFormularza));
 }
 
 // ---------------------------------------------------------------------------
