@@ -11,9 +11,9 @@ PAKIETY=(
   libbenchmark-dev libmuparser-dev libasmjit-dev
   clang libclang-rt-14-dev
   g++-mingw-w64-x86-64 wine wine64
-  xvfb xauth x11-utils xdotool imagemagick libxcb1-dev
+  xvfb xauth x11-utils xdotool imagemagick libxcb1-dev openbox
   locales
-  desktop-file-utils
+  desktop-file-utils appstream lintian man-db
 )
 if [ "${1:-}" = "--run" ]; then
   PAKIETY=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-charts-dev

@@ -1,8 +1,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: built with cpack, unpacked into a scratch root and
-# checked there (tests/pakiet/sprawdz_pakiet.sh). It packs the program of
-# this build tree as it stands, so it runs alone: nothing may relink the
-# program meanwhile, and the start check gets its second undisturbed.
+# checked there (tests/pakiet/sprawdz_pakiet.sh), with appstreamcli,
+# desktop-file-validate, man and, where installed, lintian. It packs the
+# program of this build tree as it stands, so it runs alone: nothing may
+# relink the program meanwhile, and the start check gets its second
+# undisturbed.
 find_program(MINIM_DPKG_DEB dpkg-deb)
 if(MINIM_DPKG_DEB)
   add_test(NAME pakiet_deb
