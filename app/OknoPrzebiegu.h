@@ -11,8 +11,7 @@
 
 #include "methods/ZapisPrzebiegu.h"
 
-class QChart;
-class QChartView;
+class QCustomPlot;
 class QLabel;
 class QPushButton;
 class QTableView;
@@ -47,7 +46,7 @@ class OknoPrzebiegu : public QWidget {
 
   QLabel* Lopis = nullptr;
   QTableView* Tprzebieg = nullptr;
-  QChartView* Wykres = nullptr;
+  QCustomPlot* Wykres = nullptr;
   QPushButton* BzapiszCSV = nullptr;
   ModelPrzebiegu* model = nullptr;
 
