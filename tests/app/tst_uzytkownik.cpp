@@ -6,9 +6,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QFile>
 #include <QFontMetrics>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -20,8 +22,13 @@
 #include <QWheelEvent>
 #include <functional>
 
+#include "app/FunkcjeTestowe.h"
+#include "app/OknoLimitu.h"
+#include "app/OknoPorownania.h"
 #include "app/OknoPrzebiegu.h"
 #include "app/TForm1.h"
+#include "app/TekstyLiczb.h"
+#include "app/TekstyLiczbQt.h"
 #include "plot/TForm2.h"
 #include "plot/UruchomienieProgramu.h"
 #include "wspolne/Okno.h"
@@ -244,6 +251,33 @@ const QList<Polecenie>& Polecenia() {
        [](OknoTestowe& t) -> QObject* { return t.okno->Rysujdrogszukania1; },
        [](OknoTestowe& t) { WybierzZMenu(t.okno, t.okno->Rysujdrogszukania1); },
        [](OknoTestowe& t) { QVERIFY(t.okno->Rysujdrogszukania1->isChecked()); }},
+      // The comparison window opens on the problem set up.
+      {"Porownaniemetod1", Rozwiaz1,
+       [](OknoTestowe& t) -> QObject* { return t.okno->Porownaniemetod1; },
+       [](OknoTestowe& t) { WybierzZMenu(t.okno, t.okno->Porownaniemetod1); },
+       [](OknoTestowe& t) {
+         QVERIFY(t.okno->oknoPorownania != nullptr && t.okno->oknoPorownania->isVisible());
+         QCOMPARE(t.okno->oknoPorownania->windowTitle(), QStringLiteral("Porównanie metod"));
+         QVERIFY(t.okno->oknoPorownania->Lproblem->text().contains(QStringLiteral("(x1-3)^2")));
+         t.okno->oknoPorownania->close();
+       }},
+      // The limit of evaluations, set in its window.
+      {"Limitobliczen1", [](OknoTestowe&) {},
+       [](OknoTestowe& t) -> QObject* { return t.okno->Limitobliczen1; },
+       [](OknoTestowe& t) {
+         WybierzZMenu(t.okno, t.okno->Limitobliczen1);
+         auto* limit = t.okno->findChild<OknoLimitu*>();
+         QVERIFY(limit != nullptr && limit->isVisible());
+         QTest::mouseClick(limit->CBlimit, Qt::LeftButton, {},
+                           QPoint(4, limit->CBlimit->height() / 2));
+         QTest::keyClick(limit->Elimit, Qt::Key_End);
+         QTest::keyClick(limit->Elimit, Qt::Key_0);
+         QTest::mouseClick(limit->Bok, Qt::LeftButton);
+       },
+       [](OknoTestowe& t) {
+         QCOMPARE(t.okno->limitObliczen, quint64(100000000));
+         QVERIFY(t.okno->oknoLimitu->isHidden());
+       }},
       // No manual where it is looked for: the command says so.
       {"PomocGnuplota1",
        [](OknoTestowe&) { UstawPodrecznikiGnuplota({QStringLiteral("/nonexistent/gnuplot.pdf")}); },
@@ -269,7 +303,45 @@ const QList<Polecenie>& Polecenia() {
   return tabela;
 }
 
+// Each test function, chosen from its menu in the result state: the problem
+// is set up as typed, with the plot ranges of the function.
+QList<Polecenie> PoleceniaFunkcjiTestowych() {
+  QList<Polecenie> wynik;
+  for (std::size_t i = 0; i < FunkcjeTestowe().size(); ++i) {
+    const FunkcjaTestowa& f = FunkcjeTestowe()[i];
+    wynik.append(
+        {f.nazwa,
+         [](OknoTestowe& t) {
+           Rozwiaz1(t);
+           t.okno->BliczClick();
+         },
+         [i](OknoTestowe& t) -> QObject* { return t.okno->Funkcjetestowe1->actions()[int(i)]; },
+         [i](OknoTestowe& t) { WybierzZMenu(t.okno, t.okno->Funkcjetestowe1->actions()[int(i)]); },
+         [&f](OknoTestowe& t) {
+           QCOMPARE(t.okno->ilzm, f.n);
+           QCOMPARE(t.okno->Eilzm->text(), QString::number(f.n));
+           QVERIFY(!t.okno->Eilzm->isEnabled());
+           QCOMPARE(t.okno->Ef->text(), QString::fromUtf8(f.wzor));
+           for (int j = 0; j < f.n; ++j)
+             QCOMPARE(LiczbaZTekstu(t.okno->Edynx[j]->text().toStdString()), f.start[j]);
+           QVERIFY(t.okno->Lwynik->isHidden() && t.okno->Bodnowa->isHidden());
+           QCOMPARE(t.okno->FunkcjaTestowaProblemu(), int(&f - FunkcjeTestowe().data()));
+           if (f.n <= 2)
+             QCOMPARE(Zakresy(), (QStringList{QTekstZLiczby(f.xmin), QTekstZLiczby(f.xmax),
+                                              QTekstZLiczby(f.ymin), QTekstZLiczby(f.ymax)}));
+           // The parameters are the user's own.
+           QCOMPARE(t.okno->Etau->text(), QStringLiteral("1"));
+         }});
+  }
+  return wynik;
+}
+
 // The same sum of squares in every coordinate, minimum at (1, ..., 1).
+const QList<Polecenie>& Wszystkie() {
+  static const QList<Polecenie> tabela = Polecenia() + PoleceniaFunkcjiTestowych();
+  return tabela;
+}
+
 QString SumaKwadratow(int n) {
   QStringList skladniki;
   for (int i = 1; i <= n; ++i) skladniki << QStringLiteral("(x%1-1)^2").arg(i);
@@ -314,11 +386,11 @@ class TestUzytkownik : public QObject {
 
   void commands_data() {
     QTest::addColumn<int>("wiersz");
-    for (int i = 0; i < Polecenia().size(); ++i) QTest::newRow(Polecenia()[i].nazwa) << i;
+    for (int i = 0; i < Wszystkie().size(); ++i) QTest::newRow(Wszystkie()[i].nazwa) << i;
   }
   void commands() {
     QFETCH(int, wiersz);
-    const Polecenie& p = Polecenia()[wiersz];
+    const Polecenie& p = Wszystkie()[wiersz];
     p.przygotuj(*t);
     t->komunikaty.wyczysc();
     p.wykonaj(*t);
@@ -330,7 +402,7 @@ class TestUzytkownik : public QObject {
   // in the table above.
   void everyCommandHasARow() {
     QSet<QObject*> wTabeli;
-    for (const Polecenie& p : Polecenia()) wTabeli << p.cel(*t);
+    for (const Polecenie& p : Wszystkie()) wTabeli << p.cel(*t);
     QList<QObject*> wszystkie;
     for (QPushButton* b : okno()->findChildren<QPushButton*>()) wszystkie << b;
     for (QPushButton* b : Form2->findChildren<QPushButton*>()) wszystkie << b;
