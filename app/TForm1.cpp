@@ -426,6 +426,7 @@ void TForm1::DopasujWynik() {
   Lwynik->UstawSzerokoscZawijania(
       std::max(najdluzszeSlowo + 2 * Lwynik->margin() + 2,
                przewijanie->viewport()->width() - Lwynik->x() - kMarginesFormularza));
+  PolozKoszt();
 }
 
 // ---------------------------------------------------------------------------
@@ -889,10 +890,15 @@ void TForm1::PokazKoszt() {
         OdlegloscOdMinimum(FunkcjeTestowe()[static_cast<std::size_t>(nr)], wartosciZmiennych);
   Lkoszt->setText(TekstKosztu(koszt, odleglosc));
   Lkoszt->adjustSize();
-  // Below the result, whose height depends on n.
   Lwynik->adjustSize();
-  Lkoszt->move(Lwynik->x(), Lwynik->geometry().bottom() + 8);
+  PolozKoszt();
   Lkoszt->show();
+}
+
+void TForm1::PolozKoszt() {
+  // Below the result, whose height depends on n and, wrapped, on the
+  // window's width.
+  Lkoszt->move(Lwynik->x(), Lwynik->geometry().bottom() + 8);
 }
 
 // ---------------------------------------------------------------------------

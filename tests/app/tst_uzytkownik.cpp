@@ -503,8 +503,9 @@ class TestUzytkownik : public QObject {
   // From ten variables on, the result wraps at the window's width: with the
   // form at its left edge the whole label is in sight sideways, so that
   // every coordinate and the value are read by scrolling down alone; its
-  // text is the same. A narrower window wraps it anew. Fewer variables keep
-  // one line of the label per line of the text.
+  // text is the same, and the cost line stays below it. A narrower window
+  // wraps it anew. Fewer variables keep one line of the label per line of
+  // the text.
   void resultWrapsAtTheWindowsWidth_data() {
     QTest::addColumn<int>("n");
     QTest::newRow("9 variables") << 9;
@@ -552,9 +553,12 @@ class TestUzytkownik : public QObject {
       const bool zawiniety = miara.horizontalAdvance(tekst.section(QLatin1Char('\n'), -1)) >
                              wynik->contentsRect().width();
       QVERIFY(wynik->height() >= (wiersze + (zawiniety ? 1 : 0)) * miara.lineSpacing());
-      // Below it, nothing of the form is cut: the form reaches its bottom.
+      // Below it the line of the search's cost, then the form's end.
       const int dol = wynik->geometry().bottom();
-      QVERIFY2(okno()->formularz->minimumHeight() > dol, qPrintable(QString::number(dol)));
+      QVERIFY(okno()->Lkoszt->isVisible());
+      QVERIFY2(okno()->Lkoszt->y() > dol, qPrintable(QString::number(okno()->Lkoszt->y())));
+      const int koniec = okno()->Lkoszt->geometry().bottom();
+      QVERIFY2(okno()->formularz->minimumHeight() > koniec, qPrintable(QString::number(koniec)));
     };
     wWidoku();
     const QSize przed = wynik->size();
