@@ -179,6 +179,7 @@ class TForm1 : public QMainWindow {
   // --- What the last search cost ---
   // The line below the result, after every compute that searched.
   void PokazKoszt();
+  void PolozKoszt();  // puts it below the result again
   // Its text for a cost, and the distance of the result to the nearest known
   // minimum (NaN: not a test function, or no result).
   static QString TekstKosztu(const KosztSzukania& koszt, double odleglosc);
@@ -230,6 +231,7 @@ class TForm1 : public QMainWindow {
   void PodlaczKlawisze(QLineEdit* pole, void (TForm1::*naKlawiszNacis)(QChar&),
                        void (TForm1::*naKlawiszDol)(int, Qt::KeyboardModifiers));
   void DopasujFormularz();
+  void DopasujWynik();
   bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
 };
 
