@@ -1,19 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/OknoPrzebiegu.h"
 
+#ifdef MINIM_QT_CHARTS
 #include <QChart>
 #include <QChartView>
+#include <QLineSeries>
+#include <QLogValueAxis>
+#include <QValueAxis>
+#endif
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineSeries>
-#include <QLogValueAxis>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
-#include <QValueAxis>
 #include <cmath>
 #include <limits>
 
@@ -124,11 +126,15 @@ OknoPrzebiegu::OknoPrzebiegu(const ZapisPrzebiegu& z, QWidget* wlasciciel)
       fontMetrics().horizontalAdvance(QStringLiteral("obliczenia")) + 12);
   Tprzebieg->setSelectionBehavior(QAbstractItemView::SelectRows);
 
+#ifdef MINIM_QT_CHARTS
   auto* wykres = new QChart();
   wykres->legend()->hide();
   Wykres = new QChartView(wykres, this);
-  Wykres->setObjectName(QStringLiteral("Wykres"));
   Wykres->setRenderHint(QPainter::Antialiasing);
+#else
+  Wykres = new QWidget(this);
+#endif
+  Wykres->setObjectName(QStringLiteral("Wykres"));
 
   BzapiszCSV = new QPushButton(QStringLiteral("Zapisz CSV…"), this);
   BzapiszCSV->setObjectName(QStringLiteral("BzapiszCSV"));
@@ -190,6 +196,7 @@ constexpr double kEtykietyLog = 6;
 // value is above zero, on a linear one otherwise. Values that are not finite
 // are left out.
 void OknoPrzebiegu::RysujWykres() {
+#ifdef MINIM_QT_CHARTS
   QChart* wykres = Wykres->chart();
   wykres->removeAllSeries();
   for (QAbstractAxis* os : wykres->axes()) {
@@ -258,6 +265,7 @@ void OknoPrzebiegu::RysujWykres() {
   osY->setTitleText(QStringLiteral("f"));
   wykres->addAxis(osY, Qt::AlignLeft);
   seria->attachAxis(osY);
+#endif
 }
 
 void OknoPrzebiegu::BzapiszCSVClick() {

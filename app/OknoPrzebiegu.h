@@ -47,7 +47,11 @@ class OknoPrzebiegu : public QWidget {
 
   QLabel* Lopis = nullptr;
   QTableView* Tprzebieg = nullptr;
+#ifdef MINIM_QT_CHARTS
   QChartView* Wykres = nullptr;
+#else
+  QWidget* Wykres = nullptr;  // a build without Qt Charts draws no chart
+#endif
   QPushButton* BzapiszCSV = nullptr;
   ModelPrzebiegu* model = nullptr;
 
