@@ -301,6 +301,10 @@ void TForm1::ZbudujMenu() {
   N1->setObjectName(QStringLiteral("N1"));
   PomocGnuplota1 = pozycja(Pomoc1, "PomocGnuplota1", QStringLiteral("(Pomoc &Gnuplota)"),
                            &TForm1::PomocGnuplota1Click);
+  // The licence has an item of its own, below the program's own help.
+  N2 = Pomoc1->addSeparator();
+  N2->setObjectName(QStringLiteral("N2"));
+  Licencja1 = pozycja(Pomoc1, "Licencja1", QStringLiteral("Licencja"), &TForm1::Licencja1Click);
 }
 
 void TForm1::PodlaczKlawisze(QLineEdit* pole, void (TForm1::*naKlawiszNacis)(QChar&),
@@ -691,6 +695,13 @@ void TForm1::Oprogramie1Click() {
                                         "własnym modułem obliczania wyrażeń, a wykresy "
                                         "rysuje programem gnuplot.)"),
                  QStringLiteral("O programie"), IkonaKomunikatu::Informacja, this);
+}
+
+void TForm1::Licencja1Click() {
+  PokazKomunikat(tytul + QStringLiteral("\n\nWolne oprogramowanie na licencji GNU GPL w wersji 3 "
+                                        "lub późniejszej, bez żadnej gwarancji. Pełny tekst "
+                                        "licencji: https://www.gnu.org/licenses/gpl-3.0.html"),
+                 QStringLiteral("Licencja"), IkonaKomunikatu::Informacja, this);
 }
 
 void TForm1::Pomocdoparserawyraearytmetycznych1Click() { OknoPomocy::Pokaz(this); }

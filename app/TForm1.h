@@ -69,6 +69,8 @@ class TForm1 : public QMainWindow {
   QAction* Pomocdoparserawyraearytmetycznych1 = nullptr;
   QAction* N1 = nullptr;
   QAction* PomocGnuplota1 = nullptr;
+  QAction* N2 = nullptr;
+  QAction* Licencja1 = nullptr;
 
   // --- The window's own data ---
   QLineEdit** Edynx = nullptr;  // the n start-point fields; null while no problem is set up
@@ -126,6 +128,7 @@ class TForm1 : public QMainWindow {
   void BprzykladClick();
   void Koniec1Click();
   void Oprogramie1Click();
+  void Licencja1Click();  // the licence the program is distributed under
   void Pomocdoparserawyraearytmetycznych1Click();
 
   // --- Plots ---

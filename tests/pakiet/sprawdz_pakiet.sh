@@ -2,14 +2,17 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from a configured build tree, unpacks it into a
 # scratch root and checks it: control fields, the files in their places, the
-# desktop entry, the icons, the libraries of the installed program, and that
-# the program starts (offscreen) and keeps running for a second. Everything
-# it makes lives in one temporary directory, removed at the end.
+# desktop entry, the icons, the copyright file, the changelog, the manual
+# page, the AppStream metadata (appstreamcli), lintian's verdict where
+# lintian is installed, the libraries of the installed program, and that the
+# program starts (offscreen) and keeps running for a second. Everything it
+# makes lives in one temporary directory, removed at the end.
 #
 #   sprawdz_pakiet.sh BUILD_DIR
 set -euo pipefail
 
 budowa=$(cd "${1:?katalog budowy}" && pwd)
+zrodla=$(cd "$(dirname "$0")/../.." && pwd)
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/pakiet.XXXXXX")
 trap 'rm -rf "$tmp"' EXIT
 
@@ -76,6 +79,113 @@ if [ -f "$wpis" ]; then
   [ "$(klucz Terminal)" = false ] && ok "Terminal" || blad "Terminal=$(klucz Terminal)"
   [ "$(klucz Categories)" = "Education;Science;Math;" ] && ok "Categories" ||
     blad "Categories=$(klucz Categories)"
+fi
+
+# --- copyright, changelog, manual page ---------------------------------------
+wersja=$(pole Version)
+doc="$root/usr/share/doc/minimalizacja"
+if [ -f "$doc/copyright" ]; then
+  # Machine-readable, and the program's own files under the GPL 3 or later.
+  [ "$(head -n 1 "$doc/copyright")" = \
+    "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ] &&
+    ok "copyright: format" || blad "copyright: pierwszy wiersz $(head -n 1 "$doc/copyright")"
+  grep -A2 -x 'Files: \*' "$doc/copyright" | grep -qx 'License: GPL-3+' &&
+    ok "copyright: Files: * na GPL-3+" || blad "copyright: brak Files: * z License: GPL-3+"
+else
+  blad "brak usr/share/doc/minimalizacja/copyright"
+fi
+
+if [ -f "$doc/changelog.gz" ] && gzip -dc "$doc/changelog.gz" >"$tmp/changelog" 2>/dev/null; then
+  zmiany=$(dpkg-parsechangelog -l "$tmp/changelog" -S Version 2>&1) || true
+  [ "$zmiany" = "$wersja" ] && ok "changelog.gz: wersja $wersja" ||
+    blad "changelog.gz: wersja „$zmiany”, pakiet $wersja"
+else
+  blad "brak usr/share/doc/minimalizacja/changelog.gz albo nie jest to gzip"
+fi
+
+man="$root/usr/share/man/man1/minimalizacja.1.gz"
+if [ -f "$man" ] && gzip -t "$man" 2>/dev/null; then
+  # man -l renders it without a warning of groff's, in Polish and with the
+  # English summary; its header names this version.
+  LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$man" >"$tmp/man.txt" 2>"$tmp/man.err" || true
+  if [ -s "$tmp/man.err" ] || [ ! -s "$tmp/man.txt" ]; then
+    cat "$tmp/man.err" >&2
+    blad "man -l: ostrzeżenia albo pusta strona"
+  else
+    ok "man -l"
+  fi
+  for sekcja in NAZWA SKŁADNIA OPIS "SUMMARY (ENGLISH)"; do
+    grep -qx "$sekcja" "$tmp/man.txt" && ok "man: $sekcja" || blad "man: brak sekcji $sekcja"
+  done
+  gzip -dc "$man" | grep -q "^\.TH MINIMALIZACJA 1 \"[^\"]*\" \"Minimalizacja $wersja\"" &&
+    ok "man: wersja $wersja" || blad "man: nagłówek .TH bez wersji $wersja"
+else
+  blad "brak usr/share/man/man1/minimalizacja.1.gz albo nie jest to gzip"
+fi
+
+# --- the AppStream metadata --------------------------------------------------
+mapfile -t metainfo < <(find "$root/usr/share/metainfo" -name '*.metainfo.xml' 2>/dev/null)
+if [ "${#metainfo[@]}" -ne 1 ]; then
+  blad "usr/share/metainfo: ${#metainfo[@]} plików .metainfo.xml zamiast jednego"
+else
+  mi=${metainfo[0]}
+  if appstreamcli validate --no-net "$mi" >"$tmp/as.log" 2>&1; then
+    ok "appstreamcli validate --no-net"
+  else
+    cat "$tmp/as.log" >&2
+    blad "appstreamcli validate --no-net"
+  fi
+  # The whole tree: the metainfo with the desktop entry it launches and its icon.
+  if appstreamcli validate-tree --no-net "$root" >"$tmp/as-drzewo.log" 2>&1; then
+    ok "appstreamcli validate-tree --no-net"
+  else
+    cat "$tmp/as-drzewo.log" >&2
+    blad "appstreamcli validate-tree --no-net"
+  fi
+  znacznik() { sed -n "s:.*<$1>\(.*\)</$1>.*:\1:p" "$mi" | head -n 1; }
+  id=$(znacznik id)
+  [ "$(basename "$mi")" = "$id.metainfo.xml" ] && ok "metainfo: plik $id.metainfo.xml" ||
+    blad "metainfo: plik $(basename "$mi"), id $id"
+  [ "$(znacznik project_license)" = GPL-3.0-or-later ] && ok "metainfo: project_license" ||
+    blad "metainfo: project_license $(znacznik project_license)"
+  uruchamia=$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:p' "$mi")
+  [ "$uruchamia" = "$(basename "$wpis")" ] && ok "metainfo: launchable $uruchamia" ||
+    blad "metainfo: launchable „$uruchamia”"
+  grep -q '<summary xml:lang="en">' "$mi" && grep -q '<p xml:lang="en">' "$mi" &&
+    ok "metainfo: summary i opis po angielsku" || blad "metainfo: brak summary albo opisu po angielsku"
+  # The newest release stands first.
+  wydanie=$(sed -n 's:.*<release version="\([^"]*\)".*:\1:p' "$mi" | head -n 1)
+  [ "$wydanie" = "$wersja" ] && ok "metainfo: wydanie $wersja" ||
+    blad "metainfo: najnowsze wydanie „$wydanie”, pakiet $wersja"
+  # Every screenshot is one of docs/.
+  zrzuty=$(sed -n 's:.*<image[^>]*>[^<]*/docs/\([^/<]*\)</image>.*:\1:p' "$mi")
+  [ -n "$zrzuty" ] || blad "metainfo: brak zrzutów ekranu z docs/"
+  for z in $zrzuty; do
+    [ -f "$zrodla/docs/$z" ] && ok "metainfo: zrzut docs/$z" || blad "metainfo: brak pliku docs/$z"
+  done
+fi
+
+# --- lintian ------------------------------------------------------------------
+# Where it is installed, any error fails; warnings are listed (the README
+# says which are left, and why).
+if command -v lintian >/dev/null; then
+  set +e
+  lintian --tag-display-limit 0 "$deb" >"$tmp/lintian.log" 2>"$tmp/lintian.err"
+  rc=$?
+  set -e
+  # 1 is lintian's own failure; 2 says it found an error, listed as E:.
+  if [ "$rc" -ne 0 ] && [ "$rc" -ne 2 ]; then
+    cat "$tmp/lintian.log" "$tmp/lintian.err" >&2
+    blad "lintian nie zadziałał (kod $rc)"
+  elif [ "$rc" -eq 2 ] || grep -q '^E: ' "$tmp/lintian.log"; then
+    grep '^E: ' "$tmp/lintian.log" >&2 || true
+    blad "lintian: błędy"
+  else
+    ok "lintian: bez błędów"
+  fi
+  grep '^W: ' "$tmp/lintian.log" | sed 's/^/lintian: /' || true
+else
+  echo "lintian nie jest zainstalowany: pominięty"
 fi
 
 # --- the installed program --------------------------------------------------

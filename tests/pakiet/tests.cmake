@@ -1,9 +1,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: built with cpack, unpacked into a scratch root and
-# checked there (tests/pakiet/sprawdz_pakiet.sh). It packs the program of
-# this build tree as it stands, so it runs alone: nothing may relink the
-# program meanwhile, and the start check gets its second undisturbed.
-# Linux only (a cross build must not find the host's dpkg-deb).
+# checked there (tests/pakiet/sprawdz_pakiet.sh), with appstreamcli,
+# desktop-file-validate, man and, where installed, lintian. It packs the
+# program of this build tree as it stands, so it runs alone: nothing may
+# relink the program meanwhile, and the start check gets its second
+# undisturbed. Linux only (a cross build must not find the host's dpkg-deb).
 if(NOT WIN32)
   find_program(MINIM_DPKG_DEB dpkg-deb)
 endif()
