@@ -34,6 +34,7 @@ VIAddVersionKey /LANG=1045 "LegalCopyright" "GNU GPL 3 lub nowsza"
 
 !define MUI_ICON "${PLIKI}\minimalizacja.ico"
 !define MUI_UNICON "${PLIKI}\minimalizacja.ico"
+!insertmacro MUI_PAGE_LICENSE "${PLIKI}\LICENSE.txt"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_UNPAGE_CONFIRM
@@ -46,6 +47,7 @@ Section "Minimalizacja"
   File "${PLIKI}\minimalizacja.exe"
   File "${PLIKI}\qt.conf"
   File "${PLIKI}\minimalizacja.ico"
+  File "${PLIKI}\LICENSE.txt"
   SetOutPath "$INSTDIR\translations"
   File /nonfatal "${PLIKI}\translations\qtbase_pl.qm"
   SetOutPath "$INSTDIR"
@@ -75,6 +77,7 @@ Section "Uninstall"
   Delete "$INSTDIR\minimalizacja.exe"
   Delete "$INSTDIR\qt.conf"
   Delete "$INSTDIR\minimalizacja.ico"
+  Delete "$INSTDIR\LICENSE.txt"
   Delete "$INSTDIR\translations\qtbase_pl.qm"
   RMDir "$INSTDIR\translations"
   Delete "$INSTDIR\odinstaluj.exe"
