@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QList>
 #include <QMainWindow>
+#include <QStringList>
 #include <QString>
 
 #include "app/Etykieta.h"
@@ -135,9 +136,11 @@ class TForm1 : public QMainWindow {
   void Opcjewykresu1Click();
   void BrysujwykresClick();
   void PomocGnuplota1Click();
-  // `plikBledow`, when given, receives the program's error output.
+  // `plikBledow`, when given, receives the program's error output;
+  // `zmienne` (NAME=VALUE) are added to the program's environment.
   bool RunExternalProgram(const QString& file, const QString& parameters,
-                          const QString& plikBledow = QString());
+                          const QString& plikBledow = QString(),
+                          const QStringList& zmienne = QStringList());
   QString GimmeTmpFileName();
   bool PrepareFileForGnuplot(const QString& name);
   static QString TranslateForGnuplot(const QString& expression);
