@@ -1,13 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/OknoPrzebiegu.h"
 
-#ifdef MINIM_QT_CHARTS
-#include <QChart>
-#include <QChartView>
-#include <QLineSeries>
-#include <QLogValueAxis>
-#include <QValueAxis>
-#endif
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -20,6 +13,7 @@
 #include <limits>
 
 #include "app/Komunikat.h"
+#include "app/Qcp.h"
 #include "app/Rozmieszczenie.h"
 #include "app/TekstyLiczbQt.h"
 #include "app/WyborPliku.h"
@@ -126,15 +120,12 @@ OknoPrzebiegu::OknoPrzebiegu(const ZapisPrzebiegu& z, QWidget* wlasciciel)
       fontMetrics().horizontalAdvance(QStringLiteral("obliczenia")) + 12);
   Tprzebieg->setSelectionBehavior(QAbstractItemView::SelectRows);
 
-#ifdef MINIM_QT_CHARTS
-  auto* wykres = new QChart();
-  wykres->legend()->hide();
-  Wykres = new QChartView(wykres, this);
-  Wykres->setRenderHint(QPainter::Antialiasing);
-#else
-  Wykres = new QWidget(this);
-#endif
+  Wykres = new QCustomPlot(this);
   Wykres->setObjectName(QStringLiteral("Wykres"));
+  Wykres->setAntialiasedElements(QCP::aePlottables);
+  Wykres->xAxis->setLabel(QStringLiteral("liczba obliczeń"));
+  Wykres->yAxis->setLabel(QStringLiteral("f"));
+  Wykres->addGraph();
 
   BzapiszCSV = new QPushButton(QStringLiteral("Zapisz CSV…"), this);
   BzapiszCSV->setObjectName(QStringLiteral("BzapiszCSV"));
@@ -196,51 +187,34 @@ constexpr double kEtykietyLog = 6;
 // value is above zero, on a linear one otherwise. Values that are not finite
 // are left out.
 void OknoPrzebiegu::RysujWykres() {
-#ifdef MINIM_QT_CHARTS
-  QChart* wykres = Wykres->chart();
-  wykres->removeAllSeries();
-  for (QAbstractAxis* os : wykres->axes()) {
-    wykres->removeAxis(os);
-    delete os;
-  }
-  QList<QPointF> punkty;
-  punkty.reserve(Obetnij(zapis.Wiersze()));
+  QVector<double> klucze, wartosci;
+  klucze.reserve(Obetnij(zapis.Wiersze()));
+  wartosci.reserve(Obetnij(zapis.Wiersze()));
   bool dodatnie = true;
   double xMin = HUGE_VAL, xMax = -HUGE_VAL, yMin = HUGE_VAL, yMax = -HUGE_VAL;
   for (std::size_t i = 0; i < zapis.Wiersze(); ++i) {
     const double f = zapis.F(i);
     if (!std::isfinite(f)) continue;
     const double x = static_cast<double>(zapis.Obliczenia(i));
-    punkty.append(QPointF(x, f));
+    klucze.append(x);
+    wartosci.append(f);
     dodatnie = dodatnie && f > 0;
     xMin = std::min(xMin, x);
     xMax = std::max(xMax, x);
     yMin = std::min(yMin, f);
     yMax = std::max(yMax, f);
   }
-  if (punkty.isEmpty()) {
-    wykres->setTitle(QString());
+  QCPGraph* seria = Wykres->graph(0);
+  seria->setData(klucze, wartosci, true);
+  seria->setScatterStyle(klucze.size() <= 200 ? QCPScatterStyle(QCPScatterStyle::ssDisc, 5)
+                                              : QCPScatterStyle());
+  if (klucze.isEmpty()) {
+    Wykres->replot();
     return;
   }
-  auto* seria = new QLineSeries();
-  seria->replace(punkty);
-  seria->setPointsVisible(punkty.size() <= 200);
-  wykres->addSeries(seria);
-  wykres->setTitle(dodatnie ? QStringLiteral("f (skala logarytmiczna) a liczba obliczeń")
-                            : QStringLiteral("f a liczba obliczeń"));
-
-  auto* osX = new QValueAxis();
-  osX->setTitleText(QStringLiteral("obliczenia"));
-  osX->setLabelFormat(QStringLiteral("%.0f"));
   if (xMin == xMax) xMax = xMin + 1;
-  osX->setRange(xMin, xMax);
-  wykres->addAxis(osX, Qt::AlignBottom);
-  seria->attachAxis(osX);
-
-  QAbstractAxis* osY;
+  Wykres->xAxis->setRange(xMin, xMax);
   if (dodatnie) {
-    auto* log = new QLogValueAxis();
-    log->setLabelFormat(QStringLiteral("%g"));
     if (yMin == yMax) {
       yMin /= 10;
       yMax *= 10;
@@ -249,23 +223,20 @@ void OknoPrzebiegu::RysujWykres() {
     // (a search that ends at 1e-23 spans some 25 decades): then one every
     // few decades, so that at most kEtykietyLog labels are drawn.
     const double dekady = std::log10(yMax) - std::log10(yMin);
-    log->setBase(std::pow(10.0, std::max(1.0, std::ceil(dekady / kEtykietyLog))));
-    log->setRange(yMin, yMax);
-    osY = log;
+    auto podzialka = QSharedPointer<QCPAxisTickerLog>::create();
+    podzialka->setLogBase(std::pow(10.0, std::max(1.0, std::ceil(dekady / kEtykietyLog))));
+    Wykres->yAxis->setScaleType(QCPAxis::stLogarithmic);
+    Wykres->yAxis->setTicker(podzialka);
   } else {
-    auto* lin = new QValueAxis();
-    lin->setLabelFormat(QStringLiteral("%g"));
     if (yMin == yMax) {
       yMin -= 1;
       yMax += 1;
     }
-    lin->setRange(yMin, yMax);
-    osY = lin;
+    Wykres->yAxis->setScaleType(QCPAxis::stLinear);
+    Wykres->yAxis->setTicker(QSharedPointer<QCPAxisTicker>::create());
   }
-  osY->setTitleText(QStringLiteral("f"));
-  wykres->addAxis(osY, Qt::AlignLeft);
-  seria->attachAxis(osY);
-#endif
+  Wykres->yAxis->setRange(yMin, yMax);
+  Wykres->replot();
 }
 
 void OknoPrzebiegu::BzapiszCSVClick() {

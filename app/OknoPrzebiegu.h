@@ -11,8 +11,7 @@
 
 #include "methods/ZapisPrzebiegu.h"
 
-class QChart;
-class QChartView;
+class QCustomPlot;
 class QLabel;
 class QPushButton;
 class QTableView;
@@ -47,11 +46,7 @@ class OknoPrzebiegu : public QWidget {
 
   QLabel* Lopis = nullptr;
   QTableView* Tprzebieg = nullptr;
-#ifdef MINIM_QT_CHARTS
-  QChartView* Wykres = nullptr;
-#else
-  QWidget* Wykres = nullptr;  // a build without Qt Charts draws no chart
-#endif
+  QCustomPlot* Wykres = nullptr;
   QPushButton* BzapiszCSV = nullptr;
   ModelPrzebiegu* model = nullptr;
 

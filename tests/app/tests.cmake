@@ -1,10 +1,4 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The course window's test looks into its Qt Charts chart: without Qt Charts
-# (the Windows build) it cannot be built.
-if(NOT TARGET Qt6::Charts)
-  set_tests_properties(app_tst_oknoprzebiegu PROPERTIES DISABLED ON)
-  set_target_properties(app_tst_oknoprzebiegu PROPERTIES EXCLUDE_FROM_ALL ON)
-endif()
 # The test that runs the real program on the X display: it needs the
 # program's path, and libxcb to ask the program's window to close as a window
 # manager does.

@@ -7,18 +7,15 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <unistd.h>
+#ifdef __linux__
 #include <sys/fsuid.h>
 #include <sys/resource.h>
-#include <unistd.h>
+#endif
 
-#include <QAbstractAxis>
-#include <QChart>
-#include <QChartView>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QLineSeries>
-#include <QLogValueAxis>
 #include <QMenu>
 #include <QPushButton>
 #include <QTableView>
@@ -27,6 +24,7 @@
 #include <cmath>
 
 #include "app/OknoPrzebiegu.h"
+#include "app/Qcp.h"
 #include "app/WyborPliku.h"
 #include "wspolne/Okno.h"
 
@@ -153,33 +151,32 @@ class TestOknoPrzebiegu : public QObject {
     QTest::mouseClick(okno()->Bodnowa, Qt::LeftButton);
     QCOMPARE(przebieg()->Tprzebieg->model()->rowCount(), 0);
     QVERIFY(przebieg()->Lopis->text().startsWith(QStringLiteral("Brak przebiegu")));
-    QVERIFY(przebieg()->Wykres->chart()->series().isEmpty());
+    QCOMPARE(przebieg()->Wykres->graph(0)->data()->size(), 0);
   }
 
   // f over the evaluations, logarithmic while every value is above zero.
   void chartScale_data() {
     QTest::addColumn<QString>("funkcja");
-    QTest::addColumn<int>("typ");
-    QTest::newRow("f > 0") << "(x1-3)^2+1" << int(QAbstractAxis::AxisTypeLogValue);
-    QTest::newRow("f reaches 0") << "(x1-3)^2" << int(QAbstractAxis::AxisTypeValue);
-    QTest::newRow("f below 0") << "(x1-3)^2-5" << int(QAbstractAxis::AxisTypeValue);
+    QTest::addColumn<int>("skala");
+    QTest::newRow("f > 0") << "(x1-3)^2+1" << int(QCPAxis::stLogarithmic);
+    QTest::newRow("f reaches 0") << "(x1-3)^2" << int(QCPAxis::stLinear);
+    QTest::newRow("f below 0") << "(x1-3)^2-5" << int(QCPAxis::stLinear);
   }
   void chartScale() {
     QFETCH(QString, funkcja);
-    QFETCH(int, typ);
+    QFETCH(int, skala);
     Otworz();
     LiczHookaJeevesa(funkcja);
-    QChart* wykres = przebieg()->Wykres->chart();
-    QCOMPARE(wykres->series().size(), 1);
-    auto* seria = qobject_cast<QLineSeries*>(wykres->series()[0]);
-    QVERIFY(seria != nullptr);
-    QCOMPARE(seria->count(), 5);
-    QCOMPARE(seria->at(0), QPointF(1, okno()->przebiegSzukania.F(0)));
-    QCOMPARE(seria->at(4).x(), 18.0);
-    const QList<QAbstractAxis*> osie = wykres->axes(Qt::Vertical);
-    QCOMPARE(osie.size(), 1);
-    QCOMPARE(int(osie[0]->type()), typ);
-    QCOMPARE(wykres->axes(Qt::Horizontal).size(), 1);
+    QCustomPlot* wykres = przebieg()->Wykres;
+    QCOMPARE(wykres->graphCount(), 1);
+    const auto dane = wykres->graph(0)->data();
+    QCOMPARE(dane->size(), 5);
+    QCOMPARE(dane->at(0)->key, 1.0);
+    QCOMPARE(dane->at(0)->value, okno()->przebiegSzukania.F(0));
+    QCOMPARE(dane->at(4)->key, 18.0);
+    QCOMPARE(int(wykres->yAxis->scaleType()), skala);
+    QCOMPARE(wykres->xAxis->label(), QStringLiteral("liczba obliczeń"));
+    QCOMPARE(wykres->yAxis->label(), QStringLiteral("f"));
   }
 
   // A course over many decades of f keeps its logarithmic labels apart: one
@@ -195,13 +192,12 @@ class TestOknoPrzebiegu : public QObject {
     QFETCH(double, podstawa);
     Otworz();
     LiczHookaJeevesa(funkcja);
-    const QList<QAbstractAxis*> osie = przebieg()->Wykres->chart()->axes(Qt::Vertical);
-    QCOMPARE(osie.size(), 1);
-    auto* os = qobject_cast<QLogValueAxis*>(osie[0]);
-    QVERIFY(os != nullptr);
-    QCOMPARE(os->base(), podstawa);
-    const double etykiety = std::floor(std::log(os->max()) / std::log(os->base())) -
-                            std::ceil(std::log(os->min()) / std::log(os->base())) + 1;
+    QCPAxis* os = przebieg()->Wykres->yAxis;
+    auto podzialka = os->ticker().dynamicCast<QCPAxisTickerLog>();
+    QVERIFY(podzialka);
+    QCOMPARE(podzialka->logBase(), podstawa);
+    const double etykiety = std::floor(std::log(os->range().upper) / std::log(podstawa)) -
+                            std::ceil(std::log(os->range().lower) / std::log(podstawa)) + 1;
     QVERIFY2(etykiety >= 1 && etykiety <= 6, qPrintable(QString::number(etykiety)));
   }
 
@@ -260,14 +256,19 @@ class TestOknoPrzebiegu : public QObject {
                                                       QFileDevice::ExeOther));
     // Root writes anywhere; for this case the files are checked as another
     // user's (the file-system user id is per thread and changed back below).
+#ifdef __linux__
     const bool root = ::geteuid() == 0;
-    if (root) ::setfsuid(65534);
+#else
+    const bool root = false;  // Windows: the folder's rights are not its mode bits
+    auto setfsuid = [](int) {};
+#endif
+    if (root) setfsuid(65534);
     const int proba =
         ::open(QFile::encodeName(katalog.filePath("proba")).constData(), O_CREAT | O_WRONLY, 0600);
     if (proba >= 0) {
       ::close(proba);
       QFile::remove(katalog.filePath("proba"));
-      if (root) ::setfsuid(0);
+      if (root) setfsuid(0);
       QFile::setPermissions(
           katalog.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
       QSKIP("the directory stays writable here");
@@ -278,7 +279,7 @@ class TestOknoPrzebiegu : public QObject {
       OdpowiedzDialogu dialog(nazwa);
       QTest::mouseClick(przebieg()->BzapiszCSV, Qt::LeftButton);
     }
-    if (root) ::setfsuid(0);
+    if (root) setfsuid(0);
     QFile::setPermissions(katalog.path(),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QCOMPARE(t->komunikaty.komunikaty.size(), 1);
@@ -297,6 +298,9 @@ class TestOknoPrzebiegu : public QObject {
   // the process stops the write) leaves it as it was and no temporary file
   // behind; a save that succeeds replaces it.
   void existingFileReplacedOnlyOnSuccess() {
+#ifndef __linux__
+    QSKIP("no file-size limit of the process here to stop a save half-way");
+#else
     QTemporaryDir katalog;
     const QString nazwa = katalog.filePath(QStringLiteral("przebieg.csv"));
     {
@@ -330,6 +334,7 @@ class TestOknoPrzebiegu : public QObject {
     QCOMPARE(CzytajPlik(nazwa), csvHookaJeevesa);
     QCOMPARE(Pliki(katalog.path()), QStringList{"przebieg.csv"});
     QCOMPARE(dialog.pytania, 2);
+#endif
   }
 };
 
