@@ -168,8 +168,9 @@ void OknoPrzebiegu::Odswiez(const QString& opis) {
     tekst += QStringLiteral("Wierszy: %1").arg(zapis.Wiersze());
     if (zapis.Pominiete() > 0)
       tekst += QStringLiteral(
-                   " z %1 zapisanych; %2 pominięto, przerzedzając przebieg "
-                   "równomiernie (pierwszy i ostatni wiersz zostały).")
+                   " z %1 zapisanych; %2 pominięto, przerzedzając przebieg tak, że "
+                   "zostały wiersze rozłożone równo według liczby obliczeń i według jej "
+                   "logarytmu (z całym początkiem szukania), pierwszy i ostatni.")
                    .arg(zapis.Wszystkie())
                    .arg(zapis.Pominiete());
     else
