@@ -217,9 +217,9 @@ void OknoPrzebiegu::RysujWykres() {
   const bool zPrzesunieciem = !dodatnie && !liniowa;
   const double przesuniecie = zPrzesunieciem ? fMin : 0.0;
 
-  QVector<double> klucze, wartosci;
-  klucze.reserve(Obetnij(ile));
-  wartosci.reserve(Obetnij(ile));
+  // The points go to the chart as they are made, with no copy of them.
+  QVector<QCPGraphData> punkty;
+  punkty.reserve(Obetnij(ile));
   double xMin = HUGE_VAL, xMax = -HUGE_VAL, yMin = HUGE_VAL, yMax = -HUGE_VAL;
   for (std::size_t i = 0; i < ile; ++i) {
     const double f = zapis.F(i);
@@ -227,24 +227,25 @@ void OknoPrzebiegu::RysujWykres() {
     if (!std::isfinite(f) || !(x > 0)) continue;
     const double y = f - przesuniecie;
     if (!liniowa && !(y > 0)) continue;
-    klucze.append(x);
-    wartosci.append(y);
+    punkty.append(QCPGraphData(x, y));
     xMin = std::min(xMin, x);
     xMax = std::max(xMax, x);
     yMin = std::min(yMin, y);
     yMax = std::max(yMax, y);
   }
   QCPGraph* seria = Wykres->graph(0);
-  seria->setData(klucze, wartosci, true);
-  seria->setScatterStyle(klucze.size() <= 200 ? QCPScatterStyle(QCPScatterStyle::ssDisc, 5)
+  const bool bezPunktow = punkty.isEmpty();
+  seria->setScatterStyle(punkty.size() <= 200 ? QCPScatterStyle(QCPScatterStyle::ssDisc, 5)
                                               : QCPScatterStyle());
   Wykres->yAxis->setLabel(zPrzesunieciem
                               ? QStringLiteral("f − f_min (f_min = %1)").arg(QTekstZLiczby(fMin))
                               : QStringLiteral("f"));
   Wykres->yAxis->setScaleType(liniowa ? QCPAxis::stLinear : QCPAxis::stLogarithmic);
   Wykres->yAxis->setTicker(liniowa ? QSharedPointer<QCPAxisTicker>::create() : podzialkaY);
-  if (klucze.isEmpty()) {
-    Wykres->replot();
+  seria->data()->set(punkty, true);
+  punkty = QVector<QCPGraphData>();
+  if (bezPunktow) {
+    Wykres->replot(QCustomPlot::rpQueuedReplot);
     return;
   }
   if (xMin == xMax) {
@@ -262,7 +263,7 @@ void OknoPrzebiegu::RysujWykres() {
     }
   }
   Wykres->yAxis->setRange(yMin, yMax);
-  Wykres->replot();
+  Wykres->replot(QCustomPlot::rpQueuedReplot);
 }
 
 // As many ticks as the labels leave room for at the chart's present size.

@@ -16,10 +16,10 @@ void ZapisPrzebiegu::Zacznij(int zmienne, bool krok) {
   // A row without a step still has room for the step's store of Dodaj.
   const std::size_t x1 = krok ? 3 : 2;
   const std::size_t nowa = std::max<std::size_t>(static_cast<std::size_t>(zmienne) + x1, 3);
-  if (nowa != szerokosc || dane.empty()) {
+  if (nowa != szerokosc || !dane) {
     Wyczysc();
     szerokosc = nowa;
-    Przydziel(std::min<std::size_t>(64, najwiecej - 1), 0);
+    Przydziel(0);
   }
   n = zmienne;
   zKrokiem = krok;
@@ -36,8 +36,9 @@ void ZapisPrzebiegu::Zacznij(int zmienne, bool krok) {
 
 void ZapisPrzebiegu::Wyczysc() {
   // The storage goes too: a course of many variables may hold much of it.
-  std::vector<double>().swap(dane);
-  std::vector<std::uint64_t>().swap(obliczenia);
+  dane.reset();
+  obliczenia.reset();
+  pojemnosc = 0;
   n = 0;
   zKrokiem = false;
   poczatekX = 3;
@@ -52,22 +53,19 @@ void ZapisPrzebiegu::Wyczysc() {
   poziomLog = kPoziomLog;
 }
 
-void ZapisPrzebiegu::Przydziel(std::size_t pojemnosc, std::size_t zajete) {
-  std::vector<double> nowe;
-  nowe.reserve((pojemnosc + 1) * szerokosc);
-  nowe.resize((pojemnosc + 1) * szerokosc);
-  std::vector<std::uint64_t> noweObl;
-  noweObl.reserve(pojemnosc + 1);
-  noweObl.resize(pojemnosc + 1);
-  std::copy_n(baza, zajete * szerokosc, nowe.data());
-  std::copy_n(bazaObl, zajete, noweObl.data());
-  dane.swap(nowe);
-  obliczenia.swap(noweObl);
-  wolne = dane.data() + (wolne - baza);
-  baza = dane.data();
-  ostatnie = baza + pojemnosc * szerokosc;
-  wolneObl = obliczenia.data() + (wolneObl - bazaObl);
-  bazaObl = obliczenia.data();
+void ZapisPrzebiegu::Przydziel(std::size_t zajete) {
+  std::unique_ptr<double[]> nowe(new double[najwiecej * szerokosc]);
+  std::unique_ptr<std::uint64_t[]> noweObl(new std::uint64_t[najwiecej]);
+  std::copy_n(baza, zajete * szerokosc, nowe.get());
+  std::copy_n(bazaObl, zajete, noweObl.get());
+  wolne = nowe.get() + (wolne - baza);
+  wolneObl = noweObl.get() + (wolneObl - bazaObl);
+  dane = std::move(nowe);
+  obliczenia = std::move(noweObl);
+  pojemnosc = najwiecej;
+  baza = dane.get();
+  bazaObl = obliczenia.get();
+  ostatnie = baza + (najwiecej - 1) * szerokosc;
 }
 
 void ZapisPrzebiegu::Rzadki() {
@@ -78,12 +76,12 @@ void ZapisPrzebiegu::Rzadki() {
       Przerzedz(z);
       return;
     }
-    // Grows by doubling up to the bound, never past it; the row stays kept.
-    const std::size_t pojemnosc = std::min(std::max<std::size_t>(2 * z, 64), najwiecej - 1);
-    Przydziel(pojemnosc, z + 1);
+    // The room of one row before any course: the block comes, and the row
+    // stays kept.
+    Przydziel(z + 1);
     wolne = baza + (z + 1) * szerokosc;
     wolneObl = bazaObl + z + 1;
-    doRzadkiego = pojemnosc - z;
+    doRzadkiego = najwiecej - 1 - z;
     return;
   }
   doRzadkiego = 1;

@@ -41,6 +41,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -57,9 +58,9 @@ class ZapisPrzebiegu {
   ZapisPrzebiegu& operator=(const ZapisPrzebiegu&) = delete;
 
   // Starts a new course of n variables (empties the old one); zKrokiem says
-  // whether the rows carry a step. It takes the storage of the first rows
+  // whether the rows carry a step. It takes the storage of the whole course
   // (unless the course before had the same width), so it may run out of
-  // memory; a row added later rarely needs more.
+  // memory; a row added later needs no more.
   void Zacznij(int n, bool zKrokiem);
   // No course at all (after a restart or a change of method).
   void Wyczysc();
@@ -100,7 +101,7 @@ class ZapisPrzebiegu {
   std::uint64_t Pominiete() const { return Wszystkie() - Wiersze(); }
   // Bytes of storage held for the rows.
   std::size_t Pamiec() const {
-    return dane.capacity() * sizeof(double) + obliczenia.capacity() * sizeof(std::uint64_t);
+    return pojemnosc * (szerokosc * sizeof(double) + sizeof(std::uint64_t));
   }
   // The divisions of the counts now in force: false before the first
   // thinning (every row kept); s and p as above.
@@ -158,9 +159,9 @@ class ZapisPrzebiegu {
   // (before the first thinning) the last place of the block: the block
   // grows, or the kept rows are thinned, or the place moves on.
   void Rzadki();
-  // Room for pojemnosc kept rows and the place after them, with the first
-  // `zajete` rows of the block as they were.
-  void Przydziel(std::size_t pojemnosc, std::size_t zajete);
+  // The block of najwiecej rows (kept rows and the place after them), with
+  // the first `zajete` rows of the block as they were.
+  void Przydziel(std::size_t zajete);
   // Row z, one to keep, came to the last place of the block of najwiecej - 1
   // kept rows: the divisions are made coarser until at most half of the
   // rows stay, those that stay move together, and row z goes where it
@@ -171,8 +172,12 @@ class ZapisPrzebiegu {
   bool zKrokiem = false;
   std::size_t poczatekX = 3;  // the place of x1 in a row
   std::size_t szerokosc = 3;  // doubles per row
-  std::vector<double> dane;
-  std::vector<std::uint64_t> obliczenia;
+  // Left uninitialised: the pages of memory that no row has reached yet
+  // take no room, so that the block can be had whole at the start, with no
+  // growing that would hold an old block and a new one at once.
+  std::unique_ptr<double[]> dane;
+  std::unique_ptr<std::uint64_t[]> obliczenia;
+  std::size_t pojemnosc = 0;  // rows of the block (0 before any course)
   // The block (dane, or the room of one row of no variables before any
   // course), the place of the next row, and the last place of the block;
   // the same places in the block of the counts.
