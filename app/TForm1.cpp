@@ -299,6 +299,10 @@ void TForm1::ZbudujMenu() {
   N1->setObjectName(QStringLiteral("N1"));
   PomocGnuplota1 = pozycja(Pomoc1, "PomocGnuplota1", QStringLiteral("(Pomoc &Gnuplota)"),
                            &TForm1::PomocGnuplota1Click);
+  // The licence has an item of its own, below the program's own help.
+  N2 = Pomoc1->addSeparator();
+  N2->setObjectName(QStringLiteral("N2"));
+  Licencja1 = pozycja(Pomoc1, "Licencja1", QStringLiteral("Licencja"), &TForm1::Licencja1Click);
 }
 
 void TForm1::PodlaczKlawisze(QLineEdit* pole, void (TForm1::*naKlawiszNacis)(QChar&),
@@ -687,10 +691,15 @@ void TForm1::Oprogramie1Click() {
   PokazKomunikat(tytul + QStringLiteral("\n\nMinimalizacja, 2005\n"
                                         "(Program oblicza wartości wyrażeń arytmetycznych "
                                         "własnym modułem obliczania wyrażeń, a wykresy "
-                                        "rysuje programem gnuplot.)\n\n"
-                                        "Wolne oprogramowanie na licencji GNU GPL w wersji 3 "
-                                        "lub późniejszej, bez żadnej gwarancji."),
+                                        "rysuje programem gnuplot.)"),
                  QStringLiteral("O programie"), IkonaKomunikatu::Informacja, this);
+}
+
+void TForm1::Licencja1Click() {
+  PokazKomunikat(tytul + QStringLiteral("\n\nWolne oprogramowanie na licencji GNU GPL w wersji 3 "
+                                        "lub późniejszej, bez żadnej gwarancji. Pełny tekst "
+                                        "licencji: https://www.gnu.org/licenses/gpl-3.0.html"),
+                 QStringLiteral("Licencja"), IkonaKomunikatu::Informacja, this);
 }
 
 void TForm1::Pomocdoparserawyraearytmetycznych1Click() { OknoPomocy::Pokaz(this); }

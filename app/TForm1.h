@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QList>
 #include <QMainWindow>
+#include <QStringList>
 #include <QString>
 
 #include "app/Etykieta.h"
@@ -69,6 +70,8 @@ class TForm1 : public QMainWindow {
   QAction* Pomocdoparserawyraearytmetycznych1 = nullptr;
   QAction* N1 = nullptr;
   QAction* PomocGnuplota1 = nullptr;
+  QAction* N2 = nullptr;
+  QAction* Licencja1 = nullptr;
 
   // --- The window's own data ---
   QLineEdit** Edynx = nullptr;  // the n start-point fields; null while no problem is set up
@@ -126,15 +129,18 @@ class TForm1 : public QMainWindow {
   void BprzykladClick();
   void Koniec1Click();
   void Oprogramie1Click();
+  void Licencja1Click();  // the licence the program is distributed under
   void Pomocdoparserawyraearytmetycznych1Click();
 
   // --- Plots ---
   void Opcjewykresu1Click();
   void BrysujwykresClick();
   void PomocGnuplota1Click();
-  // `plikBledow`, when given, receives the program's error output.
+  // `plikBledow`, when given, receives the program's error output;
+  // `zmienne` (NAME=VALUE) are added to the program's environment.
   bool RunExternalProgram(const QString& file, const QString& parameters,
-                          const QString& plikBledow = QString());
+                          const QString& plikBledow = QString(),
+                          const QStringList& zmienne = QStringList());
   QString GimmeTmpFileName();
   bool PrepareFileForGnuplot(const QString& name);
   static QString TranslateForGnuplot(const QString& expression);

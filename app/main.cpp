@@ -10,6 +10,7 @@
 #include "app/Komunikat.h"
 #include "app/TForm1.h"
 #include "app/Tlumaczenie.h"
+#include "plot/SprzatanieSkryptu.h"
 #include "plot/TForm2.h"
 
 namespace {
@@ -38,6 +39,9 @@ int main(int argc, char** argv) {
   try {
     QApplication::setWindowIcon(IkonaProgramu());
     ZaladujTlumaczenieQt(aplikacja);
+    // What an instance that was killed during a plot left in the temporary
+    // directory.
+    UsunPozostawionePliki();
 
     new TForm1();  // assigns Form1 itself before its own steps run
     Form2 = new TForm2();

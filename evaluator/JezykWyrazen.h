@@ -22,7 +22,9 @@
 //   lowering        Wywolanie: the machine code calls the implementation;
 //                   Wlasne: JitWyrazenia.cpp has instructions of its own for it
 //   help            how the help page lists it (its table of functions)
-//   gnuplot         its name in gnuplot, which the plot script passes it to
+//   gnuplot         its name in gnuplot, which the plot script writes in its
+//                   place; "" where gnuplot has none (the plot command then
+//                   says it cannot draw the function, before gnuplot starts)
 // and C once per constant:
 //   C(name, value, help, gnuplot)
 

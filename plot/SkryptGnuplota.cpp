@@ -9,14 +9,17 @@
 
 #include "app/Komunikat.h"
 #include "app/TForm1.h"
+#include "app/TekstyLiczbQt.h"
 #include "plot/DrogaSzukania.h"
 #include "plot/TForm2.h"
+#include "plot/ZapisGnuplota.h"
 
 #ifdef Q_OS_WIN
 #include <windows.h>
 #else
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #endif
 
@@ -84,6 +87,11 @@ QByteArray TekstSkryptu(int ilzm, const QByteArray& funkcja, const QByteArray& x
 
 }  // namespace
 
+QByteArray PierwszyWierszSkryptu(int ilzm) {
+  const QByteArray skrypt = TekstSkryptu(ilzm, {}, {}, {}, {}, {});
+  return skrypt.left(skrypt.indexOf("\r\n") + 2);
+}
+
 QString TForm1::GimmeTmpFileName() {
 #ifdef Q_OS_WIN
   static char katalog[0x10000];
@@ -116,6 +124,18 @@ QString TForm1::GimmeTmpFileName() {
 }
 
 bool TForm1::PrepareFileForGnuplot(const QString& name) {
+#ifdef Q_OS_UNIX
+  // Past a file-size limit a write would end the program by SIGXFSZ; ignored,
+  // the write fails instead and is reported as any other.
+  static const bool bezSygnaluRozmiaru = [] {
+    struct sigaction poprzednia {};
+    if (::sigaction(SIGXFSZ, nullptr, &poprzednia) == 0 && !(poprzednia.sa_flags & SA_SIGINFO) &&
+        poprzednia.sa_handler == SIG_DFL)
+      std::signal(SIGXFSZ, SIG_IGN);
+    return true;
+  }();
+  Q_UNUSED(bezSygnaluRozmiaru);
+#endif
   // Binary mode: the line ends are written as the template holds them.
   std::FILE* plik = std::fopen(QFile::encodeName(name).constData(), "wb");
   if (plik == nullptr) {
@@ -128,11 +148,26 @@ bool TForm1::PrepareFileForGnuplot(const QString& name) {
       TekstSkryptu(ilzm, funkcja, Form2->Edit1->text().toUtf8(), Form2->Edit2->text().toUtf8(),
                    Form2->Edit3->text().toUtf8(), Form2->Edit4->text().toUtf8());
   // The path of the last search, when asked for; otherwise the 27 lines alone.
-  if (RysujDroge()) skrypt = SkryptZDroga(skrypt, przebiegSzukania);
-  // As with the one formatted print it stands for, a short write is not
-  // tested here; a write error that the buffer held back shows at closing.
-  std::fwrite(skrypt.constData(), 1, static_cast<std::size_t>(skrypt.size()), plik);
-  if (std::fclose(plik) != 0) {
+  if (RysujDroge()) {
+    // The base plane's path is cut to the box the ranges give, when they are
+    // numbers (gnuplot reads them as expressions, which may be more).
+    std::optional<PrzedzialPodstawy> przedzial;
+    try {
+      przedzial = PrzedzialPodstawy{
+          QLiczbaZTekstu(Form2->Edit1->text()), QLiczbaZTekstu(Form2->Edit2->text()),
+          QLiczbaZTekstu(Form2->Edit3->text()), QLiczbaZTekstu(Form2->Edit4->text())};
+    } catch (const BladKonwersjiLiczby&) {
+    }
+    skrypt = SkryptZDroga(skrypt, przebiegSzukania, przedzial);
+  }
+  // Every byte must reach the file: a short write (a full disk, a size
+  // limit) leaves a cut script, which gnuplot would run as far as it goes.
+  // Large writes bypass the buffer, so the count of fwrite is what tells;
+  // what the buffer still holds shows at the flush.
+  const auto rozmiar = static_cast<std::size_t>(skrypt.size());
+  const bool zapisany = std::fwrite(skrypt.constData(), 1, rozmiar, plik) == rozmiar &&
+                        std::fflush(plik) == 0 && std::ferror(plik) == 0;
+  if (std::fclose(plik) != 0 || !zapisany) {
     PokazKomunikat(QStringLiteral("Problem z zamknieciem pliku tymczasowego \"") + name +
                    QStringLiteral("\" (PrepareFileForGnuplot())!"));
     return false;
@@ -149,18 +184,56 @@ bool ZnakNazwy(QChar z) {
 
 bool Cyfra(QChar z) { return z >= QLatin1Char('0') && z <= QLatin1Char('9'); }
 
-// Drops the leading zeros of every number: gnuplot reads 010 as the octal 8,
-// and 08 not at all. A zero that a digit follows goes (010 -> 10, 007.5 ->
-// 7.5); 0, 0.5 and the digits of a name (log10) or of an exponent stay.
-QString BezZerWiodacych(const QString& tekst) {
+// Whether the number that begins at `poczatek` of `tekst` (gnuplot's
+// notation, powers already "**") is the whole exponent of a power: "**"
+// before it, with only signs, blanks and opening parentheses between, and
+// after it, up to `koniec`, blanks and at least as many closing ones.
+bool Wykladnik(const QString& tekst, qsizetype poczatek, qsizetype koniec) {
+  int nawiasy = 0;
+  qsizetype i = poczatek;
+  while (i > 0) {
+    const QChar z = tekst[i - 1];
+    if (z == QLatin1Char('(')) {
+      ++nawiasy;
+    } else if (z != QLatin1Char('+') && z != QLatin1Char('-') && z != QLatin1Char(' ')) {
+      break;
+    }
+    --i;
+  }
+  if (i < 2 || tekst[i - 1] != QLatin1Char('*') || tekst[i - 2] != QLatin1Char('*')) return false;
+  for (qsizetype j = koniec; j < tekst.size() && nawiasy > 0; ++j) {
+    if (tekst[j] == QLatin1Char(')'))
+      --nawiasy;
+    else if (tekst[j] != QLatin1Char(' '))
+      break;
+  }
+  return nawiasy == 0;
+}
+
+// The names and numbers of a text that the three passes have put into
+// gnuplot's notation:
+// - a function or constant of the language gets its name in gnuplot, from
+//   the language's table (other names, x and y among them, stay);
+// - every number loses its leading zeros: gnuplot reads 010 as the octal 8,
+//   and 08 not at all (010 -> 10, 007.5 -> 7.5; 0 and 0.5 stay);
+// - a whole number gets ".0", unless it is the exponent of a power: gnuplot
+//   works out whole numbers in 64-bit integers and lets a power of them wrap
+//   (100000**4 is 7766279631452241920 there), while a whole exponent keeps
+//   a power of a negative base real.
+QString NazwyILiczby(const QString& tekst) {
   QString wynik;
-  wynik.reserve(tekst.size());
+  wynik.reserve(tekst.size() + tekst.size() / 4);
   const qsizetype n = tekst.size();
   qsizetype i = 0;
   while (i < n) {
     const QChar z = tekst[i];
     if (ZnakNazwy(z)) {  // a name, with the digits in it
-      while (i < n && (ZnakNazwy(tekst[i]) || Cyfra(tekst[i]))) wynik += tekst[i++];
+      const qsizetype poczatek = i;
+      while (i < n && (ZnakNazwy(tekst[i]) || Cyfra(tekst[i]))) ++i;
+      const QString nazwa = tekst.mid(poczatek, i - poczatek);
+      const char* wGnuplocie = NazwaWGnuplocie(nazwa);
+      wynik +=
+          wGnuplocie != nullptr && *wGnuplocie != '\0' ? QString::fromLatin1(wGnuplocie) : nazwa;
       continue;
     }
     if (!Cyfra(z) && !(z == QLatin1Char('.') && i + 1 < n && Cyfra(tekst[i + 1]))) {
@@ -169,9 +242,12 @@ QString BezZerWiodacych(const QString& tekst) {
     }
     // A number: the whole part without its leading zeros, then the rest as
     // it stands (fraction and exponent).
+    const qsizetype poczatek = i;
+    bool calkowita = true;
     while (i + 1 < n && tekst[i] == QLatin1Char('0') && Cyfra(tekst[i + 1])) ++i;
     while (i < n && Cyfra(tekst[i])) wynik += tekst[i++];
     if (i < n && tekst[i] == QLatin1Char('.')) {
+      calkowita = false;
       wynik += tekst[i++];
       while (i < n && Cyfra(tekst[i])) wynik += tekst[i++];
     }
@@ -179,16 +255,66 @@ QString BezZerWiodacych(const QString& tekst) {
       qsizetype j = i + 1;
       if (j < n && (tekst[j] == QLatin1Char('+') || tekst[j] == QLatin1Char('-'))) ++j;
       if (j < n && Cyfra(tekst[j])) {
+        calkowita = false;
         while (j < n && Cyfra(tekst[j])) ++j;
         wynik += QStringView(tekst).mid(i, j - i);
         i = j;
       }
     }
+    if (calkowita && !Wykladnik(tekst, poczatek, i)) wynik += QStringLiteral(".0");
   }
   return wynik;
 }
 
 }  // namespace
+
+namespace {
+std::span<const wyrazenie::WpisFunkcji> funkcjeZastepcze;
+}  // namespace
+
+std::span<const wyrazenie::WpisFunkcji> FunkcjeDlaWykresu() {
+  return funkcjeZastepcze.empty() ? std::span<const wyrazenie::WpisFunkcji>(wyrazenie::Funkcje)
+                                  : funkcjeZastepcze;
+}
+
+void UstawFunkcjeDlaWykresu(std::span<const wyrazenie::WpisFunkcji> funkcje) {
+  funkcjeZastepcze = funkcje;
+}
+
+const char* NazwaWGnuplocie(const QString& nazwa) {
+  for (const wyrazenie::WpisFunkcji& f : FunkcjeDlaWykresu())
+    if (nazwa == QLatin1String(f.nazwa)) return f.gnuplot;
+  for (const wyrazenie::WpisStalej& c : wyrazenie::Stale)
+    if (nazwa == QLatin1String(c.nazwa)) return c.gnuplot;
+  return nullptr;
+}
+
+QStringList FunkcjeBezGnuplota(const QString& wyrazenie) {
+  QStringList wynik;
+  const qsizetype n = wyrazenie.size();
+  for (qsizetype i = 0; i < n;) {
+    if (!ZnakNazwy(wyrazenie[i])) {
+      // Digits go with what they stand in: a number or a name.
+      ++i;
+      while (i < n && Cyfra(wyrazenie[i])) ++i;
+      continue;
+    }
+    const qsizetype poczatek = i;
+    while (i < n && (ZnakNazwy(wyrazenie[i]) || Cyfra(wyrazenie[i]))) ++i;
+    const QString nazwa = wyrazenie.mid(poczatek, i - poczatek);
+    const char* wGnuplocie = NazwaWGnuplocie(nazwa);
+    if (wGnuplocie != nullptr && *wGnuplocie == '\0' && !wynik.contains(nazwa)) wynik << nazwa;
+  }
+  return wynik;
+}
+
+QString KomunikatFunkcjiBezGnuplota(const QStringList& funkcje) {
+  QStringList nazwy;
+  for (const QString& f : funkcje) nazwy << QStringLiteral("„") + f + QStringLiteral("”");
+  return QStringLiteral("Wykresu nie można narysować: program gnuplot nie ma funkcji ") +
+         nazwy.join(QStringLiteral(", ")) +
+         QStringLiteral(". Minimum tej funkcji można wyliczyć jak zwykle.");
+}
 
 QString TForm1::TranslateForGnuplot(const QString& expression) {
   // Passes, each over the result of the one before; QString::replace goes
@@ -202,5 +328,5 @@ QString TForm1::TranslateForGnuplot(const QString& expression) {
   // the results of floor, ceil and sgn. Times 1.0 first makes every division
   // one of doubles; by left associativity a/b/c stays ((a*1.0)/b*1.0)/c.
   wynik.replace(QStringLiteral("/"), QStringLiteral("*1.0/"));
-  return BezZerWiodacych(wynik);
+  return NazwyILiczby(wynik);
 }

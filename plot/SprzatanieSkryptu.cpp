@@ -1,16 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "plot/SprzatanieSkryptu.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <atomic>
 #include <cstring>
 
+#include "plot/UruchomienieProgramu.h"
+#include "plot/ZapisGnuplota.h"
+
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
+#include <ctime>
 #endif
 
 namespace {
@@ -95,5 +104,57 @@ PilnowanySkrypt::PilnowanySkrypt(const QString& nazwa) {
 PilnowanySkrypt::~PilnowanySkrypt() {
 #ifdef Q_OS_UNIX
   if (miejsce >= 0) miejsca[miejsce].zajete.store(0, std::memory_order_release);
+#endif
+}
+
+int UsunPozostawionePliki(int wiekSekund) {
+#ifdef Q_OS_UNIX
+  // The two directories the program writes into: GimmeTmpFileName's, and
+  // QDir::tempPath() of the error output (the same unless TMPDIR is empty).
+  QStringList katalogi;
+  const char* tmpdir = std::getenv("TMPDIR");
+  const QByteArray katalog = tmpdir != nullptr ? QByteArray(tmpdir) : QByteArray("/tmp");
+  if (!katalog.isEmpty() && katalog.size() <= 0x10000) katalogi << QFile::decodeName(katalog);
+  if (!katalogi.contains(QDir::tempPath())) katalogi << QDir::tempPath();
+
+  static const QRegularExpression nazwaSkryptu(QStringLiteral("^min[A-Za-z0-9]{6}$"));
+  static const QRegularExpression nazwaBledow(QStringLiteral("^min[A-Za-z0-9]{6}\\.bledy$"));
+  // The first line of every plot script, for 1 and for 2 variables.
+  const QByteArray poczatkiSkryptu[] = {PierwszyWierszSkryptu(1), PierwszyWierszSkryptu(2)};
+  const std::time_t teraz = std::time(nullptr);
+  int usuniete = 0;
+  for (const QString& k : katalogi) {
+    const QDir dir(k);
+    for (const QString& nazwa :
+         dir.entryList({QStringLiteral("min*")}, QDir::Files | QDir::System | QDir::Hidden)) {
+      const bool skrypt = nazwaSkryptu.match(nazwa).hasMatch();
+      if (!skrypt && !nazwaBledow.match(nazwa).hasMatch()) continue;
+      const QByteArray sciezka = QFile::encodeName(dir.filePath(nazwa));
+      // Looked at through the open file, so that what is checked is what
+      // is removed; a link is not followed.
+      const int d = ::open(sciezka.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+      if (d < 0) continue;
+      struct stat stan {};
+      struct stat poNazwie {};
+      bool pasuje = ::fstat(d, &stan) == 0 && ::lstat(sciezka.constData(), &poNazwie) == 0 &&
+                    stan.st_dev == poNazwie.st_dev && stan.st_ino == poNazwie.st_ino &&
+                    S_ISREG(stan.st_mode) && stan.st_uid == ::geteuid() && stan.st_nlink == 1 &&
+                    (stan.st_mode & 07777) == 0600 && stan.st_mtime <= teraz - wiekSekund;
+      if (pasuje) {
+        char bufor[128];
+        const ssize_t n = ::read(d, bufor, sizeof bufor);
+        const QByteArray poczatek(bufor, n > 0 ? static_cast<qsizetype>(n) : 0);
+        pasuje = skrypt ? (poczatek.startsWith(poczatkiSkryptu[0]) ||
+                           poczatek.startsWith(poczatkiSkryptu[1]))
+                        : poczatek.startsWith(WyjscieBledow::Naglowek());
+      }
+      ::close(d);
+      if (pasuje && ::unlink(sciezka.constData()) == 0) ++usuniete;
+    }
+  }
+  return usuniete;
+#else
+  Q_UNUSED(wiekSekund);
+  return 0;
 #endif
 }

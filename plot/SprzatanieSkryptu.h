@@ -22,3 +22,13 @@ class PilnowanySkrypt {
  private:
   int miejsce = -1;  // the slot that holds the path; -1 when none was free
 };
+
+// Removes what an instance of the program that was killed (SIGKILL, a power
+// cut) left in the temporary directory: its plot scripts and the files of
+// gnuplot's error output. A file goes only when everything matches: in the
+// temporary directory itself (TMPDIR, /tmp when it is not set), a name
+// minXXXXXX or minXXXXXX.bledy (X a letter or digit), a regular file (no
+// link) of this user with one name, mode 0600, last written at least
+// `wiekSekund` ago, beginning with the first line of a plot script or with
+// the error file's own first line. Returns the number removed.
+int UsunPozostawionePliki(int wiekSekund = 600);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "plot/UruchomienieProgramu.h"
 
+#include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -8,8 +10,10 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
+#include <algorithm>
 
 #include "app/Komunikat.h"
 #include "app/TForm1.h"
@@ -63,7 +67,7 @@ QString ParametryGnuplota(const QString& nazwaSkryptu) {
 qint64 PidOstatniegoProgramu() { return pidOstatniego; }
 
 bool TForm1::RunExternalProgram(const QString& file, const QString& parameters,
-                                const QString& plikBledow) {
+                                const QString& plikBledow, const QStringList& zmienne) {
   pidOstatniego = 0;
   auto odmowa = [&](const QString& powod) {
     QString tekst = QStringLiteral("Nie można uruchomić zewnętrznego programu \"") + file +
@@ -102,7 +106,13 @@ bool TForm1::RunExternalProgram(const QString& file, const QString& parameters,
   proces.setArguments(QProcess::splitCommand(parameters));
   proces.setStandardInputFile(QProcess::nullDevice());
   proces.setStandardOutputFile(QProcess::nullDevice());
-  if (!plikBledow.isEmpty()) proces.setStandardErrorFile(plikBledow);
+  // Appended to: the file begins with a line of its own (WyjscieBledow).
+  if (!plikBledow.isEmpty()) proces.setStandardErrorFile(plikBledow, QIODevice::Append);
+  if (!zmienne.isEmpty()) {
+    QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
+    for (const QString& z : zmienne) srodowisko.insert(z.section('=', 0, 0), z.section('=', 1));
+    proces.setProcessEnvironment(srodowisko);
+  }
   qint64 pid = 0;
   if (!proces.startDetached(&pid)) return odmowa(QString());
   pidOstatniego = pid;
@@ -197,13 +207,23 @@ bool ProcesZakonczony(qint64 pid) {
 
 void ZakonczProces(qint64 pid) {
 #ifdef Q_OS_LINUX
-  if (pid > 0) ::kill(static_cast<pid_t>(pid), SIGTERM);
+  if (pid <= 0) return;
+  // The program was started in a session and process group of its own
+  // (with every program it starts in turn, a wrapper script's gnuplot too):
+  // the whole group is ended. A group that is this program's own is never
+  // signalled; then the process alone is.
+  const pid_t grupa = ::getpgid(static_cast<pid_t>(pid));
+  if (grupa > 1 && grupa != ::getpgrp() && ::getsid(static_cast<pid_t>(pid)) == grupa)
+    ::kill(-grupa, SIGTERM);
+  else
+    ::kill(static_cast<pid_t>(pid), SIGTERM);
 #else
   Q_UNUSED(pid);
 #endif
 }
 
-void CzekajNaOtwarcie(ObserwatorOtwarcia& obserwator, qint64 pid, int minimumMs, int maksimumMs) {
+void CzekajNaOtwarcie(ObserwatorOtwarcia& obserwator, qint64 pid, int minimumMs, int maksimumMs,
+                      const std::function<bool()>& przerwij) {
 #ifndef Q_OS_LINUX
   pid = 0;  // nothing to watch here: the fixed wait alone
 #endif
@@ -213,6 +233,10 @@ void CzekajNaOtwarcie(ObserwatorOtwarcia& obserwator, qint64 pid, int minimumMs,
   QTimer zegar;
   zegar.setInterval(20);
   QObject::connect(&zegar, &QTimer::timeout, &petla, [&] {
+    if (przerwij && przerwij()) {
+      petla.quit();
+      return;
+    }
     // Looked at on every tick, so that an open is seen even when it is over
     // before the fixed wait is. Read through, the script has run, and any
     // complaint of gnuplot about it is written.
@@ -221,19 +245,60 @@ void CzekajNaOtwarcie(ObserwatorOtwarcia& obserwator, qint64 pid, int minimumMs,
     if (uplynelo >= maksimumMs || (uplynelo >= minimumMs && gotowe)) petla.quit();
   });
   zegar.start();
-  petla.exec(QEventLoop::ExcludeUserInputEvents);
+  petla.exec();
+}
+
+BlokadaWejscia::BlokadaWejscia(const QAction* przepuszczana) : przepuszczana(przepuszczana) {
+  QCoreApplication::instance()->installEventFilter(this);
+}
+
+BlokadaWejscia::~BlokadaWejscia() { QCoreApplication::instance()->removeEventFilter(this); }
+
+bool BlokadaWejscia::eventFilter(QObject* cel, QEvent* zdarzenie) {
+  switch (zdarzenie->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::NonClientAreaMouseButtonPress:
+    case QEvent::NonClientAreaMouseButtonRelease:
+    case QEvent::NonClientAreaMouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletRelease:
+      ++odrzucone;
+      return true;
+    case QEvent::Shortcut:
+      if (cel == przepuszczana) return false;
+      ++odrzucone;
+      return true;
+    default:
+      return false;
+  }
+}
+
+const QByteArray& WyjscieBledow::Naglowek() {
+  static const QByteArray naglowek = "# Minimalizacja: wyjście błędów programu gnuplot\n";
+  return naglowek;
 }
 
 WyjscieBledow::WyjscieBledow() {
   plik.setFileTemplate(QDir::tempPath() + QStringLiteral("/minXXXXXX.bledy"));
-  jest = plik.open();
+  jest = plik.open() && plik.write(Naglowek()) == Naglowek().size() && plik.flush();
+  if (!jest && plik.isOpen()) plik.remove();
 }
 
 QString WyjscieBledow::nazwa() const { return jest ? plik.fileName() : QString(); }
 
 QByteArray WyjscieBledow::tekst() {
   if (!jest || !plik.seek(0)) return QByteArray();
-  return plik.readAll();
+  return plik.readAll().mid(Naglowek().size());
 }
 
 void WyjscieBledow::usun() {
@@ -273,6 +338,32 @@ bool GnuplotZawiodl(const QByteArray& wyjscie, bool zakonczony) {
   for (const QString& w : wiersze)
     if (WierszBledu(w)) return true;
   return false;
+}
+
+QStringList ZmienneGnuplota(const QList<const QScreen*>& ekrany) {
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+  Q_UNUSED(ekrany);
+  return {};
+#else
+  // The user's own choice of terminal stays.
+  if (qEnvironmentVariableIsSet("GNUTERM")) return {};
+  // The qt terminal's plot area is 640 x 480 unless told otherwise; its
+  // window adds a tool bar and a status line (64 units), and the window
+  // manager a frame. In the units of the screen's available area, which the
+  // plot window's helper shares, since it inherits the scale.
+  constexpr int szerokosc = 640, wysokosc = 480, ramkaX = 16, ramkaY = 64 + 48;
+  int w = szerokosc, h = wysokosc;
+  for (const QScreen* ekran : ekrany) {
+    if (ekran == nullptr) continue;
+    const QRect obszar = ekran->availableGeometry();
+    w = std::min(w, obszar.width() - ramkaX);
+    h = std::min(h, obszar.height() - ramkaY);
+  }
+  if (w == szerokosc && h == wysokosc) return {};
+  w = std::max(w, 160);
+  h = std::max(h, 120);
+  return {QStringLiteral("GNUTERM=qt size %1,%2").arg(w).arg(h)};
+#endif
 }
 
 QString KomunikatBleduGnuplota(const QByteArray& wyjscie, int wierszRysowania) {

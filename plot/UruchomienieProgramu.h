@@ -5,9 +5,14 @@
 // plot command deletes the script only once gnuplot no longer needs it.
 
 #include <QByteArray>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryFile>
+#include <functional>
+
+class QAction;
+class QScreen;
 
 // The parameters of the gnuplot start for the script `nazwaSkryptu`, as one
 // command-line text; RunExternalProgram splits it into the arguments by the
@@ -51,24 +56,48 @@ class ObserwatorOtwarcia {
 // True when the process has ended (gone, or a zombie waiting for its parent).
 bool ProcesZakonczony(qint64 pid);
 
-// Asks the process to end (SIGTERM); a pid of 0 or less is left alone.
+// Asks the process to end (SIGTERM), with every process of its own process
+// group, that is with the programs it started; a pid of 0 or less is left
+// alone.
 void ZakonczProces(qint64 pid);
 
 // Waits at least `minimumMs`, and beyond that until the program `pid` has
-// read the file through or ended, `maksimumMs` at most (both from the call).
-// A pid of 0 waits `minimumMs` only. The windows keep painting meanwhile,
-// but no key or mouse input reaches them until the wait is over.
-void CzekajNaOtwarcie(ObserwatorOtwarcia& obserwator, qint64 pid, int minimumMs, int maksimumMs);
+// read the file through or ended, `maksimumMs` at most (both from the call);
+// at once when `przerwij` says so (asked every 20 ms). A pid of 0 waits
+// `minimumMs` only. Every event is handled meanwhile: a BlokadaWejscia keeps
+// the user's input out.
+void CzekajNaOtwarcie(ObserwatorOtwarcia& obserwator, qint64 pid, int minimumMs, int maksimumMs,
+                      const std::function<bool()>& przerwij = {});
+
+// While it lives, the key and mouse input of every window of the program is
+// dropped (not put off until later): a click during a wait runs nothing,
+// then or afterwards. What closes a window (its close box) still comes
+// through, and so does the shortcut of `przepuszczana` (the program's end).
+class BlokadaWejscia : public QObject {
+ public:
+  explicit BlokadaWejscia(const QAction* przepuszczana = nullptr);
+  ~BlokadaWejscia() override;
+  // Input events dropped so far.
+  int odrzucone = 0;
+
+ protected:
+  bool eventFilter(QObject* cel, QEvent* zdarzenie) override;
+
+ private:
+  const QAction* przepuszczana;
+};
 
 // Keeps what a started program writes to its error output: a private file
-// in the temporary directory, created exclusively and readable by its owner
-// only, removed by usun() or when the object goes.
+// in the temporary directory (minXXXXXX.bledy), created exclusively and
+// readable by its owner only, removed by usun() or when the object goes.
+// The file begins with the line Naglowek(), which tells it from any other.
 class WyjscieBledow {
  public:
   WyjscieBledow();
+  static const QByteArray& Naglowek();
   // Where the program's error output goes; empty when no file could be made.
   QString nazwa() const;
-  // Everything written so far.
+  // Everything the program has written so far.
   QByteArray tekst();
   void usun();
 
@@ -76,6 +105,13 @@ class WyjscieBledow {
   QTemporaryFile plik;
   bool jest = false;
 };
+
+// The environment gnuplot is started with beyond the program's own, as
+// NAME=VALUE texts: the size of the qt terminal's plot area when the default
+// window would not fit into the available area of one of `ekrany` (the
+// scale of the screen taken into account). Empty where it fits, and where
+// the user has chosen a terminal of their own (GNUTERM).
+QStringList ZmienneGnuplota(const QList<const QScreen*>& ekrany);
 
 // Whether gnuplot could not draw: it has reported an error (a line
 // `"FILE" line N: TEXT` that is not a warning), or it has ended and written

@@ -4,6 +4,9 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QScreen>
 #include <QUrl>
 
 #include "app/Komunikat.h"
@@ -11,6 +14,7 @@
 #include "plot/SprzatanieSkryptu.h"
 #include "plot/TForm2.h"
 #include "plot/UruchomienieProgramu.h"
+#include "plot/ZapisGnuplota.h"
 
 namespace {
 
@@ -71,10 +75,26 @@ void TForm1::Opcjewykresu1Click() {
 }
 
 void TForm1::BrysujwykresClick() {
+  // One plot at a time: the command does not start again from inside its
+  // own wait (input is kept out then; this holds whatever else would call).
+  static bool trwa = false;
+  if (trwa) return;
+  trwa = true;
+  struct Koniec {
+    ~Koniec() { trwa = false; }
+  } koniec;
+
   try {
     if (!SprawdzWyrazenie()) return;
   } catch (const std::bad_alloc&) {
     PokazBrakPamieci();
+    return;
+  }
+  // A function that gnuplot has no counterpart of cannot be drawn: said
+  // before anything is written or started.
+  const QStringList bezGnuplota = FunkcjeBezGnuplota(Ef->text());
+  if (!bezGnuplota.isEmpty()) {
+    PokazKomunikat(KomunikatFunkcjiBezGnuplota(bezGnuplota));
     return;
   }
   const QString name = GimmeTmpFileName();
@@ -92,10 +112,19 @@ void TForm1::BrysujwykresClick() {
   WyjscieBledow bledy;
   // A signal deletes that file with the script.
   const PilnowanySkrypt pilnowaneBledy(bledy.nazwa());
-  const bool uruchomiony = RunExternalProgram(QString::fromUtf8(sciezkaGnuplota),
-                                              ParametryGnuplota(name), bledy.nazwa());
+  const bool uruchomiony =
+      RunExternalProgram(QString::fromUtf8(sciezkaGnuplota), ParametryGnuplota(name), bledy.nazwa(),
+                         ZmienneGnuplota({screen(), QGuiApplication::primaryScreen()}));
   const qint64 pid = PidOstatniegoProgramu();
-  CzekajNaOtwarcie(obserwator, pid, czekanieMs, czekanieNajdluzejMs);
+  // During the wait clicks and keys do nothing (they are dropped, not put
+  // off), but the window can be closed: the wait then ends at once.
+  const bool widoczne = isVisible();
+  {
+    const BlokadaWejscia blokada(Koniec1);
+    CzekajNaOtwarcie(obserwator, pid, czekanieMs, czekanieNajdluzejMs,
+                     [&] { return widoczne && !isVisible(); });
+  }
+  const bool zamkniete = widoczne && !isVisible();
   // Whether it has ended first: then all it wrote is in the file.
   const bool zakonczony = pid > 0 && ProcesZakonczony(pid);
   const QByteArray wyjscie = bledy.tekst();
@@ -103,11 +132,15 @@ void TForm1::BrysujwykresClick() {
   const bool zawiodl = uruchomiony && GnuplotZawiodl(wyjscie, zakonczony);
   // The plot command is the script's last line; the message names it.
   const int wierszRysowania = zawiodl ? LiczbaWierszy(name) : 0;
+  // After an error in its script gnuplot ends by itself; one that lingers
+  // has nothing left to draw, and goes with whatever it started.
+  if (zawiodl && !zakonczony) ZakonczProces(pid);
+  if (zamkniete) {
+    QFile::remove(name);  // no message once the window has gone
+    return;
+  }
   UsunSkrypt(name);
   if (!zawiodl) return;
-  // After an error in its script gnuplot ends by itself; one that lingers
-  // has nothing left to draw.
-  if (!zakonczony) ZakonczProces(pid);
   PokazKomunikat(KomunikatBleduGnuplota(wyjscie, wierszRysowania));
 }
 

@@ -537,14 +537,11 @@ class TestOknoGlowne : public QObject {
     QCOMPARE(k.tytul, QStringLiteral("O programie"));
     QCOMPARE(k.ikona, IkonaKomunikatu::Informacja);
     const QStringList linie = k.tekst.split('\n');
-    QCOMPARE(linie.size(), 6);
+    QCOMPARE(linie.size(), 4);
     QCOMPARE(linie[0], QStringLiteral("Minimalizacja funkcji wielu zmiennych"));
     QCOMPARE(linie[1], QString());
     QCOMPARE(linie[2], QStringLiteral("Minimalizacja, 2005"));
     QVERIFY(linie[3].startsWith('(') && linie[3].endsWith(')') && linie[3].contains("gnuplot"));
-    // The licence, after an empty line.
-    QCOMPARE(linie[4], QString());
-    QVERIFY(linie[5].contains(QStringLiteral("GNU GPL w wersji 3 lub późniejszej")));
   }
 
   void expressionHelp() {

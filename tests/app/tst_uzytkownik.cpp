@@ -203,6 +203,15 @@ const QList<Polecenie>& Polecenia() {
          QCOMPARE(t.komunikaty.komunikaty.size(), 1);
          QCOMPARE(t.komunikaty.komunikaty[0].tytul, QStringLiteral("O programie"));
        }},
+      {"Licencja1", [](OknoTestowe&) {},
+       [](OknoTestowe& t) -> QObject* { return t.okno->Licencja1; },
+       [](OknoTestowe& t) { WybierzZMenu(t.okno, t.okno->Licencja1); },
+       [](OknoTestowe& t) {
+         QCOMPARE(t.komunikaty.komunikaty.size(), 1);
+         const Komunikat& k = t.komunikaty.komunikaty[0];
+         QCOMPARE(k.tytul, QStringLiteral("Licencja"));
+         QVERIFY(k.tekst.contains(QStringLiteral("GNU GPL w wersji 3 lub późniejszej")));
+       }},
       {"Pomocdoparserawyraearytmetycznych1", [](OknoTestowe&) {},
        [](OknoTestowe& t) -> QObject* { return t.okno->Pomocdoparserawyraearytmetycznych1; },
        [](OknoTestowe& t) { WybierzZMenu(t.okno, t.okno->Pomocdoparserawyraearytmetycznych1); },

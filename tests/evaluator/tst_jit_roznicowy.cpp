@@ -295,7 +295,7 @@ void TestJitRoznicowy::kazdaFunkcjaTabeli() {
   const wyrazenie::WpisFunkcji& f = wyrazenie::Funkcje[i];
   const std::string n = f.nazwa;
   QVERIFY(std::string(f.pomoc).rfind(n + "(", 0) == 0);
-  QVERIFY(*f.gnuplot != '\0');
+  QVERIFY(f.gnuplot != nullptr);  // "" where gnuplot has none: the plot says so
   static const double punkty[] = {0.0,   -0.0,   0.5,      -0.5,   1.0,    -1.0,  1.0000001, 2.5,
                                   -2.5,  7.25,   -7.25,    1e-300, 1e-310, 709.0, 710.0,     -710.0,
                                   1e300, -1e300, 123456.7, NaN,    Inf,    -Inf};

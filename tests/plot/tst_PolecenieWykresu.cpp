@@ -3,7 +3,13 @@
 // deletion of the script on every path, each failure with its messages, and
 // gnuplot's manual. A stand-in gnuplot on PATH records what it was given;
 // the last cases run the real gnuplot-qt on the X display.
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utime.h>
+
 #include <QAction>
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
@@ -15,13 +21,17 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
+#include <cmath>
 #include <csignal>
 
 #include "app/Etykieta.h"
 #include "app/TForm1.h"
+#include "plot/SprzatanieSkryptu.h"
 #include "plot/TForm2.h"
 #include "plot/UruchomienieProgramu.h"
+#include "plot/ZapisGnuplota.h"
 #include "wspolne/Pomocnicy.h"
 
 namespace {
@@ -156,6 +166,18 @@ class TestPolecenieWykresu : public QObject {
     Form1->BokilzmClick();
     QCOMPARE(Form1->ilzm, n);
     Form1->Ef->setText(funkcja);
+  }
+
+  // A course of the function in the field as long as the course keeps (a
+  // spiral of 100,000 points), as the last search.
+  void ZapiszDlugiPrzebieg() {
+    Form1->przebiegSzukania.Zacznij(Form1->ilzm, true);
+    for (int k = 0; k < 100000; ++k) {
+      const double t = k * 1e-3, r = 4.0 * std::exp(-t / 20.0);
+      const double x[2] = {r * std::cos(t), r * std::sin(t)};
+      Form1->przebiegSzukania.Dodaj(static_cast<std::uint64_t>(k + 1), r * r, 0.5, x);
+    }
+    Form1->funkcjaPrzebiegu = Form1->Ef->text();
   }
 
   static QStringList ArgumentyDla(const QString& nazwa) {
@@ -510,6 +532,235 @@ class TestPolecenieWykresu : public QObject {
              qPrintable(rejestr.teksty()[0]));
   }
 
+  // A function of the language that gnuplot has no counterpart of (a row of
+  // the table without a gnuplot name, made so here): the button gives the
+  // message at once; no file is made and nothing is started.
+  void funkcjaBezGnuplota() {
+    std::vector<wyrazenie::WpisFunkcji> tabela(std::begin(wyrazenie::Funkcje),
+                                               std::end(wyrazenie::Funkcje));
+    for (wyrazenie::WpisFunkcji& f : tabela)
+      if (std::string(f.nazwa) == "cosh") f.gnuplot = "";
+    UstawFunkcjeDlaWykresu(tabela);
+    UstawProblem(2, QStringLiteral("x1*cosh(x2) + cosh(x1)"));
+    RejestratorKomunikatow rejestr;
+    QTest::mouseClick(Form1->Brysujwykres, Qt::LeftButton);
+    UstawFunkcjeDlaWykresu({});
+    QCOMPARE(rejestr.teksty(),
+             QStringList{QStringLiteral("Wykresu nie można narysować: program gnuplot nie ma "
+                                        "funkcji „cosh”. Minimum tej funkcji można wyliczyć jak "
+                                        "zwykle.")});
+    QCOMPARE(rejestr.komunikaty[0].tytul, QString());
+    QCOMPARE(Form1->SBopbl->text(), QStringLiteral("wyrażenie OK"));
+    QVERIFY(Wywolania().isEmpty());
+    QVERIFY(QDir(tmp->path()).isEmpty());
+  }
+
+  // A gnuplot that is a wrapper script: it complains, starts a program of
+  // its own and lingers; both are ended with the process group.
+  void koniecZDziecmi() {
+    const QByteArray d = QFile::encodeName(bin->path());
+    ZapiszZastepce(QByteArray(), "sleep 300 &\necho $! > '" + d +
+                                     "/dziecko'\n"
+                                     "echo '\"'\"$2\"'\" line 5: undefined variable: abc' >&2\n"
+                                     "exec sleep 30\n");
+    UstawProblem(1, QStringLiteral("x1"));
+    RejestratorKomunikatow rejestr;
+    Form1->BrysujwykresClick();
+    const qint64 pid = PidOstatniegoProgramu();
+    QVERIFY(pid > 0);
+    doZakonczenia << pid;
+    QCOMPARE(rejestr.komunikaty.size(), 1);
+    const qint64 dziecko =
+        CzytajPlik(bin->filePath(QStringLiteral("dziecko"))).trimmed().toLongLong();
+    QVERIFY(dziecko > 0);
+    doZakonczenia << dziecko;
+    // Its own group, not the test's.
+    QTRY_VERIFY_WITH_TIMEOUT(ProcesZakonczony(pid), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(ProcesZakonczony(dziecko), 3000);
+  }
+
+  // The temporary directory on a full disk, made by a file-size limit in a
+  // child: with the search path (some hundred kB of script) the write comes
+  // short; the message of the script's closing follows, nothing is started
+  // and nothing is left. The child is this test alone, run again.
+  void pelnyDysk() {
+    if (qEnvironmentVariableIsSet("MINIM_TEST_PELNY_DYSK")) {
+      // The child: 64 kB at most per file.
+      struct rlimit granica {};
+      QCOMPARE(::getrlimit(RLIMIT_FSIZE, &granica), 0);
+      granica.rlim_cur = 64 * 1024;
+      QCOMPARE(::setrlimit(RLIMIT_FSIZE, &granica), 0);
+      UstawProblem(2, QStringLiteral("x1^2+x2^2"));
+      ZapiszDlugiPrzebieg();
+      Form1->Rysujdrogszukania1->trigger();
+      QVERIFY(Form1->RysujDroge());
+      RejestratorKomunikatow rejestr;
+      QTest::mouseClick(Form1->Brysujwykres, Qt::LeftButton);
+      QCOMPARE(rejestr.komunikaty.size(), 1);
+      const QString tekst = rejestr.komunikaty[0].tekst;
+      QVERIFY2(tekst.startsWith(QStringLiteral("Problem z zamknieciem pliku tymczasowego \"") +
+                                tmp->path() + QStringLiteral("/min")) &&
+                   tekst.endsWith(QStringLiteral("\" (PrepareFileForGnuplot())!")),
+               qPrintable(tekst));
+      QVERIFY(Wywolania().isEmpty());
+      QVERIFY2(QDir(tmp->path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+               qPrintable(PlikiMin().join(' ')));
+      return;
+    }
+    QProcess dziecko;
+    QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
+    srodowisko.insert(QStringLiteral("MINIM_TEST_PELNY_DYSK"), QStringLiteral("1"));
+    dziecko.setProcessEnvironment(srodowisko);
+    dziecko.setProcessChannelMode(QProcess::MergedChannels);
+    dziecko.start(QCoreApplication::applicationFilePath(), {"pelnyDysk"});
+    QVERIFY(dziecko.waitForFinished(60000));
+    const QByteArray wyjscie = dziecko.readAll();
+    QVERIFY2(dziecko.exitStatus() == QProcess::NormalExit && dziecko.exitCode() == 0,
+             wyjscie.constData());
+    QVERIFY2(wyjscie.contains("PASS   : TestPolecenieWykresu::pelnyDysk()"), wyjscie.constData());
+  }
+
+  // What a killed instance left in the temporary directory (the script and
+  // the error output, made here as the program makes them, an hour old) goes
+  // at the next start; a file that differs from them in name, owner, mode,
+  // age, content or kind stays.
+  void pozostawionePliki() {
+    const QDir d(tmp->path());
+    const QByteArray skrypt = PierwszyWierszSkryptu(2) + "set contour\r\nsplot x*y\r\n";
+    const QByteArray bledy = WyjscieBledow::Naglowek() + "gnuplot> splot x*y\n";
+    struct Plik {
+      const char* nazwa;
+      QByteArray tresc;
+      int tryb;
+      bool stary;
+      bool usuniety;
+    };
+    const Plik pliki[] = {
+        {"minAb3dE9", skrypt, 0600, true, true},
+        {"min0x1Y2z", PierwszyWierszSkryptu(1), 0600, true, true},
+        {"minQw7rT5.bledy", bledy, 0600, true, true},
+        {"minQw7rT6.bledy", WyjscieBledow::Naglowek(), 0600, true, true},
+        {"minAb3dE8", skrypt, 0600, false, false},                   // young: another instance's
+        {"minAb3dE7", skrypt, 0644, true, false},                    // another mode
+        {"minAb3dE6", "set title \"Inny\"\r\n", 0600, true, false},  // another content
+        {"minAb3dE5.bledy", "gnuplot> splot x*y\n", 0600, true, false},
+        {"minAb3dE", skrypt, 0600, true, false},  // another name
+        {"minAb3dE55", skrypt, 0600, true, false},
+        {"minAb3dE4.txt", skrypt, 0600, true, false},
+        {"maxAb3dE4", skrypt, 0600, true, false},
+    };
+    const qint64 godzineTemu = QDateTime::currentSecsSinceEpoch() - 3600;
+    auto Zrob = [&](const QString& sciezka, const QByteArray& tresc, int tryb, bool stary) {
+      QFile f(sciezka);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      QCOMPARE(f.write(tresc), tresc.size());
+      f.close();
+      QCOMPARE(::chmod(QFile::encodeName(sciezka).constData(), static_cast<mode_t>(tryb)), 0);
+      if (stary) {
+        struct utimbuf czas {};
+        czas.actime = czas.modtime = static_cast<time_t>(godzineTemu);
+        QCOMPARE(::utime(QFile::encodeName(sciezka).constData(), &czas), 0);
+      }
+    };
+    for (const Plik& p : pliki) Zrob(d.filePath(p.nazwa), p.tresc, p.tryb, p.stary);
+    // A link to a script, a script with a second name, and, as root, a
+    // script of another user.
+    QTemporaryDir inny(bin->filePath(QStringLiteral("innyXXXXXX")));
+    Zrob(inny.filePath("minCel123"), skrypt, 0600, true);
+    QVERIFY(QFile::link(inny.filePath("minCel123"), d.filePath("minLnk123")));
+    Zrob(d.filePath("minTwa123"), skrypt, 0600, true);
+    QCOMPARE(::link(QFile::encodeName(d.filePath("minTwa123")).constData(),
+                    QFile::encodeName(inny.filePath("drugaNazwa")).constData()),
+             0);
+    QStringList zostaja;
+    for (const Plik& p : pliki)
+      if (!p.usuniety) zostaja << QString::fromLatin1(p.nazwa);
+    zostaja << "minLnk123"
+            << "minTwa123";
+    if (::geteuid() == 0) {
+      Zrob(d.filePath("minObc123"), skrypt, 0600, true);
+      QCOMPARE(::chown(QFile::encodeName(d.filePath("minObc123")).constData(), 65534, 65534), 0);
+      zostaja << "minObc123";
+    }
+    QCOMPARE(UsunPozostawionePliki(), 4);
+    QStringList sa =
+        d.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    sa.sort();
+    zostaja.sort();
+    QCOMPARE(sa.join(' '), zostaja.join(' '));
+    QVERIFY(QFile::exists(inny.filePath("minCel123")));
+    for (const QString& n : sa) QFile::remove(d.filePath(n));
+  }
+
+  // On an X server of its own (1024 x 768, openbox where it is installed),
+  // as a user does it, with the program's windows shown (the child: this
+  // case run again with the row's tag):
+  // - 25 clicks on the button while the plot waits start one gnuplot;
+  // - a close of the window (Alt+F4 through the window manager, or Ctrl+X)
+  //   during that wait ends it at once: no message, no script left;
+  // - at a scale of 2 the real gnuplot-qt's window lies inside the screen.
+  void naEkranie_data() {
+    QTest::addColumn<QString>("skala");
+    QTest::newRow("klikniecia") << "1";
+    QTest::newRow("zamkniecie Alt+F4") << "1";
+    QTest::newRow("zamkniecie Ctrl+X") << "1";
+    QTest::newRow("okno gnuplota") << "2";
+  }
+  void naEkranie() {
+    QFETCH(QString, skala);
+    const QString wiersz = QString::fromLatin1(QTest::currentDataTag());
+    if (qEnvironmentVariableIsSet("MINIM_TEST_NA_EKRANIE")) {
+      NaEkranieDziecko(wiersz);
+      return;
+    }
+    for (const char* program : {"xvfb-run", "xdotool", "xwininfo"}) {
+      if (!QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty()) continue;
+      if (!qEnvironmentVariableIsEmpty("CI")) QFAIL(program);
+      QSKIP(program);
+    }
+    const bool wm = !QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty();
+    if (!wm && wiersz == QStringLiteral("zamkniecie Alt+F4")) QSKIP("openbox is not installed");
+    QProcess dziecko;
+    QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
+    for (const Zmienna& z : zachowane) {  // the environment the test started with
+      if (z.ustawiona)
+        srodowisko.insert(QString::fromLatin1(z.nazwa), QString::fromLocal8Bit(z.wartosc));
+      else
+        srodowisko.remove(QString::fromLatin1(z.nazwa));
+    }
+    srodowisko.insert(QStringLiteral("MINIM_TEST_NA_EKRANIE"), QStringLiteral("1"));
+    // On the xcb platform the keyboard's library hands strndup() names
+    // without a closing zero, which that check of AddressSanitizer reports.
+    srodowisko.insert(QStringLiteral("ASAN_OPTIONS"),
+                      srodowisko.value(QStringLiteral("ASAN_OPTIONS"))
+                          .replace(QStringLiteral("strict_string_checks=1"),
+                                   QStringLiteral("strict_string_checks=0")));
+    srodowisko.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    srodowisko.insert(QStringLiteral("QT_SCALE_FACTOR"), skala);
+    dziecko.setProcessEnvironment(srodowisko);
+    dziecko.setProcessChannelMode(QProcess::MergedChannels);
+    // A group of its own, so that a child that hangs goes with its X server.
+    dziecko.setChildProcessModifier([] { ::setsid(); });
+    struct KoniecGrupy {
+      QProcess& p;
+      ~KoniecGrupy() {
+        if (p.state() != QProcess::NotRunning) ::kill(-static_cast<pid_t>(p.processId()), SIGKILL);
+      }
+    } koniecGrupy{dziecko};
+    dziecko.start(QStringLiteral("xvfb-run"),
+                  {"-a", "-s", "-screen 0 1024x768x24", "sh", "-c",
+                   wm ? "openbox & sleep 1; exec \"$@\"" : "exec \"$@\"", "sh",
+                   QCoreApplication::applicationFilePath(), "naEkranie:" + wiersz});
+    QVERIFY(dziecko.waitForFinished(120000));
+    const QByteArray wyjscie = dziecko.readAll();
+    QVERIFY2(dziecko.exitStatus() == QProcess::NormalExit && dziecko.exitCode() == 0,
+             wyjscie.constData());
+    QVERIFY2(wyjscie.contains("PASS   : TestPolecenieWykresu::naEkranie(" + wiersz.toUtf8() + ")"),
+             wyjscie.constData());
+    for (const QByteArray& w : wyjscie.split('\n'))
+      if (w.startsWith("QINFO")) qInfo("%s", w.constData());
+  }
+
   // gnuplot's manual opens with the desktop's viewer where it is installed;
   // otherwise the message names the package.
   void pomocGnuplota() {
@@ -761,6 +1012,99 @@ class TestPolecenieWykresu : public QObject {
   }
 
  private:
+  // The cases of naEkranie, on the X server the parent started.
+  void NaEkranieDziecko(const QString& wiersz) {
+    auto xdotool = [](const QStringList& argumenty) {
+      return QProcess::execute(QStringLiteral("xdotool"), argumenty);
+    };
+    if (wiersz == QStringLiteral("okno gnuplota")) {
+      PRZYGOTUJ_PRAWDZIWY_GNUPLOT();
+      UstawProblem(2, QStringLiteral("x1*x2"));
+      Form1->show();
+      QVERIFY(QTest::qWaitForWindowExposed(Form1));
+      RejestratorKomunikatow rejestr;
+      QTest::mouseClick(Form1->Brysujwykres, Qt::LeftButton);
+      const qint64 pid = PidOstatniegoProgramu();
+      QVERIFY(pid > 0);
+      doZakonczenia << pid;
+      QVERIFY2(rejestr.komunikaty.isEmpty(), qPrintable(rejestr.teksty().join('|')));
+      const QStringList okna = CzekajNaOkna(1);
+      QCOMPARE(okna.size(), 1);
+      QTest::qWait(1500);  // placed by the window manager
+      const QString opis = Wyjscie(QStringLiteral("xwininfo"), {"-id", okna[0]});
+      auto pole = [&](const QString& nazwa) {
+        const qsizetype i = opis.indexOf(nazwa);
+        return i < 0 ? -1 : opis.mid(i + nazwa.size()).section('\n', 0, 0).trimmed().toInt();
+      };
+      const int x = pole(QStringLiteral("Absolute upper-left X:"));
+      const int y = pole(QStringLiteral("Absolute upper-left Y:"));
+      const int w = pole(QStringLiteral("Width:")), h = pole(QStringLiteral("Height:"));
+      // The window manager's frame around it, where there is one.
+      const QStringList ramka =
+          Wyjscie(QStringLiteral("xprop"), {"-id", okna[0], "_NET_FRAME_EXTENTS"})
+              .section('=', 1)
+              .split(',', Qt::SkipEmptyParts);
+      int l = 0, r = 0, g = 0, d = 0;
+      if (ramka.size() == 4) {
+        l = ramka[0].trimmed().toInt();
+        r = ramka[1].trimmed().toInt();
+        g = ramka[2].trimmed().toInt();
+        d = ramka[3].trimmed().toInt();
+      }
+      qInfo("gnuplot-qt window at %d,%d, %d x %d, frame %d %d %d %d", x, y, w, h, l, r, g, d);
+      QVERIFY(w > 200 && h > 150);
+      QVERIFY2(x - l >= 0 && y - g >= 0 && x + w + r <= 1024 && y + h + d <= 768, qPrintable(opis));
+      return;
+    }
+    // A gnuplot that never opens its script: the wait lasts its 5 s bound.
+    const QByteArray dir = QFile::encodeName(bin->path());
+    ZapiszPlik(bin->filePath(QStringLiteral("gnuplot")),
+               "#!/bin/sh\necho $$ >> '" + dir + "/starty'\nexec sleep 30\n");
+    UstawProblem(1, QStringLiteral("x1"));
+    Form1->show();
+    Form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    QTest::qWait(500);
+    RejestratorKomunikatow rejestr;
+    auto starty = [&] {
+      QList<qint64> wynik;
+      for (const QByteArray& w : CzytajPlik(bin->filePath(QStringLiteral("starty"))).split('\n'))
+        if (!w.isEmpty()) wynik << w.toLongLong();
+      return wynik;
+    };
+    if (wiersz == QStringLiteral("klikniecia")) {
+      const QPoint srodek = Form1->Brysujwykres->mapToGlobal(Form1->Brysujwykres->rect().center());
+      QProcess klikanie;
+      klikanie.start(QStringLiteral("sh"),
+                     {"-c", QStringLiteral("xdotool mousemove %1 %2; for i in $(seq 25); do "
+                                           "xdotool click 1; sleep 0.02; done")
+                                .arg(srodek.x())
+                                .arg(srodek.y())});
+      QElapsedTimer czas;
+      czas.start();
+      while (klikanie.state() != QProcess::NotRunning && czas.elapsed() < 30000) QTest::qWait(10);
+      QTest::qWait(6000);  // the wait, and whatever would come after it
+      doZakonczenia << starty();
+      QCOMPARE(starty().size(), 1);
+      QVERIFY2(rejestr.komunikaty.isEmpty(), qPrintable(rejestr.teksty().join('|')));
+      QVERIFY(PlikiMin().isEmpty());
+      return;
+    }
+    const QString klawisz = wiersz.endsWith(QStringLiteral("Alt+F4")) ? "alt+F4" : "ctrl+x";
+    QTimer::singleShot(400, [&] { xdotool({"key", klawisz}); });
+    QElapsedTimer czas;
+    czas.start();
+    QTest::mouseClick(Form1->Brysujwykres, Qt::LeftButton);
+    const qint64 trwalo = czas.elapsed();
+    doZakonczenia << starty();
+    QCOMPARE(starty().size(), 1);
+    QVERIFY2(trwalo < 2000, qPrintable(QString::number(trwalo)));
+    QVERIFY(!Form1->isVisible());
+    QVERIFY2(rejestr.komunikaty.isEmpty(), qPrintable(rejestr.teksty().join('|')));
+    QVERIFY(PlikiMin().isEmpty());
+    qInfo("closed by %s after %lld ms of the wait", qPrintable(klawisz), trwalo);
+  }
+
   // The plot windows of this case, once `ile` of them show (10 s at most).
   QStringList CzekajNaOkna(int ile) {
     QElapsedTimer czas;

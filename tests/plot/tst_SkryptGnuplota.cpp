@@ -10,9 +10,14 @@
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 
 #include "app/TForm1.h"
+#include "methods/ZapisPrzebiegu.h"
+#include "plot/DrogaSzukania.h"
 #include "plot/TForm2.h"
+#include "plot/ZapisGnuplota.h"
 #include "wspolne/Pomocnicy.h"
 
 namespace {
@@ -202,14 +207,13 @@ class TestSkryptGnuplota : public QObject {
         << QStringLiteral("0.5")
         << QByteArray(
                "$droga << EOD\r\n0 0 0.5\r\n0.5 0 0.25\r\n0.5 0.5 0\r\nEOD\r\n"
-               "set arrow 2 from first 0.5, first 0, graph -0.5 to first 0.5, first 0.5, graph "
-               "-0.5 nohead lw 1.5 lc rgb \"#c00000\" front\r\n"
-               "set arrow 1 from first 0, first 0, graph -0.5 to first 0.5, first 0, graph -0.5 "
-               "nohead lw 1.5 lc rgb \"#c00000\" front\r\n"
-               "set label 1 \"\" at first 0, first 0, graph -0.5 point pt 7 ps 1.5 lc rgb "
-               "\"#00a000\" front\r\n"
-               "set label 2 \"\" at first 0.5, first 0.5, graph -0.5 point pt 5 ps 1.5 lc rgb "
-               "\"#0000c0\" front\r\n")
+               "set style arrow 1 nohead lw 1.5 lc rgb \"#c00000\" front\r\n"
+               "set arrow 2 from 0.5, 0, graph -0.5 to 0.5, 0.5, graph -0.5 as 1\r\n"
+               "set arrow 1 from 0, 0, graph -0.5 to 0.5, 0, graph -0.5 as 1\r\n"
+               "set label 1 \"\" at 0, 0, graph -0.5 point pt 7 ps 1.5 lc rgb \"#00a000\" "
+               "front\r\n"
+               "set label 2 \"\" at 0.5, 0.5, graph -0.5 point pt 5 ps 1.5 lc rgb \"#0000c0\" "
+               "front\r\n")
         << QByteArray("splot [xrmin:xrmax] [yrmin:yrmax] (x-0.5)**2+(y-0.5)**2")
         << QByteArray(
                ", $droga using 1:2:3 with linespoints nocontours lw 2 pt 7 ps 0.6 lc rgb "
@@ -279,6 +283,101 @@ class TestSkryptGnuplota : public QObject {
     QCOMPARE(CzytajPlik(nazwa), szablon);
   }
 
+  // A course of a million accepted points: the path drawn keeps at most
+  // kNajwiecejPunktowDrogi of its rows, the first and the last among them,
+  // in order, each exactly as recorded, and the line through them stays
+  // within a small part of the path's extent from every row of the course.
+  void drogaDlugiegoPrzebiegu_data() {
+    QTest::addColumn<int>("n");
+    QTest::newRow("jedna zmienna") << 1;
+    QTest::newRow("dwie zmienne") << 2;
+  }
+  void drogaDlugiegoPrzebiegu() {
+    QFETCH(int, n);
+    ZapisPrzebiegu zapis;
+    zapis.Zacznij(n, true);
+    // A spiral that winds in towards (1, 1), f falling on the way.
+    constexpr int kroki = 1000000;
+    for (int k = 0; k < kroki; ++k) {
+      const double t = k * 1e-4, r = 4.0 * std::exp(-t / 20.0);
+      const double x[2] = {1 + r * std::cos(t), 1 + r * std::sin(t)};
+      zapis.Dodaj(static_cast<std::uint64_t>(3 * k + 1), n == 1 ? x[0] * x[0] : r * r, 0.5, x);
+    }
+    QVERIFY(zapis.Wiersze() > kNajwiecejPunktowDrogi);
+    QVERIFY(DrogaPrzerzedzona(zapis));
+    const QByteArray szablon = "set contour\r\nsplot [xrmin:xrmax] [yrmin:yrmax] x*y\r\n";
+    const QByteArray skrypt = SkryptZDroga(szablon, zapis, PrzedzialPodstawy{-5, 5, -5, 5});
+    QVERIFY2(skrypt.size() <= 500000, QByteArray::number(skrypt.size()).constData());
+
+    // The data block, row by row: a subsequence of the course.
+    const qsizetype od = skrypt.indexOf("$droga << EOD\r\n") + 15;
+    const QList<QByteArray> dane = skrypt.mid(od, skrypt.indexOf("EOD\r\n", od) - od).split('\n');
+    std::vector<std::size_t> wiersze;
+    std::size_t nastepny = 0;
+    for (const QByteArray& d : dane) {
+      if (d.trimmed().isEmpty()) continue;
+      const QList<QByteArray> pola = d.trimmed().split(' ');
+      QCOMPARE(pola.size(), n + 1);
+      while (nastepny < zapis.Wiersze() &&
+             !(pola[0].toDouble() == zapis.X(nastepny)[0] &&
+               (n == 1 || pola[1].toDouble() == zapis.X(nastepny)[1]) &&
+               pola[n].toDouble() == zapis.F(nastepny)))
+        ++nastepny;
+      QVERIFY2(nastepny < zapis.Wiersze(), d.constData());
+      wiersze.push_back(nastepny++);
+    }
+    QVERIFY(wiersze.size() <= kNajwiecejPunktowDrogi);
+    QVERIFY(wiersze.size() >= kNajwiecejPunktowDrogi / 2);
+    QCOMPARE(wiersze.front(), std::size_t(0));
+    QCOMPARE(wiersze.back(), zapis.Wiersze() - 1);
+    QCOMPARE(wiersze, PunktyDrogi(zapis));
+
+    // Every row of the course near the line through the kept ones: within
+    // 0.2% of the path's extent (8 in x1 and x2; f counts too).
+    double najdalej = 0;
+    for (std::size_t k = 0; k + 1 < wiersze.size(); ++k) {
+      const double* a = zapis.X(wiersze[k]);
+      const double* b = zapis.X(wiersze[k + 1]);
+      for (std::size_t i = wiersze[k] + 1; i < wiersze[k + 1]; ++i) {
+        const double* p = zapis.X(i);
+        const double dx = b[0] - a[0], dy = n == 2 ? b[1] - a[1] : 0;
+        const double px = p[0] - a[0], py = n == 2 ? p[1] - a[1] : 0;
+        const double d2 = dx * dx + dy * dy;
+        const double t = d2 > 0 ? std::clamp((px * dx + py * dy) / d2, 0.0, 1.0) : 0.0;
+        najdalej = std::max(najdalej, std::hypot(px - t * dx, py - t * dy));
+      }
+    }
+    QVERIFY2(najdalej <= 0.002 * 8, QByteArray::number(najdalej).constData());
+    // One arrow per step on the base plane, the last point the final one.
+    if (n == 2) {
+      QCOMPARE(skrypt.count("set arrow "), static_cast<qsizetype>(wiersze.size() - 1));
+      QVERIFY(skrypt.contains(QByteArray("every ::") + QByteArray::number(wiersze.size() - 1) +
+                              "::" + QByteArray::number(wiersze.size() - 1)));
+    }
+  }
+
+  // The path on the base plane is cut to the plotted box; the start and the
+  // final point are marked only inside it. Without numbers for the box, as
+  // recorded.
+  void drogaPrzycietaDoPrzedzialu() {
+    ZapisPrzebiegu zapis;
+    zapis.Zacznij(2, false);
+    const double punkty[][2] = {{-10, 0}, {0, 0}, {0, 10}, {7, 12}};
+    std::uint64_t obl = 0;
+    for (const auto& p : punkty) zapis.Dodaj(++obl, 1.0, 0, p);
+    const QByteArray szablon = "splot x*y\r\n";
+    const QByteArray przyciety = SkryptZDroga(szablon, zapis, PrzedzialPodstawy{5, -5, -5, 5});
+    QVERIFY2(przyciety.contains("set arrow 2 from 0, 0, graph -0.5 to 0, 5, graph -0.5 as 1\r\n"),
+             przyciety.constData());
+    QVERIFY(przyciety.contains("set arrow 1 from -5, 0, graph -0.5 to 0, 0, graph -0.5 as 1\r\n"));
+    QVERIFY(!przyciety.contains("set arrow 3 "));
+    QVERIFY(!przyciety.contains("set label"));
+    const QByteArray caly = SkryptZDroga(szablon, zapis);
+    QVERIFY(caly.contains("set arrow 3 from 0, 10, graph -0.5 to 7, 12, graph -0.5 as 1\r\n"));
+    QVERIFY(caly.contains("set label 1 \"\" at -10, 0, graph -0.5"));
+    QVERIFY(caly.contains("set label 2 \"\" at 7, 12, graph -0.5"));
+  }
+
   // Three variables are never drawn with a path, whatever the option says.
   void drogaTylkoDlaJednejIDwochZmiennych() {
     UstawProblem(3);
@@ -331,21 +430,21 @@ class TestSkryptGnuplota : public QObject {
     QTest::newRow("wielkie litery") << "X1^2"
                                     << "X1**2";
     QTest::newRow("potega potegi") << "2^3^2"
-                                   << "2**3**2";
+                                   << "2.0**3**2";
     QTest::newRow("obok siebie") << "x1x1x2^^"
                                  << "xxy****";
     QTest::newRow("x21") << "x21"
                          << "y1";
     QTest::newRow("x3 bez zmian") << "x3 + exp(1)"
-                                  << "x3 + exp(1)";
+                                  << "x3 + exp(1.0)";
     QTest::newRow("pusty") << ""
                            << "";
     // Every division one of doubles: gnuplot divides whole numbers as whole
     // numbers.
     QTest::newRow("1/2") << "1/2"
-                         << "1*1.0/2";
+                         << "1.0*1.0/2.0";
     QTest::newRow("x1/(x2+1)") << "x1/(x2+1)"
-                               << "x*1.0/(y+1)";
+                               << "x*1.0/(y+1.0)";
     QTest::newRow("a/b/c") << "a/b/c"
                            << "a*1.0/b*1.0/c";
     QTest::newRow("ceil/ceil") << "ceil(x1)/ceil(x2)"
@@ -353,23 +452,57 @@ class TestSkryptGnuplota : public QObject {
     // Leading zeros go (gnuplot reads 010 as octal); the digits of names,
     // fractions and exponents stay.
     QTest::newRow("010*x1") << "010*x1"
-                            << "10*x";
+                            << "10.0*x";
     QTest::newRow("0.5") << "0.5"
                          << "0.5";
     QTest::newRow("zera") << "0+00+007.5-0e5+00.25"
-                          << "0+0+7.5-0e5+0.25";
+                          << "0.0+0.0+7.5-0e5+0.25";
     QTest::newRow("ulamek i wykladnik") << ".05+1.007+2e-007+3E+010"
                                         << ".05+1.007+2e-007+3E+010";
     QTest::newRow("nazwy z cyframi") << "log10(x1)+x10+y007"
                                      << "log10(x)+x0+y007";
     QTest::newRow("zera po dzialaniach") << "(08)*-09/ 010^02"
-                                         << "(8)*-9*1.0/ 10**2";
+                                         << "(8.0)*-9.0*1.0/ 10.0**2";
+    // Whole numbers as reals, so that no power of them wraps in gnuplot's
+    // 64-bit integers; the whole exponent of a power stays whole, so that a
+    // power of a negative base stays real there.
+    QTest::newRow("potegi calkowite") << "100000^4*x1^2 + 7^23 - 2^62"
+                                      << "100000.0**4*x**2 + 7.0**23 - 2.0**62";
+    QTest::newRow("wykladnik w nawiasach") << "x1^(2) + x1^-(3) + x1^ - 2 + x1^((4))"
+                                           << "x**(2) + x**-(3) + x** - 2 + x**((4))";
+    QTest::newRow("wykladnik z dzialaniem") << "x1^(2+1) + x1^(1/2) + x1^(2)*3"
+                                            << "x**(2.0+1.0) + x**(1.0*1.0/2.0) + x**(2)*3.0";
+    QTest::newRow("wykladnik rzeczywisty") << "x1^2.0 + x1^1e2 + 2^.5"
+                                           << "x**2.0 + x**1e2 + 2.0**.5";
   }
 
   void tlumaczenie() {
     QFETCH(QString, funkcja);
     QFETCH(QString, dlaGnuplota);
     QCOMPARE(TForm1::TranslateForGnuplot(funkcja), dlaGnuplota);
+  }
+
+  // The names of functions and constants come from the gnuplot column of the
+  // language's table: a function named otherwise there is so named on the
+  // plot; one without a name there is reported, not written.
+  void nazwyZTabeli() {
+    std::vector<wyrazenie::WpisFunkcji> tabela(std::begin(wyrazenie::Funkcje),
+                                               std::end(wyrazenie::Funkcje));
+    for (wyrazenie::WpisFunkcji& f : tabela) {
+      if (std::string(f.nazwa) == "log") f.gnuplot = "ln_g";
+      if (std::string(f.nazwa) == "sinh" || std::string(f.nazwa) == "ceil") f.gnuplot = "";
+    }
+    UstawFunkcjeDlaWykresu(tabela);
+    const QString tekst = TForm1::TranslateForGnuplot(QStringLiteral("log(x1)+log10(x2)+pi*x1"));
+    const QStringList bez = FunkcjeBezGnuplota(
+        QStringLiteral("ceil(x1)+x1sinh+2e5+sinh(1)+cosh(x1)*sinh(x2)+ceil(2)+log(x1)"));
+    UstawFunkcjeDlaWykresu({});
+    QCOMPARE(tekst, QStringLiteral("ln_g(x)+log10(y)+pi*x"));
+    QCOMPARE(bez, (QStringList{"ceil", "sinh"}));
+    QCOMPARE(FunkcjeBezGnuplota(QStringLiteral("sinh(x1)+ceil(x1)")), QStringList());
+    QCOMPARE(KomunikatFunkcjiBezGnuplota({"ceil", "sinh"}),
+             QStringLiteral("Wykresu nie można narysować: program gnuplot nie ma funkcji „ceil”, "
+                            "„sinh”. Minimum tej funkcji można wyliczyć jak zwykle."));
   }
 
   // A new, empty file of the owner only, named min... in TMPDIR.

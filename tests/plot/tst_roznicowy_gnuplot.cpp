@@ -16,7 +16,9 @@
 #include <limits>
 
 #include "app/TForm1.h"
+#include "evaluator/KodWyrazenia.h"
 #include "evaluator/ObliczanieWyrazenia.h"
+#include "plot/ZapisGnuplota.h"
 #include "wspolne/Zmienne.h"
 
 namespace {
@@ -30,9 +32,9 @@ enum class Roznica {
   // floor and ceil return whole numbers of 64 bits in gnuplot: beyond about
   // 9.2e18 it has no value.
   DuzaCalkowita,
-  // Whole numbers of up to 19 digits are exact in gnuplot and rounded to a
-  // double in the evaluator: where such numbers cancel, the two differ.
-  Cyfr19,
+  // A whole power of such a result is worked out in those integers too, and
+  // wraps beyond about 9.2e18.
+  PotegaCalkowita,
 };
 
 struct Przypadek {
@@ -68,7 +70,15 @@ const Przypadek przypadki[] = {
     {"przepelnienie", "exp(400*x1) + sinh(400*x1)", 1},
     // Numbers beyond the whole numbers of gnuplot.
     {"floor duzy", "floor(x1*1e19)", 1, Roznica::DuzaCalkowita},
-    {"19 cyfr", "1243881027*1082526257*3 - 4039601616934877817 + x1", 1, Roznica::Cyfr19},
+    {"potega floor", "floor(x1*1e6)^3 + ceil(x2)^2", 2, Roznica::PotegaCalkowita},
+    // Whole numbers go to gnuplot as reals: no power of them wraps in its
+    // 64-bit integers, and numbers of 19 digits are rounded as here.
+    {"19 cyfr", "1243881027*1082526257*3 - 4039601616934877817 + x1", 1},
+    {"potega 100000", "100000^4*x1^2", 1},
+    {"7 do 23", "7^23+x1", 1},
+    {"2 do 62", "2^62*x1", 1},
+    {"potegi w wykladniku", "2^3^2*x1 + 3^(2+1) + x1^(1+1) - (x1-x2)^(3) + 10^-(2)*x2^-2", 2},
+    {"duze liczby", "99999999999999999999*x1 + 123456789012345678901234567890/x2", 2},
     // The examples of the "Przykłady" button.
     {"przyklad 1", "sin(x1)", 1},
     {"przyklad 2", "x1*cos(x1)", 1},
@@ -186,6 +196,20 @@ class TestRoznicowyGnuplot : public QObject {
     for (const Przypadek& p : przypadki)
       QTest::newRow(p.nazwa) << QString::fromUtf8(p.wyrazenie) << p.n
                              << static_cast<int>(p.roznica);
+    // Every row of the language's table, under the name its gnuplot column
+    // gives: a name gnuplot does not know fails here.
+    for (const wyrazenie::WpisFunkcji& f : wyrazenie::Funkcje) {
+      const QString nazwa = QString::fromLatin1(f.nazwa);
+      QTest::addRow("tabela %s", f.nazwa)
+          << nazwa + QStringLiteral("(x1) - 3*") + nazwa + QStringLiteral("(x2/2-x1)") << 2
+          << static_cast<int>(Roznica::Zadna);
+    }
+    for (const wyrazenie::WpisStalej& c : wyrazenie::Stale) {
+      const QString nazwa = QString::fromLatin1(c.nazwa);
+      QTest::addRow("tabela %s", c.nazwa)
+          << nazwa + QStringLiteral("*x1 + ") + nazwa + QStringLiteral("^2/x2") << 2
+          << static_cast<int>(Roznica::Zadna);
+    }
   }
 
   void zgodnosc() {
@@ -197,6 +221,13 @@ class TestRoznicowyGnuplot : public QObject {
     Zmienne zmienne(n);
     ObliczanieWyrazenia parser;
     QCOMPARE(zmienne.Parsuj(parser, wyrazenie.toStdString()), 0);
+    // A function whose gnuplot column is empty is never handed to gnuplot:
+    // the plot command says it cannot be drawn (tests/plot/tst_PolecenieWykresu).
+    const QStringList bezGnuplota = FunkcjeBezGnuplota(wyrazenie);
+    if (!bezGnuplota.isEmpty()) {
+      QVERIFY(!KomunikatFunkcjiBezGnuplota(bezGnuplota).isEmpty());
+      QSKIP(qPrintable(QStringLiteral("gnuplot has no ") + bezGnuplota.join(' ')));
+    }
 
     const QList<QList<double>> punkty = Punkty(n);
     const QString dlaGnuplota = TForm1::TranslateForGnuplot(wyrazenie);
@@ -230,7 +261,7 @@ class TestRoznicowyGnuplot : public QObject {
         ++roznic;
         continue;
       }
-      if (dozwolona == Roznica::Cyfr19 && !std::isnan(g) && !Zgodne(v, g)) {
+      if (dozwolona == Roznica::PotegaCalkowita && !Zgodne(v, g) && std::fabs(v) > 9.2e18) {
         ++roznic;
         continue;
       }
