@@ -19,6 +19,7 @@
 #include "app/Rozmieszczenie.h"
 #include "app/TekstyLiczbQt.h"
 #include "app/WyborPliku.h"
+#include "plot/DrogaSzukania.h"
 
 namespace {
 
@@ -191,6 +192,14 @@ void OknoPrzebiegu::Odswiez(const QString& opis) {
                    .arg(zapis.Pominiete());
     else
       tekst += QLatin1Char('.');
+    // The path on the plot of a function of one or two variables.
+    if (zapis.Zmienne() <= 2 && DrogaPrzerzedzona(zapis))
+      tekst += QStringLiteral(
+                   "\nDroga szukania na wykresie funkcji jest przerzedzona: rysowanych jest "
+                   "%1 z %2 wierszy (pierwszy, ostatni i te, w których droga najbardziej "
+                   "skręca).")
+                   .arg(kNajwiecejPunktowDrogi)
+                   .arg(zapis.Wiersze());
     Lopis->setText(tekst);
   }
   BzapiszCSV->setEnabled(!zapis.Pusty());

@@ -122,6 +122,7 @@ class TestOknoPrzebiegu : public QObject {
     QVERIFY2(przebieg()->Lopis->text().contains(QStringLiteral("Wierszy: 5.")),
              qPrintable(przebieg()->Lopis->text()));
     QVERIFY(przebieg()->Lopis->text().contains(QStringLiteral("(x1-3)^2")));
+    QVERIFY(!przebieg()->Lopis->text().contains(QStringLiteral("przerzedz")));
     QVERIFY(przebieg()->BzapiszCSV->isEnabled());
 
     // Numbers as the program writes them; Gauss-Seidel has no step column
@@ -250,6 +251,10 @@ class TestOknoPrzebiegu : public QObject {
     QVERIFY2(opis.contains(QStringLiteral("Wierszy: %1 z 300001 zapisanych; %2 pominięto")
                                .arg(z.Wiersze())
                                .arg(z.Pominiete())),
+             qPrintable(opis));
+    QVERIFY2(opis.contains(QStringLiteral("Droga szukania na wykresie funkcji jest "
+                                          "przerzedzona: rysowanych jest 2000 z %1 wierszy")
+                               .arg(z.Wiersze())),
              qPrintable(opis));
     QCOMPARE(przebieg()->Tprzebieg->model()->rowCount(), int(z.Wiersze()));
     QCOMPARE(Komorka(int(z.Wiersze()) - 1, 0), QStringLiteral("300001"));
