@@ -207,7 +207,8 @@ class TestOknoPrzebiegu : public QObject {
     QCOMPARE(dane->at(4)->key, 18.0);
     QCOMPARE(dane->at(4)->value, fMin);
     // The choice stays for the next run.
-    LiczHookaJeevesa(funkcja);
+    QTest::mouseClick(okno()->Blicz, Qt::LeftButton);
+    QCOMPARE(wykres->graph(0)->data()->size(), 5);
     QCOMPARE(int(wykres->yAxis->scaleType()), int(QCPAxis::stLinear));
     QTest::keyClick(skala, Qt::Key_Up);
     QCOMPARE(wykres->yAxis->label(), opisOsi);
