@@ -203,7 +203,14 @@ void OknoPrzebiegu::Odswiez(const QString& opis) {
     Lopis->setText(tekst);
   }
   BzapiszCSV->setEnabled(!zapis.Pusty());
-  RysujWykres();
+  // A hidden window draws its chart when it is shown again, and meanwhile
+  // holds no points of a course that is gone.
+  if (isVisible()) {
+    RysujWykres();
+  } else {
+    Wykres->graph(0)->data()->clear();
+    wykresDoNarysowania = true;
+  }
 }
 
 // f against the number of evaluations, both on logarithmic axes with ticks
@@ -212,6 +219,7 @@ void OknoPrzebiegu::Odswiez(const QString& opis) {
 // there), or, as the user chooses, a linear axis shows f. Values that are
 // not finite are left out.
 void OknoPrzebiegu::RysujWykres() {
+  wykresDoNarysowania = false;
   const std::size_t ile = zapis.Wiersze();
   double fMin = HUGE_VAL;
   for (std::size_t i = 0; i < ile; ++i)
@@ -273,6 +281,11 @@ void OknoPrzebiegu::RysujWykres() {
   }
   Wykres->yAxis->setRange(yMin, yMax);
   Wykres->replot(QCustomPlot::rpQueuedReplot);
+}
+
+void OknoPrzebiegu::showEvent(QShowEvent* zdarzenie) {
+  QWidget::showEvent(zdarzenie);
+  if (wykresDoNarysowania) RysujWykres();
 }
 
 // As many ticks as the labels leave room for at the chart's present size.

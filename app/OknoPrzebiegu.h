@@ -5,7 +5,8 @@
 // (no., evaluations, f, τ, x1 … xn), as a chart of f against the number of
 // evaluations (both axes logarithmic; the axis of f linear as the user
 // chooses), and "Zapisz CSV…", which writes the rows to a file.
-// Modeless; it shows whatever the course holds when Odswiez is called.
+// Modeless; it shows whatever the course holds when Odswiez is called (the
+// chart of a hidden window when it is shown).
 
 #include <QAbstractTableModel>
 #include <QSharedPointer>
@@ -57,11 +58,15 @@ class OknoPrzebiegu : public QWidget {
   QPushButton* BzapiszCSV = nullptr;
   ModelPrzebiegu* model = nullptr;
 
+ protected:
+  void showEvent(QShowEvent* zdarzenie) override;
+
  private:
   void RysujWykres();
   void UstawLiczbePodzialek();
   const ZapisPrzebiegu& zapis;
   QSharedPointer<PodzialkaLogQcp> podzialkaX, podzialkaY;
+  bool wykresDoNarysowania = false;
 };
 
 // Writes the rows as CSV into `nazwa` through a temporary file in the same

@@ -154,6 +154,22 @@ class TestOknoPrzebiegu : public QObject {
     QCOMPARE(przebieg()->Wykres->graph(0)->data()->size(), 0);
   }
 
+  // A closed window holds no points of the chart; it draws the latest run
+  // when it is opened again.
+  void closedWindowDrawsWhenOpened() {
+    LiczHookaJeevesa(QStringLiteral("(x1-3)^2+1"));
+    Otworz();
+    QCOMPARE(przebieg()->Wykres->graph(0)->data()->size(), 5);
+    przebieg()->close();
+    okno()->Ef->setText(QStringLiteral("(x1-3)^2+2"));
+    QTest::mouseClick(okno()->Blicz, Qt::LeftButton);
+    QCOMPARE(przebieg()->Wykres->graph(0)->data()->size(), 0);
+    Otworz();
+    const auto dane = przebieg()->Wykres->graph(0)->data();
+    QCOMPARE(dane->size(), 5);
+    QCOMPARE(dane->at(0)->value, 11.0);
+  }
+
   // f over the evaluations on logarithmic axes; where f reaches 0 or goes
   // below, f − f_min with f_min named (the rows at f_min have no point),
   // or, chosen from the keyboard, f itself on a linear axis.
