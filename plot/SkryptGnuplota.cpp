@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QString>
+#include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "app/Komunikat.h"
 #include "app/TForm1.h"
@@ -210,16 +212,75 @@ bool Wykladnik(const QString& tekst, qsizetype poczatek, qsizetype koniec) {
   return nawiasy == 0;
 }
 
+// Whether the whole number `tekst[poczatek, koniec)` is, or ends, the base of
+// a power that gnuplot's 64-bit integers could get wrong: "**" after it,
+// with only blanks and closing parentheses between; except a power written
+// as a plain tower of whole numbers right after it (2**3**2) whose value is
+// at most 2^53, which gnuplot's integers give exactly, as the evaluator's
+// doubles do.
+bool PodstawaPotegi(const QString& tekst, qsizetype poczatek, qsizetype koniec) {
+  qsizetype j = koniec;
+  bool nawias = false;
+  while (j < tekst.size() && (tekst[j] == QLatin1Char(' ') || tekst[j] == QLatin1Char(')'))) {
+    nawias = true;
+    ++j;
+  }
+  if (j + 1 >= tekst.size() || tekst[j] != QLatin1Char('*') || tekst[j + 1] != QLatin1Char('*'))
+    return false;
+  if (nawias) return true;
+  std::vector<double> wieza;
+  while (j + 1 < tekst.size() && tekst[j] == QLatin1Char('*') && tekst[j + 1] == QLatin1Char('*')) {
+    qsizetype k = j + 2;
+    while (k < tekst.size() && Cyfra(tekst[k])) ++k;
+    if (k == j + 2) return true;  // a sign, a parenthesis, a name: not a plain tower
+    wieza.push_back(QStringView(tekst).mid(j + 2, k - j - 2).toDouble());
+    j = k;
+  }
+  if (j < tekst.size() && (tekst[j] == QLatin1Char('.') || tekst[j] == QLatin1Char('e') ||
+                           tekst[j] == QLatin1Char('E') || ZnakNazwy(tekst[j])))
+    return true;
+  constexpr double kDokladne = 9007199254740992.0;  // 2^53
+  double wykladnik = wieza.back();
+  for (std::size_t k = wieza.size() - 1; k-- > 0;) {
+    wykladnik = std::pow(wieza[k], wykladnik);
+    if (!(wykladnik <= kDokladne)) return true;
+  }
+  const double podstawa = QStringView(tekst).mid(poczatek, koniec - poczatek).toDouble();
+  return !(std::pow(podstawa, wykladnik) <= kDokladne);
+}
+
+// Whether the whole number that ends at `koniec` is multiplied by another
+// whole number (no fraction, no exponent) right after it ("*", blanks around it allowed): gnuplot
+// multiplies them in 64-bit integers, which wrap; made a real, the first
+// factor makes the product one of doubles.
+bool CzynnikIloczynuCalkowitego(const QString& tekst, qsizetype koniec) {
+  qsizetype j = koniec;
+  while (j < tekst.size() && tekst[j] == QLatin1Char(' ')) ++j;
+  if (j >= tekst.size() || tekst[j] != QLatin1Char('*')) return false;
+  ++j;
+  if (j < tekst.size() && tekst[j] == QLatin1Char('*')) return false;
+  while (j < tekst.size() && tekst[j] == QLatin1Char(' ')) ++j;
+  const qsizetype cyfry = j;
+  while (j < tekst.size() && Cyfra(tekst[j])) ++j;
+  return j > cyfry &&
+         !(j < tekst.size() && (tekst[j] == QLatin1Char('.') || tekst[j] == QLatin1Char('e') ||
+                                tekst[j] == QLatin1Char('E')));
+}
+
 // The names and numbers of a text that the three passes have put into
 // gnuplot's notation:
 // - a function or constant of the language gets its name in gnuplot, from
 //   the language's table (other names, x and y among them, stay);
 // - every number loses its leading zeros: gnuplot reads 010 as the octal 8,
 //   and 08 not at all (010 -> 10, 007.5 -> 7.5; 0 and 0.5 stay);
-// - a whole number gets ".0", unless it is the exponent of a power: gnuplot
-//   works out whole numbers in 64-bit integers and lets a power of them wrap
-//   (100000**4 is 7766279631452241920 there), while a whole exponent keeps
-//   a power of a negative base real.
+// - a whole number that is the base of a power gets ".0", unless it is
+//   itself the exponent of a power or the power is exact in 64-bit
+//   integers: gnuplot works out whole numbers in 64-bit integers and lets a
+//   power of them wrap (100000**4 is 7766279631452241920 there) or cut
+//   (2**-1 is 0), while a whole exponent keeps a power of a negative base
+//   real; so does a whole number multiplied by another one right after it
+//   (gnuplot's integer products wrap too). Every other number stays as
+//   written.
 QString NazwyILiczby(const QString& tekst) {
   QString wynik;
   wynik.reserve(tekst.size() + tekst.size() / 4);
@@ -261,7 +322,9 @@ QString NazwyILiczby(const QString& tekst) {
         i = j;
       }
     }
-    if (calkowita && !Wykladnik(tekst, poczatek, i)) wynik += QStringLiteral(".0");
+    if (calkowita && !Wykladnik(tekst, poczatek, i) &&
+        (PodstawaPotegi(tekst, poczatek, i) || CzynnikIloczynuCalkowitego(tekst, i)))
+      wynik += QStringLiteral(".0");
   }
   return wynik;
 }

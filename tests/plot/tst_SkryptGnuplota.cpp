@@ -430,21 +430,21 @@ class TestSkryptGnuplota : public QObject {
     QTest::newRow("wielkie litery") << "X1^2"
                                     << "X1**2";
     QTest::newRow("potega potegi") << "2^3^2"
-                                   << "2.0**3**2";
+                                   << "2**3**2";
     QTest::newRow("obok siebie") << "x1x1x2^^"
                                  << "xxy****";
     QTest::newRow("x21") << "x21"
                          << "y1";
     QTest::newRow("x3 bez zmian") << "x3 + exp(1)"
-                                  << "x3 + exp(1.0)";
+                                  << "x3 + exp(1)";
     QTest::newRow("pusty") << ""
                            << "";
     // Every division one of doubles: gnuplot divides whole numbers as whole
     // numbers.
     QTest::newRow("1/2") << "1/2"
-                         << "1.0*1.0/2.0";
+                         << "1*1.0/2";
     QTest::newRow("x1/(x2+1)") << "x1/(x2+1)"
-                               << "x*1.0/(y+1.0)";
+                               << "x*1.0/(y+1)";
     QTest::newRow("a/b/c") << "a/b/c"
                            << "a*1.0/b*1.0/c";
     QTest::newRow("ceil/ceil") << "ceil(x1)/ceil(x2)"
@@ -452,26 +452,36 @@ class TestSkryptGnuplota : public QObject {
     // Leading zeros go (gnuplot reads 010 as octal); the digits of names,
     // fractions and exponents stay.
     QTest::newRow("010*x1") << "010*x1"
-                            << "10.0*x";
+                            << "10*x";
     QTest::newRow("0.5") << "0.5"
                          << "0.5";
     QTest::newRow("zera") << "0+00+007.5-0e5+00.25"
-                          << "0.0+0.0+7.5-0e5+0.25";
+                          << "0+0+7.5-0e5+0.25";
     QTest::newRow("ulamek i wykladnik") << ".05+1.007+2e-007+3E+010"
                                         << ".05+1.007+2e-007+3E+010";
     QTest::newRow("nazwy z cyframi") << "log10(x1)+x10+y007"
                                      << "log10(x)+x0+y007";
     QTest::newRow("zera po dzialaniach") << "(08)*-09/ 010^02"
-                                         << "(8.0)*-9.0*1.0/ 10.0**2";
-    // Whole numbers as reals, so that no power of them wraps in gnuplot's
-    // 64-bit integers; the whole exponent of a power stays whole, so that a
-    // power of a negative base stays real there.
-    QTest::newRow("potegi calkowite") << "100000^4*x1^2 + 7^23 - 2^62"
-                                      << "100000.0**4*x**2 + 7.0**23 - 2.0**62";
+                                         << "(8)*-9*1.0/ 10**2";
+    // The base of a power as a real, so that no power of whole numbers wraps
+    // or is cut in gnuplot's 64-bit integers, unless that power is exact
+    // there (a plain tower up to 2^53); the whole exponent of a power stays
+    // whole, so that a power of a negative base stays real there.
+    QTest::newRow("potegi calkowite") << "100000^4*x1^2 + 7^23 - 2^62 + 2^53 + 3^3^3"
+                                      << "100000.0**4*x**2 + 7.0**23 - 2.0**62 + 2**53 + 3**3**3";
+    QTest::newRow("potegi dokladne") << "2^10 + 1^99999 + 0^400 + 10^15 + 10^16"
+                                     << "2**10 + 1**99999 + 0**400 + 10**15 + 10.0**16";
+    QTest::newRow("podstawa w nawiasach") << "(7)^23 + (-2)^3 + (x1+2)^2 + 2 ^ 3"
+                                          << "(7.0)**23 + (-2.0)**3 + (x+2.0)**2 + 2.0 ** 3";
+    QTest::newRow("wykladnik nie wprost") << "2^-1 + 10^-(2) + 2^(3) + 2^x1 + 4^0.5 + 3^3^x2"
+                                          << "2.0**-1 + 10.0**-(2) + 2.0**(3) + 2.0**x + "
+                                             "4.0**0.5 + 3.0**3**y";
+    QTest::newRow("iloczyny calkowite") << "1243881027*1082526257*3 + 2 * 3 + 2*x1 + x1*3*4"
+                                        << "1243881027.0*1082526257.0*3 + 2.0 * 3 + 2*x + x*3.0*4";
     QTest::newRow("wykladnik w nawiasach") << "x1^(2) + x1^-(3) + x1^ - 2 + x1^((4))"
                                            << "x**(2) + x**-(3) + x** - 2 + x**((4))";
     QTest::newRow("wykladnik z dzialaniem") << "x1^(2+1) + x1^(1/2) + x1^(2)*3"
-                                            << "x**(2.0+1.0) + x**(1.0*1.0/2.0) + x**(2)*3.0";
+                                            << "x**(2+1) + x**(1*1.0/2) + x**(2)*3";
     QTest::newRow("wykladnik rzeczywisty") << "x1^2.0 + x1^1e2 + 2^.5"
                                            << "x**2.0 + x**1e2 + 2.0**.5";
   }

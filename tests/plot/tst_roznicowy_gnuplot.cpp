@@ -71,12 +71,14 @@ const Przypadek przypadki[] = {
     // Numbers beyond the whole numbers of gnuplot.
     {"floor duzy", "floor(x1*1e19)", 1, Roznica::DuzaCalkowita},
     {"potega floor", "floor(x1*1e6)^3 + ceil(x2)^2", 2, Roznica::PotegaCalkowita},
-    // Whole numbers go to gnuplot as reals: no power of them wraps in its
-    // 64-bit integers, and numbers of 19 digits are rounded as here.
+    // Whole bases of powers and whole factors of whole products go to
+    // gnuplot as reals: none of them wraps or is cut in its 64-bit integers,
+    // and numbers of 19 digits are rounded as here.
     {"19 cyfr", "1243881027*1082526257*3 - 4039601616934877817 + x1", 1},
     {"potega 100000", "100000^4*x1^2", 1},
     {"7 do 23", "7^23+x1", 1},
     {"2 do 62", "2^62*x1", 1},
+    {"podstawy i czynniki", "2^-1*x1 + (7)^23 + 1243881027 * 1082526257 * x1 + 2^3^3", 1},
     {"potegi w wykladniku", "2^3^2*x1 + 3^(2+1) + x1^(1+1) - (x1-x2)^(3) + 10^-(2)*x2^-2", 2},
     {"duze liczby", "99999999999999999999*x1 + 123456789012345678901234567890/x2", 2},
     // The examples of the "Przykłady" button.
