@@ -6,10 +6,10 @@
 // method with a changing step, the step. Plain C++.
 //
 // Memory is bounded: at most `najwiecej` rows are kept. Until that many have
-// come, every row is kept. Then the block is thinned, and from
-// then on a row is kept when it is the first, the last, or the first whose
-// count of evaluations falls into a new part of either of two divisions of
-// the counts:
+// come, every row is kept. Then the block is thinned, and from then on a row
+// is kept when it is the first, the last, or the first whose count of
+// evaluations falls into a new part of either of two divisions of the
+// counts:
 //  - an even one, into stretches of 2^s evaluations (KluczLiniowy), so that
 //    the rows kept are spread evenly over the evaluations;
 //  - a logarithmic one (KluczLog): each doubling of the count [2^e, 2^(e+1))
@@ -29,9 +29,10 @@
 // rows (the bits of the count), f, the step where there is one, and x1 ...
 // xn; their counts of evaluations apart, in a block of their own, so that a
 // thinning reads 8 bytes of each row. A row comes always to the place after
-// the last kept one, and stays there as the last row until the next comes, unless it is
-// one to keep; the place then moves on by a row. The block has that one
-// place more than the rows it keeps. Until the first thinning every row is
+// the last kept one and stays there as the last row until the next comes,
+// unless it is one to keep; the place then moves on by a row. The block has
+// that one place more than the rows it keeps, and is taken whole when the
+// course starts. Until the first thinning every row is
 // one to keep, and the common path of Dodaj is the stores of the row, a
 // comparison, a step of the place and a countdown to the next row that needs
 // more (the block full); after it, the stores and a comparison of the
