@@ -6,7 +6,56 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "app/FunkcjeTestowe.h"
 #include "app/Rozmieszczenie.h"
+#include "app/TekstyLiczbQt.h"
+
+namespace {
+
+// The page of the resources, with the table of the test functions formed
+// from the program's own table where the page marks its place.
+class StronaPomocy : public QTextBrowser {
+ public:
+  using QTextBrowser::QTextBrowser;
+  QVariant loadResource(int typ, const QUrl& adres) override {
+    QVariant tresc = QTextBrowser::loadResource(typ, adres);
+    if (typ != QTextDocument::HtmlResource) return tresc;
+    QString html = tresc.typeId() == QMetaType::QByteArray ? QString::fromUtf8(tresc.toByteArray())
+                                                           : tresc.toString();
+    html.replace(QStringLiteral("<!--FUNKCJE_TESTOWE-->"), OknoPomocy::TabelaFunkcjiTestowych());
+    return html;
+  }
+};
+
+QString Punkt(const std::vector<double>& x) {
+  QStringList t;
+  for (double v : x) t << QTekstZLiczby(v);
+  return QStringLiteral("(") + t.join(QStringLiteral(", ")) + QStringLiteral(")");
+}
+
+}  // namespace
+
+QString OknoPomocy::TabelaFunkcjiTestowych() {
+  QString html = QStringLiteral(
+      "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n"
+      "<tr><th>funkcja</th><th>n</th><th>wzór</th><th>start</th><th>minimum</th>"
+      "<th>źródło</th></tr>\n");
+  for (const FunkcjaTestowa& f : FunkcjeTestowe()) {
+    QStringList minima;
+    for (const MinimumZnane& m : f.minima)
+      minima << Punkt(m.punkt) + QStringLiteral(", f = ") + QTekstZLiczby(m.wartosc);
+    html += QStringLiteral(
+                "<tr><td>%1</td><td>%2</td><td><tt>%3</tt></td><td>%4</td><td>%5</td>"
+                "<td>%6</td></tr>\n")
+                .arg(QString::fromUtf8(f.nazwa))
+                .arg(f.n)
+                .arg(QString::fromUtf8(f.wzor).toHtmlEscaped())
+                .arg(Punkt(f.start))
+                .arg(minima.join(QStringLiteral("<br>")))
+                .arg(QString::fromUtf8(f.zrodlo));
+  }
+  return html + QStringLiteral("</table>\n");
+}
 
 OknoPomocy::OknoPomocy(QWidget* wlasciciel) : QWidget(wlasciciel, Qt::Window) {
   // The page lives in the resources of the static core library, which the
@@ -15,7 +64,7 @@ OknoPomocy::OknoPomocy(QWidget* wlasciciel) : QWidget(wlasciciel, Qt::Window) {
   setObjectName(QStringLiteral("OknoPomocy"));
   setWindowTitle(QStringLiteral("Pomoc do parsera wyrażeń arytmetycznych"));
   setAttribute(Qt::WA_QuitOnClose, false);
-  przegladarka = new QTextBrowser(this);
+  przegladarka = new StronaPomocy(this);
   przegladarka->setOpenExternalLinks(false);
   przegladarka->setSource(QUrl(QStringLiteral("qrc:/pomoc/wyrazenia.html")));
   auto* uklad = new QVBoxLayout(this);

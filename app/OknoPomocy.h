@@ -5,6 +5,7 @@
 // the program, shown modeless; one window for the whole run. Escape closes
 // it.
 
+#include <QString>
 #include <QWidget>
 
 class QKeyEvent;
@@ -17,6 +18,8 @@ class OknoPomocy : public QWidget {
   // Shows the window (created on first use) and brings it to the front.
   static OknoPomocy* Pokaz(QWidget* wlasciciel);
   QTextBrowser* przegladarka = nullptr;
+  // The table of the test functions as the page shows it (HTML).
+  static QString TabelaFunkcjiTestowych();
 
  protected:
   void keyPressEvent(QKeyEvent* zdarzenie) override;

@@ -4,7 +4,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -15,19 +17,24 @@
 #include <QValidator>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <new>
 #include <string>
 
+#include "app/FunkcjeTestowe.h"
 #include "app/Komunikat.h"
+#include "app/OknoLimitu.h"
 #include "app/OknoPomocy.h"
+#include "app/OknoPorownania.h"
 #include "app/OknoPrzebiegu.h"
 #include "app/Rozmieszczenie.h"
 #include "app/TekstyLiczbQt.h"
 #include "app/Uklad.h"
 #include "methods/GaussSeidel.h"
 #include "methods/HookJeeves.h"
+#include "plot/TForm2.h"
 
 TForm1* Form1 = nullptr;
 
@@ -125,6 +132,9 @@ TForm1::TForm1(QWidget* owner) : QMainWindow(owner) {
 TForm1::~TForm1() {
   delete oknoPrzebiegu;  // it reads przebiegSzukania
   oknoPrzebiegu = nullptr;
+  delete oknoPorownania;  // it reads the problem's fields
+  oknoPorownania = nullptr;
+
   delete metoda;
   metoda = nullptr;
   ZwolnijZmienne();
@@ -217,6 +227,8 @@ void TForm1::ZbudujFormularz() {
   Lwartf->setPalette(niebo);
   Bodnowa = przycisk("Bodnowa", 552, 192, 121, 25, QStringLiteral("Od nowa (zmień il. zm.)"));
   Lwynik = etykieta("Lwynik", 48, 232, QString(), 23);
+  Lkoszt = etykieta("Lkoszt", 48, 232, QString(), kWysokoscCzcionki);
+  Lkoszt->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
   SBopbl = new PasekStanu(this);
   SBopbl->setObjectName(QStringLiteral("SBopbl"));
@@ -229,7 +241,8 @@ void TForm1::ZbudujFormularz() {
         static_cast<QWidget*>(Blicz), static_cast<QWidget*>(Ltau), static_cast<QWidget*>(Etau),
         static_cast<QWidget*>(Lbeta), static_cast<QWidget*>(Ebeta), static_cast<QWidget*>(Lepsilon),
         static_cast<QWidget*>(Eepsilon), static_cast<QWidget*>(Lwartf),
-        static_cast<QWidget*>(Bodnowa), static_cast<QWidget*>(Lwynik)})
+        static_cast<QWidget*>(Bodnowa), static_cast<QWidget*>(Lwynik),
+        static_cast<QWidget*>(Lkoszt)})
     w->hide();
 
   // Keyboard focus order of the form; start-point fields follow in the order
@@ -275,6 +288,19 @@ void TForm1::ZbudujMenu() {
   HookaJeevsa1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
   GaussaSeidla1 = pozycja(Metoda1, "GaussaSeidla1", QStringLiteral("Gaussa-Seidla"),
                           &TForm1::GaussaSeidla1Click);
+  Metoda1->addSeparator();
+  Porownaniemetod1 = pozycja(Metoda1, "Porownaniemetod1", QStringLiteral("Porównanie metod…"),
+                             &TForm1::Porownaniemetod1Click);
+  Porownaniemetod1->setEnabled(false);
+
+  Funkcjetestowe1 = menuBar()->addMenu(QStringLiteral("&Funkcje testowe"));
+  Funkcjetestowe1->setObjectName(QStringLiteral("Funkcjetestowe1"));
+  const std::vector<FunkcjaTestowa>& funkcje = FunkcjeTestowe();
+  for (int i = 0; i < static_cast<int>(funkcje.size()); ++i) {
+    QAction* a = Funkcjetestowe1->addAction(QString::fromUtf8(funkcje[i].nazwa));
+    a->setObjectName(QStringLiteral("FunkcjaTestowa%1").arg(i + 1));
+    connect(a, &QAction::triggered, this, [this, i] { FunkcjaTestowa1Click(i); });
+  }
 
   Opcje1 = menuBar()->addMenu(QStringLiteral("Opcje"));
   Opcje1->setObjectName(QStringLiteral("Opcje1"));
@@ -286,6 +312,8 @@ void TForm1::ZbudujMenu() {
                                &TForm1::Rysujdrogszukania1Click);
   Rysujdrogszukania1->setCheckable(true);
   Rysujdrogszukania1->setChecked(false);
+  Limitobliczen1 = pozycja(Opcje1, "Limitobliczen1", QStringLiteral("Limit obliczeń…"),
+                           &TForm1::Limitobliczen1Click);
 
   Pomoc1 = menuBar()->addMenu(QStringLiteral("P&omoc"));
   Pomoc1->setObjectName(QStringLiteral("Pomoc1"));
@@ -313,6 +341,11 @@ void TForm1::PodlaczKlawisze(QLineEdit* pole, void (TForm1::*naKlawiszNacis)(QCh
 }
 
 bool TForm1::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
+  if (zdarzenie->type() == QEvent::Resize && przewijanie && obiekt == przewijanie->viewport()) {
+    // A result that wraps follows the window's width.
+    if (Lwynik->SzerokoscZawijania() > 0 && !Lwynik->isHidden()) DopasujFormularz();
+    return false;
+  }
   if (zdarzenie->type() == QEvent::Wheel && przewijanie && obiekt == przewijanie->viewport()) {
     // A form that is wider than the window but not taller moves sideways
     // under the wheel.
@@ -359,12 +392,41 @@ bool TForm1::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
   return true;
 }
 
+namespace {
+// Room kept free beyond the right and bottom edge of the form's controls.
+constexpr int kMarginesFormularza = 8;
+}  // namespace
+
 void TForm1::DopasujFormularz() {
+  DopasujWynik();
   // The form scrolls when its visible controls reach beyond the window.
   QRect zakres;
   for (QWidget* w : formularz->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
     if (!w->isHidden()) zakres |= w->geometry();
-  formularz->setMinimumSize(zakres.right() + 8, zakres.bottom() + 8);
+  formularz->setMinimumSize(zakres.right() + kMarginesFormularza,
+                            zakres.bottom() + kMarginesFormularza);
+}
+
+void TForm1::DopasujWynik() {
+  // The result of ten or more variables is read downwards: its lines wrap
+  // at the window's width (the signature line after its commas), so that
+  // every coordinate and the value are in sight with the form scrolled to
+  // its left edge. Only a number wider than the window itself needs the
+  // form scrolled sideways. Fewer variables keep one label line per text
+  // line, sized to the text.
+  if (ilzm < 10) {
+    Lwynik->UstawSzerokoscZawijania(0);
+    return;
+  }
+  const QFontMetrics miara = Lwynik->fontMetrics();
+  int najdluzszeSlowo = 0;
+  for (const QString& wiersz : Lwynik->text().split(QLatin1Char('\n')))
+    for (const QString& slowo : wiersz.split(QLatin1Char(' ')))
+      najdluzszeSlowo = std::max(najdluzszeSlowo, miara.horizontalAdvance(slowo));
+  Lwynik->UstawSzerokoscZawijania(
+      std::max(najdluzszeSlowo + 2 * Lwynik->margin() + 2,
+               przewijanie->viewport()->width() - Lwynik->x() - kMarginesFormularza));
+  PolozKoszt();
 }
 
 // ---------------------------------------------------------------------------
@@ -448,6 +510,7 @@ void TForm1::BokilzmClick() {
     Lfop->setText(podpis);
 
     metoda->OKilzm();
+    Porownaniemetod1->setEnabled(true);
     DopasujFormularz();
   } catch (const std::bad_alloc&) {
     // Back to the number-of-variables state it was in, with what was made
@@ -484,6 +547,10 @@ void TForm1::BodnowaClick() {
   Lwartf->hide();
   Lwynik->setText(QString());
   Lwynik->hide();
+  Lkoszt->setText(QString());
+  Lkoszt->hide();
+  Porownaniemetod1->setEnabled(false);
+  if (oknoPorownania != nullptr) oknoPorownania->hide();
 
   ZwolnijZmienne();
   if (Edynx != nullptr) {
@@ -557,7 +624,9 @@ void TForm1::BliczClick() {
   try {
     if (CzytajPunktStartowy() && SprawdzWyrazenie() && PokazWartoscStartowa()) {
       Bodnowa->show();
+      metoda->szukano = false;
       metoda->WyliczMinimum();
+      if (metoda->szukano) PokazKoszt();
     }
   } catch (const std::bad_alloc&) {
     PokazBrakPamieci();
@@ -683,6 +752,14 @@ void TForm1::closeEvent(QCloseEvent* zdarzenie) {
     zdarzenie->ignore();
     return;
   }
+  if (oknoPorownania != nullptr && oknoPorownania->Szuka()) {
+    // The same for a run of the comparison window, which closes the window
+    // when its run returns.
+    zamknijPoSzukaniu = true;
+    oknoPorownania->Przerwij();
+    zdarzenie->ignore();
+    return;
+  }
   zamknijPoSzukaniu = false;
   QMainWindow::closeEvent(zdarzenie);
 }
@@ -734,8 +811,11 @@ void TForm1::PrzebiegZmieniony() {
   if (oknoPrzebiegu == nullptr) return;
   try {
     QString opis;
-    if (!przebiegSzukania.Pusty())
+    if (!przebiegSzukania.Pusty()) {
       opis = Lnazwametody->text() + QStringLiteral(", f = ") + funkcjaPrzebiegu;
+      // What that search cost, as below its result.
+      if (!Lkoszt->text().isEmpty()) opis += QStringLiteral("\n") + Lkoszt->text();
+    }
     oknoPrzebiegu->Odswiez(opis);
   } catch (const std::bad_alloc&) {
     PokazBrakPamieci();
@@ -745,4 +825,95 @@ void TForm1::PrzebiegZmieniony() {
 bool TForm1::RysujDroge() const {
   return Rysujdrogszukania1->isChecked() && !przebiegSzukania.Pusty() && (ilzm == 1 || ilzm == 2) &&
          przebiegSzukania.Zmienne() == ilzm && funkcjaPrzebiegu == Ef->text();
+}
+
+// ---------------------------------------------------------------------------
+// Limit of evaluations, test functions, the cost of a search
+
+void TForm1::Limitobliczen1Click() {
+  if (oknoLimitu == nullptr) {
+    oknoLimitu = new OknoLimitu(this);
+    connect(oknoLimitu, &QDialog::accepted, this, [this] { limitObliczen = oknoLimitu->Limit(); });
+  }
+  oknoLimitu->Pokaz(limitObliczen);
+  oknoLimitu->show();
+  oknoLimitu->raise();
+  oknoLimitu->activateWindow();
+}
+
+void TForm1::FunkcjaTestowa1Click(int nr) {
+  const FunkcjaTestowa& f = FunkcjeTestowe().at(static_cast<std::size_t>(nr));
+  if (metoda != nullptr && metoda->Szuka()) return;
+  if (ilzm != 0) BodnowaClick();
+  Eilzm->setText(QString::number(f.n));
+  BokilzmClick();
+  if (ilzm != f.n) return;  // out of memory: the window said so
+  Ef->setText(QString::fromUtf8(f.wzor));
+  for (int i = 0; i < f.n; ++i)
+    Edynx[i]->setText(QTekstZLiczby(f.start[static_cast<std::size_t>(i)]));
+  if (Form2 != nullptr && f.n <= 2) {
+    Form2->Edit1->setText(QTekstZLiczby(f.xmin));
+    Form2->Edit2->setText(QTekstZLiczby(f.xmax));
+    Form2->Edit3->setText(QTekstZLiczby(f.ymin));
+    Form2->Edit4->setText(QTekstZLiczby(f.ymax));
+  }
+  nrFunkcjiTestowej = nr;
+  Ef->setFocus();
+}
+
+int TForm1::FunkcjaTestowaProblemu() const {
+  if (nrFunkcjiTestowej < 0) return -1;
+  const FunkcjaTestowa& f = FunkcjeTestowe().at(static_cast<std::size_t>(nrFunkcjiTestowej));
+  if (ilzm != f.n || Ef->text() != QString::fromUtf8(f.wzor)) return -1;
+  return nrFunkcjiTestowej;
+}
+
+QString TForm1::TekstKosztu(const KosztSzukania& koszt, double odleglosc) {
+  QString tekst = QStringLiteral("obliczenia: %1, iteracje: %2, końcowe τ: %3, koniec: %4")
+                      .arg(koszt.obliczenia)
+                      .arg(koszt.iteracje)
+                      .arg(QTekstZLiczby(koszt.tau))
+                      .arg(QString::fromUtf8(TekstPowodu(koszt.powod)));
+  if (!std::isnan(odleglosc))
+    tekst +=
+        QStringLiteral("\nodległość od najbliższego znanego minimum: ") + QTekstZLiczby(odleglosc);
+  return tekst;
+}
+
+void TForm1::PokazKoszt() {
+  const KosztSzukania& koszt = metoda->koszt;
+  double odleglosc = std::numeric_limits<double>::quiet_NaN();
+  const int nr = FunkcjaTestowaProblemu();
+  // The value table holds the point shown, when one was.
+  if (nr >= 0 && koszt.powod != PowodKonca::ZmienPunktStartowy)
+    odleglosc =
+        OdlegloscOdMinimum(FunkcjeTestowe()[static_cast<std::size_t>(nr)], wartosciZmiennych);
+  Lkoszt->setText(TekstKosztu(koszt, odleglosc));
+  Lkoszt->adjustSize();
+  Lwynik->adjustSize();
+  PolozKoszt();
+  Lkoszt->show();
+}
+
+void TForm1::PolozKoszt() {
+  // Below the result, whose height depends on n and, wrapped, on the
+  // window's width.
+  Lkoszt->move(Lwynik->x(), Lwynik->geometry().bottom() + 8);
+}
+
+// ---------------------------------------------------------------------------
+// Comparison of methods
+
+void TForm1::Porownaniemetod1Click() {
+  if (ilzm < 1 || (metoda != nullptr && metoda->Szuka())) return;
+  try {
+    if (oknoPorownania == nullptr) oknoPorownania = new OknoPorownania(this);
+    oknoPorownania->NowyProblem();
+  } catch (const std::bad_alloc&) {
+    PokazBrakPamieci();
+    return;
+  }
+  oknoPorownania->show();
+  oknoPorownania->raise();
+  oknoPorownania->activateWindow();
 }

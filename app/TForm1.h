@@ -9,11 +9,13 @@
 #include <QHash>
 #include <QList>
 #include <QMainWindow>
-#include <QStringList>
 #include <QString>
+#include <QStringList>
+#include <cstdint>
 
 #include "app/Etykieta.h"
 #include "evaluator/ObliczanieWyrazenia.h"
+#include "methods/Przebieg.h"
 #include "methods/ZapisPrzebiegu.h"
 
 class QAction;
@@ -23,6 +25,8 @@ class QMenu;
 class QPushButton;
 class QScrollArea;
 class MetodaMinim;
+class OknoLimitu;
+class OknoPorownania;
 class OknoPrzebiegu;
 
 class TForm1 : public QMainWindow {
@@ -54,6 +58,7 @@ class TForm1 : public QMainWindow {
   Etykieta* Lwartf = nullptr;
   QPushButton* Bodnowa = nullptr;
   Etykieta* Lwynik = nullptr;
+  Etykieta* Lkoszt = nullptr;  // below the result: what the last search cost and why it ended
   PasekStanu* SBopbl = nullptr;
 
   QMenu* Plik1 = nullptr;
@@ -61,10 +66,13 @@ class TForm1 : public QMainWindow {
   QMenu* Metoda1 = nullptr;
   QAction* HookaJeevsa1 = nullptr;
   QAction* GaussaSeidla1 = nullptr;
+  QAction* Porownaniemetod1 = nullptr;  // enabled while a problem is set up
+  QMenu* Funkcjetestowe1 = nullptr;     // one item per row of FunkcjeTestowe()
   QMenu* Opcje1 = nullptr;
   QAction* Opcjewykresu1 = nullptr;
   QAction* Przebiegszukania1 = nullptr;
   QAction* Rysujdrogszukania1 = nullptr;  // checkable, off at start
+  QAction* Limitobliczen1 = nullptr;
   QMenu* Pomoc1 = nullptr;
   QAction* Oprogramie1 = nullptr;
   QAction* Pomocdoparserawyraearytmetycznych1 = nullptr;
@@ -150,6 +158,35 @@ class TForm1 : public QMainWindow {
   double skalaX = 1.0;
   int X(int jednostki) const { return qRound(jednostki * skalaX); }
 
+  // The most evaluations a search may make before it stops as "Przerwij"
+  // stops it; 0 (at start): no limit. Set in "Opcje -> Limit obliczeń".
+  std::uint64_t limitObliczen = 0;
+  void Limitobliczen1Click();
+  OknoLimitu* oknoLimitu = nullptr;  // made on first use
+
+  // --- Test functions ---
+  // Sets the problem up as the user would: back to the number of variables
+  // if needed, n and "OK", the function, the start point, the plot ranges.
+  void FunkcjaTestowa1Click(int nr);
+  // The row of the test function that the problem is, or -1: the one last
+  // chosen, while n and the function text are still its own.
+  int FunkcjaTestowaProblemu() const;
+  int nrFunkcjiTestowej = -1;
+
+  // --- What the last search cost ---
+  // The line below the result, after every compute that searched.
+  void PokazKoszt();
+  void PolozKoszt();  // puts it below the result again
+  // Its text for a cost, and the distance of the result to the nearest known
+  // minimum (NaN: not a test function, or no result).
+  static QString TekstKosztu(const KosztSzukania& koszt, double odleglosc);
+
+  // --- Comparison of methods ---
+  void Porownaniemetod1Click();
+  OknoPorownania* oknoPorownania = nullptr;  // made on first use
+  // True when a close of the window waits for a search to end.
+  bool CzekaNaZamkniecie() const { return zamknijPoSzukaniu; }
+
   // The message shown instead of a crash when memory runs out.
   void PokazBrakPamieci();
 
@@ -187,6 +224,7 @@ class TForm1 : public QMainWindow {
   void PodlaczKlawisze(QLineEdit* pole, void (TForm1::*naKlawiszNacis)(QChar&),
                        void (TForm1::*naKlawiszDol)(int, Qt::KeyboardModifiers));
   void DopasujFormularz();
+  void DopasujWynik();
   bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
 };
 

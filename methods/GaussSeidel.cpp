@@ -40,13 +40,11 @@ bool GaussSeidel::CzytajParametry() {
   return true;
 }
 
-// Flattened: the core and the run's object become one function, so the
-// run's counters stay in registers.
-[[gnu::flatten]] szukanie::Koniec GaussSeidel::Szukaj() {
+szukanie::Koniec GaussSeidel::Szukaj() {
   // Every sweep starts over at x1, so its trials change the first terms of
   // a sum and would re-add nearly all of it: the whole evaluation is faster.
-  return Uruchom(false, [&](auto& cel) {
-    return szukanie::GaussSeidel(cel, static_cast<std::size_t>(Form1->ilzm), tau);
+  return Uruchom([&](StanPrzebiegu& s, WlascicielPrzebiegu& w, const ZrodloPrzebiegu& z) {
+    return przebieg::GaussSeidel(s, w, z, tau);
   });
 }
 
@@ -55,6 +53,8 @@ bool GaussSeidel::WyliczMinimum() {
   // The search starts from the start point that the compute command has
   // just read into the value table, and works there.
   const szukanie::Koniec koniec = Szukaj();
+  koszt = KosztGaussSeidel(Stan(), koniec, tau);
+  szukano = true;
   const Punkt x(Form1->wartosciZmiennych, Form1->wartosciZmiennych + Form1->ilzm);
   if (koniec == szukanie::Koniec::Przerwano)
     PokazPrzerwanyWynik(x);

@@ -81,20 +81,21 @@ bool HookJeeves::KrokPrzesuwa(const Punkt& punkt, double krok) {
   return szukanie::KrokPrzesuwa(punkt.data(), punkt.size(), krok);
 }
 
-// Flattened: the core and the run's object become one function, so the
-// run's counters stay in registers.
-[[gnu::flatten]] szukanie::Koniec HookJeeves::Szukaj(Punkt& wynik) {
+szukanie::Koniec HookJeeves::Szukaj(Punkt& wynik) {
   // A sweep tries the coordinates in order, each once or twice, so on a
   // long sum a trial re-adds half the terms on average.
-  return Uruchom(true, [&](auto& cel) {
-    return szukanie::HookeJeeves(cel, static_cast<std::size_t>(ilzm), punktStartowy.data(), tau,
-                                 beta, epsilon, wynik);
+  return Uruchom([&](StanPrzebiegu& s, WlascicielPrzebiegu& w, const ZrodloPrzebiegu& z) {
+    return przebieg::HookeJeeves(s, w, z, &przyrostowe, punktStartowy.data(), tau, beta, epsilon,
+                                 wynik);
   });
 }
 
 bool HookJeeves::SzukajMinimum() {
   Punkt wynik;
-  switch (Szukaj(wynik)) {
+  const szukanie::Koniec koniec = Szukaj(wynik);
+  koszt = KosztHookeJeeves(Stan(), koniec, tau, epsilon);
+  szukano = true;
+  switch (koniec) {
     case szukanie::Koniec::ZmienPunktStartowy:
       PokazKomunikat(QStringLiteral("Zmień punkt startowy."), QStringLiteral("Komunikat metody"));
       return false;

@@ -26,17 +26,16 @@ double MetodaMinim::WartoscFunkcji(const double* punkt) {
   TForm1* okno = Form1;
   std::copy_n(punkt, okno->ilzm, okno->wartosciZmiennych);
   const double wartosc = okno->parser.WartoscWyrazenia();
-  if (okno->parser.komunikatBledu != nullptr) ZglosBladWykonania(wartosc);
+  if (okno->parser.komunikatBledu != nullptr) BladWykonania();
   ++liczbaObliczen;
   if (wartosc < najlepszaWartosc) najlepszaWartosc = wartosc;
   return wartosc;
 }
 
-double MetodaMinim::ZglosBladWykonania(double wartosc) {
+void MetodaMinim::BladWykonania() {
   TForm1* okno = Form1;
   okno->SBopbl->setText(okno->RaportBleduWykonania());
   okno->Lwartf->setText(QStringLiteral("ERR"));
-  return wartosc;
 }
 
 void MetodaMinim::PokazWynik(const double* punkt) {
@@ -58,10 +57,17 @@ void MetodaMinim::PokazWynik(const double* punkt) {
 void MetodaMinim::PokazPrzerwanyWynik(const Punkt& punkt) {
   const std::uint64_t przed = liczbaObliczen;
   PokazWynik(punkt);
-  Form1->SBopbl->setText(
-      QStringLiteral("Szukanie przerwane przez użytkownika po %1 obliczeniach wartości funkcji; "
-                     "pokazano najlepszy punkt osiągnięty do tej pory.")
-          .arg(przed));
+  if (stan.limitOsiagniety)
+    Form1->SBopbl->setText(
+        QStringLiteral("Szukanie zatrzymane po %1 obliczeniach wartości funkcji (limit obliczeń "
+                       "%2); pokazano najlepszy punkt osiągnięty do tej pory.")
+            .arg(przed)
+            .arg(stan.limit));
+  else
+    Form1->SBopbl->setText(
+        QStringLiteral("Szukanie przerwane przez użytkownika po %1 obliczeniach wartości funkcji; "
+                       "pokazano najlepszy punkt osiągnięty do tej pory.")
+            .arg(przed));
 }
 
 void MetodaMinim::PrzerwijSzukanie() {
@@ -72,34 +78,37 @@ void MetodaMinim::PrzerwijSzukanie() {
     przerwano = true;
 }
 
-MetodaMinim::Zrodlo MetodaMinim::ZrodloPrzebiegu() const {
+ZrodloPrzebiegu MetodaMinim::Zrodlo() const {
   return {&Form1->parser, Form1->wartosciZmiennych, Form1->ilzm, &Form1->przebiegSzukania};
 }
 
 void MetodaMinim::RozpocznijPrzebieg() {
-  // A new course, on the function as it was compiled for this run; first,
-  // as it may run out of memory before anything else has changed.
-  Form1->przebiegSzukania.Zacznij(Form1->ilzm, krokDoPokazania != nullptr);
+  // The course of this run is that of the function as it was compiled for it.
   Form1->funkcjaPrzebiegu = Form1->Ef->text();
+  stan.limit = Form1->limitObliczen;
+  stan.krok = krokDoPokazania;
   wTrakcie = true;
   przerwano = false;
   liczbaObliczen = 0;
   najlepszaWartosc = HUGE_VAL;
-  poczatek = Zegar::now();
-  ostatnieZdarzenia = poczatek;
-  ostatnieOdswiezenie = poczatek;
+  ostatnieZdarzenia = Zegar::now();
+  ostatnieOdswiezenie = ostatnieZdarzenia;
 }
 
 void MetodaMinim::ZakonczPrzebieg() {
-  czasPrzebiegu = Zegar::now() - poczatek;
+  liczbaObliczen = stan.obliczenia;
+  najlepszaWartosc = stan.najlepsza;
+  czasPrzebiegu = stan.czas;
   wTrakcie = false;
   ZamknijOknoPostepu();
 }
 
-double MetodaMinim::SprawdzPostep(double wartosc) {
-  const Zegar::time_point teraz = Zegar::now();
+void MetodaMinim::Postep(const StanPrzebiegu& s) {
+  const Zegar::time_point teraz = s.poczatek + s.czas;
+  liczbaObliczen = s.obliczenia;
+  najlepszaWartosc = s.najlepsza;
   if (!oknoPostepu) {
-    if (teraz - poczatek < kOpoznienieOkna) return wartosc;
+    if (s.czas < kOpoznienieOkna) return;
     // While it is open no other command can reach the tables the search
     // works on; "Koniec" (Ctrl+X) closes the main window from over it too.
     oknoPostepu = std::make_unique<OknoPostepu>(Form1);
@@ -119,7 +128,6 @@ double MetodaMinim::SprawdzPostep(double wartosc) {
     ostatnieZdarzenia = teraz;
     QApplication::processEvents();
   }
-  return wartosc;
 }
 
 void MetodaMinim::ZamknijOknoPostepu() {

@@ -175,11 +175,16 @@ class TestMalpa : public QObject {
 
   // --- The actions the user may take now ---
 
+  // A control of the window itself or of its progress window; the other
+  // windows of the main window (comparison, limit) are not driven here.
+  static bool ZTegoOkna(QWidget* w, QWidget* okno) {
+    return w->window() == okno || qobject_cast<OknoPostepu*>(w->window()) != nullptr;
+  }
   QList<QPushButton*> Przyciski(QWidget* okno) {
     QList<QPushButton*> wynik;
     if (okno == nullptr || !okno->isVisible()) return wynik;
     for (QPushButton* b : okno->findChildren<QPushButton*>())
-      if (b->isVisible() && !b->objectName().isEmpty()) wynik << b;
+      if (b->isVisible() && !b->objectName().isEmpty() && ZTegoOkna(b, okno)) wynik << b;
     return wynik;
   }
   QList<QLineEdit*> Pola(QWidget* okno) {
@@ -187,7 +192,8 @@ class TestMalpa : public QObject {
     if (okno == nullptr || !okno->isVisible()) return wynik;
     // Keys reach only a field that can have the focus.
     for (QLineEdit* e : okno->findChildren<QLineEdit*>())
-      if (e->isVisible() && e->isEnabled() && !e->objectName().isEmpty()) wynik << e;
+      if (e->isVisible() && e->isEnabled() && !e->objectName().isEmpty() && ZTegoOkna(e, okno))
+        wynik << e;
     return wynik;
   }
   QList<QAction*> PozycjeMenu() {

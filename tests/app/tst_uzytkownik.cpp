@@ -6,9 +6,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QFile>
 #include <QFontMetrics>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -20,8 +22,13 @@
 #include <QWheelEvent>
 #include <functional>
 
+#include "app/FunkcjeTestowe.h"
+#include "app/OknoLimitu.h"
+#include "app/OknoPorownania.h"
 #include "app/OknoPrzebiegu.h"
 #include "app/TForm1.h"
+#include "app/TekstyLiczb.h"
+#include "app/TekstyLiczbQt.h"
 #include "plot/TForm2.h"
 #include "plot/UruchomienieProgramu.h"
 #include "wspolne/Okno.h"
@@ -244,6 +251,33 @@ const QList<Polecenie>& Polecenia() {
        [](OknoTestowe& t) -> QObject* { return t.okno->Rysujdrogszukania1; },
        [](OknoTestowe& t) { WybierzZMenu(t.okno, t.okno->Rysujdrogszukania1); },
        [](OknoTestowe& t) { QVERIFY(t.okno->Rysujdrogszukania1->isChecked()); }},
+      // The comparison window opens on the problem set up.
+      {"Porownaniemetod1", Rozwiaz1,
+       [](OknoTestowe& t) -> QObject* { return t.okno->Porownaniemetod1; },
+       [](OknoTestowe& t) { WybierzZMenu(t.okno, t.okno->Porownaniemetod1); },
+       [](OknoTestowe& t) {
+         QVERIFY(t.okno->oknoPorownania != nullptr && t.okno->oknoPorownania->isVisible());
+         QCOMPARE(t.okno->oknoPorownania->windowTitle(), QStringLiteral("Porównanie metod"));
+         QVERIFY(t.okno->oknoPorownania->Lproblem->text().contains(QStringLiteral("(x1-3)^2")));
+         t.okno->oknoPorownania->close();
+       }},
+      // The limit of evaluations, set in its window.
+      {"Limitobliczen1", [](OknoTestowe&) {},
+       [](OknoTestowe& t) -> QObject* { return t.okno->Limitobliczen1; },
+       [](OknoTestowe& t) {
+         WybierzZMenu(t.okno, t.okno->Limitobliczen1);
+         auto* limit = t.okno->findChild<OknoLimitu*>();
+         QVERIFY(limit != nullptr && limit->isVisible());
+         QTest::mouseClick(limit->CBlimit, Qt::LeftButton, {},
+                           QPoint(4, limit->CBlimit->height() / 2));
+         QTest::keyClick(limit->Elimit, Qt::Key_End);
+         QTest::keyClick(limit->Elimit, Qt::Key_0);
+         QTest::mouseClick(limit->Bok, Qt::LeftButton);
+       },
+       [](OknoTestowe& t) {
+         QCOMPARE(t.okno->limitObliczen, quint64(100000000));
+         QVERIFY(t.okno->oknoLimitu->isHidden());
+       }},
       // No manual where it is looked for: the command says so.
       {"PomocGnuplota1",
        [](OknoTestowe&) { UstawPodrecznikiGnuplota({QStringLiteral("/nonexistent/gnuplot.pdf")}); },
@@ -269,7 +303,45 @@ const QList<Polecenie>& Polecenia() {
   return tabela;
 }
 
+// Each test function, chosen from its menu in the result state: the problem
+// is set up as typed, with the plot ranges of the function.
+QList<Polecenie> PoleceniaFunkcjiTestowych() {
+  QList<Polecenie> wynik;
+  for (std::size_t i = 0; i < FunkcjeTestowe().size(); ++i) {
+    const FunkcjaTestowa& f = FunkcjeTestowe()[i];
+    wynik.append(
+        {f.nazwa,
+         [](OknoTestowe& t) {
+           Rozwiaz1(t);
+           t.okno->BliczClick();
+         },
+         [i](OknoTestowe& t) -> QObject* { return t.okno->Funkcjetestowe1->actions()[int(i)]; },
+         [i](OknoTestowe& t) { WybierzZMenu(t.okno, t.okno->Funkcjetestowe1->actions()[int(i)]); },
+         [&f](OknoTestowe& t) {
+           QCOMPARE(t.okno->ilzm, f.n);
+           QCOMPARE(t.okno->Eilzm->text(), QString::number(f.n));
+           QVERIFY(!t.okno->Eilzm->isEnabled());
+           QCOMPARE(t.okno->Ef->text(), QString::fromUtf8(f.wzor));
+           for (int j = 0; j < f.n; ++j)
+             QCOMPARE(LiczbaZTekstu(t.okno->Edynx[j]->text().toStdString()), f.start[j]);
+           QVERIFY(t.okno->Lwynik->isHidden() && t.okno->Bodnowa->isHidden());
+           QCOMPARE(t.okno->FunkcjaTestowaProblemu(), int(&f - FunkcjeTestowe().data()));
+           if (f.n <= 2)
+             QCOMPARE(Zakresy(), (QStringList{QTekstZLiczby(f.xmin), QTekstZLiczby(f.xmax),
+                                              QTekstZLiczby(f.ymin), QTekstZLiczby(f.ymax)}));
+           // The parameters are the user's own.
+           QCOMPARE(t.okno->Etau->text(), QStringLiteral("1"));
+         }});
+  }
+  return wynik;
+}
+
 // The same sum of squares in every coordinate, minimum at (1, ..., 1).
+const QList<Polecenie>& Wszystkie() {
+  static const QList<Polecenie> tabela = Polecenia() + PoleceniaFunkcjiTestowych();
+  return tabela;
+}
+
 QString SumaKwadratow(int n) {
   QStringList skladniki;
   for (int i = 1; i <= n; ++i) skladniki << QStringLiteral("(x%1-1)^2").arg(i);
@@ -314,11 +386,11 @@ class TestUzytkownik : public QObject {
 
   void commands_data() {
     QTest::addColumn<int>("wiersz");
-    for (int i = 0; i < Polecenia().size(); ++i) QTest::newRow(Polecenia()[i].nazwa) << i;
+    for (int i = 0; i < Wszystkie().size(); ++i) QTest::newRow(Wszystkie()[i].nazwa) << i;
   }
   void commands() {
     QFETCH(int, wiersz);
-    const Polecenie& p = Polecenia()[wiersz];
+    const Polecenie& p = Wszystkie()[wiersz];
     p.przygotuj(*t);
     t->komunikaty.wyczysc();
     p.wykonaj(*t);
@@ -330,7 +402,7 @@ class TestUzytkownik : public QObject {
   // in the table above.
   void everyCommandHasARow() {
     QSet<QObject*> wTabeli;
-    for (const Polecenie& p : Polecenia()) wTabeli << p.cel(*t);
+    for (const Polecenie& p : Wszystkie()) wTabeli << p.cel(*t);
     QList<QObject*> wszystkie;
     for (QPushButton* b : okno()->findChildren<QPushButton*>()) wszystkie << b;
     for (QPushButton* b : Form2->findChildren<QPushButton*>()) wszystkie << b;
@@ -426,6 +498,89 @@ class TestUzytkownik : public QObject {
     okno()->BodnowaClick();
     QTRY_COMPARE(pion->maximum(), 0);
     QTRY_COMPARE(poziom->maximum(), 0);
+  }
+
+  // From ten variables on, the result wraps at the window's width: with the
+  // form at its left edge the whole label is in sight sideways, so that
+  // every coordinate and the value are read by scrolling down alone; its
+  // text is the same, and the cost line stays below it. A narrower window
+  // wraps it anew. Fewer variables keep one line of the label per line of
+  // the text.
+  void resultWrapsAtTheWindowsWidth_data() {
+    QTest::addColumn<int>("n");
+    QTest::newRow("9 variables") << 9;
+    QTest::newRow("10 variables") << 10;
+    QTest::newRow("99 variables") << 99;
+  }
+  void resultWrapsAtTheWindowsWidth() {
+    QFETCH(int, n);
+    QScrollArea* obszar = okno()->przewijanie;
+    QWidget* widok = obszar->viewport();
+    Etykieta* wynik = okno()->Lwynik;
+    QTest::keyClick(okno()->Eilzm, Qt::Key_Backspace);
+    QTest::keyClicks(okno()->Eilzm, QString::number(n));
+    Kliknij(okno()->Bokilzm);
+    QCOMPARE(okno()->ilzm, n);
+    okno()->Ef->setText(SumaKwadratow(n));
+    t->Parametry(QStringLiteral("0.5"), QStringLiteral("0.5"), QStringLiteral("0.1"));
+    Kliknij(okno()->Blicz);
+    QVERIFY(wynik->isVisible());
+
+    QString tekst = QStringLiteral("wynik:\n");
+    QStringList nazwy;
+    for (int i = 1; i <= n; ++i) {
+      tekst += QStringLiteral("x%1 = 1\n").arg(i);
+      nazwy << QStringLiteral("x%1").arg(i);
+    }
+    tekst += QStringLiteral("f( ") + nazwy.join(QStringLiteral(", ")) + QStringLiteral(" ) = 0");
+    QCOMPARE(wynik->text(), tekst);
+
+    const QFontMetrics miara = wynik->fontMetrics();
+    const int wiersze = static_cast<int>(tekst.count(QLatin1Char('\n'))) + 1;
+    if (n < 10) {
+      QVERIFY(!wynik->wordWrap());
+      QCOMPARE(wynik->size(), wynik->sizeHint());
+      return;
+    }
+    auto wWidoku = [&] {
+      obszar->horizontalScrollBar()->setValue(0);
+      const int prawa = wynik->mapTo(widok, wynik->rect().topRight()).x();
+      QVERIFY2(prawa < widok->width(),
+               qPrintable(QStringLiteral("%1 >= %2").arg(prawa).arg(widok->width())));
+      // Every line is there, the signature's wrapped onto more.
+      QVERIFY(wynik->wordWrap());
+      QCOMPARE(wynik->height(), wynik->heightForWidth(wynik->width()));
+      const bool zawiniety = miara.horizontalAdvance(tekst.section(QLatin1Char('\n'), -1)) >
+                             wynik->contentsRect().width();
+      QVERIFY(wynik->height() >= (wiersze + (zawiniety ? 1 : 0)) * miara.lineSpacing());
+      // Below it the line of the search's cost, then the form's end.
+      const int dol = wynik->geometry().bottom();
+      QVERIFY(okno()->Lkoszt->isVisible());
+      QVERIFY2(okno()->Lkoszt->y() > dol, qPrintable(QString::number(okno()->Lkoszt->y())));
+      const int koniec = okno()->Lkoszt->geometry().bottom();
+      QVERIFY2(okno()->formularz->minimumHeight() > koniec, qPrintable(QString::number(koniec)));
+    };
+    wWidoku();
+    const QSize przed = wynik->size();
+    okno()->resize(okno()->width() / 2, okno()->height());
+    QTRY_VERIFY(wynik->width() < przed.width());
+    QVERIFY(n < 99 || wynik->height() > przed.height());
+    wWidoku();
+
+    // Scrolled down to its end, its last line (the value) is in sight.
+    QScrollBar* pion = obszar->verticalScrollBar();
+    QTRY_VERIFY(pion->maximum() > 0);
+    pion->setValue(pion->maximum());
+    const QPoint dolWyniku = wynik->mapTo(widok, wynik->rect().bottomLeft());
+    QVERIFY2(dolWyniku.y() < widok->height(), qPrintable(QString::number(dolWyniku.y())));
+
+    // After a restart and a problem of fewer variables, one line per line.
+    Kliknij(okno()->Bodnowa);
+    t->UstawIlosc(QStringLiteral("2"));
+    t->Wpisz(SumaKwadratow(2), {"0", "0"});
+    Kliknij(okno()->Blicz);
+    QVERIFY(!wynik->wordWrap());
+    QCOMPARE(wynik->size(), wynik->sizeHint());
   }
 
   // A line copied with its line end, or several, pasted into the function

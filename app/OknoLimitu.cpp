@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/OknoLimitu.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+
+#include "app/Komunikat.h"
+#include "app/Rozmieszczenie.h"
+
+namespace {
+// The field's text at the first look: a round number a long search reaches
+// in a few seconds.
+constexpr std::uint64_t kPodpowiedz = 10000000;
+}  // namespace
+
+OknoLimitu::OknoLimitu(QWidget* wlasciciel) : QDialog(wlasciciel), limit(0) {
+  setObjectName(QStringLiteral("OknoLimitu"));
+  setWindowTitle(QStringLiteral("Limit obliczeń"));
+  CBlimit = new QCheckBox(QStringLiteral("Zatrzymaj szukanie po"), this);
+  CBlimit->setObjectName(QStringLiteral("CBlimit"));
+  Elimit = new QLineEdit(this);
+  Elimit->setObjectName(QStringLiteral("Elimit"));
+  Elimit->setValidator(
+      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,18}")), Elimit));
+  connect(CBlimit, &QCheckBox::toggled, Elimit, &QWidget::setEnabled);
+  auto* opis = new QLabel(QStringLiteral("obliczeniach wartości funkcji"), this);
+  auto* uwaga = new QLabel(QStringLiteral("Szukanie kończy się wtedy tak jak po „Przerwij”: "
+                                          "pokazuje najlepszy punkt osiągnięty do tej pory."),
+                           this);
+  uwaga->setWordWrap(true);
+  auto* przyciski = new QDialogButtonBox(this);
+  Bok = przyciski->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+  Banuluj = przyciski->addButton(QStringLiteral("Anuluj"), QDialogButtonBox::RejectRole);
+  Bok->setObjectName(QStringLiteral("Bok"));
+  Banuluj->setObjectName(QStringLiteral("Banuluj"));
+  connect(przyciski, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(przyciski, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  auto* uklad = new QGridLayout(this);
+  uklad->addWidget(CBlimit, 0, 0);
+  uklad->addWidget(Elimit, 0, 1);
+  uklad->addWidget(opis, 0, 2);
+  uklad->addWidget(uwaga, 1, 0, 1, 3);
+  uklad->addWidget(przyciski, 2, 0, 1, 3);
+  Pokaz(0);
+  TrzymajNaEkranie(this);
+}
+
+void OknoLimitu::Pokaz(std::uint64_t obecny) {
+  limit = obecny;
+  CBlimit->setChecked(obecny != 0);
+  Elimit->setText(QString::number(obecny != 0 ? obecny : kPodpowiedz));
+  Elimit->setEnabled(obecny != 0);
+}
+
+void OknoLimitu::accept() {
+  if (!CBlimit->isChecked()) {
+    limit = 0;
+    QDialog::accept();
+    return;
+  }
+  bool liczba = false;
+  const qulonglong wartosc = Elimit->text().toULongLong(&liczba);
+  if (!liczba || wartosc == 0) {
+    PokazBlad(QStringLiteral("Proszę wpisać limit obliczeń: liczbę całkowitą większą od zera."),
+              this);
+    Elimit->setFocus();
+    return;
+  }
+  limit = wartosc;
+  QDialog::accept();
+}

@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// "Porównanie metod": runs the methods, each with its own parameters, on the
+// main window's function and start point, one row of a table per run, and
+// draws their f against the evaluations on one chart. It compiles the
+// function into an evaluator of its own and runs the same search as
+// "Wylicz minimum" (methods/Przebieg.h), so a row is bit for bit what the
+// main window gives for the same method and parameters; the main window's
+// method object, fields and state are only read. A long run shows the
+// progress window, whose "Przerwij" stops it.
+
+#include <QString>
+#include <QWidget>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "evaluator/ObliczaniePrzyrostowe.h"
+#include "evaluator/ObliczanieWyrazenia.h"
+#include "methods/Przebieg.h"
+#include "methods/ZapisPrzebiegu.h"
+
+class QComboBox;
+class QCustomPlot;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+class OknoPostepu;
+class TForm1;
+
+class OknoPorownania : public QWidget, public WlascicielPrzebiegu {
+  Q_OBJECT
+ public:
+  explicit OknoPorownania(TForm1* glowne);
+  ~OknoPorownania() override;
+
+  // The parameter fields take the main window's texts again; the rows of an
+  // earlier problem go.
+  void NowyProblem();
+
+  // The methods it runs, in the order of the method list.
+  enum Metoda { HookeJeeves = 0, GaussSeidel = 1 };
+
+  // One run.
+  struct Wiersz {
+    Metoda metoda;
+    double tau, beta, epsilon;  // as read (beta, epsilon unused by Gauss-Seidel)
+    QString funkcja;            // the function it ran on
+    KosztSzukania koszt;
+    std::vector<double> punkt;  // the point shown (the start, when there is none)
+    double f;                   // the function's value there
+    double odleglosc;           // to the nearest known minimum; NaN when not known
+    double czasMs;
+    std::unique_ptr<ZapisPrzebiegu> przebieg;  // its course, for the chart
+  };
+  const std::vector<Wiersz>& Wiersze() const { return wiersze; }
+
+  bool Szuka() const { return wTrakcie; }
+  // Stops a running search as "Przerwij" does.
+  void Przerwij();
+
+  QLabel* Lproblem = nullptr;
+  QComboBox* CBmetoda = nullptr;
+  QLineEdit* Etau = nullptr;
+  QLineEdit* Ebeta = nullptr;
+  QLineEdit* Eepsilon = nullptr;
+  QPushButton* Buruchom = nullptr;
+  QPushButton* Busun = nullptr;
+  QPushButton* BzapiszCSV = nullptr;
+  QTableWidget* tabela = nullptr;
+  QCustomPlot* wykres = nullptr;
+  QLabel* Lstan = nullptr;
+
+  void BuruchomClick();
+  void BusunClick();
+  void BzapiszCSVClick();
+  // The table as CSV: "." as the decimal point, numbers with 17 significant
+  // digits, a header line, "\n" line ends.
+  std::string TekstCsv() const;
+
+  // The method's name as the table shows it.
+  static QString NazwaMetody(Metoda m);
+
+ private:
+  void BladWykonania() override;
+  void Postep(const StanPrzebiegu& s) override;
+  bool Przerwac() override { return przerwano; }
+
+  void PokazPola();
+  void DodajWierszTabeli(const Wiersz& w);
+  void Rysuj();
+  bool CzytajParametry(Metoda m, double& tau, double& beta, double& epsilon);
+  bool Uruchom(Metoda m, double tau, double beta, double epsilon);
+
+  TForm1* glowne;
+  std::vector<Wiersz> wiersze;
+  // The evaluator of its own, with the names and the value table it reads.
+  ObliczanieWyrazenia parser;
+  ObliczaniePrzyrostowe przyrostowe;
+  std::vector<std::string> nazwy;
+  std::vector<const char*> wskNazw;
+  std::vector<double> wartosci;
+  std::vector<const double*> wskWartosci;
+
+  using Zegar = std::chrono::steady_clock;
+  bool wTrakcie = false;
+  bool przerwano = false;
+  int bledy = 0;
+  Zegar::time_point ostatnieZdarzenia;
+  Zegar::time_point ostatnieOdswiezenie;
+  std::unique_ptr<OknoPostepu> oknoPostepu;
+};

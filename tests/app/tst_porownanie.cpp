@@ -1,0 +1,284 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window "Porównanie metod" through its buttons and fields: two methods
+// on Himmelblau's function end on different minima, each row bit for bit
+// what "Wylicz minimum" gives with the same parameters; the main window is
+// the same before and after; rows go, the table goes to CSV, the chart has a
+// curve per row; a run that never ends is stopped from its progress window,
+// and closing the main window during a run waits for its end.
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <cmath>
+#include <cstring>
+
+#include "app/FunkcjeTestowe.h"
+#include "app/OknoPorownania.h"
+#include "app/OknoPostepu.h"
+#include "app/Qcp.h"
+#include "app/TForm1.h"
+#include "app/TekstyLiczbQt.h"
+#include "app/WyborPliku.h"
+#include "methods/MetodaMinim.h"
+#include "wspolne/Okno.h"
+#include "wspolne/Zmienne.h"
+
+namespace {
+
+bool TeSameBity(const std::vector<double>& a, const double* b) {
+  return std::memcmp(a.data(), b, a.size() * sizeof(double)) == 0;
+}
+
+// What the user can see or the program keeps of the main window.
+QStringList StanGlownego(TForm1* o) {
+  QStringList s;
+  s << o->windowTitle() << QString::number(o->ilzm) << o->Ef->text() << o->Etau->text()
+    << o->Ebeta->text() << o->Eepsilon->text() << o->Lwartf->text() << o->Lwynik->text()
+    << o->Lkoszt->text() << o->SBopbl->text() << o->Lnazwametody->text()
+    << QString::number(reinterpret_cast<quintptr>(o->metoda))
+    << QString::number(o->metoda->liczbaObliczen)
+    << QString::number(o->przebiegSzukania.Wszystkie()) << QString::number(o->limitObliczen);
+  for (int i = 0; i < o->ilzm; ++i)
+    s << o->Edynx[i]->text() << QString::number(o->wartosciZmiennych[i], 'g', 17);
+  for (QWidget* w : o->formularz->findChildren<QWidget*>())
+    s << w->objectName() +
+             (w->isVisible() ? QStringLiteral(" widoczny") : QStringLiteral(" ukryty"));
+  return s;
+}
+
+int Najblizsze(const FunkcjaTestowa& f, const std::vector<double>& x) {
+  int nr = -1;
+  double d = HUGE_VAL;
+  for (std::size_t i = 0; i < f.minima.size(); ++i) {
+    const double dx = x[0] - f.minima[i].punkt[0], dy = x[1] - f.minima[i].punkt[1];
+    if (std::hypot(dx, dy) < d) {
+      d = std::hypot(dx, dy);
+      nr = static_cast<int>(i);
+    }
+  }
+  return nr;
+}
+
+void Wpisz(QLineEdit* pole, const QString& tekst) {
+  pole->selectAll();
+  QTest::keyClick(pole, Qt::Key_Backspace);
+  QTest::keyClicks(pole, tekst);
+}
+
+}  // namespace
+
+class TestPorownanie : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<OknoTestowe> t;
+  TForm1* okno() { return t->okno; }
+  int himmelblau = -1;
+
+  OknoPorownania* Otworz() {
+    okno()->Porownaniemetod1->trigger();
+    OknoPorownania* p = okno()->oknoPorownania;
+    if (p != nullptr && !QTest::qWaitForWindowExposed(p)) return nullptr;
+    return p;
+  }
+  // A run in the comparison window typed as the user types it.
+  void Uruchom(OknoPorownania* p, bool gauss, const QString& tau, const QString& beta = QString(),
+               const QString& epsilon = QString()) {
+    QTest::keyClick(p->CBmetoda, gauss ? Qt::Key_End : Qt::Key_Home);
+    QCOMPARE(p->CBmetoda->currentIndex(), gauss ? 1 : 0);
+    QCOMPARE(p->Ebeta->isVisible(), !gauss);
+    Wpisz(p->Etau, tau);
+    if (!gauss) {
+      Wpisz(p->Ebeta, beta);
+      Wpisz(p->Eepsilon, epsilon);
+    }
+    QTest::mouseClick(p->Buruchom, Qt::LeftButton);
+  }
+
+ private Q_SLOTS:
+  void initTestCase() {
+    for (std::size_t i = 0; i < FunkcjeTestowe().size(); ++i)
+      if (std::string(FunkcjeTestowe()[i].nazwa) == "Himmelblau") himmelblau = static_cast<int>(i);
+    QVERIFY(himmelblau >= 0);
+  }
+  void init() { t = std::make_unique<OknoTestowe>(); }
+  void cleanup() { t.reset(); }
+
+  void onlyWithAProblem() {
+    QVERIFY(!okno()->Porownaniemetod1->isEnabled());
+    t->UstawIlosc(QStringLiteral("2"));
+    QVERIFY(okno()->Porownaniemetod1->isEnabled());
+    QTest::mouseClick(okno()->Blicz, Qt::LeftButton);  // an empty function: a message
+    okno()->BodnowaClick();
+    QVERIFY(!okno()->Porownaniemetod1->isEnabled());
+  }
+
+  // The acceptance case: Himmelblau from (0, 0), Hooke-Jeeves with tau 0.5,
+  // beta 0.5, epsilon 1e-9 and Gauss-Seidel with tau 0.001.
+  void himmelblauTwoMethods() {
+    okno()->Funkcjetestowe1->actions()[himmelblau]->trigger();
+    const FunkcjaTestowa& f = FunkcjeTestowe()[static_cast<std::size_t>(himmelblau)];
+    QCOMPARE(okno()->Ef->text(), QString::fromUtf8(f.wzor));
+    QCOMPARE(okno()->Edynx[0]->text() + okno()->Edynx[1]->text(), QStringLiteral("00"));
+    const QStringList przed = StanGlownego(okno());
+
+    OknoPorownania* p = Otworz();
+    QVERIFY(p != nullptr && p->isVisible());
+    // The main window's parameter fields are the defaults.
+    QCOMPARE(p->Etau->text(), okno()->Etau->text());
+    QCOMPARE(p->Eepsilon->text(), okno()->Eepsilon->text());
+    Uruchom(p, false, QStringLiteral("0.5"), QStringLiteral("0.5"), QStringLiteral("0.000000001"));
+    Uruchom(p, true, QStringLiteral("0.001"));
+    QCOMPARE(t->komunikaty.teksty(), QStringList());
+    QCOMPARE(p->Wiersze().size(), std::size_t(2));
+    QCOMPARE(p->tabela->rowCount(), 2);
+    const auto& hj = p->Wiersze()[0];
+    const auto& gs = p->Wiersze()[1];
+    QCOMPARE(hj.koszt.powod, PowodKonca::TauPonizejEpsilon);
+    QCOMPARE(gs.koszt.powod, PowodKonca::BrakRuchu);
+    QVERIFY(Najblizsze(f, hj.punkt) != Najblizsze(f, gs.punkt));
+    QVERIFY(hj.odleglosc < 1e-6 && gs.odleglosc < 1e-2);
+    QCOMPARE(p->tabela->item(0, 12)->text(), QStringLiteral("τ < ε"));
+    QCOMPARE(p->wykres->graphCount(), 2);
+    QCOMPARE(p->wykres->xAxis->label(), QStringLiteral("liczba obliczeń"));
+    QVERIFY(p->wykres->yAxis->label().startsWith(QStringLiteral("f")));
+    // Nothing of the main window changed.
+    QCOMPARE(StanGlownego(okno()), przed);
+
+    // Each row is what "Wylicz minimum" gives with the same method and
+    // parameters: evaluations, point and value, bit for bit.
+    Zmienne z(2);
+    ObliczanieWyrazenia e;
+    z.Parsuj(e, f.wzor);
+    for (const auto* w : {&hj, &gs}) {
+      if (w == &gs) okno()->GaussaSeidla1Click();
+      if (okno()->ilzm == 0) okno()->Funkcjetestowe1->actions()[himmelblau]->trigger();
+      Wpisz(okno()->Etau, QTekstZLiczby(w->tau));
+      if (w == &hj) {
+        Wpisz(okno()->Ebeta, QStringLiteral("0.5"));
+        Wpisz(okno()->Eepsilon, QStringLiteral("0.000000001"));
+      }
+      QTest::mouseClick(okno()->Blicz, Qt::LeftButton);
+      QCOMPARE(okno()->metoda->koszt.obliczenia, w->koszt.obliczenia);
+      QCOMPARE(okno()->metoda->koszt.iteracje, w->koszt.iteracje);
+      QVERIFY(TeSameBity(w->punkt, okno()->wartosciZmiennych));
+      std::copy(w->punkt.begin(), w->punkt.end(), z.wartosci.begin());
+      const double v = e.WartoscWyrazenia();
+      QVERIFY(std::memcmp(&v, &w->f, sizeof v) == 0);
+      QCOMPARE(okno()->Lwartf->text(), QTekstZLiczby(w->f));
+      QCOMPARE(okno()->Lkoszt->text(), TForm1::TekstKosztu(w->koszt, w->odleglosc));
+    }
+  }
+
+  // Rows go, the table goes to CSV with exact numbers; the main window is
+  // the same before and after it all.
+  void removeAndSave() {
+    t->UstawIlosc(QStringLiteral("1"));
+    t->Wpisz(QStringLiteral("(x1-3)^2"), {"0"});
+    t->Parametry(QStringLiteral("1"), QStringLiteral("0.5"), QStringLiteral("0.3"));
+    QTest::mouseClick(okno()->Blicz, Qt::LeftButton);
+    const QStringList przed = StanGlownego(okno());
+    OknoPorownania* p = Otworz();
+    QTest::mouseClick(p->Buruchom, Qt::LeftButton);
+    Uruchom(p, true, QStringLiteral("0.25"));
+    Uruchom(p, true, QStringLiteral("0.5"));
+    QCOMPARE(p->tabela->rowCount(), 3);
+    QCOMPARE(p->Wiersze()[0].koszt.obliczenia, quint64(18));
+    // The middle row selected with a click, then removed.
+    const QRect r = p->tabela->visualItemRect(p->tabela->item(1, 1));
+    QTest::mouseClick(p->tabela->viewport(), Qt::LeftButton, {}, r.center());
+    QTest::mouseClick(p->Busun, Qt::LeftButton);
+    QCOMPARE(p->tabela->rowCount(), 2);
+    QCOMPARE(p->tabela->item(1, 0)->text(), QStringLiteral("2"));
+    QCOMPARE(p->Wiersze()[1].tau, 0.5);
+    QCOMPARE(p->wykres->graphCount(), 2);
+
+    QTemporaryDir katalog;
+    const QString plik = katalog.filePath(QStringLiteral("p.csv"));
+    auto poprzednia = UstawFunkcjeWyboruPliku(
+        [&](QWidget*, const QString&, const QString&, const QString&) { return plik; });
+    QTest::mouseClick(p->BzapiszCSV, Qt::LeftButton);
+    UstawFunkcjeWyboruPliku(poprzednia);
+    QFile f(plik);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QStringList linie = QString::fromUtf8(f.readAll()).split('\n');
+    QCOMPARE(linie.size(), 4);  // header, two rows, the empty end
+    QCOMPARE(linie[0],
+             QStringLiteral("nr,metoda,tau,beta,epsilon,obliczenia,iteracje,tau_koncowe,f,x1,"
+                            "odleglosc,czas_ms,koniec"));
+    QVERIFY2(linie[1].startsWith(QStringLiteral("1,Hooke-Jeeves,1,0.5,0.29999999999999999,18,4,"
+                                                "0.25,0,3,,")),
+             qPrintable(linie[1]));
+    QVERIFY(linie[1].endsWith(QStringLiteral(",\"τ < ε\"")));
+    QVERIFY(linie[2].startsWith(QStringLiteral("2,Gauss-Seidel,0.5,,,")));
+    QCOMPARE(QString::fromStdString(p->TekstCsv()), linie.join('\n'));
+    p->close();
+    QCOMPARE(StanGlownego(okno()), przed);
+    QCOMPARE(t->komunikaty.teksty(), QStringList());
+  }
+
+  // A bad parameter: the method's own message, and no row.
+  void parameterChecks() {
+    t->UstawIlosc(QStringLiteral("1"));
+    t->Wpisz(QStringLiteral("x1^2"), {"1"});
+    OknoPorownania* p = Otworz();
+    Uruchom(p, false, QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("0.1"));
+    QCOMPARE(t->komunikaty.teksty(),
+             QStringList{QStringLiteral("Beta musi być z przedziału (0;1).")});
+    QCOMPARE(p->tabela->rowCount(), 0);
+    t->komunikaty.wyczysc();
+    Wpisz(okno()->Ef, QStringLiteral("x1+"));
+    Uruchom(p, true, QStringLiteral("1"));
+    QCOMPARE(t->komunikaty.teksty().size(), 1);
+    QVERIFY(t->komunikaty.teksty()[0].startsWith(QStringLiteral("BŁĄD PARSERA WYRAŻEŃ")));
+    QCOMPARE(p->tabela->rowCount(), 0);
+    QCOMPARE(okno()->SBopbl->text(), QString());  // the main window's status line is its own
+  }
+
+  // A run that never ends: stopped from its progress window, or by closing
+  // the main window, which then closes once the run has returned.
+  void stopALongRun_data() {
+    QTest::addColumn<bool>("zamknij");
+    QTest::newRow("Przerwij") << false;
+    QTest::newRow("main window closed") << true;
+  }
+  void stopALongRun() {
+    QFETCH(bool, zamknij);
+    t->UstawIlosc(QStringLiteral("2"));
+    t->Wpisz(QStringLiteral("-x1-x2"), {"0", "0"});
+    OknoPorownania* p = Otworz();
+    bool widziane = false;
+    std::function<void()> sprawdzaj = [&] {
+      auto* postep = p->findChild<OknoPostepu*>();
+      if (!postep || !postep->isVisible()) {
+        QTimer::singleShot(50, sprawdzaj);
+        return;
+      }
+      widziane = true;
+      QVERIFY(p->Szuka());
+      if (zamknij)
+        QVERIFY(!okno()->close());
+      else
+        QTest::mouseClick(postep->Bprzerwij, Qt::LeftButton);
+    };
+    QTimer::singleShot(100, sprawdzaj);
+    Uruchom(p, false, QStringLiteral("0.001"), QStringLiteral("0.5"), QStringLiteral("-1"));
+    QVERIFY(widziane);
+    QVERIFY(!p->Szuka());
+    QCOMPARE(okno()->isVisible(), !zamknij);
+    QCOMPARE(p->Wiersze().size(), std::size_t(1));
+    QCOMPARE(p->Wiersze()[0].koszt.powod, PowodKonca::Przerwano);
+    QVERIFY(p->Wiersze()[0].punkt[0] > 1);
+    QCOMPARE(p->tabela->item(0, 12)->text(), QStringLiteral("przerwano"));
+  }
+};
+
+QTEST_MAIN(TestPorownanie)
+#include "tst_porownanie.moc"
