@@ -7,7 +7,8 @@
 // its first painting. It prints
 //   open: min X ms, runs A B C ... ms   (the thread's CPU time of an opening)
 //   memory: start X MB, peak during the search Y MB, with the window open Z MB
-// the memory read from the process (VmRSS, and VmHWM for the peak), and
+// the memory read from the process (VmRSS, and VmHWM for the peak; with the
+// window open after its first opening), and
 // how much of it is the process's own (RssAnon), how much pages of files
 // (RssFile: the libraries' code, fonts) and how much the course holds. The
 // number of openings is that of --benchmark_repetitions (7 unless given);
@@ -88,8 +89,12 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  // The memory with the window open is read after the first opening, when
+  // the window is what the program makes; the later openings, each of a
+  // new window (which the program never does: it keeps the one it made),
+  // are for the time only.
   std::vector<double> czasy;
-  double poPierwszym = 0;
+  double zOknem = 0, szczyt = 0, wlasna = 0, biblioteki = 0;
   for (int k = 0; k < otwarcia; ++k) {
     delete okno->oknoPrzebiegu;
     okno->oknoPrzebiegu = nullptr;
@@ -99,11 +104,13 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
     okno->oknoPrzebiegu->repaint();
     czasy.push_back(CzasWatku() - t0);
-    if (k == 0) poPierwszym = PamiecMB("VmRSS");
+    if (k == 0) {
+      zOknem = PamiecMB("VmRSS");
+      szczyt = PamiecMB("VmHWM");
+      wlasna = PamiecMB("RssAnon");
+      biblioteki = PamiecMB("RssFile");
+    }
   }
-  const double zOknem = PamiecMB("VmRSS");
-  const double szczyt = PamiecMB("VmHWM");
-  const double wlasna = PamiecMB("RssAnon"), biblioteki = PamiecMB("RssFile");
 
   std::printf("course: %zu rows of %d variables\n", wiersze, n);
   std::printf("open: min %.1f ms, runs", *std::min_element(czasy.begin(), czasy.end()));
@@ -111,8 +118,8 @@ int main(int argc, char** argv) {
   std::printf(" ms\n");
   std::printf(
       "memory: start %.1f MB, peak during the search %.1f MB, with the window open %.1f MB "
-      "(after the first opening %.1f MB, peak %.1f MB)\n",
-      naStart, wSzukaniu, zOknem, poPierwszym, szczyt);
+      "(peak %.1f MB)\n",
+      naStart, wSzukaniu, zOknem, szczyt);
   std::printf(
       "memory with the window open: %.1f MB the process's own, %.1f MB pages of files "
       "(libraries, fonts); the course holds %.1f MB\n",
