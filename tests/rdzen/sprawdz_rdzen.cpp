@@ -1,19 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The Qt-free core — the evaluator's interpreter and the number texts —
-// checked without Qt, so that the builds without it (the Windows cross build
-// with mingw-w64, run under wine) are held to the same cases: the case tables
-// of the Qt tests, and the values glibc gives on Linux for the functions of
-// the expression language (WartosciOdniesienia.h).
+// The Qt-free core — the evaluator's interpreter, the number texts and the
+// search cores — checked without Qt, so that the builds without it (the
+// Windows cross build with mingw-w64, run under wine) are held to the same
+// cases: the case tables of the Qt tests, the values glibc gives on Linux for
+// the functions of the expression language (WartosciOdniesienia.h), and the
+// ends of random searches on Linux (SzukaniaOdniesienia.h).
 //
 //   sprawdz_rdzen               runs every check; exit code 1 on a failure
 //   sprawdz_rdzen --odniesienie prints the rows of WartosciOdniesienia.h
 //                               from this build's values (run on Linux)
+//   sprawdz_rdzen --szukania    prints the rows of SzukaniaOdniesienia.h:
+//                               random searches of both methods (run on Linux)
 
+#include <algorithm>
 #include <cinttypes>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -22,6 +27,8 @@
 #include "evaluator/JezykWyrazen.h"
 #include "evaluator/ObliczanieWyrazenia.h"
 #include "evaluator/PrzypadkiWyrazen.h"
+#include "methods/Szukanie.h"
+#include "rdzen/SzukaniaOdniesienia.h"
 #include "rdzen/WartosciOdniesienia.h"
 #include "wspolne/Zmienne.h"
 
@@ -197,9 +204,129 @@ void DrukujOdniesienie() {
   }
 }
 
+// Random searches of both methods over the interpreter, n = 1 to 6, on
+// sums of weighted squares with cross terms (no function of libm, whose
+// results may differ between C libraries), each with its own start point and
+// parameters, capped at kLimitSzukania evaluations. Their evaluation counts,
+// end points and values are held bit for bit to those of the Linux build.
+constexpr std::uint64_t kLimitSzukania = 200000;
+constexpr int kSzukan = 48;
+
+// A small generator of its own, so that every C library gives the same
+// problems.
+struct Generator {
+  std::uint64_t stan;
+  std::uint32_t Dalej() {
+    stan = stan * 6364136223846793005ULL + 1442695040888963407ULL;
+    return static_cast<std::uint32_t>(stan >> 33);
+  }
+  double Z(double od, double doo, int miejsc) {  // a decimal with `miejsc` places
+    const double skala = std::pow(10.0, miejsc);
+    return std::round((od + (doo - od) * (Dalej() / 2147483648.0)) * skala) / skala;
+  }
+};
+
+struct ProblemSzukania {
+  bool hooke;
+  int n;
+  std::string funkcja;
+  std::vector<double> start;
+  double tau, beta, epsilon;
+};
+
+ProblemSzukania Problem(int k) {
+  Generator g{0x9e3779b97f4a7c15ULL * static_cast<std::uint64_t>(k + 1)};
+  ProblemSzukania p;
+  p.hooke = k % 2 == 0;
+  p.n = 1 + static_cast<int>(g.Dalej() % 6);
+  char bufor[96];
+  for (int i = 1; i <= p.n; ++i) {
+    std::snprintf(bufor, sizeof bufor, "+%.5f*(x%d-%.5f)^2", g.Z(0.5, 4, 5), i, g.Z(-3, 3, 5));
+    p.funkcja += bufor;
+    if (i > 1 && g.Dalej() % 3 == 0) {
+      std::snprintf(bufor, sizeof bufor, "+%.3f*x%d*x%d", g.Z(-0.5, 0.5, 3), i - 1, i);
+      p.funkcja += bufor;
+    }
+    p.start.push_back(g.Z(-3, 3, 3));
+  }
+  const double taus[] = {0.5, 0.1, 0.05, 0.01, 0.001};
+  const double bety[] = {0.5, 0.3, 0.7};
+  const double epsilony[] = {1e-3, 1e-6, 1e-9};
+  p.tau = taus[g.Dalej() % 5];
+  p.beta = bety[g.Dalej() % 3];
+  p.epsilon = epsilony[g.Dalej() % 3];
+  return p;
+}
+
+struct CelSprawdzenia : szukanie::BezZapisu {
+  ObliczanieWyrazenia& parser;
+  double* x;
+  std::uint64_t obliczenia = 0;
+  double* Punkt() { return x; }
+  double Wartosc() {
+    ++obliczenia;
+    return parser.WartoscWyrazenia();
+  }
+  bool Przerwano() const { return obliczenia >= kLimitSzukania; }
+};
+
+odniesienie::Szukanie Szukaj(int k) {
+  const ProblemSzukania p = Problem(k);
+  Zmienne z(p.n);
+  ObliczanieWyrazenia parser;
+  odniesienie::Szukanie w{};
+  if (z.Parsuj(parser, p.funkcja) != 0) return w;
+  CelSprawdzenia cel{{}, parser, z.wartosci.data()};
+  std::vector<double> wynik;
+  szukanie::Koniec koniec;
+  if (p.hooke) {
+    double tau = p.tau;
+    koniec = szukanie::HookeJeeves(cel, static_cast<std::size_t>(p.n), p.start.data(), tau, p.beta,
+                                   p.epsilon, wynik);
+    if (koniec == szukanie::Koniec::ZmienPunktStartowy) wynik = p.start;
+  } else {
+    std::copy(p.start.begin(), p.start.end(), z.wartosci.begin());
+    koniec = szukanie::GaussSeidel(cel, static_cast<std::size_t>(p.n), p.tau);
+    wynik = z.wartosci;
+  }
+  std::copy(wynik.begin(), wynik.end(), z.wartosci.begin());
+  w.koniec = static_cast<int>(koniec);
+  w.obliczenia = cel.obliczenia;
+  // The end point's bits, folded into one word (FNV-1a over its doubles).
+  w.punkt = 1469598103934665603ULL;
+  for (double x : wynik) w.punkt = (w.punkt ^ Bity(x)) * 1099511628211ULL;
+  w.wartosc = parser.WartoscWyrazenia();
+  return w;
+}
+
+void SprawdzSzukania() {
+  Sprawdz(std::size(odniesienie::Szukania) == kSzukan, "rows of SzukaniaOdniesienia.h");
+  for (int k = 0; k < kSzukan && k < static_cast<int>(std::size(odniesienie::Szukania)); ++k) {
+    const odniesienie::Szukanie w = Szukaj(k), &o = odniesienie::Szukania[k];
+    Sprawdz(w.koniec == o.koniec && w.obliczenia == o.obliczenia && w.punkt == o.punkt &&
+                Bity(w.wartosc) == Bity(o.wartosc),
+            "search " + std::to_string(k) + " (" + Problem(k).funkcja + "): end " +
+                std::to_string(w.koniec) + ", " + std::to_string(w.obliczenia) +
+                " evaluations, f " + Opis(w.wartosc) + "; Linux: end " + std::to_string(o.koniec) +
+                ", " + std::to_string(o.obliczenia) + ", f " + Opis(o.wartosc));
+  }
+}
+
+void DrukujSzukania() {
+  for (int k = 0; k < kSzukan; ++k) {
+    const odniesienie::Szukanie w = Szukaj(k);
+    std::printf("    {%d, %" PRIu64 "u, 0x%016" PRIx64 "u, %a},\n", w.koniec, w.obliczenia, w.punkt,
+                w.wartosc);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1 && std::strcmp(argv[1], "--szukania") == 0) {
+    DrukujSzukania();
+    return 0;
+  }
   if (argc > 1 && std::strcmp(argv[1], "--odniesienie") == 0) {
     DrukujOdniesienie();
     return 0;
@@ -209,6 +336,7 @@ int main(int argc, char** argv) {
   SprawdzBledyWykonania();
   SprawdzTekstyLiczb();
   SprawdzOdniesienie();
+  SprawdzSzukania();
   std::printf("%d checks, %d failed\n", sprawdzen, porazki);
   return porazki == 0 ? 0 : 1;
 }
