@@ -7,6 +7,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "app/TekstyLiczbQt.h"
@@ -51,6 +52,16 @@ void OknoPostepu::odswiez(std::uint64_t obliczenia, double najlepsza, double kro
   Lobliczenia->setText(QString::number(obliczenia));
   Lnajlepsza->setText(QTekstZLiczby(najlepsza));
   Lkrok->setText(QTekstZLiczby(krok));
+}
+
+void OknoPostepu::showEvent(QShowEvent* zdarzenie) {
+  QDialog::showEvent(zdarzenie);
+  if (zdarzenie->spontaneous()) return;
+  // The search started from the main window, which keeps the focus unless
+  // this window asks for it; the window manager may still refuse.
+  Bprzerwij->setFocus();
+  raise();
+  activateWindow();
 }
 
 void OknoPostepu::reject() { Przerwij(); }

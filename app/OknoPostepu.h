@@ -10,7 +10,8 @@
 // message box the search opens takes its own). Unlike a modal window it
 // leaves the other windows' close requests alone, so that the main window
 // can be closed during a search; and the actions added to it (the main
-// window's "Koniec") keep their shortcuts over it.
+// window's "Koniec") keep their shortcuts over it. It takes the focus when it
+// opens, with "Przerwij" as its focus widget.
 
 #include <QDialog>
 #include <cstdint>
@@ -41,6 +42,9 @@ class OknoPostepu : public QDialog {
 
  protected:
   bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
+  // Shown by the program, it takes the focus, so that its keys (Escape,
+  // Ctrl+X) reach it at once.
+  void showEvent(QShowEvent* zdarzenie) override;
 
  private:
   bool Przepuszcza(QObject* obiekt) const;

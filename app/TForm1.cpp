@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -340,6 +341,11 @@ void TForm1::PodlaczKlawisze(QLineEdit* pole, void (TForm1::*naKlawiszNacis)(QCh
 }
 
 bool TForm1::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
+  if (zdarzenie->type() == QEvent::Resize && przewijanie && obiekt == przewijanie->viewport()) {
+    // A result that wraps follows the window's width.
+    if (Lwynik->SzerokoscZawijania() > 0 && !Lwynik->isHidden()) DopasujFormularz();
+    return false;
+  }
   if (zdarzenie->type() == QEvent::Wheel && przewijanie && obiekt == przewijanie->viewport()) {
     // A form that is wider than the window but not taller moves sideways
     // under the wheel.
@@ -386,12 +392,41 @@ bool TForm1::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
   return true;
 }
 
+namespace {
+// Room kept free beyond the right and bottom edge of the form's controls.
+constexpr int kMarginesFormularza = 8;
+}  // namespace
+
 void TForm1::DopasujFormularz() {
+  DopasujWynik();
   // The form scrolls when its visible controls reach beyond the window.
   QRect zakres;
   for (QWidget* w : formularz->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
     if (!w->isHidden()) zakres |= w->geometry();
-  formularz->setMinimumSize(zakres.right() + 8, zakres.bottom() + 8);
+  formularz->setMinimumSize(zakres.right() + kMarginesFormularza,
+                            zakres.bottom() + kMarginesFormularza);
+}
+
+void TForm1::DopasujWynik() {
+  // The result of ten or more variables is read downwards: its lines wrap
+  // at the window's width (the signature line after its commas), so that
+  // every coordinate and the value are in sight with the form scrolled to
+  // its left edge. Only a number wider than the window itself needs the
+  // form scrolled sideways. Fewer variables keep one label line per text
+  // line, sized to the text.
+  if (ilzm < 10) {
+    Lwynik->UstawSzerokoscZawijania(0);
+    return;
+  }
+  const QFontMetrics miara = Lwynik->fontMetrics();
+  int najdluzszeSlowo = 0;
+  for (const QString& wiersz : Lwynik->text().split(QLatin1Char('\n')))
+    for (const QString& slowo : wiersz.split(QLatin1Char(' ')))
+      najdluzszeSlowo = std::max(najdluzszeSlowo, miara.horizontalAdvance(slowo));
+  Lwynik->UstawSzerokoscZawijania(
+      std::max(najdluzszeSlowo + 2 * Lwynik->margin() + 2,
+               przewijanie->viewport()->width() - Lwynik->x() - kMarginesFormularza));
+  PolozKoszt();
 }
 
 // ---------------------------------------------------------------------------
@@ -855,10 +890,15 @@ void TForm1::PokazKoszt() {
         OdlegloscOdMinimum(FunkcjeTestowe()[static_cast<std::size_t>(nr)], wartosciZmiennych);
   Lkoszt->setText(TekstKosztu(koszt, odleglosc));
   Lkoszt->adjustSize();
-  // Below the result, whose height depends on n.
   Lwynik->adjustSize();
-  Lkoszt->move(Lwynik->x(), Lwynik->geometry().bottom() + 8);
+  PolozKoszt();
   Lkoszt->show();
+}
+
+void TForm1::PolozKoszt() {
+  // Below the result, whose height depends on n and, wrapped, on the
+  // window's width.
+  Lkoszt->move(Lwynik->x(), Lwynik->geometry().bottom() + 8);
 }
 
 // ---------------------------------------------------------------------------

@@ -9,8 +9,8 @@
 #include <QHash>
 #include <QList>
 #include <QMainWindow>
-#include <QStringList>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 #include "app/Etykieta.h"
@@ -176,6 +176,7 @@ class TForm1 : public QMainWindow {
   // --- What the last search cost ---
   // The line below the result, after every compute that searched.
   void PokazKoszt();
+  void PolozKoszt();  // puts it below the result again
   // Its text for a cost, and the distance of the result to the nearest known
   // minimum (NaN: not a test function, or no result).
   static QString TekstKosztu(const KosztSzukania& koszt, double odleglosc);
@@ -223,6 +224,7 @@ class TForm1 : public QMainWindow {
   void PodlaczKlawisze(QLineEdit* pole, void (TForm1::*naKlawiszNacis)(QChar&),
                        void (TForm1::*naKlawiszDol)(int, Qt::KeyboardModifiers));
   void DopasujFormularz();
+  void DopasujWynik();
   bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
 };
 

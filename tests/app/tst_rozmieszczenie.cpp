@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where the windows open on a screen smaller than they are: a 1280 x 1024
 // screen scaled by 2 (640 x 512 in the windows' units) holds their given
-// positions, and a large screen further right holds windows that fit.
+// positions, and a large screen further right holds windows that fit; the
+// result of 99 variables, wrapped, and a long status line stay inside the
+// small window.
 
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -86,6 +90,56 @@ class TestRozmieszczenie : public QObject {
     Form1->Eilzm->setText(QStringLiteral("2"));
     Form1->BokilzmClick();
     QTRY_VERIFY(Form1->przewijanie->horizontalScrollBar()->maximum() > 0);
+  }
+
+  // On that screen, the result of 99 variables wraps at the window's width:
+  // with the form at its left edge, all of it lies inside the window.
+  void resultOfNinetyNineOnASmallScreen() {
+    Form1->BodnowaClick();
+    Form1->Eilzm->setText(QStringLiteral("99"));
+    QTest::mouseClick(Form1->Bokilzm, Qt::LeftButton);
+    QCOMPARE(Form1->ilzm, 99);
+    QStringList skladniki;
+    for (int i = 1; i <= 99; ++i) skladniki << QStringLiteral("(x%1-%1)^2").arg(i);
+    Form1->Ef->setText(skladniki.join(QLatin1Char('+')));
+    Form1->Etau->setText(QStringLiteral("1"));
+    Form1->Eepsilon->setText(QStringLiteral("0.1"));
+    QTest::mouseClick(Form1->Blicz, Qt::LeftButton);
+    QVERIFY(Form1->Lwynik->isVisible());
+    QVERIFY(Form1->Lwynik->text().endsWith(QStringLiteral(", x99 ) = 0")));
+    QWidget* widok = Form1->przewijanie->viewport();
+    QTRY_VERIFY(Form1->przewijanie->verticalScrollBar()->maximum() > 0);
+    Form1->przewijanie->horizontalScrollBar()->setValue(0);
+    const QRect wynik(Form1->Lwynik->mapTo(widok, QPoint(0, 0)), Form1->Lwynik->size());
+    QVERIFY2(wynik.left() >= 0 && wynik.right() < widok->width(),
+             qPrintable(QStringLiteral("%1..%2 of %3")
+                            .arg(wynik.left())
+                            .arg(wynik.right())
+                            .arg(widok->width())));
+    Form1->BodnowaClick();
+    Form1->Eilzm->setText(QStringLiteral("2"));
+  }
+
+  // A status line wider than the window (a compile error naming a long
+  // word) is cut at the window's edge: the window keeps its width and stays
+  // on the screen; the line's tooltip holds the whole text.
+  void longStatusLineOnASmallScreen() {
+    const QSize rozmiar = Form1->size();
+    Form1->Eilzm->setText(QStringLiteral("1"));
+    QTest::mouseClick(Form1->Bokilzm, Qt::LeftButton);
+    Form1->Ef->setText(QString(60, QLatin1Char('W')));
+    QTest::mouseClick(Form1->Blicz, Qt::LeftButton);
+    const QString status = Form1->SBopbl->text();
+    QVERIFY2(status.contains(QStringLiteral("WWWW")), qPrintable(status));
+    QVERIFY(Form1->SBopbl->fontMetrics().horizontalAdvance(status) > Form1->width());
+    QCoreApplication::processEvents();
+    QVERIFY2(Form1->minimumSizeHint().width() <= rozmiar.width(),
+             qPrintable(QString::number(Form1->minimumSizeHint().width())));
+    QCOMPARE(Form1->size(), rozmiar);
+    QVERIFY2(NaEkranie(Form1), qPrintable(Opis(Form1)));
+    QCOMPARE(Form1->SBopbl->findChild<QLabel*>(QStringLiteral("SBopblTekst"))->toolTip(), status);
+    Form1->BodnowaClick();
+    Form1->Eilzm->setText(QStringLiteral("2"));
   }
 
   // The chart settings at 282, 259 reach past the right edge only: moved

@@ -500,6 +500,89 @@ class TestUzytkownik : public QObject {
     QTRY_COMPARE(poziom->maximum(), 0);
   }
 
+  // From ten variables on, the result wraps at the window's width: with the
+  // form at its left edge the whole label is in sight sideways, so that
+  // every coordinate and the value are read by scrolling down alone; its
+  // text is the same, and the cost line stays below it. A narrower window
+  // wraps it anew. Fewer variables keep one line of the label per line of
+  // the text.
+  void resultWrapsAtTheWindowsWidth_data() {
+    QTest::addColumn<int>("n");
+    QTest::newRow("9 variables") << 9;
+    QTest::newRow("10 variables") << 10;
+    QTest::newRow("99 variables") << 99;
+  }
+  void resultWrapsAtTheWindowsWidth() {
+    QFETCH(int, n);
+    QScrollArea* obszar = okno()->przewijanie;
+    QWidget* widok = obszar->viewport();
+    Etykieta* wynik = okno()->Lwynik;
+    QTest::keyClick(okno()->Eilzm, Qt::Key_Backspace);
+    QTest::keyClicks(okno()->Eilzm, QString::number(n));
+    Kliknij(okno()->Bokilzm);
+    QCOMPARE(okno()->ilzm, n);
+    okno()->Ef->setText(SumaKwadratow(n));
+    t->Parametry(QStringLiteral("0.5"), QStringLiteral("0.5"), QStringLiteral("0.1"));
+    Kliknij(okno()->Blicz);
+    QVERIFY(wynik->isVisible());
+
+    QString tekst = QStringLiteral("wynik:\n");
+    QStringList nazwy;
+    for (int i = 1; i <= n; ++i) {
+      tekst += QStringLiteral("x%1 = 1\n").arg(i);
+      nazwy << QStringLiteral("x%1").arg(i);
+    }
+    tekst += QStringLiteral("f( ") + nazwy.join(QStringLiteral(", ")) + QStringLiteral(" ) = 0");
+    QCOMPARE(wynik->text(), tekst);
+
+    const QFontMetrics miara = wynik->fontMetrics();
+    const int wiersze = static_cast<int>(tekst.count(QLatin1Char('\n'))) + 1;
+    if (n < 10) {
+      QVERIFY(!wynik->wordWrap());
+      QCOMPARE(wynik->size(), wynik->sizeHint());
+      return;
+    }
+    auto wWidoku = [&] {
+      obszar->horizontalScrollBar()->setValue(0);
+      const int prawa = wynik->mapTo(widok, wynik->rect().topRight()).x();
+      QVERIFY2(prawa < widok->width(),
+               qPrintable(QStringLiteral("%1 >= %2").arg(prawa).arg(widok->width())));
+      // Every line is there, the signature's wrapped onto more.
+      QVERIFY(wynik->wordWrap());
+      QCOMPARE(wynik->height(), wynik->heightForWidth(wynik->width()));
+      const bool zawiniety = miara.horizontalAdvance(tekst.section(QLatin1Char('\n'), -1)) >
+                             wynik->contentsRect().width();
+      QVERIFY(wynik->height() >= (wiersze + (zawiniety ? 1 : 0)) * miara.lineSpacing());
+      // Below it the line of the search's cost, then the form's end.
+      const int dol = wynik->geometry().bottom();
+      QVERIFY(okno()->Lkoszt->isVisible());
+      QVERIFY2(okno()->Lkoszt->y() > dol, qPrintable(QString::number(okno()->Lkoszt->y())));
+      const int koniec = okno()->Lkoszt->geometry().bottom();
+      QVERIFY2(okno()->formularz->minimumHeight() > koniec, qPrintable(QString::number(koniec)));
+    };
+    wWidoku();
+    const QSize przed = wynik->size();
+    okno()->resize(okno()->width() / 2, okno()->height());
+    QTRY_VERIFY(wynik->width() < przed.width());
+    QVERIFY(n < 99 || wynik->height() > przed.height());
+    wWidoku();
+
+    // Scrolled down to its end, its last line (the value) is in sight.
+    QScrollBar* pion = obszar->verticalScrollBar();
+    QTRY_VERIFY(pion->maximum() > 0);
+    pion->setValue(pion->maximum());
+    const QPoint dolWyniku = wynik->mapTo(widok, wynik->rect().bottomLeft());
+    QVERIFY2(dolWyniku.y() < widok->height(), qPrintable(QString::number(dolWyniku.y())));
+
+    // After a restart and a problem of fewer variables, one line per line.
+    Kliknij(okno()->Bodnowa);
+    t->UstawIlosc(QStringLiteral("2"));
+    t->Wpisz(SumaKwadratow(2), {"0", "0"});
+    Kliknij(okno()->Blicz);
+    QVERIFY(!wynik->wordWrap());
+    QCOMPARE(wynik->size(), wynik->sizeHint());
+  }
+
   // A line copied with its line end, or several, pasted into the function
   // field: the line ends and tabs are blanks there, the function compiles
   // and its plot script has its 27 lines.

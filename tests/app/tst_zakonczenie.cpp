@@ -2,7 +2,8 @@
 // How the real program ends when it is told to from outside: a signal
 // during the plot command leaves no script behind, a signal at rest ends it
 // as before, and a close of the main window during a long search ends it
-// at once with 0. The program runs on an X server of the test's own (Xvfb),
+// at once with 0, also when plots and a search were asked for just before
+// it. The program runs on an X server of the test's own (Xvfb),
 // so that no other test's windows take its keys, driven by real key presses
 // (xdotool) and, for the close box, by the message that a window manager
 // sends.
@@ -275,7 +276,8 @@ class TestZakonczenie : public QObject {
   }
 
   // A search that never ends on its own, closed from its progress window by
-  // Ctrl+X or by the main window's close box: the program stops the search
+  // Ctrl+X (typed to the focus, which the progress window took when it
+  // opened) or by the main window's close box: the program stops the search
   // and ends with 0 at once.
   void zamkniecieWTrakcieSzukania_data() {
     QTest::addColumn<bool>("skrot");
@@ -305,7 +307,9 @@ class TestZakonczenie : public QObject {
 
     QElapsedTimer czas;
     if (skrot) {
-      QVERIFY(!Xdotool({"windowfocus", "--sync", postep}).isNull());
+      // The progress window has taken the focus itself: the keys typed go
+      // to it.
+      QTRY_COMPARE_WITH_TIMEOUT(Xdotool({"getwindowfocus"}), postep, 5000);
       QTest::qWait(200);
       czas.start();
       Klawisze({"ctrl+x"});
@@ -323,6 +327,40 @@ class TestZakonczenie : public QObject {
     // The goal is 0.2 s; the bound leaves room for a loaded machine and the
     // sanitizers' work at exit.
     QVERIFY2(trwalo < 3000, qPrintable(QString::number(trwalo)));
+  }
+
+  // The close that once waited some 10 s: two clicks on the plot command
+  // (gnuplot never reads its script, so that each plot would wait its
+  // longest), then "Wylicz minimum" on a search that never ends, then the
+  // main window's close box, each given before the one ahead has been
+  // handled. The close is honoured at once: the program ends with 0, within
+  // the same bound as a close during a search alone, with no script left.
+  void zamkniecieZaWykresamiISzukaniem() {
+#ifndef MINIM_XCB
+    QSKIP("built without libxcb (package libxcb1-dev)");
+#else
+    const QString glowne = Uruchom();
+    QVERIFY(!glowne.isEmpty());
+    UstawProblem(QStringLiteral("-x1-x2"));
+    Klawisze({"Tab", "Tab"});
+    Tekst(QStringLiteral("0.001"));
+    Klawisze({"Tab", "Tab"});
+    Tekst(QStringLiteral("-1"));
+    // From epsilon, Tab twice to "Pokaż wykres funkcji" (over "Przykłady"):
+    // Space twice; then back five stops to "Wylicz minimum": Space.
+    Klawisze({"Tab", "Tab", "space"});
+    QTRY_VERIFY_WITH_TIMEOUT(PidZastepcy() > 0, 10000);
+    Klawisze({"space", "shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab", "space"});
+    QElapsedTimer czas;
+    czas.start();
+    QVERIFY(ZamknijOkno(glowne.toUInt()));
+    QVERIFY(program->waitForFinished(20000));
+    const qint64 trwalo = czas.elapsed();
+    qInfo("the program ended %lld ms after the close", static_cast<long long>(trwalo));
+    QCOMPARE(program->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program->exitCode(), 0);
+    QVERIFY2(trwalo < 3000, qPrintable(QString::number(trwalo)));
+#endif
   }
 };
 

@@ -376,8 +376,8 @@ class TestMetody : public QObject {
   // A search that never ends on its own is stopped from the progress
   // window; the best point so far is shown, the window is in the result
   // state and the status line says so. Meanwhile the main window takes no
-  // input; closing it (close box or Ctrl+X) stops the search the same way
-  // and then closes it.
+  // input; closing it (close box, or Ctrl+X typed in the progress window,
+  // which has the focus) stops the search the same way and then closes it.
   void interruptLongRun_data() {
     QTest::addColumn<bool>("gauss");
     QTest::addColumn<QString>("jak");
@@ -398,6 +398,7 @@ class TestMetody : public QObject {
     t->Parametry(QStringLiteral("0.001"), QStringLiteral("0.5"), QStringLiteral("-1"));
     const QString funkcja = gauss ? QStringLiteral("x1") : QStringLiteral("-x1-x2");
     bool widziane = false;
+    int proby = 0;
     QString krok;
     std::function<void()> sprawdzaj;
     sprawdzaj = [&] {
@@ -431,9 +432,14 @@ class TestMetody : public QObject {
       } else if (jak == QLatin1String("glowne")) {
         QVERIFY(!okno()->close());  // not yet: the search must stop first
       } else {
-        postep->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(postep));
-        QTest::keyClick(postep, Qt::Key_X, Qt::ControlModifier);
+        // The progress window has taken the focus: Ctrl+X is typed there.
+        if (!postep->isActiveWindow() && ++proby < 100) {
+          QTimer::singleShot(20, sprawdzaj);
+          return;
+        }
+        QVERIFY(postep->isActiveWindow());
+        QCOMPARE(QApplication::focusWidget(), postep->Bprzerwij);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::ControlModifier);
       }
     };
     QTimer::singleShot(100, sprawdzaj);
