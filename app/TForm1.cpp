@@ -112,7 +112,9 @@ TForm1::TForm1(QWidget* owner) : QMainWindow(owner) {
   EdynxWysokosc = 21;
   wartoscStartowa = 0.0;
 #ifdef Q_OS_WIN
-  sciezkaGnuplota = "wgnuplot\\wgnuplot.exe";
+  // The console gnuplot, which reports errors on its error output; where
+  // it is looked for: RunExternalProgram.
+  sciezkaGnuplota = "wgnuplot\\gnuplot.exe";
 #else
   sciezkaGnuplota = "gnuplot";
 #endif

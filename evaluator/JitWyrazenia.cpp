@@ -19,25 +19,32 @@
 // the whole translation fail, and the interpreter then serves the
 // expression. The function returns t in xmm0 and the flag t*0 + z in xmm1,
 // which is 0 exactly when t is finite and z is 0; its prolog and epilog come
-// from asmjit's FuncFrame for the host's calling convention.
+// from asmjit's FuncFrame for the host's calling convention. Under the
+// Windows x64 convention a structure of two doubles comes back through
+// memory instead: the caller passes its address in rcx, which the code keeps
+// in rsi (preserved across the calls there) and returns in rax after
+// storing t and the flag into it.
 
 #include "evaluator/JitWyrazenia.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <unordered_map>
 
 #include "evaluator/KodWyrazenia.h"
 
-// The result comes back as two doubles in xmm0 and xmm1, which is how the
-// System V x86-64 convention returns WynikMaszynowy; elsewhere (Windows
-// returns such a structure through memory) the interpreter serves.
-#if defined(MINIM_JIT) && defined(__x86_64__) && !defined(_WIN32)
+// x86-64 under the System V convention (WynikMaszynowy comes back in xmm0
+// and xmm1) or the Windows x64 one (through memory).
+#if defined(MINIM_JIT) && (defined(__x86_64__) || defined(_M_X64))
 #define MINIM_JIT_X86 1
 #include <asmjit/x86.h>
+#ifdef _WIN32
+#define MINIM_JIT_WIN64 1
+#endif
 #endif
 
 namespace wyrazenie {
@@ -81,6 +88,9 @@ class Bledy : public asmjit::ErrorHandler {
 
 constexpr int Rejestry = 12;  // stack elements 0 ... 11 live in xmm1 ... xmm12
 const x86::Xmm T = x86::xmm0, S1 = x86::xmm13, S2 = x86::xmm14, Z = x86::xmm15;
+#ifdef MINIM_JIT_WIN64
+const x86::Gp AdresWyniku = x86::rsi;  // where the result goes
+#endif
 
 using Dwie = double (*)(double, double);
 
@@ -433,8 +443,13 @@ void Tlumacz::Tlumacz_() {
   // the stack aligned for the calls and the space the callees may claim.
   asmjit::FuncDetail opis;
   asmjit::FuncFrame ramkaFunkcji;
-  if (opis.init(asmjit::FuncSignatureT<double>(asmjit::CallConvId::kHost), a.environment()) !=
-          asmjit::kErrorOk ||
+#ifdef MINIM_JIT_WIN64
+  // The address of the result comes in and goes out again.
+  const asmjit::FuncSignatureT<void*, void*> sygnatura(asmjit::CallConvId::kHost);
+#else
+  const asmjit::FuncSignatureT<double> sygnatura(asmjit::CallConvId::kHost);
+#endif
+  if (opis.init(sygnatura, a.environment()) != asmjit::kErrorOk ||
       ramkaFunkcji.init(opis) != asmjit::kErrorOk) {
     bezObnizenia = true;
     return;
@@ -444,6 +459,9 @@ void Tlumacz::Tlumacz_() {
     ramkaFunkcji.addDirtyRegs(x86::xmm(static_cast<std::uint32_t>(i)));
   ramkaFunkcji.addDirtyRegs(S1, S2, Z);
   if (jestBaza) ramkaFunkcji.addDirtyRegs(baza);
+#ifdef MINIM_JIT_WIN64
+  ramkaFunkcji.addDirtyRegs(AdresWyniku);
+#endif
   if (wywolania) {
     ramkaFunkcji.setFuncCalls();
     ramkaFunkcji.setCallStackSize(opis.callConv().spillZoneSize());
@@ -460,6 +478,9 @@ void Tlumacz::Tlumacz_() {
   const int rozmiar = static_cast<int>(ramkaFunkcji.finalStackSize()) + 16;
   for (int o = 4096; o <= rozmiar; o += 4096) a.or_(x86::qword_ptr(x86::rsp, -o), 0);
   a.emitProlog(ramkaFunkcji);
+#ifdef MINIM_JIT_WIN64
+  a.mov(AdresWyniku, x86::rcx);
+#endif
   if (jestBaza) a.mov(baza, static_cast<std::uint64_t>(adresBazy));
   maskaZnaku = a.newLabel();
   maskaModulu = a.newLabel();
@@ -718,6 +739,12 @@ void Tlumacz::Koniec() {
     a.addsd(x86::xmm1, MiejsceZ());
   else if (gdzieZ == GdzieZ::Rejestr)
     a.addsd(x86::xmm1, Z);
+#ifdef MINIM_JIT_WIN64
+  static_assert(offsetof(WynikMaszynowy, wartosc) == 0 && offsetof(WynikMaszynowy, zly) == 8);
+  a.movsd(x86::qword_ptr(AdresWyniku), T);
+  a.movsd(x86::qword_ptr(AdresWyniku, 8), x86::xmm1);
+  a.mov(x86::rax, AdresWyniku);
+#endif
 }
 
 }  // namespace

@@ -18,6 +18,9 @@
 #include "app/Komunikat.h"
 #include "app/TForm1.h"
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 #ifdef Q_OS_LINUX
 #include <sys/inotify.h>
 #include <unistd.h>
@@ -51,18 +54,34 @@ QString Zacytowany(const QString& nazwa) {
 }  // namespace
 
 QString ParametryGnuplota(const QString& nazwaSkryptu) {
-#ifdef Q_OS_WIN
-  // gnuplot loads the script and, for the "-", reads commands from its own
-  // console, which keeps the plot window open.
-  return Zacytowany(nazwaSkryptu) + QStringLiteral(" -");
-#else
-  // A program started from a desktop menu has no terminal: gnuplot would read
-  // end-of-input at once and end. So it waits in "pause mouse close" until the
-  // user closes the plot window; the q and w bindings work meanwhile.
+  // gnuplot's input is the null device (the program has no terminal, nor
+  // has a program started from a desktop menu): it would read end-of-input
+  // at once and end. So it waits in "pause mouse close" until the user
+  // closes the plot window; the q and w bindings work meanwhile.
   return QStringLiteral("-persist ") + Zacytowany(nazwaSkryptu) +
          QStringLiteral(" -e \"pause mouse close\"");
-#endif
 }
+
+#ifdef Q_OS_WIN
+QStringList MiejscaGnuplota(const QString& sciezka) {
+  // wgnuplot\gnuplot.exe beside the program, then below the current
+  // directory, then gnuplot.exe along PATH, then the folder of gnuplot's
+  // own installer.
+  const QString wzgledna = QDir::fromNativeSeparators(sciezka);
+  QStringList miejsca{QDir(QCoreApplication::applicationDirPath()).filePath(wzgledna),
+                      QDir::current().filePath(wzgledna)};
+  const QString wSciezce = QStandardPaths::findExecutable(QFileInfo(wzgledna).fileName());
+  if (!wSciezce.isEmpty()) miejsca << wSciezce;
+  for (const char* zmienna : {"ProgramFiles", "ProgramW6432"}) {
+    const QString katalog = qEnvironmentVariable(zmienna);
+    if (!katalog.isEmpty())
+      miejsca << QDir::fromNativeSeparators(katalog) + QStringLiteral("/gnuplot/bin/") +
+                     QFileInfo(wzgledna).fileName();
+  }
+  miejsca.removeDuplicates();
+  return miejsca;
+}
+#endif
 
 qint64 PidOstatniegoProgramu() { return pidOstatniego; }
 
@@ -78,9 +97,30 @@ bool TForm1::RunExternalProgram(const QString& file, const QString& parameters,
   };
 
   // A path with a directory in it resolves against the current directory, a
-  // bare name is looked up along PATH.
+  // bare name is looked up along PATH; gnuplot on Windows in the places of
+  // MiejscaGnuplota.
   QString program;
-  if (file.contains(QLatin1Char('/')) || file.contains(QLatin1Char('\\'))) {
+  const bool gnuplot =
+      QFileInfo(QDir::fromNativeSeparators(file)).baseName() == QStringLiteral("gnuplot");
+#ifdef Q_OS_WIN
+  if (gnuplot) {
+    for (const QString& miejsce : MiejscaGnuplota(file)) {
+      if (QFileInfo(miejsce).isFile()) {
+        program = miejsce;
+        break;
+      }
+    }
+    if (program.isEmpty())
+      return odmowa(
+          QStringLiteral("Nie znaleziono programu gnuplot. Pobierz gnuplot dla Windows ze strony "
+                         "http://www.gnuplot.info i zainstaluj go albo skopiuj jego katalog bin "
+                         "jako wgnuplot do katalogu programu, tak aby powstał plik ") +
+          QDir::toNativeSeparators(QDir(QCoreApplication::applicationDirPath())
+                                       .filePath(QDir::fromNativeSeparators(file))) +
+          QLatin1Char('.'));
+  } else
+#endif
+      if (file.contains(QLatin1Char('/')) || file.contains(QLatin1Char('\\'))) {
     const QFileInfo plik(QDir::current(), QDir::fromNativeSeparators(file));
     if (plik.isFile() && plik.isExecutable()) program = plik.absoluteFilePath();
   } else {
@@ -93,7 +133,7 @@ bool TForm1::RunExternalProgram(const QString& file, const QString& parameters,
                        "ustawione)."));
 #endif
   if (program.isEmpty()) {
-    if (QFileInfo(file).baseName() == QStringLiteral("gnuplot"))
+    if (gnuplot)
       return odmowa(QStringLiteral("Nie znaleziono programu gnuplot (pakiet gnuplot-qt)."));
     return odmowa(QStringLiteral("Nie znaleziono programu ") + file + QLatin1Char('.'));
   }
@@ -113,6 +153,12 @@ bool TForm1::RunExternalProgram(const QString& file, const QString& parameters,
     for (const QString& z : zmienne) srodowisko.insert(z.section('=', 0, 0), z.section('=', 1));
     proces.setProcessEnvironment(srodowisko);
   }
+#ifdef Q_OS_WIN
+  // gnuplot.exe is a console program: no console window of its own beside
+  // the plot window.
+  proces.setCreateProcessArgumentsModifier(
+      [](QProcess::CreateProcessArguments* argumenty) { argumenty->flags |= CREATE_NO_WINDOW; });
+#endif
   qint64 pid = 0;
   if (!proces.startDetached(&pid)) return odmowa(QString());
   pidOstatniego = pid;

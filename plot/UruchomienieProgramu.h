@@ -17,10 +17,15 @@ class QScreen;
 // The parameters of the gnuplot start for the script `nazwaSkryptu`, as one
 // command-line text; RunExternalProgram splits it into the arguments by the
 // shell's rules for blanks and double quotes. The name is put between double
-// quotes when it holds a blank or a quote.
-//   Windows: NAME -
-//   elsewhere: -persist NAME -e "pause mouse close"
+// quotes when it holds a blank or a quote: -persist NAME -e "pause mouse close".
 QString ParametryGnuplota(const QString& nazwaSkryptu);
+
+#ifdef Q_OS_WIN
+// Where RunExternalProgram looks for gnuplot on Windows, in order, for the
+// relative path `sciezka` (wgnuplot\gnuplot.exe): beside the program, below
+// the current directory, along PATH, in gnuplot's installation folder.
+QStringList MiejscaGnuplota(const QString& sciezka);
+#endif
 
 // The process id of the program that RunExternalProgram started last; 0 when
 // the last start failed or none happened.

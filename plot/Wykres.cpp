@@ -2,6 +2,7 @@
 // The plot commands of the main window: the chart settings, the plot itself
 // and gnuplot's own manual.
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -58,7 +59,11 @@ int LiczbaWierszy(const QString& nazwa) {
 QStringList PodrecznikiGnuplota() {
   if (podrecznikiZastepcze != nullptr) return *podrecznikiZastepcze;
 #ifdef Q_OS_WIN
-  return {QStringLiteral("wgnuplot/wgnuplot.hlp")};
+  // gnuplot for Windows keeps its manual as wgnuplot.chm beside gnuplot.exe.
+  QStringList podreczniki;
+  for (const QString& gnuplot : MiejscaGnuplota(QStringLiteral("wgnuplot/gnuplot.exe")))
+    podreczniki << QFileInfo(gnuplot).dir().filePath(QStringLiteral("wgnuplot.chm"));
+  return podreczniki;
 #else
   // Where Debian's gnuplot-doc puts the manual, the PDF first.
   return {QStringLiteral("/usr/share/doc/gnuplot/gnuplot.pdf"),
@@ -154,7 +159,12 @@ void TForm1::PomocGnuplota1Click() {
       return;
     }
   }
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WIN
+  PokazKomunikat(
+      QStringLiteral("Nie znaleziono podręcznika programu gnuplot (wgnuplot.chm obok "
+                     "gnuplot.exe). Pobierz gnuplot dla Windows ze strony http://www.gnuplot.info "
+                     "i skopiuj jego katalog bin jako wgnuplot do katalogu programu."));
+#else
   PokazKomunikat(
       QStringLiteral("Podręcznik programu gnuplot nie jest zainstalowany. Zainstaluj pakiet "
                      "gnuplot-doc."));

@@ -10,8 +10,8 @@ PAKIETY=(
   gnuplot-qt
   libbenchmark-dev libmuparser-dev libasmjit-dev
   clang libclang-rt-14-dev
-  g++-mingw-w64-x86-64 wine wine64
-  xvfb xauth x11-utils xdotool imagemagick libxcb1-dev openbox
+  g++-mingw-w64-x86-64 wine wine64 nsis dpkg-dev
+  xvfb xauth x11-utils xdotool imagemagick libxcb1-dev openbox fonts-dejavu-core
   locales
   desktop-file-utils appstream lintian man-db
 )

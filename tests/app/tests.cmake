@@ -2,6 +2,9 @@
 # The test that runs the real program on the X display: it needs the
 # program's path, and libxcb to ask the program's window to close as a window
 # manager does.
+if(WIN32)
+  return()  # left out on Windows (tests/CMakeLists.txt)
+endif()
 set_property(TEST app_tst_zakonczenie APPEND PROPERTY ENVIRONMENT
              "MINIM_PROGRAM=$<TARGET_FILE:minimalizacja>")
 add_dependencies(app_tst_zakonczenie minimalizacja)

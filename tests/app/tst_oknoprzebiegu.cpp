@@ -7,9 +7,11 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <unistd.h>
+#ifdef __linux__
 #include <sys/fsuid.h>
 #include <sys/resource.h>
-#include <unistd.h>
+#endif
 
 #include <QDir>
 #include <QFile>
@@ -254,14 +256,19 @@ class TestOknoPrzebiegu : public QObject {
                                                       QFileDevice::ExeOther));
     // Root writes anywhere; for this case the files are checked as another
     // user's (the file-system user id is per thread and changed back below).
+#ifdef __linux__
     const bool root = ::geteuid() == 0;
-    if (root) ::setfsuid(65534);
+#else
+    const bool root = false;  // Windows: the folder's rights are not its mode bits
+    auto setfsuid = [](int) {};
+#endif
+    if (root) setfsuid(65534);
     const int proba =
         ::open(QFile::encodeName(katalog.filePath("proba")).constData(), O_CREAT | O_WRONLY, 0600);
     if (proba >= 0) {
       ::close(proba);
       QFile::remove(katalog.filePath("proba"));
-      if (root) ::setfsuid(0);
+      if (root) setfsuid(0);
       QFile::setPermissions(
           katalog.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
       QSKIP("the directory stays writable here");
@@ -272,7 +279,7 @@ class TestOknoPrzebiegu : public QObject {
       OdpowiedzDialogu dialog(nazwa);
       QTest::mouseClick(przebieg()->BzapiszCSV, Qt::LeftButton);
     }
-    if (root) ::setfsuid(0);
+    if (root) setfsuid(0);
     QFile::setPermissions(katalog.path(),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QCOMPARE(t->komunikaty.komunikaty.size(), 1);
@@ -291,6 +298,9 @@ class TestOknoPrzebiegu : public QObject {
   // the process stops the write) leaves it as it was and no temporary file
   // behind; a save that succeeds replaces it.
   void existingFileReplacedOnlyOnSuccess() {
+#ifndef __linux__
+    QSKIP("no file-size limit of the process here to stop a save half-way");
+#else
     QTemporaryDir katalog;
     const QString nazwa = katalog.filePath(QStringLiteral("przebieg.csv"));
     {
@@ -324,6 +334,7 @@ class TestOknoPrzebiegu : public QObject {
     QCOMPARE(CzytajPlik(nazwa), csvHookaJeevesa);
     QCOMPARE(Pliki(katalog.path()), QStringList{"przebieg.csv"});
     QCOMPARE(dialog.pytania, 2);
+#endif
   }
 };
 

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -226,10 +227,14 @@ class TestRozmieszczenie : public QObject {
 
 // The screens are chosen before the application starts: two screens of the
 // offscreen platform, described in a file, and the scale factor of 2.
+// The file is named relative to the current directory: the platform's
+// arguments are parted at colons, which an absolute Windows path holds
+// after its drive letter.
 int main(int argc, char** argv) {
-  QTemporaryDir katalog;
+  QTemporaryDir katalog(QStringLiteral("ekrany-XXXXXX"));
   if (!katalog.isValid()) return 1;
-  const QString opis = katalog.filePath(QStringLiteral("ekrany.json"));
+  const QString opis =
+      QDir::current().relativeFilePath(katalog.filePath(QStringLiteral("ekrany.json")));
   QFile plik(opis);
   if (!plik.open(QIODevice::WriteOnly)) return 1;
   plik.write(R"({"screens": [

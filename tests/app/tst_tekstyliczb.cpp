@@ -34,7 +34,14 @@ class TestTekstyLiczb : public QObject {
   // Switches to a locale whose decimal separator is a comma for the rest of
   // the test function. Fails under CI when the locale is missing.
   bool UstawPolskaLokalizacje() {
-    if (!std::setlocale(LC_ALL, "pl_PL.UTF-8")) {
+#ifdef _WIN32
+    // The Windows C library names its locales otherwise.
+    const bool jest = std::setlocale(LC_ALL, "Polish_Poland.1250") != nullptr ||
+                      std::setlocale(LC_ALL, "pl-PL") != nullptr;
+#else
+    const bool jest = std::setlocale(LC_ALL, "pl_PL.UTF-8") != nullptr;
+#endif
+    if (!jest) {
       if (qEnvironmentVariableIsSet("CI")) {
         QTest::qFail("brak lokalizacji pl_PL.UTF-8 (scripts/lokalizacja.sh)", __FILE__, __LINE__);
       } else {

@@ -552,7 +552,10 @@ class TestUzytkownik : public QObject {
       QCOMPARE(wynik->height(), wynik->heightForWidth(wynik->width()));
       const bool zawiniety = miara.horizontalAdvance(tekst.section(QLatin1Char('\n'), -1)) >
                              wynik->contentsRect().width();
-      QVERIFY(wynik->height() >= (wiersze + (zawiniety ? 1 : 0)) * miara.lineSpacing());
+      // (Lines of text are at least height() apart; lineSpacing() adds the
+      // font's leading, which not every font engine lays out: the offscreen
+      // platform of Windows does not.)
+      QVERIFY(wynik->height() >= (wiersze + (zawiniety ? 1 : 0)) * miara.height());
       // Below it the line of the search's cost, then the form's end.
       const int dol = wynik->geometry().bottom();
       QVERIFY(okno()->Lkoszt->isVisible());

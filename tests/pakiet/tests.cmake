@@ -4,8 +4,10 @@
 # desktop-file-validate, man and, where installed, lintian. It packs the
 # program of this build tree as it stands, so it runs alone: nothing may
 # relink the program meanwhile, and the start check gets its second
-# undisturbed.
-find_program(MINIM_DPKG_DEB dpkg-deb)
+# undisturbed. Linux only (a cross build must not find the host's dpkg-deb).
+if(NOT WIN32)
+  find_program(MINIM_DPKG_DEB dpkg-deb)
+endif()
 if(MINIM_DPKG_DEB)
   add_test(NAME pakiet_deb
            COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/sprawdz_pakiet.sh ${CMAKE_BINARY_DIR})

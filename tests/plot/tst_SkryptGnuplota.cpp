@@ -22,6 +22,17 @@
 
 namespace {
 
+// The variable that names the temporary directory, and that directory as
+// GimmeTmpFileName hands it on: TMPDIR as it stands, or on Windows TMP,
+// which GetTempPathA gives with backslashes and one at its end.
+#ifdef Q_OS_WIN
+constexpr const char* kZmiennaTmp = "TMP";
+QString KatalogTmp(const QString& katalog) { return QDir::toNativeSeparators(katalog) + '\\'; }
+#else
+constexpr const char* kZmiennaTmp = "TMPDIR";
+QString KatalogTmp(const QString& katalog) { return katalog; }
+#endif
+
 // Lines 2, 3 and 9 to 26, the same in every script.
 const QByteArray srodekSkryptu =
     "bind q \" \\\r\n"
@@ -81,8 +92,8 @@ class TestSkryptGnuplota : public QObject {
   void initTestCase() { QVERIFY(katalog.isValid()); }
 
   void init() {
-    tmpdirUstawiony = qEnvironmentVariableIsSet("TMPDIR");
-    tmpdirPrzedTestem = qgetenv("TMPDIR");
+    tmpdirUstawiony = qEnvironmentVariableIsSet(kZmiennaTmp);
+    tmpdirPrzedTestem = qgetenv(kZmiennaTmp);
     Form1 = nullptr;
     new TForm1();
     QVERIFY(Form1 != nullptr);
@@ -94,9 +105,9 @@ class TestSkryptGnuplota : public QObject {
     Form2 = nullptr;
     delete Form1;
     if (tmpdirUstawiony)
-      qputenv("TMPDIR", tmpdirPrzedTestem);
+      qputenv(kZmiennaTmp, tmpdirPrzedTestem);
     else
-      qunsetenv("TMPDIR");
+      qunsetenv(kZmiennaTmp);
   }
 
   // The bytes of the script for a function, the number of variables and the
@@ -515,36 +526,45 @@ class TestSkryptGnuplota : public QObject {
                             "„sinh”. Minimum tej funkcji można wyliczyć jak zwykle."));
   }
 
-  // A new, empty file of the owner only, named min... in TMPDIR.
+  // A new, empty file of the owner only, named min... in TMPDIR (TMP).
   void nazwaTymczasowa() {
     QTemporaryDir tmp;
     QVERIFY(tmp.isValid());
-    qputenv("TMPDIR", QFile::encodeName(tmp.path()));
+    qputenv(kZmiennaTmp, QFile::encodeName(tmp.path()));
     RejestratorKomunikatow rejestr;
     const QString pierwsza = Form1->GimmeTmpFileName();
     const QString druga = Form1->GimmeTmpFileName();
     QVERIFY(rejestr.komunikaty.isEmpty());
     QVERIFY(pierwsza != druga);
+    const QString poczatek = QDir::toNativeSeparators(tmp.path() + QStringLiteral("/min"));
     for (const QString& nazwa : {pierwsza, druga}) {
-      QVERIFY2(nazwa.startsWith(tmp.path() + QStringLiteral("/min")), qPrintable(nazwa));
+      QVERIFY2(nazwa.startsWith(poczatek), qPrintable(nazwa));
       QFileInfo plik(nazwa);
       QVERIFY(plik.isFile());
       QCOMPARE(plik.size(), 0);
+#ifndef Q_OS_WIN  // Windows has no such mode bits
       struct stat stan;
       QCOMPARE(::stat(QFile::encodeName(nazwa).constData(), &stan), 0);
       QCOMPARE(stan.st_mode & 0777, 0600u);
+#endif
     }
     // A trailing slash does not double.
-    qputenv("TMPDIR", QFile::encodeName(tmp.path()) + "/");
+    qputenv(kZmiennaTmp, QFile::encodeName(QDir::toNativeSeparators(tmp.path() + "/")));
     const QString trzecia = Form1->GimmeTmpFileName();
-    QVERIFY2(trzecia.startsWith(tmp.path() + QStringLiteral("/min")), qPrintable(trzecia));
+    QVERIFY2(trzecia.startsWith(poczatek), qPrintable(trzecia));
   }
 
   void nazwaBezTmpdir() {
-    qunsetenv("TMPDIR");
+    qunsetenv(kZmiennaTmp);
     RejestratorKomunikatow rejestr;
     const QString nazwa = Form1->GimmeTmpFileName();
-    QVERIFY2(nazwa.startsWith(QStringLiteral("/tmp/min")), qPrintable(nazwa));
+#ifdef Q_OS_WIN
+    // Without TMP, TEMP and then the user's profile.
+    const QString poczatek = KatalogTmp(QDir::tempPath()) + QStringLiteral("min");
+#else
+    const QString poczatek = QStringLiteral("/tmp/min");
+#endif
+    QVERIFY2(nazwa.startsWith(poczatek, Qt::CaseInsensitive), qPrintable(nazwa));
     QVERIFY(QFile::exists(nazwa));
     QVERIFY(QFile::remove(nazwa));
     QVERIFY(rejestr.komunikaty.isEmpty());
@@ -559,9 +579,14 @@ class TestSkryptGnuplota : public QObject {
   }
 
   void nazwaGplottmp() {
+#ifdef Q_OS_WIN
+    QSKIP(
+        "GetTempPathA falls back on TEMP, the user's profile and the Windows folder: no "
+        "environment makes it fail");
+#endif
     QFETCH(QByteArray, tmpdir);
     QTemporaryDir biezacy;  // before TMPDIR changes: QTemporaryDir reads it too
-    qputenv("TMPDIR", tmpdir);
+    qputenv(kZmiennaTmp, tmpdir);
     const QString poprzedni = QDir::currentPath();
     QVERIFY(QDir::setCurrent(biezacy.path()));
     RejestratorKomunikatow rejestr;
@@ -574,12 +599,12 @@ class TestSkryptGnuplota : public QObject {
 
   void nazwaWBrakujacymKatalogu() {
     const QString brak = katalog.filePath(QStringLiteral("nie ma takiego"));
-    qputenv("TMPDIR", QFile::encodeName(brak));
+    qputenv(kZmiennaTmp, QFile::encodeName(brak));
     RejestratorKomunikatow rejestr;
     QCOMPARE(Form1->GimmeTmpFileName(), QStringLiteral("ERROR"));
     QCOMPARE(rejestr.teksty(),
              QStringList{QStringLiteral("Problem z tworzeniem pliku tymczasowego w katalogu \"") +
-                         brak + QStringLiteral("\" (GimmeTmpFileName())!")});
+                         KatalogTmp(brak) + QStringLiteral("\" (GimmeTmpFileName())!")});
     QCOMPARE(rejestr.komunikaty[0].tytul, QString());  // a plain message
   }
 

@@ -185,6 +185,10 @@ class TestRoznicowyGnuplot : public QObject {
  private Q_SLOTS:
   void initTestCase() {
     if (QStandardPaths::findExecutable(QStringLiteral("gnuplot")).isEmpty()) {
+#ifdef Q_OS_WIN
+      // Debian has no gnuplot for Windows to run under wine.
+      QSKIP("gnuplot for Windows is not installed");
+#endif
       if (!qEnvironmentVariableIsEmpty("CI"))
         QFAIL("gnuplot is not installed (package gnuplot-qt)");
       QSKIP("gnuplot is not installed");
