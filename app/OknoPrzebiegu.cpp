@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/OknoPrzebiegu.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -13,10 +14,12 @@
 #include <limits>
 
 #include "app/Komunikat.h"
+#include "app/PodzialkaLog.h"
 #include "app/Qcp.h"
 #include "app/Rozmieszczenie.h"
 #include "app/TekstyLiczbQt.h"
 #include "app/WyborPliku.h"
+#include "plot/DrogaSzukania.h"
 
 namespace {
 
@@ -125,7 +128,19 @@ OknoPrzebiegu::OknoPrzebiegu(const ZapisPrzebiegu& z, QWidget* wlasciciel)
   Wykres->setAntialiasedElements(QCP::aePlottables);
   Wykres->xAxis->setLabel(QStringLiteral("liczba obliczeń"));
   Wykres->yAxis->setLabel(QStringLiteral("f"));
+  podzialkaX = QSharedPointer<PodzialkaLogQcp>::create();
+  podzialkaY = QSharedPointer<PodzialkaLogQcp>::create();
+  Wykres->xAxis->setScaleType(QCPAxis::stLogarithmic);
+  Wykres->xAxis->setTicker(podzialkaX);
   Wykres->addGraph();
+  connect(Wykres, &QCustomPlot::beforeReplot, this, [this] { UstawLiczbePodzialek(); });
+
+  Cskala = new QComboBox(this);
+  Cskala->setObjectName(QStringLiteral("Cskala"));
+  Cskala->addItems({QStringLiteral("logarytmiczna"), QStringLiteral("liniowa")});
+  auto* Lskala = new QLabel(QStringLiteral("&Skala osi f:"), this);
+  Lskala->setBuddy(Cskala);
+  connect(Cskala, &QComboBox::currentIndexChanged, this, [this] { RysujWykres(); });
 
   BzapiszCSV = new QPushButton(QStringLiteral("Zapisz CSV…"), this);
   BzapiszCSV->setObjectName(QStringLiteral("BzapiszCSV"));
@@ -140,6 +155,8 @@ OknoPrzebiegu::OknoPrzebiegu(const ZapisPrzebiegu& z, QWidget* wlasciciel)
   podzial->setSizes({320, 320});
 
   auto* przyciski = new QHBoxLayout();
+  przyciski->addWidget(Lskala);
+  przyciski->addWidget(Cskala);
   przyciski->addStretch(1);
   przyciski->addWidget(BzapiszCSV);
 
@@ -168,75 +185,115 @@ void OknoPrzebiegu::Odswiez(const QString& opis) {
     tekst += QStringLiteral("Wierszy: %1").arg(zapis.Wiersze());
     if (zapis.Pominiete() > 0)
       tekst += QStringLiteral(
-                   " z %1 zapisanych; %2 pominięto, przerzedzając przebieg "
-                   "równomiernie (pierwszy i ostatni wiersz zostały).")
+                   " z %1 zapisanych; %2 pominięto, przerzedzając przebieg tak, że "
+                   "zostały wiersze rozłożone równo według liczby obliczeń i według jej "
+                   "logarytmu (z całym początkiem szukania), pierwszy i ostatni.")
                    .arg(zapis.Wszystkie())
                    .arg(zapis.Pominiete());
     else
       tekst += QLatin1Char('.');
+    // The path on the plot of a function of one or two variables.
+    if (zapis.Zmienne() <= 2 && DrogaPrzerzedzona(zapis))
+      tekst += QStringLiteral(
+                   "\nDroga szukania na wykresie funkcji jest przerzedzona: rysowanych jest "
+                   "%1 z %2 wierszy (pierwszy, ostatni i te, w których droga najbardziej "
+                   "skręca).")
+                   .arg(kNajwiecejPunktowDrogi)
+                   .arg(zapis.Wiersze());
     Lopis->setText(tekst);
   }
   BzapiszCSV->setEnabled(!zapis.Pusty());
-  RysujWykres();
+  // A hidden window draws its chart when it is shown again, and meanwhile
+  // holds no points of a course that is gone.
+  if (isVisible()) {
+    RysujWykres();
+  } else {
+    Wykres->graph(0)->data()->clear();
+    wykresDoNarysowania = true;
+  }
 }
 
-// At most this many labels on a logarithmic axis of f.
-constexpr double kEtykietyLog = 6;
-
-// f against the number of evaluations: on a logarithmic scale when every
-// value is above zero, on a linear one otherwise. Values that are not finite
-// are left out.
+// f against the number of evaluations, both on logarithmic axes with ticks
+// at round values. Where f reaches 0 or goes below it, the logarithmic axis
+// shows f − f_min (f_min named on the axis; the rows at f_min have no point
+// there), or, as the user chooses, a linear axis shows f. Values that are
+// not finite are left out.
 void OknoPrzebiegu::RysujWykres() {
-  QVector<double> klucze, wartosci;
-  klucze.reserve(Obetnij(zapis.Wiersze()));
-  wartosci.reserve(Obetnij(zapis.Wiersze()));
-  bool dodatnie = true;
+  wykresDoNarysowania = false;
+  const std::size_t ile = zapis.Wiersze();
+  double fMin = HUGE_VAL;
+  for (std::size_t i = 0; i < ile; ++i)
+    if (std::isfinite(zapis.F(i))) fMin = std::min(fMin, zapis.F(i));
+  const bool dodatnie = fMin > 0;
+  {
+    const QSignalBlocker bez(Cskala);
+    Cskala->setItemText(
+        0, dodatnie ? QStringLiteral("logarytmiczna") : QStringLiteral("logarytmiczna, f − f_min"));
+  }
+  const bool liniowa = Cskala->currentIndex() == 1;
+  const bool zPrzesunieciem = !dodatnie && !liniowa;
+  const double przesuniecie = zPrzesunieciem ? fMin : 0.0;
+
+  // The points go to the chart as they are made, with no copy of them.
+  QVector<QCPGraphData> punkty;
+  punkty.reserve(Obetnij(ile));
   double xMin = HUGE_VAL, xMax = -HUGE_VAL, yMin = HUGE_VAL, yMax = -HUGE_VAL;
-  for (std::size_t i = 0; i < zapis.Wiersze(); ++i) {
+  for (std::size_t i = 0; i < ile; ++i) {
     const double f = zapis.F(i);
-    if (!std::isfinite(f)) continue;
     const double x = static_cast<double>(zapis.Obliczenia(i));
-    klucze.append(x);
-    wartosci.append(f);
-    dodatnie = dodatnie && f > 0;
+    if (!std::isfinite(f) || !(x > 0)) continue;
+    const double y = f - przesuniecie;
+    if (!liniowa && !(y > 0)) continue;
+    punkty.append(QCPGraphData(x, y));
     xMin = std::min(xMin, x);
     xMax = std::max(xMax, x);
-    yMin = std::min(yMin, f);
-    yMax = std::max(yMax, f);
+    yMin = std::min(yMin, y);
+    yMax = std::max(yMax, y);
   }
   QCPGraph* seria = Wykres->graph(0);
-  seria->setData(klucze, wartosci, true);
-  seria->setScatterStyle(klucze.size() <= 200 ? QCPScatterStyle(QCPScatterStyle::ssDisc, 5)
+  const bool bezPunktow = punkty.isEmpty();
+  seria->setScatterStyle(punkty.size() <= 200 ? QCPScatterStyle(QCPScatterStyle::ssDisc, 5)
                                               : QCPScatterStyle());
-  if (klucze.isEmpty()) {
-    Wykres->replot();
+  Wykres->yAxis->setLabel(zPrzesunieciem
+                              ? QStringLiteral("f − f_min (f_min = %1)").arg(QTekstZLiczby(fMin))
+                              : QStringLiteral("f"));
+  Wykres->yAxis->setScaleType(liniowa ? QCPAxis::stLinear : QCPAxis::stLogarithmic);
+  Wykres->yAxis->setTicker(liniowa ? QSharedPointer<QCPAxisTicker>::create() : podzialkaY);
+  seria->data()->set(punkty, true);
+  punkty = QVector<QCPGraphData>();
+  if (bezPunktow) {
+    Wykres->replot(QCustomPlot::rpQueuedReplot);
     return;
   }
-  if (xMin == xMax) xMax = xMin + 1;
+  if (xMin == xMax) {
+    xMin /= 2;
+    xMax *= 2;
+  }
   Wykres->xAxis->setRange(xMin, xMax);
-  if (dodatnie) {
-    if (yMin == yMax) {
+  if (yMin == yMax) {
+    if (liniowa) {
+      yMin -= 1;
+      yMax += 1;
+    } else {
       yMin /= 10;
       yMax *= 10;
     }
-    // One label per decade, until the labels would crowd into one another
-    // (a search that ends at 1e-23 spans some 25 decades): then one every
-    // few decades, so that at most kEtykietyLog labels are drawn.
-    const double dekady = std::log10(yMax) - std::log10(yMin);
-    auto podzialka = QSharedPointer<QCPAxisTickerLog>::create();
-    podzialka->setLogBase(std::pow(10.0, std::max(1.0, std::ceil(dekady / kEtykietyLog))));
-    Wykres->yAxis->setScaleType(QCPAxis::stLogarithmic);
-    Wykres->yAxis->setTicker(podzialka);
-  } else {
-    if (yMin == yMax) {
-      yMin -= 1;
-      yMax += 1;
-    }
-    Wykres->yAxis->setScaleType(QCPAxis::stLinear);
-    Wykres->yAxis->setTicker(QSharedPointer<QCPAxisTicker>::create());
   }
   Wykres->yAxis->setRange(yMin, yMax);
-  Wykres->replot();
+  Wykres->replot(QCustomPlot::rpQueuedReplot);
+}
+
+void OknoPrzebiegu::showEvent(QShowEvent* zdarzenie) {
+  QWidget::showEvent(zdarzenie);
+  if (wykresDoNarysowania) RysujWykres();
+}
+
+// As many ticks as the labels leave room for at the chart's present size.
+void OknoPrzebiegu::UstawLiczbePodzialek() {
+  const QFontMetrics miary(Wykres->xAxis->tickLabelFont());
+  const int szerokoscEtykiety = miary.horizontalAdvance(QStringLiteral("1000000")) + 24;
+  podzialkaX->setTickCount(std::max(2, (Wykres->width() - 100) / szerokoscEtykiety));
+  podzialkaY->setTickCount(std::max(2, (Wykres->height() - 70) / (2 * miary.height())));
 }
 
 void OknoPrzebiegu::BzapiszCSVClick() {

@@ -3,14 +3,19 @@
 
 // The window "Przebieg szukania": the course of the last search as a table
 // (no., evaluations, f, τ, x1 … xn), as a chart of f against the number of
-// evaluations, and "Zapisz CSV…", which writes the rows to a file.
-// Modeless; it shows whatever the course holds when Odswiez is called.
+// evaluations (both axes logarithmic; the axis of f linear as the user
+// chooses), and "Zapisz CSV…", which writes the rows to a file.
+// Modeless; it shows whatever the course holds when Odswiez is called (the
+// chart of a hidden window when it is shown).
 
 #include <QAbstractTableModel>
+#include <QSharedPointer>
 #include <QWidget>
 
 #include "methods/ZapisPrzebiegu.h"
 
+class PodzialkaLogQcp;
+class QComboBox;
 class QCustomPlot;
 class QLabel;
 class QPushButton;
@@ -47,12 +52,21 @@ class OknoPrzebiegu : public QWidget {
   QLabel* Lopis = nullptr;
   QTableView* Tprzebieg = nullptr;
   QCustomPlot* Wykres = nullptr;
+  // The scale of the axis of f: logarytmiczna (of f − f_min where f is not
+  // above 0 everywhere), liniowa.
+  QComboBox* Cskala = nullptr;
   QPushButton* BzapiszCSV = nullptr;
   ModelPrzebiegu* model = nullptr;
 
+ protected:
+  void showEvent(QShowEvent* zdarzenie) override;
+
  private:
   void RysujWykres();
+  void UstawLiczbePodzialek();
   const ZapisPrzebiegu& zapis;
+  QSharedPointer<PodzialkaLogQcp> podzialkaX, podzialkaY;
+  bool wykresDoNarysowania = false;
 };
 
 // Writes the rows as CSV into `nazwa` through a temporary file in the same

@@ -6,7 +6,7 @@
 // run of the program does. The last line sums it up:
 //   recording: at most X.XX% of a search (CASE)
 // The cases are those of bench_szukanie, and a walk of Gauss-Seidel that
-// accepts every second point it evaluates (300,001 rows, thinned twice):
+// accepts every second point it evaluates (300,001 rows, thinned once):
 // the most rows per evaluation a search can give.
 //
 // Each benchmark is repeated seven times and the fastest repetition kept:

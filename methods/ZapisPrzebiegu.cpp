@@ -16,89 +16,141 @@ void ZapisPrzebiegu::Zacznij(int zmienne, bool krok) {
   // A row without a step still has room for the step's store of Dodaj.
   const std::size_t x1 = krok ? 3 : 2;
   const std::size_t nowa = std::max<std::size_t>(static_cast<std::size_t>(zmienne) + x1, 3);
-  if (nowa != szerokosc || dane.empty()) {
+  if (nowa != szerokosc || !dane) {
     Wyczysc();
     szerokosc = nowa;
-    Przydziel(std::min<std::size_t>(64, najwiecej - 1), 0);
+    Przydziel(0);
   }
   n = zmienne;
   zKrokiem = krok;
   poczatekX = x1;
   wolne = baza;
-  przesuniecie = static_cast<std::ptrdiff_t>(szerokosc);
-  co = 1;
+  wolneObl = bazaObl;
+  wszystkie = 0;
+  prog = 0;
+  przerzedzony = false;
+  rzadLin = 0;
+  poziomLog = kPoziomLog;
   doRzadkiego = static_cast<std::uint64_t>(ostatnie - baza) / szerokosc + 1;
 }
 
 void ZapisPrzebiegu::Wyczysc() {
   // The storage goes too: a course of many variables may hold much of it.
-  std::vector<double>().swap(dane);
+  dane.reset();
+  obliczenia.reset();
+  pojemnosc = 0;
   n = 0;
   zKrokiem = false;
   poczatekX = 3;
   szerokosc = 3;
   baza = wolne = ostatnie = brakZmiennych;
-  przesuniecie = 3;
-  co = 1;
+  bazaObl = wolneObl = brakObliczen;
+  wszystkie = 0;
+  prog = 0;
   doRzadkiego = 1;
+  przerzedzony = false;
+  rzadLin = 0;
+  poziomLog = kPoziomLog;
 }
 
-void ZapisPrzebiegu::Przydziel(std::size_t pojemnosc, std::size_t zajete) {
-  std::vector<double> nowe;
-  nowe.reserve((pojemnosc + 1) * szerokosc);
-  nowe.resize((pojemnosc + 1) * szerokosc);
-  std::copy_n(baza, zajete, nowe.data());
-  dane.swap(nowe);
-  wolne = dane.data() + (wolne - baza);
-  baza = dane.data();
-  ostatnie = baza + pojemnosc * szerokosc;
+void ZapisPrzebiegu::Przydziel(std::size_t zajete) {
+  std::unique_ptr<double[]> nowe(new double[najwiecej * szerokosc]);
+  std::unique_ptr<std::uint64_t[]> noweObl(new std::uint64_t[najwiecej]);
+  std::copy_n(baza, zajete * szerokosc, nowe.get());
+  std::copy_n(bazaObl, zajete, noweObl.get());
+  wolne = nowe.get() + (wolne - baza);
+  wolneObl = noweObl.get() + (wolneObl - bazaObl);
+  dane = std::move(nowe);
+  obliczenia = std::move(noweObl);
+  pojemnosc = najwiecej;
+  baza = dane.get();
+  bazaObl = obliczenia.get();
+  ostatnie = baza + (najwiecej - 1) * szerokosc;
 }
 
 void ZapisPrzebiegu::Rzadki() {
-  if (co == 1) {
+  const std::size_t z = Zachowane();  // the row just added
+  if (!przerzedzony) {
     // The row came to the last place of the block.
-    const std::size_t z = Zachowane() - 1;
     if (z == najwiecej - 1) {
-      wolne -= szerokosc;
       Przerzedz(z);
       return;
     }
-    // Grows by doubling up to the bound, never past it; the row stays kept.
-    const std::size_t pojemnosc = std::min(std::max<std::size_t>(2 * z, 64), najwiecej - 1);
-    Przydziel(pojemnosc, (z + 1) * szerokosc);
-    doRzadkiego = pojemnosc - z;
+    // The room of one row before any course: the block comes, and the row
+    // stays kept.
+    Przydziel(z + 1);
+    wolne = baza + (z + 1) * szerokosc;
+    wolneObl = bazaObl + z + 1;
+    doRzadkiego = najwiecej - 1 - z;
     return;
   }
-  const std::size_t z = Zachowane();
+  doRzadkiego = 1;
+  const std::uint64_t obl = Obliczenia(z);
+  const std::uint64_t lin = KluczLiniowy(obl, rzadLin);
+  const std::uint64_t log = KluczLog(obl, poziomLog);
+  // A count that went back (never in a search) or the saturated least
+  // count: the row is the last one, not one to keep.
+  if (lin <= ostatniLin && log <= ostatniLog) return;
   if (z == najwiecej - 1) {
     Przerzedz(z);
     return;
   }
+  ostatniLin = std::max(ostatniLin, lin);
+  ostatniLog = std::max(ostatniLog, log);
+  prog = std::min(ProgLiniowy(ostatniLin, rzadLin), ProgLog(ostatniLog, poziomLog));
   wolne += szerokosc;
-  doRzadkiego = co;
+  ++wolneObl;
 }
 
-// Keeps the kept rows at even places, those at multiples of 2·co. Row z,
-// the z-th multiple of co, is one of them when z is even; else it is the
-// last row until the next comes, co rows on.
 void ZapisPrzebiegu::Przerzedz(std::size_t z) {
-  const std::size_t pozostaje = (z + 1) / 2;
-  for (std::size_t j = 1; j < pozostaje; ++j)
-    std::copy_n(baza + 2 * j * szerokosc, szerokosc, baza + j * szerokosc);
-  if (pozostaje < z) std::copy_n(baza + z * szerokosc, szerokosc, baza + pozostaje * szerokosc);
-  wolne = baza + pozostaje * szerokosc;
-  przesuniecie = 0;
-  if (z % 2 == 0) {
-    wolne += szerokosc;
-    doRzadkiego = 2 * co;
-  } else {
-    doRzadkiego = co;
+  // At most half of the block stays, so that a thinning comes only after
+  // as many rows have been kept again: the passes over the block cost a
+  // constant share of a kept row each. The parts grow with the count, so
+  // the rows kept past the first are no more than the parts of each
+  // division from that of the first row's count to that of the greatest:
+  // the divisions are made coarser until those are few enough, with no
+  // pass over the rows. Where the rows lie at least as densely as the
+  // parts (the parts, not the rows, are then what is too many), that is
+  // close to the rows that stay.
+  const std::size_t cel = std::max<std::size_t>((najwiecej - 1) / 2, 1);
+  const std::uint64_t pierwszy = bazaObl[0];
+  const std::uint64_t najwiekszy = std::max(pierwszy, *std::max_element(bazaObl, bazaObl + z + 1));
+  for (;;) {
+    const std::uint64_t lin = KluczLiniowy(najwiekszy, rzadLin) - KluczLiniowy(pierwszy, rzadLin);
+    const std::uint64_t log = KluczLog(najwiekszy, poziomLog) - KluczLog(pierwszy, poziomLog);
+    if (lin < cel && log < cel && 1 + lin + log <= cel) break;
+    if (log > lin && poziomLog > kNajrzadszyPoziomLog)
+      --poziomLog;
+    else if (rzadLin < 64)
+      ++rzadLin;
+    else if (poziomLog > kNajrzadszyPoziomLog)
+      --poziomLog;
+    else
+      break;  // the first row alone
   }
-  co *= 2;
-}
-
-std::uint64_t ZapisPrzebiegu::Numer(std::size_t i) const {
-  return i < Zachowane() ? static_cast<std::uint64_t>(i) * co + 1 : Wszystkie();
+  ostatniLin = KluczLiniowy(Obliczenia(0), rzadLin);
+  ostatniLog = KluczLog(Obliczenia(0), poziomLog);
+  std::size_t j = 1;
+  for (std::size_t i = 1; i <= z; ++i) {
+    const std::uint64_t obl = Obliczenia(i);
+    const std::uint64_t l = KluczLiniowy(obl, rzadLin), g = KluczLog(obl, poziomLog);
+    const bool zostaje = l > ostatniLin || g > ostatniLog;
+    ostatniLin = std::max(ostatniLin, l);
+    ostatniLog = std::max(ostatniLog, g);
+    // Row z, not kept, is the last row all the same.
+    if (zostaje || i == z) {
+      if (j != i) {
+        std::copy_n(baza + i * szerokosc, szerokosc, baza + j * szerokosc);
+        bazaObl[j] = obl;
+      }
+      if (zostaje) ++j;
+    }
+  }
+  wolne = baza + j * szerokosc;
+  wolneObl = bazaObl + j;
+  przerzedzony = true;
+  doRzadkiego = 1;
+  prog = std::min(ProgLiniowy(ostatniLin, rzadLin), ProgLog(ostatniLog, poziomLog));
 }
 
 void DopiszLiczbeDokladnie(std::string& tekst, double v) {

@@ -13,6 +13,7 @@
 #include <sys/resource.h>
 #endif
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -123,6 +124,7 @@ class TestOknoPrzebiegu : public QObject {
     QVERIFY2(przebieg()->Lopis->text().contains(QStringLiteral("Wierszy: 5.")),
              qPrintable(przebieg()->Lopis->text()));
     QVERIFY(przebieg()->Lopis->text().contains(QStringLiteral("(x1-3)^2")));
+    QVERIFY(!przebieg()->Lopis->text().contains(QStringLiteral("przerzedz")));
     QVERIFY(przebieg()->BzapiszCSV->isEnabled());
 
     // Numbers as the program writes them; Gauss-Seidel has no step column
@@ -154,51 +156,104 @@ class TestOknoPrzebiegu : public QObject {
     QCOMPARE(przebieg()->Wykres->graph(0)->data()->size(), 0);
   }
 
-  // f over the evaluations, logarithmic while every value is above zero.
+  // A closed window holds no points of the chart; it draws the latest run
+  // when it is opened again.
+  void closedWindowDrawsWhenOpened() {
+    LiczHookaJeevesa(QStringLiteral("(x1-3)^2+1"));
+    Otworz();
+    QCOMPARE(przebieg()->Wykres->graph(0)->data()->size(), 5);
+    przebieg()->close();
+    okno()->Ef->setText(QStringLiteral("(x1-3)^2+2"));
+    QTest::mouseClick(okno()->Blicz, Qt::LeftButton);
+    QCOMPARE(przebieg()->Wykres->graph(0)->data()->size(), 0);
+    Otworz();
+    const auto dane = przebieg()->Wykres->graph(0)->data();
+    QCOMPARE(dane->size(), 5);
+    QCOMPARE(dane->at(0)->value, 11.0);
+  }
+
+  // f over the evaluations on logarithmic axes; where f reaches 0 or goes
+  // below, f − f_min with f_min named (the rows at f_min have no point),
+  // or, chosen from the keyboard, f itself on a linear axis.
   void chartScale_data() {
     QTest::addColumn<QString>("funkcja");
-    QTest::addColumn<int>("skala");
-    QTest::newRow("f > 0") << "(x1-3)^2+1" << int(QCPAxis::stLogarithmic);
-    QTest::newRow("f reaches 0") << "(x1-3)^2" << int(QCPAxis::stLinear);
-    QTest::newRow("f below 0") << "(x1-3)^2-5" << int(QCPAxis::stLinear);
+    QTest::addColumn<QString>("opisOsi");
+    QTest::addColumn<QString>("skalaLog");
+    QTest::addColumn<int>("punktyLog");
+    QTest::newRow("f > 0") << "(x1-3)^2+1"
+                           << "f"
+                           << "logarytmiczna" << 5;
+    QTest::newRow("f reaches 0") << "(x1-3)^2"
+                                 << "f − f_min (f_min = 0)"
+                                 << "logarytmiczna, f − f_min" << 2;
+    QTest::newRow("f below 0") << "(x1-3)^2-5.5"
+                               << "f − f_min (f_min = -5.5)"
+                               << "logarytmiczna, f − f_min" << 2;
   }
   void chartScale() {
     QFETCH(QString, funkcja);
-    QFETCH(int, skala);
+    QFETCH(QString, opisOsi);
+    QFETCH(QString, skalaLog);
+    QFETCH(int, punktyLog);
     Otworz();
     LiczHookaJeevesa(funkcja);
     QCustomPlot* wykres = przebieg()->Wykres;
+    QComboBox* skala = przebieg()->Cskala;
     QCOMPARE(wykres->graphCount(), 1);
-    const auto dane = wykres->graph(0)->data();
-    QCOMPARE(dane->size(), 5);
-    QCOMPARE(dane->at(0)->key, 1.0);
-    QCOMPARE(dane->at(0)->value, okno()->przebiegSzukania.F(0));
-    QCOMPARE(dane->at(4)->key, 18.0);
-    QCOMPARE(int(wykres->yAxis->scaleType()), skala);
+    QCOMPARE(skala->currentText(), skalaLog);
+    QCOMPARE(int(wykres->xAxis->scaleType()), int(QCPAxis::stLogarithmic));
+    QCOMPARE(int(wykres->yAxis->scaleType()), int(QCPAxis::stLogarithmic));
     QCOMPARE(wykres->xAxis->label(), QStringLiteral("liczba obliczeń"));
+    QCOMPARE(wykres->yAxis->label(), opisOsi);
+    const double fMin = okno()->przebiegSzukania.F(4);
+    const double przesuniecie = punktyLog == 5 ? 0.0 : fMin;
+    auto dane = wykres->graph(0)->data();
+    QCOMPARE(dane->size(), punktyLog);
+    QCOMPARE(dane->at(0)->key, 1.0);
+    QCOMPARE(dane->at(0)->value, okno()->przebiegSzukania.F(0) - przesuniecie);
+    QCOMPARE(dane->at(punktyLog - 1)->key,
+             double(okno()->przebiegSzukania.Obliczenia(punktyLog - 1)));
+
+    // The linear axis, chosen as a user does, shows every row and f itself.
+    skala->setFocus();
+    QTest::keyClick(skala, Qt::Key_Down);
+    QCOMPARE(skala->currentText(), QStringLiteral("liniowa"));
+    QCOMPARE(int(wykres->yAxis->scaleType()), int(QCPAxis::stLinear));
     QCOMPARE(wykres->yAxis->label(), QStringLiteral("f"));
+    dane = wykres->graph(0)->data();
+    QCOMPARE(dane->size(), 5);
+    QCOMPARE(dane->at(4)->key, 18.0);
+    QCOMPARE(dane->at(4)->value, fMin);
+    // The choice stays for the next run.
+    QTest::mouseClick(okno()->Blicz, Qt::LeftButton);
+    QCOMPARE(wykres->graph(0)->data()->size(), 5);
+    QCOMPARE(int(wykres->yAxis->scaleType()), int(QCPAxis::stLinear));
+    QTest::keyClick(skala, Qt::Key_Up);
+    QCOMPARE(wykres->yAxis->label(), opisOsi);
   }
 
-  // A course over many decades of f keeps its logarithmic labels apart: one
-  // per decade while they are few, else one every few decades, six at most.
-  void logLabelsStayFew_data() {
+  // The ticks drawn are round values, labelled as the program writes
+  // numbers, however narrow or wide the span of f.
+  void roundTicks_data() {
     QTest::addColumn<QString>("funkcja");
-    QTest::addColumn<double>("podstawa");
-    QTest::newRow("few decades") << "(x1-3)^2+1" << 10.0;
-    QTest::newRow("many decades") << "(x1-3)^2+1e-30" << 1e6;
+    QTest::addColumn<QStringList>("etykietyF");
+    QTest::newRow("one decade") << "(x1-3)^2+1" << QStringList{"1", "2", "5", "10"};
+    QTest::newRow("within a decade")
+        << "(x1-3)^2+100" << QStringList{"100", "102", "104", "106", "108"};
+    QTest::newRow("many decades") << "(x1-3)^2+1e-30"
+                                  << QStringList{"1E-30", "1E-25", "1E-20", "1E-15",
+                                                 "1E-10", "1E-5",  "1"};
   }
-  void logLabelsStayFew() {
+  void roundTicks() {
     QFETCH(QString, funkcja);
-    QFETCH(double, podstawa);
+    QFETCH(QStringList, etykietyF);
     Otworz();
+    przebieg()->resize(960, 720);
     LiczHookaJeevesa(funkcja);
-    QCPAxis* os = przebieg()->Wykres->yAxis;
-    auto podzialka = os->ticker().dynamicCast<QCPAxisTickerLog>();
-    QVERIFY(podzialka);
-    QCOMPARE(podzialka->logBase(), podstawa);
-    const double etykiety = std::floor(std::log(os->range().upper) / std::log(podstawa)) -
-                            std::ceil(std::log(os->range().lower) / std::log(podstawa)) + 1;
-    QVERIFY2(etykiety >= 1 && etykiety <= 6, qPrintable(QString::number(etykiety)));
+    QCustomPlot* wykres = przebieg()->Wykres;
+    wykres->replot();
+    QCOMPARE(QStringList(wykres->yAxis->tickVectorLabels()), etykietyF);
+    QCOMPARE(QStringList(wykres->xAxis->tickVectorLabels()), (QStringList{"1", "2", "5", "10"}));
   }
 
   // A thinned course says how many rows it left out.
@@ -215,6 +270,10 @@ class TestOknoPrzebiegu : public QObject {
     QVERIFY2(opis.contains(QStringLiteral("Wierszy: %1 z 300001 zapisanych; %2 pominięto")
                                .arg(z.Wiersze())
                                .arg(z.Pominiete())),
+             qPrintable(opis));
+    QVERIFY2(opis.contains(QStringLiteral("Droga szukania na wykresie funkcji jest "
+                                          "przerzedzona: rysowanych jest 2000 z %1 wierszy")
+                               .arg(z.Wiersze())),
              qPrintable(opis));
     QCOMPARE(przebieg()->Tprzebieg->model()->rowCount(), int(z.Wiersze()));
     QCOMPARE(Komorka(int(z.Wiersze()) - 1, 0), QStringLiteral("300001"));

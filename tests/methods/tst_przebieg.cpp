@@ -17,6 +17,7 @@
 #include "methods/MetodaMinim.h"
 #include "methods/ZapisPrzebiegu.h"
 #include "wspolne/Okno.h"
+#include "wspolne/RegulaPrzebiegu.h"
 
 namespace {
 
@@ -90,9 +91,8 @@ class TestPrzebieg : public QObject {
   void init() { t = std::make_unique<OknoTestowe>(); }
   void cleanup() { t.reset(); }
 
-  // Row k of all recorded is kept when it is the first, the last, or a
-  // multiple of the stride; the stride is the smallest power of two that
-  // keeps the others below the bound; the storage never outgrows the bound.
+  // The rows kept are those of the rule (wspolne/RegulaPrzebiegu.h), the
+  // first and the last among them; the storage never outgrows the bound.
   void thinning_data() {
     QTest::addColumn<int>("najwiecej");
     QTest::addColumn<int>("ile");
@@ -106,10 +106,12 @@ class TestPrzebieg : public QObject {
     QFETCH(int, ile);
     ZapisPrzebiegu z(najwiecej);
     z.Zacznij(2, true);
-    const std::size_t granica = static_cast<std::size_t>(najwiecej) * (1 + 4) * sizeof(double);
+    const std::size_t granica = static_cast<std::size_t>(najwiecej) * (2 + 4) * sizeof(double);
+    std::vector<std::uint64_t> obliczenia;
     for (int k = 0; k < ile; ++k) {
       const double x[2] = {double(k), -double(k)};
       z.Dodaj(10 * k, 0.5 * k, 1.0 / (k + 1), x);
+      obliczenia.push_back(10 * quint64(k));
       QVERIFY2(z.Pamiec() <= granica, qPrintable(QString::number(z.Pamiec())));
       QVERIFY(z.Wiersze() <= std::size_t(najwiecej));
     }
@@ -117,14 +119,11 @@ class TestPrzebieg : public QObject {
     QCOMPARE(z.Pusty(), ile == 0);
     QCOMPARE(z.Pominiete(), quint64(ile) - z.Wiersze());
     if (ile == 0) return;
-    quint64 co = 1;
-    while ((ile - 1) / co + 1 > quint64(najwiecej - 1)) co *= 2;
-    QList<quint64> oczekiwane;
-    for (quint64 k = 0; k < quint64(ile); k += co) oczekiwane << k;
-    if (oczekiwane.last() != quint64(ile - 1)) oczekiwane << quint64(ile - 1);
-    QCOMPARE(z.Wiersze(), std::size_t(oczekiwane.size()));
+    const std::vector<std::size_t> oczekiwane = WierszeWedlugReguly(obliczenia, z);
+    QCOMPARE(z.Wiersze(), oczekiwane.size());
+    QCOMPARE(z.Numer(z.Wiersze() - 1), quint64(ile));
     for (std::size_t i = 0; i < z.Wiersze(); ++i) {
-      const quint64 k = oczekiwane[qsizetype(i)];
+      const quint64 k = oczekiwane[i];
       QCOMPARE(z.Numer(i), k + 1);
       QCOMPARE(z.Obliczenia(i), 10 * k);
       QCOMPARE(z.F(i), 0.5 * k);
@@ -283,7 +282,7 @@ class TestPrzebieg : public QObject {
   }
 
   // Ten million evaluations: five million accepted moves, of which at most
-  // 100,000 rows stay, the first and the last among them.
+  // 100,000 rows stay, the first and the last among them, by the rule.
   void longRunStaysBounded() {
     t->straznik.dozwolone(true);  // the progress window may show meanwhile
     okno()->GaussaSeidla1->trigger();
@@ -294,8 +293,8 @@ class TestPrzebieg : public QObject {
     const ZapisPrzebiegu& z = zapis();
     QCOMPARE(z.Wszystkie(), quint64(5000001));
     QVERIFY(z.Wiersze() <= ZapisPrzebiegu::kNajwiecejWierszy);
-    QVERIFY(z.Wiersze() > ZapisPrzebiegu::kNajwiecejWierszy / 2);
-    QVERIFY(z.Pamiec() <= ZapisPrzebiegu::kNajwiecejWierszy * 4 * sizeof(double));
+    QVERIFY(z.Wiersze() > ZapisPrzebiegu::kNajwiecejWierszy / 4);
+    QVERIFY(z.Pamiec() <= ZapisPrzebiegu::kNajwiecejWierszy * 5 * sizeof(double));
     QCOMPARE(z.Numer(0), quint64(1));
     QCOMPARE(z.X(0)[0], 0.0);
     QCOMPARE(z.Obliczenia(0), quint64(1));
@@ -304,10 +303,17 @@ class TestPrzebieg : public QObject {
     QCOMPARE(z.X(ostatni)[0], 5000000.0);
     QCOMPARE(z.F(ostatni), 0.0);
     QCOMPARE(z.Obliczenia(ostatni), quint64(10000000));
-    // Evenly: the rows before the last lie one stride apart.
-    const quint64 co = z.Numer(1) - z.Numer(0);
-    for (std::size_t i = 1; i < ostatni; ++i) QCOMPARE(z.Numer(i) - z.Numer(i - 1), co);
-    QCOMPARE(z.X(1)[0], double(co));
+    // The rule's rows, the whole start among them: the start and each of
+    // the first 511 moves, one at every second evaluation (up to 1,022).
+    std::vector<std::uint64_t> obliczenia{1};
+    for (quint64 k = 1; k <= 5000000; ++k) obliczenia.push_back(2 * k);
+    const std::vector<std::size_t> oczekiwane = WierszeWedlugReguly(obliczenia, z);
+    QCOMPARE(z.Wiersze(), oczekiwane.size());
+    for (std::size_t i = 0; i < z.Wiersze(); ++i) {
+      QCOMPARE(z.Numer(i), quint64(oczekiwane[i]) + 1);
+      QCOMPARE(z.X(i)[0], double(oczekiwane[i]));
+    }
+    for (std::size_t i = 0; i <= 511; ++i) QCOMPARE(z.Numer(i), quint64(i) + 1);
   }
 
   // A restart empties the course, and so does a change of method; a

@@ -2,14 +2,14 @@
 // The storage of a course for every layout of its rows: with and without a
 // step, of no variables up to several, thinned or not, after a course of the
 // same width that left its block behind, and after Wyczysc without Zacznij.
-// Each is held against the rule the rows follow: the first row, every co-th
-// row for the smallest power of two co that keeps the others below the
-// bound, and the last row.
+// Each is held against the rule the rows follow (wspolne/RegulaPrzebiegu.h).
+// And the early descent of a run of 10^8 evaluations, kept with the rest.
 
 #include <QTest>
 #include <vector>
 
 #include "methods/ZapisPrzebiegu.h"
+#include "wspolne/RegulaPrzebiegu.h"
 
 namespace {
 
@@ -64,21 +64,20 @@ class TestZapisPrzebiegu : public QObject {
     z.Zacznij(n, krok);
     QCOMPARE(z.Zmienne(), n);
     QCOMPARE(z.ZKrokiem(), krok);
-    const std::size_t szerokosc = static_cast<std::size_t>(n) + 3;
+    const std::size_t szerokosc = static_cast<std::size_t>(n) + 4;
+    std::vector<std::uint64_t> obliczenia;
     for (int k = 0; k < ile; ++k) {
       Dodaj(z, n, static_cast<std::uint64_t>(k));
+      obliczenia.push_back(7 * static_cast<std::uint64_t>(k) + 1);
       QVERIFY(z.Wiersze() <= std::size_t(najwiecej));
       QVERIFY(z.Pamiec() <= std::size_t(najwiecej) * szerokosc * sizeof(double));
     }
     QCOMPARE(z.Wszystkie(), quint64(ile));
     QCOMPARE(z.Pusty(), ile == 0);
-    std::vector<std::uint64_t> oczekiwane;
-    if (ile > 0) {
-      std::uint64_t co = 1;
-      while ((ile - 1) / co + 1 > std::uint64_t(najwiecej - 1)) co *= 2;
-      for (std::uint64_t k = 0; k < std::uint64_t(ile); k += co) oczekiwane.push_back(k);
-      if (oczekiwane.back() != std::uint64_t(ile - 1)) oczekiwane.push_back(ile - 1);
-    }
+    QCOMPARE(z.Przerzedzony(), ile >= najwiecej);
+    // Thinned no more than it must: more than a quarter of the bound stays.
+    if (ile >= najwiecej) QVERIFY(z.Wiersze() > std::size_t(najwiecej) / 4);
+    const std::vector<std::size_t> oczekiwane = WierszeWedlugReguly(obliczenia, z);
     QCOMPARE(z.Wiersze(), oczekiwane.size());
     QCOMPARE(z.Pominiete(), quint64(ile) - z.Wiersze());
     for (std::size_t i = 0; i < z.Wiersze(); ++i) {
@@ -101,10 +100,51 @@ class TestZapisPrzebiegu : public QObject {
     QCOMPARE(z.Pamiec(), std::size_t(0));
     for (int k = 0; k < 20; ++k) Dodaj(z, 0, static_cast<std::uint64_t>(k));
     QCOMPARE(z.Wszystkie(), quint64(20));
-    QCOMPARE(z.Wiersze(), std::size_t(6));  // rows 0, 4, 8, 12, 16 and 19
+    std::vector<std::uint64_t> obliczenia;
+    for (std::uint64_t k = 0; k < 20; ++k) obliczenia.push_back(7 * k + 1);
+    const std::vector<std::size_t> oczekiwane = WierszeWedlugReguly(obliczenia, z);
+    QCOMPARE(z.Wiersze(), oczekiwane.size());
+    for (std::size_t i = 0; i < z.Wiersze(); ++i) QCOMPARE(z.Numer(i), oczekiwane[i] + 1);
     QCOMPARE(z.Obliczenia(0), quint64(1));
-    QCOMPARE(z.Numer(5), quint64(20));
-    QCOMPARE(z.F(5), -0.25 * 19);
+    QCOMPARE(z.Numer(z.Wiersze() - 1), quint64(20));
+    QCOMPARE(z.F(z.Wiersze() - 1), -0.25 * 19);
+  }
+
+  // A walk of 10^8 evaluations, a point accepted at every second one (as
+  // Gauss-Seidel's walk gives): within the bound, every row of the first
+  // 1,000 evaluations stays, and each decade after keeps hundreds of rows;
+  // the even division keeps a row in every stretch of 2^s evaluations.
+  void longRunKeepsItsEarlyDescent() {
+    ZapisPrzebiegu z;
+    z.Zacznij(1, false);
+    const std::uint64_t koniec = 100000000;
+    for (std::uint64_t obl = 1; obl <= koniec; obl += obl == 1 ? 1 : 2) {
+      const double x = static_cast<double>(obl);
+      z.Dodaj(obl, 1.0 / x, 0, &x);
+    }
+    QCOMPARE(z.Wszystkie(), koniec / 2 + 1);
+    QVERIFY(z.Wiersze() <= ZapisPrzebiegu::kNajwiecejWierszy);
+    QCOMPARE(z.Obliczenia(0), quint64(1));
+    QCOMPARE(z.Obliczenia(z.Wiersze() - 1), koniec);
+    std::vector<std::size_t> wDekadzie(9);
+    std::uint64_t poprzednie = 0, najdluzszaPrzerwa = 0;
+    for (std::size_t i = 0; i < z.Wiersze(); ++i) {
+      const std::uint64_t obl = z.Obliczenia(i);
+      QVERIFY(obl > poprzednie);
+      najdluzszaPrzerwa = std::max(najdluzszaPrzerwa, obl - poprzednie);
+      poprzednie = obl;
+      std::size_t d = 0;
+      for (std::uint64_t g = 10; obl >= g; g *= 10) ++d;
+      ++wDekadzie[d];
+    }
+    // Evaluations 1, 2, 4, 6 ... 998: 500 rows, all of them.
+    QCOMPARE(wDekadzie[0] + wDekadzie[1] + wDekadzie[2], std::size_t(500));
+    for (std::size_t d = 3; d < 8; ++d)
+      QVERIFY2(wDekadzie[d] >= 1000,
+               qPrintable(QStringLiteral("decade %1: %2 rows").arg(d).arg(wDekadzie[d])));
+    QVERIFY(z.RzadLiniowy() > 0);
+    QVERIFY(najdluzszaPrzerwa <= (std::uint64_t{1} << z.RzadLiniowy()) + 2);
+    QVERIFY(z.Wiersze() > ZapisPrzebiegu::kNajwiecejWierszy / 4);
   }
 };
 

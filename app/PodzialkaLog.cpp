@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/PodzialkaLog.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/TekstyLiczbQt.h"
+
+namespace {
+
+// m times 10^k, as exactly as a double holds it (the quotient and the
+// product of exact integers are rounded once).
+double Okragla(double m, int k) { return k >= 0 ? m * std::pow(10.0, k) : m / std::pow(10.0, -k); }
+
+}  // namespace
+
+std::vector<double> PodzialkaLog(double od, double do_, int najwiecej) {
+  std::vector<double> wynik;
+  if (!(od > 0) || !(do_ >= od) || !std::isfinite(do_)) return wynik;
+  najwiecej = std::max(najwiecej, 2);
+  const double margines = 1e-9;
+  const double dolna = od * (1 - margines), gorna = do_ * (1 + margines);
+  const int k0 = static_cast<int>(std::floor(std::log10(od))) - 1;
+  const int k1 = static_cast<int>(std::ceil(std::log10(do_))) + 1;
+
+  std::vector<double> jedenDwaPiec;
+  for (int k = k0; k <= k1; ++k)
+    for (double m : {1.0, 2.0, 5.0}) {
+      const double v = Okragla(m, k);
+      if (v >= dolna && v <= gorna) jedenDwaPiec.push_back(v);
+    }
+  if (jedenDwaPiec.size() > static_cast<std::size_t>(najwiecej)) {
+    // Powers of ten, every krok-th of them.
+    const int e0 = static_cast<int>(std::ceil(std::log10(dolna)));
+    const int e1 = static_cast<int>(std::floor(std::log10(gorna)));
+    for (int krok = 1;; krok *= 10) {
+      for (int m : {1, 2, 5}) {
+        const int co = krok * m;
+        const int pierwszy = static_cast<int>(std::ceil(static_cast<double>(e0) / co)) * co;
+        if (pierwszy > e1 || (e1 - pierwszy) / co + 1 <= najwiecej) {
+          for (int e = pierwszy; e <= e1; e += co) wynik.push_back(Okragla(1, e));
+          return wynik;
+        }
+      }
+    }
+  }
+  if (jedenDwaPiec.size() >= 3) return jedenDwaPiec;
+
+  // Evenly spaced: the step is m times 10^k, from small to large.
+  const int najwiecejRowno = std::min(najwiecej, 6);
+  const int kd = static_cast<int>(std::floor(std::log10(do_ - od > 0 ? do_ - od : do_))) - 2;
+  for (int k = kd;; ++k) {
+    for (double m : {1.0, 2.0, 5.0}) {
+      // The values i·m·10^k for whole i.
+      const double krok = Okragla(m, k);
+      const double i0 = std::ceil(dolna / krok), i1 = std::floor(gorna / krok);
+      if (i1 - i0 + 1 > najwiecejRowno) continue;
+      for (double i = i0; i <= i1; ++i) wynik.push_back(Okragla(i * m, k));
+      return wynik;
+    }
+  }
+}
+
+void PodzialkaLogQcp::generate(const QCPRange& zakres, const QLocale&, QChar, int,
+                               QVector<double>& podzialka, QVector<double>* drobne,
+                               QVector<QString>* etykiety) {
+  const std::vector<double> v = PodzialkaLog(zakres.lower, zakres.upper, tickCount());
+  podzialka = QVector<double>(v.begin(), v.end());
+  if (drobne) drobne->clear();
+  if (etykiety) {
+    etykiety->clear();
+    etykiety->reserve(podzialka.size());
+    for (double t : podzialka) etykiety->append(QTekstZLiczby(t));
+  }
+}
