@@ -145,6 +145,8 @@ OknoPrzebiegu::OknoPrzebiegu(const ZapisPrzebiegu& z, QWidget* wlasciciel)
   BzapiszCSV = new QPushButton(QStringLiteral("Zapisz CSV…"), this);
   BzapiszCSV->setObjectName(QStringLiteral("BzapiszCSV"));
   connect(BzapiszCSV, &QPushButton::clicked, this, [this] { BzapiszCSVClick(); });
+  Bmapa = new QPushButton(QStringLiteral("Mapa szukania"), this);
+  Bmapa->setObjectName(QStringLiteral("Bmapa"));
 
   Wykres->setMinimumHeight(200);
   auto* podzial = new QSplitter(Qt::Vertical, this);
@@ -158,6 +160,7 @@ OknoPrzebiegu::OknoPrzebiegu(const ZapisPrzebiegu& z, QWidget* wlasciciel)
   przyciski->addWidget(Lskala);
   przyciski->addWidget(Cskala);
   przyciski->addStretch(1);
+  przyciski->addWidget(Bmapa);
   przyciski->addWidget(BzapiszCSV);
 
   auto* uklad = new QVBoxLayout(this);
@@ -203,6 +206,7 @@ void OknoPrzebiegu::Odswiez(const QString& opis) {
     Lopis->setText(tekst);
   }
   BzapiszCSV->setEnabled(!zapis.Pusty());
+  Bmapa->setEnabled(!zapis.Pusty());
   // A hidden window draws its chart when it is shown again, and meanwhile
   // holds no points of a course that is gone.
   if (isVisible()) {

@@ -56,6 +56,7 @@ class OknoPrzebiegu : public QWidget {
   // above 0 everywhere), liniowa.
   QComboBox* Cskala = nullptr;
   QPushButton* BzapiszCSV = nullptr;
+  QPushButton* Bmapa = nullptr;  // opens the map of the same search (the main window wires it)
   ModelPrzebiegu* model = nullptr;
 
  protected:

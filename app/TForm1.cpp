@@ -26,6 +26,7 @@
 #include "app/FunkcjeTestowe.h"
 #include "app/Komunikat.h"
 #include "app/OknoLimitu.h"
+#include "app/OknoMapy.h"
 #include "app/OknoPomocy.h"
 #include "app/OknoPorownania.h"
 #include "app/OknoPrzebiegu.h"
@@ -132,6 +133,8 @@ TForm1::TForm1(QWidget* owner) : QMainWindow(owner) {
 }
 
 TForm1::~TForm1() {
+  delete oknoMapy;  // it reads the last search
+  oknoMapy = nullptr;
   delete oknoPrzebiegu;  // it reads przebiegSzukania
   oknoPrzebiegu = nullptr;
   delete oknoPorownania;  // it reads the problem's fields
@@ -314,6 +317,8 @@ void TForm1::ZbudujMenu() {
                                &TForm1::Rysujdrogszukania1Click);
   Rysujdrogszukania1->setCheckable(true);
   Rysujdrogszukania1->setChecked(false);
+  Mapaszukania1 = pozycja(Opcje1, "Mapaszukania1", QStringLiteral("Mapa szukania"),
+                          &TForm1::Mapaszukania1Click);
   Limitobliczen1 = pozycja(Opcje1, "Limitobliczen1", QStringLiteral("Limit obliczeń…"),
                            &TForm1::Limitobliczen1Click);
 
@@ -568,6 +573,7 @@ void TForm1::BodnowaClick() {
   metoda->OdNowa();
   przebiegSzukania.Wyczysc();
   funkcjaPrzebiegu.clear();
+  opisSzukania = OpisSzukania();
   PrzebiegZmieniony();
   ilzm = 0;
   DopasujFormularz();
@@ -795,7 +801,10 @@ void TForm1::PokazBrakPamieci() {
 
 void TForm1::Przebiegszukania1Click() {
   try {
-    if (oknoPrzebiegu == nullptr) oknoPrzebiegu = new OknoPrzebiegu(przebiegSzukania, this);
+    if (oknoPrzebiegu == nullptr) {
+      oknoPrzebiegu = new OknoPrzebiegu(przebiegSzukania, this);
+      connect(oknoPrzebiegu->Bmapa, &QPushButton::clicked, this, [this] { Mapaszukania1Click(); });
+    }
     PrzebiegZmieniony();
   } catch (const std::bad_alloc&) {
     PokazBrakPamieci();
@@ -806,10 +815,31 @@ void TForm1::Przebiegszukania1Click() {
   oknoPrzebiegu->activateWindow();
 }
 
+void TForm1::Mapaszukania1Click() {
+  try {
+    if (oknoMapy == nullptr) oknoMapy = new OknoMapy(this);
+    oknoMapy->Odswiez();
+  } catch (const std::bad_alloc&) {
+    PokazBrakPamieci();
+    return;
+  }
+  oknoMapy->show();
+  oknoMapy->raise();
+  oknoMapy->activateWindow();
+}
+
 // The item holds its own check mark; the plot command reads it.
 void TForm1::Rysujdrogszukania1Click() {}
 
 void TForm1::PrzebiegZmieniony() {
+  // An open map shows the new search (or none after a restart) at once.
+  if (oknoMapy != nullptr && oknoMapy->isVisible()) {
+    try {
+      oknoMapy->Odswiez();
+    } catch (const std::bad_alloc&) {
+      PokazBrakPamieci();
+    }
+  }
   if (oknoPrzebiegu == nullptr) return;
   try {
     QString opis;

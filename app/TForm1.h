@@ -16,6 +16,7 @@
 #include "app/Etykieta.h"
 #include "evaluator/ObliczanieWyrazenia.h"
 #include "methods/Przebieg.h"
+#include "methods/ZapisKrokow.h"
 #include "methods/ZapisPrzebiegu.h"
 
 class QAction;
@@ -25,6 +26,7 @@ class QMenu;
 class QPushButton;
 class QScrollArea;
 class MetodaMinim;
+class OknoMapy;
 class OknoLimitu;
 class OknoPorownania;
 class OknoPrzebiegu;
@@ -72,6 +74,7 @@ class TForm1 : public QMainWindow {
   QAction* Opcjewykresu1 = nullptr;
   QAction* Przebiegszukania1 = nullptr;
   QAction* Rysujdrogszukania1 = nullptr;  // checkable, off at start
+  QAction* Mapaszukania1 = nullptr;
   QAction* Limitobliczen1 = nullptr;
   QMenu* Pomoc1 = nullptr;
   QAction* Oprogramie1 = nullptr;
@@ -195,8 +198,12 @@ class TForm1 : public QMainWindow {
   // so by every change of method.
   ZapisPrzebiegu przebiegSzukania;
   QString funkcjaPrzebiegu;                // the function text of that search
+  OpisSzukania opisSzukania;               // what it was asked and how it ended (for the map)
   OknoPrzebiegu* oknoPrzebiegu = nullptr;  // made on first use
   void Przebiegszukania1Click();
+  // The map of the last search, every evaluation step by step.
+  OknoMapy* oknoMapy = nullptr;  // made on first use
+  void Mapaszukania1Click();
   void Rysujdrogszukania1Click();
   // Shows the course anew in its window, when that is open.
   void PrzebiegZmieniony();

@@ -92,9 +92,22 @@ szukanie::Koniec HookJeeves::Szukaj(Punkt& wynik) {
 
 bool HookJeeves::SzukajMinimum() {
   Punkt wynik;
+  // What the run is asked, for the map that runs it again.
+  OpisSzukania& opis = Form1->opisSzukania;
+  opis = OpisSzukania();
+  opis.n = ilzm;
+  opis.start = punktStartowy;
+  opis.tau = tau;
+  opis.beta = beta;
+  opis.epsilon = epsilon;
   const szukanie::Koniec koniec = Szukaj(wynik);
   koszt = KosztHookeJeeves(Stan(), koniec, tau, epsilon);
   szukano = true;
+  opis.koniec = koniec;
+  opis.obliczenia = Stan().obliczenia;
+  opis.limit = Stan().limitOsiagniety;
+  opis.wynik = wynik;
+  opis.wazny = true;
   switch (koniec) {
     case szukanie::Koniec::ZmienPunktStartowy:
       PokazKomunikat(QStringLiteral("Zmień punkt startowy."), QStringLiteral("Komunikat metody"));

@@ -22,7 +22,9 @@
 // (ZmienioneWszystkie), for a Cel that evaluates again only what depends on
 // the changed ones; and Hooke-Jeeves tells when a sweep of single-coordinate
 // trials with a given step starts (Przemiatanie), for a Cel that works out
-// ahead the values such a sweep asks for.
+// ahead the values such a sweep asks for. Last, after each evaluation, once
+// its part in the search is known, the search tells what it was
+// (Obliczono): a Cel that shows a search step by step records it.
 
 #include <algorithm>
 #include <cmath>
@@ -40,6 +42,19 @@ enum class Koniec {
   Przerwano,           // the user stopped it; the result is the best point so far
 };
 
+// What an evaluation of a search was, told once the search has used it.
+enum class Obliczenie : unsigned char {
+  Poczatek,      // the point a sweep starts from: the start, then (Hooke-Jeeves) a
+                 // pattern point or the old base with a shorter step, (Gauss-Seidel)
+                 // the point just accepted
+  WPrzodLepsza,  // the trial x_j + tau: smaller than the value compared with, accepted
+  WPrzodGorsza,  //   not smaller: rejected
+  WsteczLepsza,  // the trial x_j - tau (from x_j + tau): accepted
+  WsteczGorsza,  //   rejected
+  KoniecRuchu,   // Hooke-Jeeves' end test: the point the sweep reached, anew
+  StaraBaza,     //   then the old base point, anew
+};
+
 // Hooks that do nothing; a Cel that keeps the search's course, or evaluates
 // anew only what a change touches, overrides them.
 struct BezZapisu {
@@ -52,6 +67,10 @@ struct BezZapisu {
   void NowaBaza(const double* /*punkt*/, double /*wartosc*/, double /*krok*/) {}
   void KrotszyKrok(const double* /*punkt*/, double /*wartosc*/, double /*krok*/) {}
   void Ruch(const double* /*punkt*/, double /*wartosc*/, double /*krok*/) {}
+  // The last value was `co`, along coordinate j where it is a trial,
+  // compared with `porownanie` where it was compared (a trial with the best
+  // value of the sweep so far, the old base point with the sweep's end).
+  void Obliczono(Obliczenie /*co*/, std::size_t /*j*/, double /*porownanie*/) {}
 };
 
 // True when a trial of a Hooke-Jeeves sweep, forward (x + krok) or backward
@@ -111,6 +130,7 @@ MINIM_RDZEN Koniec HookeJeeves(Cel& cel, std::size_t n, const double* start, dou
 
     // 3. A new iteration starts from row 0: the base or the pattern point.
     double wartoscBiezaca = cel.Wartosc();
+    cel.Obliczono(Obliczenie::Poczatek, 0, wartoscBiezaca);
     if (pierwszaIteracja) cel.Start(x, wartoscBiezaca, krok);
 
     // 4. Exploratory sweep along each direction in turn. Each trial moves
@@ -132,9 +152,11 @@ MINIM_RDZEN Koniec HookeJeeves(Cel& cel, std::size_t n, const double* start, dou
       // 4.2 A value that is not smaller (or not a number) is no improvement.
       const double fPlus = cel.Wartosc();
       if (fPlus < wartoscBiezaca) {
+        cel.Obliczono(Obliczenie::WPrzodLepsza, j, wartoscBiezaca);
         wartoscBiezaca = fPlus;
         continue;
       }
+      cel.Obliczono(Obliczenie::WPrzodGorsza, j, wartoscBiezaca);
       // 4.3 Backward trial, from the forward point, with 2·tau formed first.
       if (!jednaWspolrzedna) {
         const double zero = dwaTau * 0.0;
@@ -146,9 +168,11 @@ MINIM_RDZEN Koniec HookeJeeves(Cel& cel, std::size_t n, const double* start, dou
       // 4.4
       const double fMinus = cel.Wartosc();
       if (fMinus < wartoscBiezaca) {
+        cel.Obliczono(Obliczenie::WsteczLepsza, j, wartoscBiezaca);
         wartoscBiezaca = fMinus;
         continue;
       }
+      cel.Obliczono(Obliczenie::WsteczGorsza, j, wartoscBiezaca);
       // 4.5 Neither trial improved: stay where the sweep was.
       if (!jednaWspolrzedna) {
         std::copy_n(poprzedni, n, x);
@@ -162,10 +186,12 @@ MINIM_RDZEN Koniec HookeJeeves(Cel& cel, std::size_t n, const double* start, dou
     // 5. End test, both points evaluated anew: the sweep's end, then the old
     // base point.
     const double fN = cel.Wartosc();
+    cel.Obliczono(Obliczenie::KoniecRuchu, 0, wartoscBiezaca);
     std::copy_n(x, n, nowaBaza);
     std::copy_n(staraBaza, n, x);
     cel.ZmienioneWszystkie();
     const double fB = cel.Wartosc();
+    cel.Obliczono(Obliczenie::StaraBaza, 0, fN);
 
     if (fN < fB) {
       // 6. The sweep succeeded: new base point and a pattern move.
@@ -203,6 +229,7 @@ MINIM_RDZEN Koniec GaussSeidel(Cel& cel, std::size_t n, double tau) {
   cel.ZmienioneWszystkie();  // the start point
   // 3. A sweep starts with a fresh evaluation at the current point.
   double fb = cel.Wartosc();
+  cel.Obliczono(Obliczenie::Poczatek, 0, fb);
   cel.Start(x, fb, tau);
   for (;;) {
     // 4. Plus tau, then minus tau, along each coordinate; the first move
@@ -215,16 +242,20 @@ MINIM_RDZEN Koniec GaussSeidel(Cel& cel, std::size_t n, double tau) {
       cel.Zmieniona(i);
       f = cel.Wartosc();
       if (f < fb) {
+        cel.Obliczono(Obliczenie::WPrzodLepsza, i, fb);
         przesunieto = true;
         break;
       }
+      cel.Obliczono(Obliczenie::WPrzodGorsza, i, fb);
       x[i] = x[i] - dwaTau;
       cel.Zmieniona(i);
       f = cel.Wartosc();
       if (f < fb) {
+        cel.Obliczono(Obliczenie::WsteczLepsza, i, fb);
         przesunieto = true;
         break;
       }
+      cel.Obliczono(Obliczenie::WsteczGorsza, i, fb);
       x[i] = x[i] + tau;
       cel.Zmieniona(i);
     }
@@ -234,6 +265,7 @@ MINIM_RDZEN Koniec GaussSeidel(Cel& cel, std::size_t n, double tau) {
     // The user stopped a long run: x is the last accepted point.
     if (cel.Przerwano()) return Koniec::Przerwano;
     fb = cel.Wartosc();
+    cel.Obliczono(Obliczenie::Poczatek, 0, fb);
   }
 }
 

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the README's screenshots of the program into docs/: the main window
 # in the result state (okno.png), the chart settings window (opcje.png), the
-# expression help (pomoc.png) and the course of a search (przebieg.png), by
+# expression help (pomoc.png), the course of a search (przebieg.png) and its
+# map (mapa.png, which the help page shows too), by
 # the small tool tools/zrzuty.cpp; then gnuplot's plot windows (wykres.png,
 # and droga.png: a Hooke-Jeeves path on Rosenbrock's function), by the real
 # gnuplot test, which opens them. All on a virtual X server (Xvfb), with the

@@ -20,6 +20,7 @@
 #include "app/Komunikat.h"
 #include "app/OknoPomocy.h"
 #include "app/OknoPrzebiegu.h"
+#include "app/OknoMapy.h"
 #include "app/TForm1.h"
 #include "app/Tlumaczenie.h"
 #include "plot/TForm2.h"
@@ -95,6 +96,19 @@ int main(int argc, char** argv) {
   Form1->BliczClick();
   Form1->Przebiegszukania1->trigger();
   ok = Zapisz(Form1->oknoPrzebiegu, katalog.filePath(QStringLiteral("przebieg.png"))) && ok;
+  Form1->oknoPrzebiegu->hide();
+
+  // The map of the same search, stopped in its seventh sweep, on the
+  // valley of the function.
+  Form2->Edit1->setText(QStringLiteral("-2"));
+  Form2->Edit2->setText(QStringLiteral("2"));
+  Form2->Edit3->setText(QStringLiteral("-1"));
+  Form2->Edit4->setText(QStringLiteral("3"));
+  Form1->Mapaszukania1->trigger();
+  OknoMapy* mapa = Form1->oknoMapy;
+  for (int etap = 0; etap < 7; ++etap) mapa->BetapClick();
+  for (int krok = 0; krok < 3; ++krok) mapa->BkrokClick();
+  ok = Zapisz(mapa, katalog.filePath(QStringLiteral("mapa.png"))) && ok;
 
   std::printf("ikona okna: %lld rozmiarów\n",
               static_cast<long long>(Form1->windowIcon().availableSizes().size()));

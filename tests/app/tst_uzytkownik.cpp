@@ -24,6 +24,7 @@
 
 #include "app/FunkcjeTestowe.h"
 #include "app/OknoLimitu.h"
+#include "app/OknoMapy.h"
 #include "app/OknoPorownania.h"
 #include "app/OknoPrzebiegu.h"
 #include "app/TForm1.h"
@@ -244,6 +245,20 @@ const QList<Polecenie>& Polecenia() {
                   static_cast<int>(t.okno->przebiegSzukania.Wiersze()));
          QVERIFY(t.okno->oknoPrzebiegu->model->rowCount() >= 2);
          t.okno->oknoPrzebiegu->close();
+       }},
+      // After a search, the map opens with every evaluation of it.
+      {"Mapaszukania1",
+       [](OknoTestowe& t) {
+         Rozwiaz1(t);
+         Kliknij(t.okno->Blicz);
+       },
+       [](OknoTestowe& t) -> QObject* { return t.okno->Mapaszukania1; },
+       [](OknoTestowe& t) { WybierzZMenu(t.okno, t.okno->Mapaszukania1); },
+       [](OknoTestowe& t) {
+         QVERIFY(t.okno->oknoMapy != nullptr && t.okno->oknoMapy->isVisible());
+         QCOMPARE(t.okno->oknoMapy->windowTitle(), QStringLiteral("Mapa szukania"));
+         QCOMPARE(t.okno->oknoMapy->Zapis().Rozmiar(), std::size_t(18));
+         t.okno->oknoMapy->close();
        }},
       // The path option is off at start and turns on from its menu.
       {"Rysujdrogszukania1",

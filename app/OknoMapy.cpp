@@ -1,0 +1,924 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/OknoMapy.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QSlider>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "app/Komunikat.h"
+#include "app/OpisKrokow.h"
+#include "app/Qcp.h"
+#include "app/Rozmieszczenie.h"
+#include "app/TForm1.h"
+#include "app/TekstyLiczbQt.h"
+#include "app/WyborPliku.h"
+#include "methods/MetodaMinim.h"
+#include "plot/TForm2.h"
+
+namespace {
+
+constexpr int kPunktySiatki = 201;  // per axis of the colour map
+constexpr int kPunktyKrzywej = 1001;
+constexpr int kPoziomice = 12;
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// The shortest decimal text of v that stays within half of `piksel` of it:
+// the point a click means, as a person would type it.
+QString TekstKlikniecia(double v, double piksel) {
+  for (int cyfry = 0; cyfry <= 15; ++cyfry) {
+    const double skala = std::pow(10.0, cyfry);
+    const double r = std::round(v * skala) / skala;
+    if (std::abs(r - v) <= piksel / 2) return QTekstZLiczby(r == 0 ? 0.0 : r);
+  }
+  return QTekstZLiczby(v);
+}
+
+// A range of the chart settings, or none when its texts are no numbers or
+// the lower bound is not below the upper one.
+bool ZakresZPol(const QLineEdit* od, const QLineEdit* doo, QCPRange& zakres) {
+  try {
+    const double a = QLiczbaZTekstu(od->text());
+    const double b = QLiczbaZTekstu(doo->text());
+    if (!(a < b) || !std::isfinite(b - a)) return false;
+    zakres = QCPRange(a, b);
+    return true;
+  } catch (const BladKonwersjiLiczby&) {
+    return false;
+  }
+}
+
+}  // namespace
+
+OknoMapy::OknoMapy(QWidget* wlasciciel) : QWidget(wlasciciel, Qt::Window) {
+  setObjectName(QStringLiteral("OknoMapy"));
+  setWindowTitle(QStringLiteral("Mapa szukania"));
+  resize(1040, 760);
+  TrzymajNaEkranie(this);
+  ZbudujOkno();
+}
+
+OknoMapy::~OknoMapy() = default;
+
+void OknoMapy::ZbudujOkno() {
+  auto przycisk = [this](const char* nazwa, const QString& tekst, void (OknoMapy::*obsluga)()) {
+    auto* b = new QPushButton(tekst, this);
+    b->setObjectName(QLatin1String(nazwa));
+    connect(b, &QPushButton::clicked, this, [this, obsluga] { (this->*obsluga)(); });
+    return b;
+  };
+
+  Lopis = new QLabel(this);
+  Lopis->setObjectName(QStringLiteral("Lopis"));
+  Lopis->setWordWrap(true);
+  Lopis->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+  Wykres = new QCustomPlot(this);
+  Wykres->setObjectName(QStringLiteral("Wykres"));
+  Wykres->setMinimumSize(240, 200);
+  Wykres->setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);
+  Wykres->xAxis->setLabel(QStringLiteral("x1"));
+  Wykres->yAxis->setLabel(QStringLiteral("x2"));
+  // The points on a layer of their own, so that a step redraws them alone.
+  Wykres->addLayer(QStringLiteral("punkty"), Wykres->layer(QStringLiteral("main")),
+                   QCustomPlot::limAbove);
+  Wykres->layer(QStringLiteral("punkty"))->setMode(QCPLayer::lmBuffered);
+
+  mapa = new QCPColorMap(Wykres->xAxis, Wykres->yAxis);
+  mapa->setInterpolate(true);
+  mapa->removeFromLegend();
+  skala = new QCPColorScale(Wykres);
+  skala->setType(QCPAxis::atRight);
+  skala->setBarWidth(12);
+  mapa->setColorScale(skala);
+  QCPColorGradient gradient;
+  gradient.setColorStopAt(0.0, QColor(0x2b, 0x83, 0xba).lighter(150));
+  gradient.setColorStopAt(0.35, QColor(0xab, 0xdd, 0xa4).lighter(115));
+  gradient.setColorStopAt(0.65, QColor(0xff, 0xff, 0xbf));
+  gradient.setColorStopAt(1.0, QColor(0xfd, 0xae, 0x61).lighter(110));
+  gradient.setNanHandling(QCPColorGradient::nhTransparent);
+  mapa->setGradient(gradient);
+  auto* marginesy = new QCPMarginGroup(Wykres);
+  Wykres->axisRect()->setMarginGroup(QCP::msBottom | QCP::msTop, marginesy);
+  skala->setMarginGroup(QCP::msBottom | QCP::msTop, marginesy);
+
+  krzywa = Wykres->addGraph();
+  krzywa->setPen(QPen(QColor(40, 40, 40), 1.5));
+  krzywa->setName(QStringLiteral("f(x1)"));
+  krzywa->removeFromLegend();
+
+  auto seria = [this](Seria& s, const QString& nazwa, QCPScatterStyle styl, QPen linia) {
+    s.krzywa = new QCPCurve(Wykres->xAxis, Wykres->yAxis);
+    s.krzywa->setLayer(QStringLiteral("punkty"));
+    s.krzywa->setName(nazwa);
+    s.krzywa->setScatterStyle(styl);
+    s.krzywa->setPen(linia);
+    s.krzywa->setLineStyle(linia.style() == Qt::NoPen ? QCPCurve::lsNone : QCPCurve::lsLine);
+  };
+  const QPen bez(Qt::NoPen);
+  seria(odrzucone, QStringLiteral("próby odrzucone"),
+        QCPScatterStyle(QCPScatterStyle::ssDisc, QColor(140, 140, 140), 4), bez);
+  seria(przyjete, QStringLiteral("próby przyjęte"),
+        QCPScatterStyle(QCPScatterStyle::ssDisc, QColor(0, 150, 40), 7), bez);
+  seria(wzorcowe, QStringLiteral("punkty wzorcowe"),
+        QCPScatterStyle(QCPScatterStyle::ssDiamond, QPen(QColor(200, 90, 0), 1.5),
+                        QColor(255, 150, 40), 10),
+        bez);
+  droga.droga = true;
+  seria(droga, QStringLiteral("droga: kolejne bazy"),
+        QCPScatterStyle(QCPScatterStyle::ssCircle, QPen(QColor(20, 50, 200), 1.5), Qt::white, 7),
+        QPen(QColor(20, 50, 200), 1.8));
+  seria(start, QStringLiteral("start"),
+        QCPScatterStyle(QCPScatterStyle::ssCircle, QPen(Qt::black, 1.5), QColor(30, 200, 60), 13),
+        bez);
+  seria(wynik, QStringLiteral("wynik"),
+        QCPScatterStyle(QCPScatterStyle::ssStar, QPen(QColor(210, 0, 0), 2.5), Qt::NoBrush, 18),
+        bez);
+  seria(biezacy, QStringLiteral("bieżące obliczenie"),
+        QCPScatterStyle(QCPScatterStyle::ssCircle, QPen(QColor(220, 0, 160), 2.5), Qt::NoBrush, 20),
+        bez);
+
+  Wykres->legend->setVisible(true);
+  QFont legenda = font();
+  legenda.setPointSizeF(legenda.pointSizeF() * 0.85);
+  Wykres->legend->setFont(legenda);
+  Wykres->legend->setIconSize(18, 12);
+  Wykres->legend->setRowSpacing(0);
+  Wykres->legend->setBrush(QColor(255, 255, 255, 215));
+  Wykres->axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignTop | Qt::AlignRight);
+
+  connect(Wykres->xAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this,
+          [this] { ZmianaZakresu(); });
+  connect(Wykres->yAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this,
+          [this] { ZmianaZakresu(); });
+  connect(Wykres, &QCustomPlot::mousePress, this, [this](QMouseEvent* e) { Klikniecie(e); });
+  przerysowanie = new QTimer(this);
+  przerysowanie->setSingleShot(true);
+  przerysowanie->setInterval(60);
+  connect(przerysowanie, &QTimer::timeout, this, [this] {
+    if (!jest) return;
+    RysujMape();
+    Wykres->replot();
+  });
+
+  Panel = new QLabel(this);
+  Panel->setObjectName(QStringLiteral("Panel"));
+  Panel->setWordWrap(true);
+  Panel->setTextFormat(Qt::PlainText);
+  Panel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Panel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  Panel->setMinimumHeight(fontMetrics().height() * 6);
+  Panel->setFrameShape(QFrame::StyledPanel);
+  Panel->setMargin(4);
+
+  Bpoczatek = przycisk("Bpoczatek", QStringLiteral("Od początku"), &OknoMapy::BpoczatekClick);
+  Bwstecz = przycisk("Bwstecz", QStringLiteral("Wstecz"), &OknoMapy::BwsteczClick);
+  Bkrok = przycisk("Bkrok", QStringLiteral("Krok"), &OknoMapy::BkrokClick);
+  Betap = przycisk("Betap", QStringLiteral("Etap"), &OknoMapy::BetapClick);
+  Bkoniec = przycisk("Bkoniec", QStringLiteral("Do końca"), &OknoMapy::BkoniecClick);
+  Bodtwarzaj = przycisk("Bodtwarzaj", QStringLiteral("Odtwarzaj"), &OknoMapy::BodtwarzajClick);
+  Bwstecz->setToolTip(QStringLiteral("poprzednie obliczenie (strzałka w lewo)"));
+  Bkrok->setToolTip(QStringLiteral("następne obliczenie (strzałka w prawo)"));
+  Betap->setToolTip(QStringLiteral("do końca bieżącego ruchu"));
+  Bodtwarzaj->setToolTip(QStringLiteral("krok za krokiem, z wybraną szybkością (spacja)"));
+  Cszybkosc = new QComboBox(this);
+  Cszybkosc->setObjectName(QStringLiteral("Cszybkosc"));
+  for (int s : {1, 2, 5, 10, 25, 100, 1000, 10000})
+    Cszybkosc->addItem(QStringLiteral("%1/s").arg(s), s);
+  Cszybkosc->setCurrentIndex(2);
+  Cszybkosc->setToolTip(QStringLiteral("obliczeń na sekundę przy odtwarzaniu"));
+  Cszybkosc->setFocusPolicy(Qt::NoFocus);
+
+  Suwak = new QSlider(Qt::Horizontal, this);
+  Suwak->setObjectName(QStringLiteral("Suwak"));
+  Suwak->setFocusPolicy(Qt::NoFocus);
+  connect(Suwak, &QSlider::valueChanged, this,
+          [this](int v) { UstawPozycje(static_cast<std::size_t>(v)); });
+  Lpozycja = new QLabel(this);
+  Lpozycja->setObjectName(QStringLiteral("Lpozycja"));
+
+  Lwspolrzedne = new QLabel(QStringLiteral("Przekrój:"), this);
+  Cos1 = new QComboBox(this);
+  Cos1->setObjectName(QStringLiteral("Cos1"));
+  Cos2 = new QComboBox(this);
+  Cos2->setObjectName(QStringLiteral("Cos2"));
+  Cos1->setToolTip(QStringLiteral("współrzędna na osi poziomej"));
+  Cos2->setToolTip(QStringLiteral("współrzędna na osi pionowej"));
+  connect(Cos1, &QComboBox::activated, this, [this] { ZmianaOsi(true); });
+  connect(Cos2, &QComboBox::activated, this, [this] { ZmianaOsi(false); });
+  Bzakresy =
+      przycisk("Bzakresy", QStringLiteral("Zakresy z opcji wykresu"), &OknoMapy::BzakresyClick);
+  Bstart = new QPushButton(QStringLiteral("Start kliknięciem"), this);
+  Bstart->setObjectName(QStringLiteral("Bstart"));
+  Bstart->setCheckable(true);
+  Bstart->setToolTip(QStringLiteral("kliknięcie na mapie wpisuje punkt do pól punktu startowego"));
+  connect(Bstart, &QPushButton::toggled, this, [this](bool wlaczony) {
+    Wykres->setInteraction(QCP::iRangeDrag, !wlaczony);
+    Wykres->setCursor(wlaczony ? Qt::CrossCursor : Qt::ArrowCursor);
+  });
+  Bzapisz = przycisk("Bzapisz", QStringLiteral("Zapisz obraz…"), &OknoMapy::BzapiszClick);
+  Eszerokosc = new QSpinBox(this);
+  Eszerokosc->setObjectName(QStringLiteral("Eszerokosc"));
+  Ewysokosc = new QSpinBox(this);
+  Ewysokosc->setObjectName(QStringLiteral("Ewysokosc"));
+  for (QSpinBox* e : {Eszerokosc, Ewysokosc}) {
+    e->setRange(100, 8000);
+    e->setSuffix(QStringLiteral(" px"));
+  }
+  Eszerokosc->setValue(1600);
+  Ewysokosc->setValue(1200);
+  Eszerokosc->setToolTip(QStringLiteral("szerokość zapisanego obrazu"));
+  Ewysokosc->setToolTip(QStringLiteral("wysokość zapisanego obrazu"));
+
+  // The map with the slider below it on the left; beside it a column
+  // (scrolled when the screen is small) of the step buttons, the panel and
+  // the view's settings.
+  for (QWidget* w :
+       {static_cast<QWidget*>(Bpoczatek), static_cast<QWidget*>(Bwstecz),
+        static_cast<QWidget*>(Bkrok), static_cast<QWidget*>(Betap), static_cast<QWidget*>(Bkoniec),
+        static_cast<QWidget*>(Bodtwarzaj), static_cast<QWidget*>(Cszybkosc)})
+    w->setFocusPolicy(Qt::NoFocus);
+  auto* lewa = new QWidget(this);
+  auto* ukladLewej = new QVBoxLayout(lewa);
+  ukladLewej->setContentsMargins(0, 0, 0, 0);
+  ukladLewej->addWidget(Wykres, 1);
+  auto* suwak = new QHBoxLayout;
+  suwak->addWidget(Suwak, 1);
+  suwak->addWidget(Lpozycja);
+  ukladLewej->addLayout(suwak);
+
+  auto* kolumna = new QWidget;
+  auto* ukladKolumny = new QVBoxLayout(kolumna);
+  ukladKolumny->setContentsMargins(4, 0, 4, 0);
+  auto* kroki = new QGridLayout;
+  kroki->addWidget(Bpoczatek, 0, 0);
+  kroki->addWidget(Bkoniec, 0, 1);
+  kroki->addWidget(Bwstecz, 1, 0);
+  kroki->addWidget(Bkrok, 1, 1);
+  kroki->addWidget(Betap, 2, 0);
+  kroki->addWidget(Bodtwarzaj, 2, 1);
+  auto* szybkosc = new QLabel(QStringLiteral("Szybkość:"), kolumna);
+  kroki->addWidget(szybkosc, 3, 0, Qt::AlignRight);
+  kroki->addWidget(Cszybkosc, 3, 1);
+  ukladKolumny->addLayout(kroki);
+  ukladKolumny->addWidget(Panel, 1);
+  Lwspolrzedne->setWordWrap(true);
+  ukladKolumny->addWidget(Lwspolrzedne);
+  auto* osie = new QHBoxLayout;
+  osie->addWidget(Cos1);
+  osie->addWidget(Cos2);
+  ukladKolumny->addLayout(osie);
+  ukladKolumny->addWidget(Bzakresy);
+  ukladKolumny->addWidget(Bstart);
+  ukladKolumny->addWidget(Bzapisz);
+  auto* rozmiar = new QHBoxLayout;
+  rozmiar->addWidget(Eszerokosc);
+  rozmiar->addWidget(new QLabel(QStringLiteral("×"), kolumna));
+  rozmiar->addWidget(Ewysokosc);
+  ukladKolumny->addLayout(rozmiar);
+  auto* przewijanie = new QScrollArea(this);
+  przewijanie->setWidget(kolumna);
+  przewijanie->setWidgetResizable(true);
+  przewijanie->setFrameShape(QFrame::NoFrame);
+  przewijanie->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  przewijanie->setMinimumWidth(kolumna->minimumSizeHint().width() + 4);
+
+  auto* podzial = new QSplitter(Qt::Horizontal, this);
+  podzial->addWidget(lewa);
+  podzial->addWidget(przewijanie);
+  podzial->setStretchFactor(0, 1);
+  podzial->setStretchFactor(1, 0);
+  podzial->setChildrenCollapsible(false);
+
+  auto* uklad = new QVBoxLayout(this);
+  uklad->addWidget(Lopis);
+  uklad->addWidget(podzial, 1);
+
+  odtwarzanie = new QTimer(this);
+  connect(odtwarzanie, &QTimer::timeout, this, [this] { KrokOdtwarzania(); });
+
+  auto skrot = [this](QKeySequence klawisz, void (OknoMapy::*obsluga)()) {
+    auto* s = new QShortcut(klawisz, this);
+    connect(s, &QShortcut::activated, this, [this, obsluga] { (this->*obsluga)(); });
+  };
+  skrot(QKeySequence(Qt::Key_Right), &OknoMapy::BkrokClick);
+  skrot(QKeySequence(Qt::Key_Left), &OknoMapy::BwsteczClick);
+  skrot(QKeySequence(Qt::Key_Space), &OknoMapy::BodtwarzajClick);
+
+  Wyczysc(QString());
+}
+
+// ---------------------------------------------------------------------------
+// The record
+
+void OknoMapy::Wyczysc(const QString& komunikat) {
+  jest = false;
+  odtwarzanie->stop();
+  Bodtwarzaj->setText(QStringLiteral("Odtwarzaj"));
+  zapis = ZapisKrokow();
+  pozycja = 0;
+  for (Seria* s : {&odrzucone, &przyjete, &wzorcowe, &droga, &start, &wynik, &biezacy}) {
+    s->indeksy.clear();
+    s->x.clear();
+    s->y.clear();
+    s->krzywa->data()->clear();
+    s->pokazane = static_cast<std::size_t>(-1);
+    s->narysowane.clear();
+  }
+  mapa->data()->clear();
+  krzywa->data()->clear();
+  for (QCPCurve* p : poziomice) p->data()->clear();
+  Lopis->setText(komunikat.isEmpty()
+                     ? QStringLiteral("Nie ma jeszcze szukania do pokazania: wylicz minimum w "
+                                      "głównym oknie.")
+                     : komunikat);
+  Panel->clear();
+  Suwak->setRange(0, 0);
+  Lpozycja->clear();
+  for (QWidget* w : {static_cast<QWidget*>(Lwspolrzedne), static_cast<QWidget*>(Cos1),
+                     static_cast<QWidget*>(Cos2)})
+    w->hide();
+  UstawPrzyciski();
+  Wykres->replot();
+}
+
+void OknoMapy::Odswiez() {
+  const OpisSzukania& opis = Form1->opisSzukania;
+  if (!opis.wazny || opis.n < 1 || Form1->przebiegSzukania.Pusty()) {
+    Wyczysc(QString());
+    return;
+  }
+  odtwarzanie->stop();
+  jest = false;
+  n = opis.n;
+  nazwy.clear();
+  wskNazw.clear();
+  wskazniki.clear();
+  tabela.assign(static_cast<std::size_t>(n), 0.0);
+  for (int i = 1; i <= n; ++i) nazwy.push_back("x" + std::to_string(i));
+  for (int i = 0; i < n; ++i) {
+    wskNazw.push_back(nazwy[static_cast<std::size_t>(i)].c_str());
+    wskazniki.push_back(&tabela[static_cast<std::size_t>(i)]);
+  }
+  const QByteArray tekst = Form1->funkcjaPrzebiegu.toUtf8();
+  parser.Parsuj(n, wskNazw.data(), wskazniki.data(), tekst.constData(),
+                static_cast<std::size_t>(tekst.size()));
+  if (parser.komunikatBledu != nullptr) {
+    Wyczysc(QStringLiteral("Funkcji ostatniego szukania nie da się skompilować: %1")
+                .arg(QString::fromUtf8(parser.komunikatBledu)));
+    return;
+  }
+  zapis = ZapisKrokow::Powtorz(opis, parser, tabela.data(), &Form1->przebiegSzukania);
+  if (!zapis.Niezgodnosc().empty()) {
+    Wyczysc(QStringLiteral("Powtórzone szukanie nie zgadza się z tym, które przeprowadził "
+                           "program (%1), więc mapa go nie pokazuje.")
+                .arg(QString::fromStdString(zapis.Niezgodnosc())));
+    return;
+  }
+  jest = true;
+
+  QString opisTekst = (opis.hookeJeeves ? QStringLiteral("Metoda Hooke’a-Jeevesa")
+                                        : QStringLiteral("Metoda Gaussa-Seidla")) +
+                      QStringLiteral(", f = ") + Form1->funkcjaPrzebiegu +
+                      QStringLiteral(", start ") +
+                      QString::fromStdString(TekstPunktu(opis.start.data(), n)) +
+                      QStringLiteral(": %1 obliczeń wartości funkcji.").arg(opis.obliczenia);
+  if (zapis.Uciety())
+    opisTekst += QStringLiteral(" Pokazano tylko pierwsze %1 obliczeń (granica zapisu).")
+                     .arg(zapis.Rozmiar());
+  Lopis->setText(opisTekst);
+  droga.krzywa->setName(opis.hookeJeeves ? QStringLiteral("droga: kolejne bazy")
+                                         : QStringLiteral("droga: przyjęte punkty"));
+  if (opis.hookeJeeves)
+    wzorcowe.krzywa->addToLegend();
+  else
+    wzorcowe.krzywa->removeFromLegend();
+
+  os1 = 0;
+  os2 = n >= 2 ? 1 : 0;
+  Cos1->clear();
+  Cos2->clear();
+  for (int i = 1; i <= n; ++i) {
+    Cos1->addItem(QStringLiteral("x%1").arg(i));
+    Cos2->addItem(QStringLiteral("x%1").arg(i));
+  }
+  Cos1->setCurrentIndex(os1);
+  Cos2->setCurrentIndex(os2);
+  for (QWidget* w : {static_cast<QWidget*>(Lwspolrzedne), static_cast<QWidget*>(Cos1),
+                     static_cast<QWidget*>(Cos2)})
+    w->setVisible(n > 2);
+  Wykres->xAxis->setLabel(QStringLiteral("x%1").arg(os1 + 1));
+  Wykres->yAxis->setLabel(n == 1 ? QStringLiteral("f(x1)") : QStringLiteral("x%1").arg(os2 + 1));
+  if (n == 1) {
+    if (Wykres->plotLayout()->hasElement(0, 1)) Wykres->plotLayout()->take(skala);
+    Wykres->plotLayout()->simplify();
+    skala->setVisible(false);
+  } else if (!Wykres->plotLayout()->hasElement(0, 1)) {
+    Wykres->plotLayout()->addElement(0, 1, skala);
+    skala->setVisible(true);
+  }
+
+  pozycja = 0;
+  przekroj.clear();
+  ZbudujSerie();
+  wTrakcieZmianyZakresu = true;
+  ZakresyZOpcji();
+  wTrakcieZmianyZakresu = false;
+  Suwak->blockSignals(true);
+  Suwak->setRange(0, static_cast<int>(zapis.Rozmiar()));
+  Suwak->setValue(0);
+  Suwak->blockSignals(false);
+  UstawPozycje(0);
+  RysujMape();
+  Wykres->replot();
+}
+
+void OknoMapy::Wspolrzedne(std::size_t i, double& x, double& y) const {
+  if (n == 1) {
+    x = zapis.X(i)[0];
+    y = zapis[i].f;
+  } else {
+    x = zapis.X(i)[os1];
+    y = zapis.X(i)[os2];
+  }
+}
+
+void OknoMapy::ZbudujSerie() {
+  for (Seria* s : {&odrzucone, &przyjete, &wzorcowe, &droga, &start, &wynik, &biezacy}) {
+    s->indeksy.clear();
+    s->x.clear();
+    s->y.clear();
+    s->pokazane = static_cast<std::size_t>(-1);
+  }
+  auto dodaj = [](Seria& s, std::size_t indeks, double x, double y) {
+    s.indeksy.push_back(indeks);
+    s.x.push_back(x);
+    s.y.push_back(y);
+  };
+  using szukanie::Obliczenie;
+  for (std::size_t i = 0; i < zapis.Rozmiar(); ++i) {
+    const KrokSzukania& k = zapis[i];
+    double x, y;
+    Wspolrzedne(i, x, y);
+    switch (k.rodzaj) {
+      case Obliczenie::WPrzodGorsza:
+      case Obliczenie::WsteczGorsza:
+        dodaj(odrzucone, i, x, y);
+        break;
+      case Obliczenie::WPrzodLepsza:
+      case Obliczenie::WsteczLepsza:
+        dodaj(przyjete, i, x, y);
+        break;
+      case Obliczenie::Poczatek:
+        if (i > 0 && zapis.HookeJeeves() && zapis[i - 1].zdarzenie == Zdarzenie::NowaBaza)
+          dodaj(wzorcowe, i, x, y);
+        break;
+      default:
+        break;
+    }
+    switch (k.zdarzenie) {
+      case Zdarzenie::Start:
+        dodaj(start, i, x, y);
+        dodaj(droga, i, x, y);
+        break;
+      case Zdarzenie::NowaBaza:  // the point of the end test before
+        Wspolrzedne(i - 1, x, y);
+        dodaj(droga, i, x, y);
+        break;
+      case Zdarzenie::Ruch:
+        dodaj(droga, i, x, y);
+        break;
+      default:
+        break;
+    }
+  }
+  const OpisSzukania& opis = zapis.Opis();
+  if (!zapis.Uciety() && zapis.Rozmiar() > 0 &&
+      opis.koniec != szukanie::Koniec::ZmienPunktStartowy && opis.wynik.size() == std::size_t(n)) {
+    const double* w = opis.wynik.data();
+    if (n == 1) {
+      // The value at the result is that of the last base point.
+      dodaj(wynik, zapis.Rozmiar() - 1, w[0], droga.y.empty() ? kNaN : droga.y.back());
+    } else {
+      dodaj(wynik, zapis.Rozmiar() - 1, w[os1], w[os2]);
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Steps
+
+void OknoMapy::UstawPozycje(std::size_t p) {
+  if (!jest) return;
+  pozycja = std::min(p, zapis.Rozmiar());
+  if (Suwak->value() != static_cast<int>(pozycja)) {
+    Suwak->blockSignals(true);
+    Suwak->setValue(static_cast<int>(pozycja));
+    Suwak->blockSignals(false);
+  }
+  Lpozycja->setText(QStringLiteral("%1 / %2").arg(pozycja).arg(zapis.Rozmiar()));
+  Panel->setText(TekstPanelu());
+  UstawPrzyciski();
+  // A slice through the current point follows it.
+  bool nowyPrzekroj = false;
+  if (n > 2) {
+    const double* p0 = PunktBiezacy();
+    if (przekroj.size() != std::size_t(n)) {
+      nowyPrzekroj = true;
+    } else {
+      for (int i = 0; i < n && !nowyPrzekroj; ++i)
+        if (i != os1 && i != os2 && std::memcmp(&przekroj[std::size_t(i)], &p0[i], sizeof(double)))
+          nowyPrzekroj = true;
+    }
+  }
+  if (nowyPrzekroj) {
+    RysujMape();
+    RysujPunkty(false);
+    Wykres->replot();
+  } else {
+    RysujPunkty(false);
+    Wykres->layer(QStringLiteral("punkty"))->replot();
+  }
+}
+
+QString OknoMapy::TekstPanelu() const {
+  if (!jest) return QString();
+  if (pozycja == 0)
+    return QStringLiteral(
+               "Szukanie zapisane obliczenie po obliczeniu: %1. Naciśnij „Krok” (strzałka w "
+               "prawo), aby zobaczyć pierwsze, „Etap”, aby przejść do końca ruchu, albo "
+               "„Odtwarzaj” (spacja).")
+        .arg(zapis.Rozmiar());
+  QString t = QString::fromStdString(OpisKroku(zapis, pozycja - 1));
+  if (pozycja == zapis.Rozmiar() && zapis.Uciety())
+    t += QStringLiteral(" Dalszych obliczeń nie zapisano (granica zapisu: %1).")
+             .arg(zapis.Rozmiar());
+  return t;
+}
+
+void OknoMapy::UstawPrzyciski() {
+  const bool poczatek = !jest || pozycja == 0;
+  const bool koniec = !jest || pozycja >= zapis.Rozmiar();
+  Bpoczatek->setEnabled(!poczatek);
+  Bwstecz->setEnabled(!poczatek);
+  Bkrok->setEnabled(!koniec);
+  Betap->setEnabled(!koniec);
+  Bkoniec->setEnabled(!koniec);
+  Bodtwarzaj->setEnabled(jest);
+  Suwak->setEnabled(jest);
+  Bzapisz->setEnabled(jest);
+  Bzakresy->setEnabled(jest);
+  Bstart->setEnabled(jest);
+}
+
+void OknoMapy::BkrokClick() {
+  if (jest && pozycja < zapis.Rozmiar()) UstawPozycje(pozycja + 1);
+}
+
+void OknoMapy::BetapClick() {
+  if (jest && pozycja < zapis.Rozmiar()) UstawPozycje(zapis.KoniecEtapu(pozycja) + 1);
+}
+
+void OknoMapy::BwsteczClick() {
+  if (jest && pozycja > 0) UstawPozycje(pozycja - 1);
+}
+
+void OknoMapy::BpoczatekClick() { UstawPozycje(0); }
+
+void OknoMapy::BkoniecClick() {
+  if (jest) UstawPozycje(zapis.Rozmiar());
+}
+
+void OknoMapy::BodtwarzajClick() {
+  if (!jest) return;
+  if (odtwarzanie->isActive()) {
+    odtwarzanie->stop();
+    Bodtwarzaj->setText(QStringLiteral("Odtwarzaj"));
+    return;
+  }
+  if (pozycja >= zapis.Rozmiar()) UstawPozycje(0);
+  const int szybkosc = Cszybkosc->currentData().toInt();
+  odtwarzanie->setInterval(std::max(40, 1000 / std::max(1, szybkosc)));
+  odtwarzanie->start();
+  Bodtwarzaj->setText(QStringLiteral("Zatrzymaj"));
+}
+
+void OknoMapy::KrokOdtwarzania() {
+  const int szybkosc = Cszybkosc->currentData().toInt();
+  const std::size_t naTakt =
+      std::max<std::size_t>(1, static_cast<std::size_t>(szybkosc) * odtwarzanie->interval() / 1000);
+  UstawPozycje(pozycja + naTakt);
+  if (pozycja >= zapis.Rozmiar()) {
+    odtwarzanie->stop();
+    Bodtwarzaj->setText(QStringLiteral("Odtwarzaj"));
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Drawing
+
+long long OknoMapy::Komorka(double x, double y) const {
+  const double u = (x - kx0) / (kx1 - kx0) * kKomorki;
+  const double v = (y - ky0) / (ky1 - ky0) * kKomorki;
+  if (!(u >= 0 && u < kKomorki && v >= 0 && v < kKomorki)) return -1;
+  return static_cast<long long>(v) * kKomorki + static_cast<long long>(u);
+}
+
+void OknoMapy::Dorysuj(Seria& s, std::size_t ile, bool odNowa) {
+  QCPCurveDataContainer& dane = *s.krzywa->data();
+  auto bit = [&s](long long c) -> std::uint64_t& { return s.zajete[std::size_t(c) / 64]; };
+  if (odNowa || s.pokazane == static_cast<std::size_t>(-1)) {
+    s.narysowane.clear();
+    s.zajete.assign(std::size_t(kKomorki) * kKomorki / 64, 0);
+    dane.clear();
+    s.pokazane = 0;
+  }
+  if (ile < s.pokazane) {
+    // Back: the points drawn past the step go, and their cells are free again
+    // (a later point of the same cell was not drawn).
+    while (!s.narysowane.empty() && s.narysowane.back() >= ile) {
+      const std::size_t k = s.narysowane.back();
+      const long long c = Komorka(s.x[k], s.y[k]);
+      if (!s.droga && c >= 0) bit(c) &= ~(std::uint64_t{1} << (c % 64));
+      s.narysowane.pop_back();
+    }
+    dane.removeAfter(static_cast<double>(s.narysowane.size()) - 0.5);
+  } else {
+    QVector<QCPCurveData> nowe;
+    for (std::size_t k = s.pokazane; k < ile; ++k) {
+      const long long c = Komorka(s.x[k], s.y[k]);
+      if (s.droga) {
+        if (c >= 0 && !s.narysowane.empty()) {
+          const std::size_t p = s.narysowane.back();
+          if (Komorka(s.x[p], s.y[p]) == c) continue;
+        }
+      } else {
+        if (c < 0) continue;  // outside the visible ranges
+        std::uint64_t& b = bit(c);
+        const std::uint64_t m = std::uint64_t{1} << (c % 64);
+        if (b & m) continue;
+        b |= m;
+      }
+      nowe.append(QCPCurveData(static_cast<double>(s.narysowane.size()), s.x[k], s.y[k]));
+      s.narysowane.push_back(k);
+    }
+    if (!nowe.isEmpty()) dane.add(nowe, true);
+  }
+  s.pokazane = ile;
+}
+
+void OknoMapy::RysujPunkty(bool wszystko) {
+  const QCPRange zx = Wykres->xAxis->range(), zy = Wykres->yAxis->range();
+  if (zx.lower != kx0 || zx.upper != kx1 || zy.lower != ky0 || zy.upper != ky1) {
+    kx0 = zx.lower;
+    kx1 = zx.upper;
+    ky0 = zy.lower;
+    ky1 = zy.upper;
+    wszystko = true;
+  }
+  for (Seria* s : {&odrzucone, &przyjete, &wzorcowe, &droga, &start, &wynik}) {
+    const std::size_t ile = static_cast<std::size_t>(
+        std::lower_bound(s->indeksy.begin(), s->indeksy.end(), pozycja) - s->indeksy.begin());
+    if (ile == s->pokazane && !wszystko) continue;
+    Dorysuj(*s, ile, wszystko);
+  }
+  biezacy.krzywa->data()->clear();
+  if (pozycja > 0) {
+    double x, y;
+    Wspolrzedne(pozycja - 1, x, y);
+    biezacy.krzywa->addData(0, x, y);
+  }
+}
+
+const double* OknoMapy::PunktBiezacy() const { return zapis.X(pozycja > 0 ? pozycja - 1 : 0); }
+
+double OknoMapy::WartoscW(const double* x) {
+  std::copy_n(x, n, tabela.data());
+  const double v = parser.WartoscWyrazenia();
+  return parser.komunikatBledu == nullptr && std::isfinite(v) ? v : kNaN;
+}
+
+void OknoMapy::ZakresyZOpcji() {
+  QCPRange x(-5, 5), y(-5, 5);
+  const bool jestX = ZakresZPol(Form2->Edit1, Form2->Edit2, x);
+  const bool jestY = ZakresZPol(Form2->Edit3, Form2->Edit4, y);
+  if (!jestX) x = QCPRange(-5, 5);
+  if (!jestY) y = QCPRange(-5, 5);
+  Wykres->xAxis->setRange(x);
+  if (n == 1) {
+    // The second axis is the function's value: as far as the curve goes
+    // over the first.
+    RysujMape();
+    bool znaleziono = false;
+    const QCPRange f = krzywa->getValueRange(znaleziono);
+    if (znaleziono && f.size() > 0)
+      Wykres->yAxis->setRange(f.lower - 0.05 * f.size(), f.upper + 0.05 * f.size());
+    else
+      Wykres->yAxis->setRange(y);
+  } else {
+    Wykres->yAxis->setRange(y);
+  }
+}
+
+void OknoMapy::BzakresyClick() {
+  if (!jest) return;
+  wTrakcieZmianyZakresu = true;
+  ZakresyZOpcji();
+  wTrakcieZmianyZakresu = false;
+  RysujMape();
+  Wykres->replot();
+}
+
+void OknoMapy::ZmianaZakresu() {
+  if (jest && !wTrakcieZmianyZakresu) przerysowanie->start();
+}
+
+void OknoMapy::ZmianaOsi(bool pozioma) {
+  if (!jest || n < 3) return;
+  int a = Cos1->currentIndex(), b = Cos2->currentIndex();
+  if (a == b) {
+    // The other axis takes the coordinate this one had.
+    if (pozioma)
+      b = os1;
+    else
+      a = os2;
+    Cos1->setCurrentIndex(a);
+    Cos2->setCurrentIndex(b);
+  }
+  os1 = a;
+  os2 = b;
+  Wykres->xAxis->setLabel(QStringLiteral("x%1").arg(os1 + 1));
+  Wykres->yAxis->setLabel(QStringLiteral("x%1").arg(os2 + 1));
+  ZbudujSerie();
+  przekroj.clear();
+  RysujMape();
+  RysujPunkty(true);
+  Wykres->replot();
+}
+
+void OknoMapy::RysujMape() {
+  if (!jest) return;
+  const QCPRange zx = Wykres->xAxis->range();
+  if (n == 1) {
+    QVector<double> x(kPunktyKrzywej), y(kPunktyKrzywej);
+    for (int i = 0; i < kPunktyKrzywej; ++i) {
+      x[i] = zx.lower + zx.size() * i / (kPunktyKrzywej - 1);
+      y[i] = WartoscW(&x[i]);
+    }
+    krzywa->setData(x, y, true);
+    return;
+  }
+  const QCPRange zy = Wykres->yAxis->range();
+  przekroj.assign(PunktBiezacy(), PunktBiezacy() + n);
+  std::vector<double> punkt = przekroj;
+  siatka.nx = siatka.ny = kPunktySiatki;
+  siatka.x0 = zx.lower;
+  siatka.x1 = zx.upper;
+  siatka.y0 = zy.lower;
+  siatka.y1 = zy.upper;
+  siatka.v.assign(std::size_t(kPunktySiatki) * kPunktySiatki, kNaN);
+  for (int k = 0; k < kPunktySiatki; ++k) {
+    punkt[std::size_t(os2)] = siatka.Y(k);
+    for (int i = 0; i < kPunktySiatki; ++i) {
+      punkt[std::size_t(os1)] = siatka.X(i);
+      siatka.v[std::size_t(k) * kPunktySiatki + i] = WartoscW(punkt.data());
+    }
+  }
+  bool log = false;
+  poziomy = PoziomyPoziomic(siatka.v, kPoziomice, log);
+  double fmin = HUGE_VAL, fmax = -HUGE_VAL;
+  for (double v : siatka.v)
+    if (v == v) {
+      fmin = std::min(fmin, v);
+      fmax = std::max(fmax, v);
+    }
+  QCPColorMapData* dane = mapa->data();
+  dane->setSize(kPunktySiatki, kPunktySiatki);
+  dane->setRange(zx, zy);
+  const double dolna = log ? poziomy.front() - fmin : 0.0;
+  for (int k = 0; k < kPunktySiatki; ++k)
+    for (int i = 0; i < kPunktySiatki; ++i) {
+      const double v = siatka.W(i, k);
+      dane->setCell(i, k, log && v == v ? std::max(v - fmin, dolna / 4) : v);
+    }
+  if (log) {
+    skala->setDataScaleType(QCPAxis::stLogarithmic);
+    skala->axis()->setTicker(QSharedPointer<QCPAxisTickerLog>(new QCPAxisTickerLog));
+    skala->setDataRange(QCPRange(dolna / 4, fmax - fmin));
+    skala->axis()->setLabel(QStringLiteral("f − f_min (f_min = %1)").arg(QTekstZLiczby(fmin)));
+  } else {
+    skala->setDataScaleType(QCPAxis::stLinear);
+    skala->axis()->setTicker(QSharedPointer<QCPAxisTicker>(new QCPAxisTicker));
+    if (fmax > fmin)
+      skala->setDataRange(QCPRange(fmin, fmax));
+    else if (fmin == fmin && std::isfinite(fmin))
+      skala->setDataRange(QCPRange(fmin - 1, fmin + 1));
+    skala->axis()->setLabel(QStringLiteral("f"));
+  }
+
+  // The contour lines, one curve per level, their segments apart.
+  while (poziomice.size() < poziomy.size()) {
+    auto* c = new QCPCurve(Wykres->xAxis, Wykres->yAxis);
+    c->setPen(QPen(QColor(60, 60, 60, 170), 1.0));
+    c->removeFromLegend();
+    c->setSelectable(QCP::stNone);
+    poziomice.push_back(c);
+  }
+  for (std::size_t p = 0; p < poziomice.size(); ++p) {
+    QVector<QCPCurveData> d;
+    if (p < poziomy.size()) {
+      const std::vector<PunktPoziomicy> odcinki = Poziomica(siatka, poziomy[p]);
+      d.reserve(static_cast<qsizetype>(odcinki.size() / 2 * 3));
+      for (std::size_t s = 0; s + 1 < odcinki.size(); s += 2) {
+        const double t = static_cast<double>(d.size());
+        d.append(QCPCurveData(t, odcinki[s].x, odcinki[s].y));
+        d.append(QCPCurveData(t + 1, odcinki[s + 1].x, odcinki[s + 1].y));
+        d.append(QCPCurveData(t + 2, kNaN, kNaN));
+      }
+    }
+    poziomice[p]->data()->set(d, true);
+  }
+  if (n > 2) {
+    QStringList inne;
+    for (int i = 0; i < n && inne.size() < 6; ++i)
+      if (i != os1 && i != os2)
+        inne << QStringLiteral("x%1 = %2").arg(i + 1).arg(QTekstZLiczby(przekroj[std::size_t(i)]));
+    Lwspolrzedne->setText(
+        QStringLiteral("Przekrój przez punkt bieżącego kroku (%1%2):")
+            .arg(inne.join(QStringLiteral(", ")), n - 2 > 6 ? QStringLiteral(", …") : QString()));
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The start point by a click, the picture
+
+void OknoMapy::Klikniecie(QMouseEvent* zdarzenie) {
+  if (!jest || !Bstart->isChecked() || zdarzenie->button() != Qt::LeftButton) return;
+  TForm1* okno = Form1;
+  const bool edytowalne = okno->Edynx != nullptr && okno->ilzm == n &&
+                          !(okno->metoda != nullptr && okno->metoda->Szuka()) &&
+                          okno->Edynx[0]->isEnabled();
+  if (!edytowalne) {
+    Panel->setText(QStringLiteral(
+        "Pól punktu startowego nie można teraz zmienić: w głównym oknie jest inne zadanie "
+        "(inna ilość zmiennych) albo trwa szukanie."));
+    return;
+  }
+  const QPointF p = zdarzenie->position();
+  const double x = Wykres->xAxis->pixelToCoord(p.x());
+  const double y = Wykres->yAxis->pixelToCoord(p.y());
+  const double px = std::abs(Wykres->xAxis->pixelToCoord(p.x() + 1) - x);
+  const double py = std::abs(Wykres->yAxis->pixelToCoord(p.y() + 1) - y);
+  if (n == 1) {
+    okno->Edynx[0]->setText(TekstKlikniecia(x, px));
+  } else {
+    // The other coordinates of the clicked point are those of the slice.
+    for (int i = 0; i < n && n > 2; ++i)
+      if (i != os1 && i != os2 && std::size_t(i) < przekroj.size())
+        okno->Edynx[i]->setText(QTekstZLiczby(przekroj[std::size_t(i)]));
+    okno->Edynx[os1]->setText(TekstKlikniecia(x, px));
+    okno->Edynx[os2]->setText(TekstKlikniecia(y, py));
+  }
+  QStringList pola;
+  for (int i = 0; i < std::min(n, 6); ++i)
+    pola << QStringLiteral("x%1 = %2").arg(i + 1).arg(okno->Edynx[i]->text());
+  Panel->setText(
+      QStringLiteral("Nowy punkt startowy w głównym oknie: %1%2. „Wylicz "
+                     "minimum” zacznie szukanie od niego.")
+          .arg(pola.join(QStringLiteral(", ")), n > 6 ? QStringLiteral(", …") : QString()));
+}
+
+bool OknoMapy::ZapiszObraz(const QString& nazwa) {
+  const int w = Eszerokosc->value(), h = Ewysokosc->value();
+  const bool pdf = nazwa.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);
+  const bool ok = pdf ? Wykres->savePdf(nazwa, w, h) : Wykres->savePng(nazwa, w, h);
+  if (!ok)
+    PokazBlad(QStringLiteral("Nie udało się zapisać obrazu do pliku „%1”.").arg(nazwa), this);
+  return ok;
+}
+
+void OknoMapy::BzapiszClick() {
+  if (!jest) return;
+  QString nazwa =
+      WybierzPlikDoZapisu(this, QStringLiteral("Zapisz mapę szukania"), QStringLiteral("mapa.png"),
+                          QStringLiteral("Obraz PNG (*.png);;Dokument PDF (*.pdf)"));
+  if (nazwa.isEmpty()) return;
+  if (!nazwa.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive) &&
+      !nazwa.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+    nazwa += QStringLiteral(".png");
+  ZapiszObraz(nazwa);
+}

@@ -1,0 +1,154 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The window "Mapa szukania": the last search on a map of its function,
+// every evaluation in order, step by step. For two variables the function
+// as a colour map with contour lines; for one its curve; for more a slice
+// through the point of the current step along two coordinates chosen in the
+// window. Each evaluation is drawn by its kind (rejected and accepted
+// trials, the path of the accepted points, pattern points, start, result),
+// and a panel says what the current one is and why. Modeless; Odswiez runs
+// the last search again over a compiled copy of its function to record it.
+
+#include <QWidget>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "app/Poziomice.h"
+#include "evaluator/ObliczanieWyrazenia.h"
+#include "methods/ZapisKrokow.h"
+
+class QCPColorMap;
+class QCPColorScale;
+class QCPCurve;
+class QCPGraph;
+class QCustomPlot;
+class QComboBox;
+class QLabel;
+class QMouseEvent;
+class QPushButton;
+class QSlider;
+class QSpinBox;
+class QTimer;
+
+class OknoMapy : public QWidget {
+  Q_OBJECT
+ public:
+  explicit OknoMapy(QWidget* wlasciciel);
+  ~OknoMapy() override;
+
+  // Records the main window's last search anew and shows it from the start.
+  void Odswiez();
+
+  // Steps: the number of evaluations shown, 0 … Rozmiar().
+  void UstawPozycje(std::size_t pozycja);
+  std::size_t Pozycja() const { return pozycja; }
+  void BkrokClick();
+  void BetapClick();
+  void BwsteczClick();
+  void BpoczatekClick();
+  void BkoniecClick();
+  void BodtwarzajClick();
+  void BzakresyClick();
+  void BzapiszClick();
+  // Writes the map to `nazwa` (PNG, or PDF for a name ending in .pdf) at
+  // the size chosen in the window; false after a message when that fails.
+  bool ZapiszObraz(const QString& nazwa);
+
+  const ZapisKrokow& Zapis() const { return zapis; }
+  // The text the panel shows.
+  QString TekstPanelu() const;
+
+  QLabel* Lopis = nullptr;
+  QCustomPlot* Wykres = nullptr;
+  QLabel* Panel = nullptr;
+  QPushButton* Bpoczatek = nullptr;
+  QPushButton* Bwstecz = nullptr;
+  QPushButton* Bkrok = nullptr;
+  QPushButton* Betap = nullptr;
+  QPushButton* Bkoniec = nullptr;
+  QPushButton* Bodtwarzaj = nullptr;
+  QComboBox* Cszybkosc = nullptr;
+  QSlider* Suwak = nullptr;
+  QLabel* Lpozycja = nullptr;
+  QLabel* Lwspolrzedne = nullptr;
+  QComboBox* Cos1 = nullptr;  // the coordinates of the slice (n > 2)
+  QComboBox* Cos2 = nullptr;
+  QPushButton* Bzakresy = nullptr;
+  QPushButton* Bstart = nullptr;  // checkable: a click on the map sets the start point
+  QPushButton* Bzapisz = nullptr;
+  QSpinBox* Eszerokosc = nullptr;
+  QSpinBox* Ewysokosc = nullptr;
+
+  // The grid of the colour map, and the contour levels drawn.
+  const Siatka& SiatkaMapy() const { return siatka; }
+  const std::vector<double>& Poziomy() const { return poziomy; }
+  // The coordinates shown on the axes (0 = x1); for n = 1 only the first.
+  int OsPozioma() const { return os1; }
+  int OsPionowa() const { return os2; }
+
+ private:
+  // The points of one kind of evaluation, in the order of the evaluations.
+  // Of those up to the current step only one in each cell of a fine grid
+  // over the visible ranges is drawn (markers) or, for the path, each that
+  // leaves the cell of the one before: the picture is the same, and a step
+  // redraws a few thousand points at most however long the search.
+  struct Seria {
+    QCPCurve* krzywa = nullptr;
+    bool droga = false;
+    std::vector<std::size_t> indeksy;                     // the evaluation each point shows
+    std::vector<double> x, y;                             // where (in the shown coordinates)
+    std::size_t pokazane = static_cast<std::size_t>(-1);  // points up to the step
+    std::vector<std::size_t> narysowane;                  // which of them are drawn
+    std::vector<std::uint64_t> zajete;                    // the cells taken, a bit each
+  };
+  static constexpr int kKomorki = 1024;  // cells of the grid along each axis
+  // The cell of a point in the visible ranges, -1 outside them.
+  long long Komorka(double x, double y) const;
+  void Dorysuj(Seria& s, std::size_t ile, bool odNowa);
+  double kx0 = 0, kx1 = 1, ky0 = 0, ky1 = 1;  // the ranges the cells were made for
+
+  void ZbudujOkno();
+  void Wyczysc(const QString& komunikat);
+  bool Przygotuj();
+  void ZbudujSerie();
+  void RysujPunkty(bool wszystko);
+  void RysujMape();
+  // The point of the current step (the start before the first).
+  const double* PunktBiezacy() const;
+  double WartoscW(const double* x);
+  // The shown coordinates of evaluation i (n = 1: x1 and f).
+  void Wspolrzedne(std::size_t i, double& x, double& y) const;
+  void ZakresyZOpcji();
+  void Klikniecie(QMouseEvent* zdarzenie);
+  // A coordinate chosen for the horizontal axis (else the vertical one).
+  void ZmianaOsi(bool pozioma);
+  void ZmianaZakresu();
+  void KrokOdtwarzania();
+  void UstawPrzyciski();
+
+  ObliczanieWyrazenia parser;
+  std::vector<double> tabela;
+  std::vector<std::string> nazwy;
+  std::vector<const char*> wskNazw;
+  std::vector<const double*> wskazniki;
+  ZapisKrokow zapis;
+  bool jest = false;  // a record to show
+  std::size_t pozycja = 0;
+  int n = 0;
+  int os1 = 0;
+  int os2 = 1;
+
+  Siatka siatka;
+  std::vector<double> poziomy;
+  std::vector<double> przekroj;  // the point the slice was drawn through
+  QCPColorMap* mapa = nullptr;
+  QCPColorScale* skala = nullptr;
+  QCPGraph* krzywa = nullptr;  // n = 1
+  std::vector<QCPCurve*> poziomice;
+  Seria odrzucone, przyjete, wzorcowe, droga, start, wynik, biezacy;
+  QTimer* odtwarzanie = nullptr;
+  QTimer* przerysowanie = nullptr;  // the map after a zoom or a drag
+  bool wTrakcieZmianyZakresu = false;
+};

@@ -1,0 +1,152 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/OpisKrokow.h"
+
+#include <vector>
+
+#include "app/TekstyLiczb.h"
+
+namespace {
+
+using szukanie::Obliczenie;
+
+std::string L(double v) { return TekstZLiczby(v); }
+
+std::string Os(std::size_t j) { return "x" + std::to_string(j + 1); }
+
+// The pattern point after a successful sweep, as the search forms it.
+std::vector<double> PunktWzorcowy(const double* nowa, const double* stara, int n) {
+  std::vector<double> p(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    const double dwaRazy = 2.0 * nowa[i];
+    p[static_cast<std::size_t>(i)] = dwaRazy - stara[i];
+  }
+  return p;
+}
+
+// The evaluation that the sweep of evaluation i started with.
+std::size_t PoczatekEtapu(const ZapisKrokow& z, std::size_t i) {
+  while (i > 0 && z[i].rodzaj != Obliczenie::Poczatek) --i;
+  return i;
+}
+
+std::string Proba(const ZapisKrokow& z, std::size_t i) {
+  const KrokSzukania& k = z[i];
+  const bool wprzod = k.rodzaj == Obliczenie::WPrzodLepsza || k.rodzaj == Obliczenie::WPrzodGorsza;
+  const bool lepsza = k.rodzaj == Obliczenie::WPrzodLepsza || k.rodzaj == Obliczenie::WsteczLepsza;
+  std::string t = wprzod ? "Próba w przód wzdłuż " : "Próba wstecz wzdłuż ";
+  t += Os(k.j) + ": " + Os(k.j) + " = " + L(z.X(i)[k.j]) + (wprzod ? " (+τ)" : " (−τ)") +
+       ", f = " + L(k.f);
+  const std::string czym =
+      z.HookeJeeves() ? " (najlepsza wartość tego ruchu próbnego)" : " (wartość w punkcie ruchu)";
+  if (lepsza) {
+    t += " < " + L(k.porownanie) + czym + ": próba przyjęta";
+    t += z.HookeJeeves() ? ", ruch próbny idzie dalej z tego punktu."
+                         : ". Następny ruch zaczyna się od tego punktu, znów od x1.";
+  } else {
+    t += " nie jest mniejsze od " + L(k.porownanie) + czym + ": próba odrzucona";
+    t += wprzod ? "; teraz próba wstecz, x" + std::to_string(k.j + 1) + " − τ."
+                : "; " + Os(k.j) + " wraca do wartości sprzed prób.";
+  }
+  return t;
+}
+
+}  // namespace
+
+std::string TekstPunktu(const double* x, int n, int najwiecej) {
+  std::string t = "(";
+  for (int i = 0; i < n; ++i) {
+    if (i > 0) t += ", ";
+    if (i == najwiecej) {
+      t += "…";
+      break;
+    }
+    t += L(x[i]);
+  }
+  return t + ")";
+}
+
+std::string OpisKroku(const ZapisKrokow& z, std::size_t i) {
+  const KrokSzukania& k = z[i];
+  const int n = z.Zmienne();
+  const OpisSzukania& o = z.Opis();
+  const std::string p = TekstPunktu(z.X(i), n);
+  const Zdarzenie koniec = i + 1 == z.Rozmiar() ? z.Zakonczenie() : Zdarzenie::Brak;
+  std::string t = "Obliczenie " + std::to_string(i + 1) + ". ";
+
+  switch (k.rodzaj) {
+    case Obliczenie::Poczatek:
+      if (i == 0) {
+        t += "Punkt startowy x = " + p + ": f = " + L(k.f) + ". ";
+        t += z.HookeJeeves()
+                 ? "Pierwszy ruch próbny z krokiem τ = " + L(k.tau) +
+                       ": wzdłuż każdej osi po kolei próba +τ, a gdy nie zmniejsza wartości, −τ."
+                 : "Ruch wzdłuż osi ze stałym krokiem τ = " + L(k.tau) +
+                       ": po kolei x1, x2, … próba +τ, a gdy nie zmniejsza wartości, −τ.";
+      } else if (!z.HookeJeeves()) {
+        t += "Nowy ruch od przyjętego punktu " + p + ", znów od x1: f = " + L(k.f) +
+             " obliczone ponownie.";
+      } else if (z[i - 1].zdarzenie == Zdarzenie::NowaBaza) {
+        t += "Punkt wzorcowy " + p + ": f = " + L(k.f) +
+             ". Od niego zaczyna się ruch próbny z krokiem τ = " + L(k.tau) +
+             "; próby porównuje się z tą wartością.";
+      } else {
+        t += "Powrót do bazy " + p + " z krótszym krokiem τ = " + L(k.tau) + ": f = " + L(k.f) +
+             ". Od niej zaczyna się nowy ruch próbny.";
+      }
+      break;
+    case Obliczenie::WPrzodLepsza:
+    case Obliczenie::WPrzodGorsza:
+    case Obliczenie::WsteczLepsza:
+    case Obliczenie::WsteczGorsza:
+      t += Proba(z, i);
+      break;
+    case Obliczenie::KoniecRuchu:
+      t += "Koniec ruchu próbnego: punkt " + p +
+           ", do którego doszedł, obliczony ponownie: f = " + L(k.f) + ".";
+      break;
+    case Obliczenie::StaraBaza: {
+      t += "Stara baza " + p + " obliczona ponownie: f = " + L(k.f) + ". ";
+      const std::string fN = L(k.porownanie);
+      const double* koniecRuchu = i > 0 ? z.X(i - 1) : z.X(i);
+      if (k.zdarzenie == Zdarzenie::NowaBaza) {
+        const std::vector<double> w = PunktWzorcowy(koniecRuchu, z.X(i), n);
+        t += fN + " < " + L(k.f) + ": ruch próbny udany, " + TekstPunktu(koniecRuchu, n) +
+             " jest nową bazą. Krok wzorcowy: następny ruch próbny zacznie się od punktu "
+             "wzorcowego 2·(nowa baza) − (stara baza) = " +
+             TekstPunktu(w.data(), n) + ".";
+      } else if (koniec == Zdarzenie::ZmienPunktStartowy) {
+        t += fN + " nie jest mniejsze od " + L(k.f) +
+             ": już pierwszy ruch próbny nie znalazł punktu lepszego od startowego. Metoda nie "
+             "skraca kroku, tylko kończy z komunikatem „Zmień punkt startowy.”";
+      } else {
+        const double krotszy = o.beta * k.tau;
+        t += fN + " nie jest mniejsze od " + L(k.f) + ": ruch próbny nieudany. Powrót do bazy " +
+             p + " i krótszy krok: τ = β·τ = " + L(o.beta) + "·" + L(k.tau) + " = " + L(krotszy) +
+             ". ";
+        if (koniec == Zdarzenie::KoniecEpsilon)
+          t += "τ = " + L(krotszy) + " < ε = " + L(o.epsilon) +
+               ": koniec szukania. Wynik: x = " + p + ", f = " + L(k.f) + ".";
+        else if (koniec == Zdarzenie::KoniecKrokStoi)
+          t += "Krok τ = " + L(krotszy) +
+               " nie zmienia już żadnej współrzędnej: koniec szukania. Wynik: x = " + p +
+               ", f = " + L(k.f) + ".";
+        else
+          t += "τ = " + L(krotszy) + " ≥ ε = " + L(o.epsilon) + ": szukanie trwa.";
+      }
+      break;
+    }
+  }
+  if (koniec == Zdarzenie::KoniecBezRuchu) {
+    const std::size_t s = PoczatekEtapu(z, i);
+    t += " Żadna próba tego ruchu nie zmniejszyła wartości: koniec szukania. Wynik: x = " +
+         TekstPunktu(z.X(s), n) + ", f = " + L(z[s].f) + ".";
+  }
+  if (koniec == Zdarzenie::Przerwano && o.limit)
+    t += " Tu szukanie zatrzymał limit obliczeń; wynikiem jest " +
+         std::string(z.HookeJeeves() ? "ostatnia baza." : "ostatni przyjęty punkt.");
+  else if (koniec == Zdarzenie::Przerwano)
+    t += z.HookeJeeves()
+             ? " Tu użytkownik przerwał szukanie; wynikiem jest ostatnia baza."
+             : " Tu użytkownik przerwał szukanie; wynikiem jest ostatni przyjęty punkt.";
+  return t;
+}

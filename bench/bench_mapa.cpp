@@ -1,0 +1,153 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window "Mapa szukania" (offscreen), as the user drives it:
+//   open    the map of the last search made anew: the replay with every
+//           evaluation recorded, the colour map and its contour lines, the
+//           first drawing; on Rosenbrock from (-1.2, 1) with the default
+//           parameters (about 9,000 evaluations);
+//   krok    one step ("Krok", or "Wstecz" back) with about 10^5 evaluations
+//           recorded, drawn;
+//   suwak   a move of the slider to another place of the same record, drawn.
+// Times are the thread's CPU time, the fastest of the repetitions (the
+// machine may be shared). The last line sums it up:
+//   map: open X ms (Rosenbrock, N evaluations), step Y ms, slider Z ms (M evaluations)
+
+#include <benchmark/benchmark.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/OknoMapy.h"
+#include "app/Qcp.h"
+#include "app/TForm1.h"
+#include "plot/TForm2.h"
+
+namespace {
+
+std::map<std::string, std::size_t> rozmiary;
+
+// A main window that has run the search, with its map open.
+void Licz(TForm1& okno, bool gauss, const char* funkcja, const QStringList& start,
+          const char* tau) {
+  if (gauss) okno.GaussaSeidla1->trigger();
+  okno.Eilzm->setText(QString::number(start.size()));
+  okno.BokilzmClick();
+  okno.Ef->setText(QString::fromUtf8(funkcja));
+  for (int i = 0; i < start.size(); ++i) okno.Edynx[i]->setText(start[i]);
+  okno.Etau->setText(QString::fromUtf8(tau));
+  okno.Blicz->click();
+  okno.Mapaszukania1->trigger();
+}
+
+void Otwarcie(benchmark::State& stan) {
+  TForm1 okno;
+  Licz(okno, false, "100*(x2-x1^2)^2+(1-x1)^2", {QStringLiteral("-1.2"), QStringLiteral("1")},
+       "0.0001");
+  OknoMapy* mapa = okno.oknoMapy;
+  for (auto _ : stan) {
+    mapa->Odswiez();
+    mapa->Wykres->repaint();
+  }
+  rozmiary["open"] = mapa->Zapis().Rozmiar();
+  stan.counters["evals"] = static_cast<double>(mapa->Zapis().Rozmiar());
+}
+
+// About 10^5 evaluations: Gauss-Seidel's small fixed step on a long way.
+void DlugiZapis(TForm1& okno) {
+  Licz(okno, true, "(x1-3)^2+(x2-2)^2", {QStringLiteral("0"), QStringLiteral("0")}, "0.00013");
+  okno.oknoMapy->UstawPozycje(okno.oknoMapy->Zapis().Rozmiar() / 2);
+  okno.oknoMapy->Wykres->repaint();
+}
+
+void Krok(benchmark::State& stan) {
+  TForm1 okno;
+  DlugiZapis(okno);
+  OknoMapy* mapa = okno.oknoMapy;
+  bool wprzod = true;
+  for (auto _ : stan) {
+    (wprzod ? mapa->Bkrok : mapa->Bwstecz)->click();
+    mapa->Wykres->repaint();
+    wprzod = !wprzod;
+  }
+  rozmiary["step"] = mapa->Zapis().Rozmiar();
+  stan.counters["evals"] = static_cast<double>(mapa->Zapis().Rozmiar());
+}
+
+void Suwak(benchmark::State& stan) {
+  TForm1 okno;
+  DlugiZapis(okno);
+  OknoMapy* mapa = okno.oknoMapy;
+  const std::size_t n = mapa->Zapis().Rozmiar();
+  std::size_t k = 0;
+  const std::size_t miejsca[] = {n / 3, 2 * n / 3, n / 5, n - 1};
+  for (auto _ : stan) {
+    mapa->UstawPozycje(miejsca[k++ % 4]);
+    mapa->Wykres->repaint();
+  }
+  stan.counters["evals"] = static_cast<double>(n);
+}
+
+class Zbieracz : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& r : runs)
+      if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "min")
+        czas[r.run_name.function_name] = r.GetAdjustedCPUTime();
+  }
+  std::map<std::string, double> czas;  // ms
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication aplikacja(argc, argv);
+  Form2 = new TForm2();
+
+  std::vector<char*> argumenty(argv, argv + argc);
+  const bool powtorzenia = std::any_of(argumenty.begin(), argumenty.end(), [](const char* a) {
+    return std::strncmp(a, "--benchmark_repetitions", 23) == 0;
+  });
+  char piec[] = "--benchmark_repetitions=5";
+  char zbiorczo[] = "--benchmark_report_aggregates_only=true";
+  if (!powtorzenia) {
+    argumenty.insert(argumenty.begin() + 1, zbiorczo);
+    argumenty.insert(argumenty.begin() + 1, piec);
+  }
+  argc = static_cast<int>(argumenty.size());
+  argumenty.push_back(nullptr);
+  argv = argumenty.data();
+
+  auto najszybsza = [](const std::vector<double>& v) {
+    return *std::min_element(v.begin(), v.end());
+  };
+  benchmark::RegisterBenchmark("map/open", Otwarcie)
+      ->Unit(benchmark::kMillisecond)
+      ->ComputeStatistics("min", najszybsza);
+  benchmark::RegisterBenchmark("map/krok", Krok)
+      ->Unit(benchmark::kMillisecond)
+      ->ComputeStatistics("min", najszybsza);
+  benchmark::RegisterBenchmark("map/suwak", Suwak)
+      ->Unit(benchmark::kMillisecond)
+      ->ComputeStatistics("min", najszybsza);
+  benchmark::Initialize(&argc, argv);
+  Zbieracz zbieracz;
+  benchmark::RunSpecifiedBenchmarks(&zbieracz);
+
+  std::printf(
+      "map: open %.1f ms (Rosenbrock, %zu evaluations), step %.2f ms, slider %.2f ms (%zu "
+      "evaluations)\n",
+      zbieracz.czas["map/open"], rozmiary["open"], zbieracz.czas["map/krok"],
+      zbieracz.czas["map/suwak"], rozmiary["step"]);
+  delete Form2;
+  Form2 = nullptr;
+  return 0;
+}

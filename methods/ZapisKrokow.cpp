@@ -1,0 +1,182 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "methods/ZapisKrokow.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "evaluator/ObliczanieWyrazenia.h"
+#include "methods/ZapisPrzebiegu.h"
+
+namespace {
+
+bool TeSameBity(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+bool TeSameBity(const double* a, const double* b, int n) {
+  return std::memcmp(a, b, sizeof(double) * static_cast<std::size_t>(n)) == 0;
+}
+
+}  // namespace
+
+// The Cel of a replay: the whole function evaluated at every call (the
+// program's run may save an evaluation at an unchanged point, never its
+// value or its count), each evaluation recorded, each point of the course
+// compared with the run's course as it comes, and a stop where the run was
+// stopped or where the record is full.
+struct CelPowtorki : szukanie::BezZapisu {
+  CelPowtorki(ObliczanieWyrazenia& p, double* t, ZapisKrokow& z, const ZapisPrzebiegu* r,
+              std::uint64_t stop, double k)
+      : parser(p), tabela(t), zapis(z), przebieg(r), doZatrzymania(stop), krok(k) {}
+  ObliczanieWyrazenia& parser;
+  double* tabela;
+  ZapisKrokow& zapis;
+  const ZapisPrzebiegu* przebieg;
+  std::uint64_t doZatrzymania;  // the run was stopped after so many evaluations
+  double krok;
+
+  // The course: rows so far, the next kept row of the run's course to
+  // compare with, and the first difference.
+  std::uint64_t wiersze = 0;
+  std::size_t nastepny = 0;
+  std::string roznica;
+
+  double* Punkt() { return tabela; }
+  double Wartosc() {
+    const double f = parser.WartoscWyrazenia();
+    zapis.Dodaj(tabela, f, krok);
+    return f;
+  }
+  bool Przerwano() const {
+    return zapis.obliczenia >= doZatrzymania || zapis.obliczenia > zapis.limit;
+  }
+  void Obliczono(szukanie::Obliczenie co, std::size_t j, double porownanie) {
+    zapis.Oznacz(co, j, porownanie);
+  }
+  void Start(const double* p, double f, double k) {
+    zapis.Zdarz(Zdarzenie::Start);
+    Wiersz(p, f, k);
+  }
+  void NowaBaza(const double* p, double f, double k) {
+    zapis.Zdarz(Zdarzenie::NowaBaza);
+    Wiersz(p, f, k);
+  }
+  void KrotszyKrok(const double* p, double f, double k) {
+    zapis.Zdarz(Zdarzenie::KrotszyKrok);
+    Wiersz(p, f, k);
+    krok = k;
+  }
+  void Ruch(const double* p, double f, double k) {
+    zapis.Zdarz(Zdarzenie::Ruch);
+    Wiersz(p, f, k);
+  }
+
+  // Row `wiersze` of the course, compared with the run's where that kept it.
+  void Wiersz(const double* p, double f, double k) {
+    ++wiersze;
+    if (przebieg == nullptr || !roznica.empty()) return;
+    if (nastepny >= przebieg->Wiersze() || przebieg->Numer(nastepny) != wiersze) return;
+    const std::size_t i = nastepny++;
+    const bool zgodny = przebieg->Obliczenia(i) == zapis.obliczenia &&
+                        TeSameBity(przebieg->F(i), f) &&
+                        (!przebieg->ZKrokiem() || TeSameBity(przebieg->Tau(i), k)) &&
+                        przebieg->Zmienne() == zapis.n && TeSameBity(przebieg->X(i), p, zapis.n);
+    if (!zgodny)
+      roznica = "wiersz " + std::to_string(wiersze) + " przebiegu jest inny niż w szukaniu";
+  }
+};
+
+std::size_t ZapisKrokow::Limit(int n) {
+  const std::size_t naKrok = sizeof(KrokSzukania) + sizeof(double) * static_cast<std::size_t>(n);
+  return std::min(kNajwiecejKrokow, kNajwiecejBajtow / naKrok);
+}
+
+ZapisKrokow::ZapisKrokow(const OpisSzukania& o, std::size_t najwiecej)
+    : opis(o), n(o.n), limit(najwiecej == 0 ? Limit(o.n) : najwiecej) {}
+
+void ZapisKrokow::Dodaj(const double* punkt, double f, double tau) {
+  ++obliczenia;
+  if (kroki.size() >= limit) {
+    uciety = true;
+    return;
+  }
+  kroki.push_back({f, std::numeric_limits<double>::quiet_NaN(), tau, 0,
+                   szukanie::Obliczenie::Poczatek, Zdarzenie::Brak});
+  punkty.insert(punkty.end(), punkt, punkt + n);
+}
+
+void ZapisKrokow::Oznacz(szukanie::Obliczenie co, std::size_t j, double porownanie) {
+  if (!OstatniZapisany()) return;
+  KrokSzukania& k = kroki.back();
+  k.rodzaj = co;
+  k.j = static_cast<std::uint32_t>(j);
+  k.porownanie = porownanie;
+}
+
+void ZapisKrokow::Zdarz(Zdarzenie z) {
+  if (OstatniZapisany()) kroki.back().zdarzenie = z;
+}
+
+std::size_t ZapisKrokow::KoniecEtapu(std::size_t i) const {
+  for (; i + 1 < kroki.size(); ++i) {
+    const KrokSzukania& k = kroki[i];
+    if (opis.hookeJeeves) {
+      if (k.rodzaj == szukanie::Obliczenie::StaraBaza) return i;
+    } else if (k.rodzaj == szukanie::Obliczenie::WPrzodLepsza ||
+               k.rodzaj == szukanie::Obliczenie::WsteczLepsza) {
+      return i;
+    }
+  }
+  return kroki.empty() ? 0 : kroki.size() - 1;
+}
+
+ZapisKrokow ZapisKrokow::Powtorz(const OpisSzukania& opis, ObliczanieWyrazenia& parser,
+                                 double* tabela, const ZapisPrzebiegu* przebieg,
+                                 std::size_t limit) {
+  ZapisKrokow zapis(opis, limit);
+  const std::size_t n = static_cast<std::size_t>(opis.n);
+  const bool przerwany = opis.koniec == szukanie::Koniec::Przerwano;
+  CelPowtorki cel(parser, tabela, zapis, przebieg,
+                  przerwany ? opis.obliczenia : std::numeric_limits<std::uint64_t>::max(),
+                  opis.tau);
+  zapis.kroki.reserve(std::min<std::size_t>(zapis.limit, 1u << 16));
+  zapis.punkty.reserve(zapis.kroki.capacity() * n);
+
+  szukanie::Koniec koniec;
+  std::vector<double> wynik;
+  if (opis.hookeJeeves) {
+    double tau = opis.tau;
+    koniec = szukanie::HookeJeeves(cel, n, opis.start.data(), tau, opis.beta, opis.epsilon, wynik);
+    if (koniec == szukanie::Koniec::Wynik)
+      zapis.zakonczenie =
+          tau >= opis.epsilon ? Zdarzenie::KoniecKrokStoi : Zdarzenie::KoniecEpsilon;
+  } else {
+    std::copy_n(opis.start.data(), n, tabela);
+    koniec = szukanie::GaussSeidel(cel, n, opis.tau);
+    wynik.assign(tabela, tabela + n);
+    if (koniec == szukanie::Koniec::Wynik) zapis.zakonczenie = Zdarzenie::KoniecBezRuchu;
+  }
+  if (koniec == szukanie::Koniec::ZmienPunktStartowy)
+    zapis.zakonczenie = Zdarzenie::ZmienPunktStartowy;
+  if (koniec == szukanie::Koniec::Przerwano) zapis.zakonczenie = Zdarzenie::Przerwano;
+  if (zapis.uciety) zapis.zakonczenie = Zdarzenie::Brak;
+
+  // What the run ended on, bit for bit; a record cut short only up to where
+  // it ends.
+  std::string& roznica = zapis.niezgodnosc;
+  roznica = cel.roznica;
+  if (roznica.empty() && !zapis.uciety) {
+    if (koniec != opis.koniec)
+      roznica = "szukanie skończyło się inaczej";
+    else if (zapis.obliczenia != opis.obliczenia)
+      roznica = "liczba obliczeń " + std::to_string(zapis.obliczenia) + " zamiast " +
+                std::to_string(opis.obliczenia);
+    else if (koniec != szukanie::Koniec::ZmienPunktStartowy &&
+             (wynik.size() != opis.wynik.size() ||
+              !TeSameBity(wynik.data(), opis.wynik.data(), opis.n)))
+      roznica = "inny punkt wyniku";
+    else if (przebieg != nullptr && cel.wiersze != przebieg->Wszystkie())
+      roznica = "inna liczba wierszy przebiegu";
+  }
+  return zapis;
+}

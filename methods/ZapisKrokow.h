@@ -1,0 +1,125 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// Every evaluation of one search, in order, with its point, its value and
+// what it was: the record that the map of a search shows step by step.
+// Plain C++.
+//
+// It is made by running the search again: the same core (methods/Szukanie.h)
+// over a Cel that records, on a compiled copy of the function of its own, so
+// that the run itself stays as fast as it is and nothing of the main
+// window's evaluator or value table is touched. The replay is checked
+// against what the run ended on (count, end, point) and against its course,
+// bit for bit; a replay that differs is not shown.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "methods/Szukanie.h"
+
+class ObliczanieWyrazenia;
+class ZapisPrzebiegu;
+
+// What a search was asked to do, and how it ended: enough to run it again.
+struct OpisSzukania {
+  bool wazny = false;  // a search has run and ended (by any route but an exception)
+  bool hookeJeeves = true;
+  int n = 0;
+  std::vector<double> start;
+  double tau = 0.0;  // the step at the start
+  double beta = 0.0;
+  double epsilon = 0.0;
+  szukanie::Koniec koniec = szukanie::Koniec::Wynik;
+  std::uint64_t obliczenia = 0;  // evaluations of the search (the report's one not counted)
+  bool limit = false;            // stopped (Przerwano) by the limit of evaluations
+  std::vector<double> wynik;     // the point shown (none after "Zmień punkt startowy.")
+};
+
+// What an evaluation led to, beyond its own part in the search: a row of
+// the course, and after the last one how the search ended.
+enum class Zdarzenie : unsigned char {
+  Brak,
+  Start,        // the start point's value: the first row of the course
+  NowaBaza,     // Hooke-Jeeves: the sweep succeeded, new base point and pattern move
+  KrotszyKrok,  //   the sweep failed: back to the old base, the step shortened
+  Ruch,         // Gauss-Seidel: a trial accepted, the next sweep starts there
+  // How the search ended, after its last evaluation:
+  KoniecEpsilon,       // Hooke-Jeeves: the step shortened below epsilon, the search ends
+  KoniecKrokStoi,      //   the shorter step moves no coordinate any more, the search ends
+  KoniecBezRuchu,      // Gauss-Seidel: no trial of the sweep was accepted, the search ends
+  ZmienPunktStartowy,  // Hooke-Jeeves: the first sweep found no better point
+  Przerwano,           // the user stopped the run here
+};
+
+// One evaluation of the record.
+struct KrokSzukania {
+  double f;           // the value
+  double porownanie;  // the value it was compared with (Obliczono), else NaN
+  double tau;         // the step the search had
+  std::uint32_t j;    // the coordinate of a trial (0 = x1)
+  szukanie::Obliczenie rodzaj;
+  Zdarzenie zdarzenie;  // the row of the course it gave, if any
+};
+
+class ZapisKrokow {
+ public:
+  // At most this many evaluations are recorded, and at most kNajwiecejBajtow
+  // bytes for them.
+  static constexpr std::size_t kNajwiecejKrokow = 1000000;
+  static constexpr std::size_t kNajwiecejBajtow = std::size_t{64} << 20;
+  // The cap for n variables.
+  static std::size_t Limit(int n);
+
+  int Zmienne() const { return n; }
+  bool HookeJeeves() const { return opis.hookeJeeves; }
+  const OpisSzukania& Opis() const { return opis; }
+  std::size_t Rozmiar() const { return kroki.size(); }
+  const KrokSzukania& operator[](std::size_t i) const { return kroki[i]; }
+  const double* X(std::size_t i) const { return punkty.data() + i * static_cast<std::size_t>(n); }
+  // The run had more evaluations than were recorded.
+  bool Uciety() const { return uciety; }
+  // Evaluations the replay made (past the record too, up to where it ended).
+  std::uint64_t Obliczenia() const { return obliczenia; }
+  // How the search ended after the last evaluation recorded (Brak for a
+  // record cut short).
+  Zdarzenie Zakonczenie() const { return zakonczenie; }
+  // Empty when the replay agrees with the run, bit for bit; else why not.
+  const std::string& Niezgodnosc() const { return niezgodnosc; }
+  // The index of the last evaluation of the sweep that evaluation i is in
+  // (for Hooke-Jeeves the old base of its end test, for Gauss-Seidel the
+  // trial accepted or the last one of the sweep).
+  std::size_t KoniecEtapu(std::size_t i) const;
+
+  // Runs the search that `opis` describes again over `parser`, whose
+  // compiled function reads its variables from the n doubles of `tabela`,
+  // and records it (up to the cap `limit`, 0 = Limit(n)); then checks it
+  // against `opis` and against the run's course `przebieg` (null: not
+  // checked). The evaluator's values are left in `tabela`.
+  static ZapisKrokow Powtorz(const OpisSzukania& opis, ObliczanieWyrazenia& parser, double* tabela,
+                             const ZapisPrzebiegu* przebieg, std::size_t limit = 0);
+
+  // The record of a replay made elsewhere (tests): evaluations in order.
+  ZapisKrokow() = default;
+  explicit ZapisKrokow(const OpisSzukania& o, std::size_t najwiecej = 0);
+  // Records one evaluation at `punkt` (n doubles), past the cap only counts it.
+  void Dodaj(const double* punkt, double f, double tau);
+  // What the last evaluation was, and what it led to.
+  void Oznacz(szukanie::Obliczenie co, std::size_t j, double porownanie);
+  void Zdarz(Zdarzenie z);
+
+ private:
+  friend struct CelPowtorki;
+  bool OstatniZapisany() const { return obliczenia != 0 && obliczenia == kroki.size(); }
+
+  OpisSzukania opis;
+  int n = 0;
+  std::size_t limit = 0;
+  std::vector<KrokSzukania> kroki;
+  std::vector<double> punkty;
+  bool uciety = false;
+  Zdarzenie zakonczenie = Zdarzenie::Brak;
+  std::uint64_t obliczenia = 0;
+  std::string niezgodnosc;
+};

@@ -1,0 +1,448 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window "Mapa szukania": the worked run step by step (Krok, Etap, the
+// keys, the kinds of its evaluations, the panel), the replay of random
+// searches of both methods against what the run recorded, a replay that
+// differs, the cap of the record, the start point set by a click, the
+// slice for three variables, and the picture written as PNG and PDF.
+
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSlider>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <cstring>
+#include <random>
+
+#include "app/OknoMapy.h"
+#include "app/OknoPrzebiegu.h"
+#include "app/Qcp.h"
+#include "app/TForm1.h"
+#include "app/TekstyLiczb.h"
+#include "app/WyborPliku.h"
+#include "methods/MetodaMinim.h"
+#include "methods/ZapisKrokow.h"
+#include "wspolne/Okno.h"
+
+namespace {
+
+using szukanie::Obliczenie;
+
+bool TeSameBity(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+}  // namespace
+
+class TestOknoMapy : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<OknoTestowe> t;
+  TForm1* okno() { return t->okno; }
+  OknoMapy* mapa() { return okno()->oknoMapy; }
+
+  void Licz(const QString& funkcja, const QStringList& start) {
+    t->UstawIlosc(QString::number(start.size()));
+    t->Wpisz(funkcja, start);
+    t->komunikaty.wyczysc();
+    QTest::mouseClick(okno()->Blicz, Qt::LeftButton);
+  }
+  void OtworzMape() {
+    okno()->Mapaszukania1->trigger();
+    QVERIFY(mapa() != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(mapa()));
+  }
+  // "Krok" pressed until it is disabled; the number of presses.
+  int KrokDoKonca() {
+    int ile = 0;
+    while (mapa()->Bkrok->isEnabled() && ile < 1000000) {
+      QTest::mouseClick(mapa()->Bkrok, Qt::LeftButton);
+      ++ile;
+    }
+    return ile;
+  }
+
+ private Q_SLOTS:
+  void init() { t = std::make_unique<OknoTestowe>(); }
+  void cleanup() { t.reset(); }
+
+  // The worked run of Hooke-Jeeves: 18 evaluations, sweeps ending after 4,
+  // 8, 13 and 18, the kinds and what they led to, the panel's reasons.
+  void workedRunHookeJeeves() {
+    t->Parametry(QStringLiteral("1"), QStringLiteral("0.5"), QStringLiteral("0.3"));
+    Licz(QStringLiteral("(x1-3)^2"), {QStringLiteral("0")});
+    QVERIFY(okno()->Opcje1->actions().contains(okno()->Mapaszukania1));
+    OtworzMape();
+    const ZapisKrokow& z = mapa()->Zapis();
+    QCOMPARE(QString::fromStdString(z.Niezgodnosc()), QString());
+    QCOMPARE(z.Rozmiar(), std::size_t(18));
+    QVERIFY(!mapa()->Bwstecz->isEnabled());
+    QVERIFY(mapa()->TekstPanelu().contains(QStringLiteral("Krok")));
+
+    QCOMPARE(KrokDoKonca(), 18);
+    QCOMPARE(mapa()->Pozycja(), std::size_t(18));
+    const QString ostatni = mapa()->Panel->text();
+    QVERIFY2(ostatni.contains(QStringLiteral("τ = 0.25 < ε = 0.3: koniec szukania")),
+             qPrintable(ostatni));
+    QVERIFY(ostatni.contains(QStringLiteral("Wynik: x = (3), f = 0")));
+
+    QTest::mouseClick(mapa()->Bpoczatek, Qt::LeftButton);
+    QCOMPARE(mapa()->Pozycja(), std::size_t(0));
+    QList<std::size_t> etapy;
+    while (mapa()->Betap->isEnabled()) {
+      QTest::mouseClick(mapa()->Betap, Qt::LeftButton);
+      etapy << mapa()->Pozycja();
+    }
+    QCOMPARE(etapy, (QList<std::size_t>{4, 8, 13, 18}));
+
+    // Kinds, points and values, in order.
+    struct Oczekiwany {
+      Obliczenie rodzaj;
+      double x, f;
+      Zdarzenie zdarzenie;
+    };
+    const Oczekiwany oczekiwane[] = {
+        {Obliczenie::Poczatek, 0, 9, Zdarzenie::Start},
+        {Obliczenie::WPrzodLepsza, 1, 4, Zdarzenie::Brak},
+        {Obliczenie::KoniecRuchu, 1, 4, Zdarzenie::Brak},
+        {Obliczenie::StaraBaza, 0, 9, Zdarzenie::NowaBaza},
+        {Obliczenie::Poczatek, 2, 1, Zdarzenie::Brak},  // pattern point 2
+        {Obliczenie::WPrzodLepsza, 3, 0, Zdarzenie::Brak},
+        {Obliczenie::KoniecRuchu, 3, 0, Zdarzenie::Brak},
+        {Obliczenie::StaraBaza, 1, 4, Zdarzenie::NowaBaza},
+        {Obliczenie::Poczatek, 5, 4, Zdarzenie::Brak},  // pattern point 5
+        {Obliczenie::WPrzodGorsza, 6, 9, Zdarzenie::Brak},
+        {Obliczenie::WsteczLepsza, 4, 1, Zdarzenie::Brak},
+        {Obliczenie::KoniecRuchu, 4, 1, Zdarzenie::Brak},
+        {Obliczenie::StaraBaza, 3, 0, Zdarzenie::KrotszyKrok},  // tau 0.5
+        {Obliczenie::Poczatek, 3, 0, Zdarzenie::Brak},
+        {Obliczenie::WPrzodGorsza, 3.5, 0.25, Zdarzenie::Brak},
+        {Obliczenie::WsteczGorsza, 2.5, 0.25, Zdarzenie::Brak},
+        {Obliczenie::KoniecRuchu, 3, 0, Zdarzenie::Brak},
+        {Obliczenie::StaraBaza, 3, 0, Zdarzenie::KrotszyKrok},  // tau 0.25, the end
+    };
+    QVERIFY(z.Zakonczenie() == Zdarzenie::KoniecEpsilon);
+    for (std::size_t i = 0; i < z.Rozmiar(); ++i) {
+      const QByteArray gdzie = QByteArray::number(qulonglong(i + 1));
+      QVERIFY2(z[i].rodzaj == oczekiwane[i].rodzaj, gdzie);
+      QVERIFY2(z[i].zdarzenie == oczekiwane[i].zdarzenie, gdzie);
+      QVERIFY2(z.X(i)[0] == oczekiwane[i].x && z[i].f == oczekiwane[i].f, gdzie);
+      QVERIFY2(z[i].tau == (i < 13 ? 1.0 : 0.5), gdzie);
+    }
+    // The panel says why, with the numbers.
+    mapa()->UstawPozycje(4);
+    QVERIFY2(mapa()->TekstPanelu().contains(
+                 QStringLiteral("4 < 9: ruch próbny udany, (1) jest nową bazą")),
+             qPrintable(mapa()->TekstPanelu()));
+    QVERIFY(mapa()->TekstPanelu().contains(QStringLiteral("= (2).")));
+    mapa()->UstawPozycje(10);
+    QVERIFY2(mapa()->TekstPanelu().contains(QStringLiteral(
+                 "Próba w przód wzdłuż x1: x1 = 6 (+τ), f = 9 nie jest mniejsze od 4")),
+             qPrintable(mapa()->TekstPanelu()));
+    QVERIFY(mapa()->TekstPanelu().contains(QStringLiteral("odrzucona")));
+    mapa()->UstawPozycje(13);
+    QVERIFY2(mapa()->TekstPanelu().contains(QStringLiteral("τ = β·τ = 0.5·1 = 0.5")),
+             qPrintable(mapa()->TekstPanelu()));
+    QVERIFY(mapa()->TekstPanelu().contains(QStringLiteral("0.5 ≥ ε = 0.3: szukanie trwa")));
+
+    // The keys: right and left arrows step, the slider follows.
+    mapa()->UstawPozycje(0);
+    QTest::keyClick(mapa(), Qt::Key_Right);
+    QTest::keyClick(mapa(), Qt::Key_Right);
+    QCOMPARE(mapa()->Pozycja(), std::size_t(2));
+    QCOMPARE(mapa()->Suwak->value(), 2);
+    QTest::keyClick(mapa(), Qt::Key_Left);
+    QCOMPARE(mapa()->Pozycja(), std::size_t(1));
+    QTest::mouseClick(mapa()->Bkoniec, Qt::LeftButton);
+    QCOMPARE(mapa()->Pozycja(), std::size_t(18));
+    QTest::mouseClick(mapa()->Bwstecz, Qt::LeftButton);
+    QCOMPARE(mapa()->Pozycja(), std::size_t(17));
+  }
+
+  // The course window's button opens the map of the same search.
+  void fromTheCourseWindow() {
+    t->Parametry(QStringLiteral("1"), QStringLiteral("0.5"), QStringLiteral("0.3"));
+    Licz(QStringLiteral("(x1-3)^2"), {QStringLiteral("0")});
+    okno()->Przebiegszukania1->trigger();
+    QVERIFY(okno()->oknoPrzebiegu->Bmapa->isEnabled());
+    QTest::mouseClick(okno()->oknoPrzebiegu->Bmapa, Qt::LeftButton);
+    QVERIFY(mapa() != nullptr && mapa()->isVisible());
+    QCOMPARE(mapa()->Zapis().Rozmiar(), std::size_t(18));
+  }
+
+  // Space plays the steps at the chosen speed and stops at the end.
+  void playBack() {
+    t->Parametry(QStringLiteral("1"), QStringLiteral("0.5"), QStringLiteral("0.3"));
+    Licz(QStringLiteral("(x1-3)^2"), {QStringLiteral("0")});
+    OtworzMape();
+    mapa()->Cszybkosc->setCurrentIndex(mapa()->Cszybkosc->findData(1000));
+    QTest::keyClick(mapa(), Qt::Key_Space);
+    QCOMPARE(mapa()->Bodtwarzaj->text(), QStringLiteral("Zatrzymaj"));
+    QTRY_COMPARE(mapa()->Pozycja(), std::size_t(18));
+    QTRY_COMPARE(mapa()->Bodtwarzaj->text(), QStringLiteral("Odtwarzaj"));
+  }
+
+  // Gauss-Seidel's worked run: each sweep ends with the trial accepted, or
+  // with the last one when none is.
+  void workedRunGaussSeidel() {
+    okno()->GaussaSeidla1->trigger();
+    t->UstawIlosc(QStringLiteral("2"));
+    okno()->Etau->setText(QStringLiteral("0.5"));
+    t->Wpisz(QStringLiteral("(x1-0.5)^2+(x2-0.5)^2"), {QStringLiteral("0"), QStringLiteral("0")});
+    QTest::mouseClick(okno()->Blicz, Qt::LeftButton);
+    OtworzMape();
+    QCOMPARE(mapa()->Zapis().Rozmiar(), std::size_t(11));
+    QList<std::size_t> etapy;
+    while (mapa()->Betap->isEnabled()) {
+      QTest::mouseClick(mapa()->Betap, Qt::LeftButton);
+      etapy << mapa()->Pozycja();
+    }
+    QCOMPARE(etapy, (QList<std::size_t>{2, 6, 11}));
+    QVERIFY2(mapa()->TekstPanelu().contains(
+                 QStringLiteral("Żadna próba tego ruchu nie zmniejszyła wartości: koniec "
+                                "szukania. Wynik: x = (0.5, 0.5), f = 0.")),
+             qPrintable(mapa()->TekstPanelu()));
+    QVERIFY(mapa()->Zapis()[5].rodzaj == Obliczenie::WPrzodLepsza && mapa()->Zapis()[5].j == 1);
+  }
+
+  // Random searches of both methods, n = 1 to 6: the replay ends on the
+  // run's result, count and point bit for bit, and its accepted points are
+  // exactly the rows of the course.
+  void randomSearchesReplayExactly() {
+    std::mt19937_64 los(20261226);
+    std::uniform_real_distribution<double> u(-2, 2);
+    int ucietych = 0;
+    for (int przypadek = 0; przypadek < 48; ++przypadek) {
+      const bool gauss = przypadek % 2 == 1;
+      const int n = 1 + (przypadek / 2) % 6;
+      t.reset();
+      t = std::make_unique<OknoTestowe>();
+      if (gauss) okno()->GaussaSeidla1->trigger();
+      t->UstawIlosc(QString::number(n));
+      QString f;
+      QStringList start;
+      for (int i = 1; i <= n; ++i) {
+        f += QStringLiteral("+%1*(x%2-%3)^2").arg(1 + std::abs(u(los))).arg(i).arg(u(los));
+        if (i > 1) f += QStringLiteral("+%1*x%2*x%3").arg(u(los) / 4).arg(i - 1).arg(i);
+        start << QString::fromStdString(TekstZLiczby(u(los)));
+      }
+      f += QStringLiteral("+0.3*cos(3*x1)");
+      t->Wpisz(f, start);
+      if (gauss)
+        okno()->Etau->setText(QString::fromStdString(TekstZLiczby(0.01 + std::abs(u(los)) / 20)));
+      else
+        t->Parametry(QString::fromStdString(TekstZLiczby(0.1 + std::abs(u(los)))),
+                     QStringLiteral("0.5"), QStringLiteral("0.000001"));
+      // A run that floating point keeps going (pattern moves of a few ulps
+      // that still lower the value) is stopped as "Przerwij" does.
+      TForm1* o = okno();
+      QTimer::singleShot(700, o, [o] {
+        if (o->metoda->Szuka()) o->metoda->PrzerwijSzukanie();
+      });
+      QTest::mouseClick(okno()->Blicz, Qt::LeftButton);
+      OtworzMape();
+      const QByteArray gdzie = (f + QStringLiteral(" from ") + start.join(',')).toUtf8();
+      const ZapisKrokow& z = mapa()->Zapis();
+      QVERIFY2(z.Niezgodnosc().empty(), gdzie + " " + z.Niezgodnosc().c_str());
+      // Longer than the cap, it agrees as far as it goes.
+      if (z.Uciety()) {
+        QCOMPARE(z.Rozmiar(), ZapisKrokow::Limit(n));
+        ++ucietych;
+        continue;
+      }
+      // The count: the run's, less the one evaluation of the result's report.
+      const bool bezWyniku = z.Opis().koniec == szukanie::Koniec::ZmienPunktStartowy;
+      QCOMPARE(z.Rozmiar() + (bezWyniku ? 0 : 1), okno()->metoda->liczbaObliczen);
+      // The point: the one in the value table after the report.
+      const double* w = z.Opis().wynik.data();
+      for (int i = 0; i < n && !bezWyniku; ++i)
+        QVERIFY2(TeSameBity(w[i], okno()->wartosciZmiennych[i]), gdzie);
+      // The accepted points: the course's rows, in order.
+      const ZapisPrzebiegu& przebieg = okno()->przebiegSzukania;
+      std::size_t wiersz = 0;
+      for (std::size_t i = 0; i < z.Rozmiar(); ++i) {
+        const Zdarzenie zd = z[i].zdarzenie;
+        if (zd == Zdarzenie::Brak) continue;
+        const bool koniecRuchu = zd == Zdarzenie::NowaBaza;
+        const std::size_t k = koniecRuchu ? i - 1 : i;
+        QVERIFY2(wiersz < przebieg.Wiersze(), gdzie);
+        QCOMPARE(przebieg.Obliczenia(wiersz), std::uint64_t(i + 1));
+        QVERIFY2(TeSameBity(przebieg.F(wiersz), z[k].f), gdzie);
+        for (int j = 0; j < n; ++j) QVERIFY2(TeSameBity(przebieg.X(wiersz)[j], z.X(k)[j]), gdzie);
+        ++wiersz;
+      }
+      QCOMPARE(wiersz, przebieg.Wiersze());
+    }
+    QVERIFY2(ucietych <= 6, QByteArray::number(ucietych));
+  }
+
+  // A replay that does not end as the run did is not shown.
+  void differingReplayShowsNothing() {
+    t->Parametry(QStringLiteral("1"), QStringLiteral("0.5"), QStringLiteral("0.3"));
+    Licz(QStringLiteral("(x1-3)^2"), {QStringLiteral("0")});
+    okno()->opisSzukania.obliczenia = 17;
+    OtworzMape();
+    QVERIFY(mapa()->Lopis->text().contains(QStringLiteral("nie zgadza się")));
+    QVERIFY(mapa()->Lopis->text().contains(QStringLiteral("liczba obliczeń 18 zamiast 17")));
+    QCOMPARE(mapa()->Zapis().Rozmiar(), std::size_t(0));
+    QVERIFY(!mapa()->Bkrok->isEnabled());
+    QVERIFY(!mapa()->Bzapisz->isEnabled());
+    // A course that differs in one bit of one row.
+    okno()->opisSzukania.obliczenia = 18;
+    okno()->opisSzukania.tau = std::nextafter(1.0, 2.0);
+    mapa()->Odswiez();
+    QVERIFY(mapa()->Lopis->text().contains(QStringLiteral("nie zgadza się")));
+    // A restart empties the open map.
+    okno()->opisSzukania.tau = 1.0;
+    mapa()->Odswiez();
+    QCOMPARE(mapa()->Zapis().Rozmiar(), std::size_t(18));
+    QTest::mouseClick(okno()->Bodnowa, Qt::LeftButton);
+    QCOMPARE(mapa()->Zapis().Rozmiar(), std::size_t(0));
+    QVERIFY(mapa()->Lopis->text().contains(QStringLiteral("Nie ma jeszcze szukania")));
+  }
+
+  // A run stopped by the limit of evaluations replays up to the same place.
+  void runStoppedByTheLimit() {
+    okno()->limitObliczen = 1000;
+    Licz(QStringLiteral("100*(x2-x1^2)^2+(1-x1)^2"), {QStringLiteral("-1.2"), QStringLiteral("1")});
+    QVERIFY(okno()->opisSzukania.koniec == szukanie::Koniec::Przerwano);
+    OtworzMape();
+    const ZapisKrokow& z = mapa()->Zapis();
+    QCOMPARE(QString::fromStdString(z.Niezgodnosc()), QString());
+    QCOMPARE(z.Rozmiar(), okno()->opisSzukania.obliczenia);
+    QVERIFY(z.Rozmiar() >= 1000 && z.Rozmiar() < 1000 + 8);
+    QVERIFY(z.Zakonczenie() == Zdarzenie::Przerwano);
+    QTest::mouseClick(mapa()->Bkoniec, Qt::LeftButton);
+    QVERIFY2(mapa()->TekstPanelu().contains(QStringLiteral("Tu szukanie zatrzymał limit obliczeń")),
+             qPrintable(mapa()->TekstPanelu()));
+  }
+
+  // Past the cap only the first evaluations are kept, and those still agree
+  // with the course.
+  void capOfTheRecord() {
+    Licz(QStringLiteral("100*(x2-x1^2)^2+(1-x1)^2"), {QStringLiteral("-1.2"), QStringLiteral("1")});
+    const OpisSzukania& opis = okno()->opisSzukania;
+    QVERIFY(opis.wazny && opis.obliczenia > 5000);
+    ObliczanieWyrazenia parser;
+    double tabela[2];
+    const char* nazwy[] = {"x1", "x2"};
+    const double* wsk[] = {&tabela[0], &tabela[1]};
+    QCOMPARE(parser.Parsuj(2, nazwy, wsk, "100*(x2-x1^2)^2+(1-x1)^2"), 0);
+    const ZapisKrokow z =
+        ZapisKrokow::Powtorz(opis, parser, tabela, &okno()->przebiegSzukania, 1000);
+    QVERIFY(z.Uciety());
+    QCOMPARE(z.Rozmiar(), std::size_t(1000));
+    QVERIFY(z.Obliczenia() < 1000 + 8);  // stopped at the next sweep
+    QCOMPARE(QString::fromStdString(z.Niezgodnosc()), QString());
+    QVERIFY(ZapisKrokow::Limit(2) == ZapisKrokow::kNajwiecejKrokow);
+    QVERIFY(ZapisKrokow::Limit(99) * (sizeof(KrokSzukania) + 99 * sizeof(double)) <=
+            ZapisKrokow::kNajwiecejBajtow);
+  }
+
+  // A click in the start mode puts the clicked point into the start-point
+  // fields, within a pixel; the next compute starts there.
+  void clickSetsTheStartPoint() {
+    Licz(QStringLiteral("(x1-1)^2+(x2+1)^2"), {QStringLiteral("3"), QStringLiteral("3")});
+    OtworzMape();
+    QTest::mouseClick(mapa()->Bstart, Qt::LeftButton);
+    QVERIFY(mapa()->Bstart->isChecked());
+    QCustomPlot* w = mapa()->Wykres;
+    const QPoint p(qRound(w->xAxis->coordToPixel(1.5)), qRound(w->yAxis->coordToPixel(-2.25)));
+    const double px = std::abs(w->xAxis->pixelToCoord(1) - w->xAxis->pixelToCoord(0));
+    const double py = std::abs(w->yAxis->pixelToCoord(1) - w->yAxis->pixelToCoord(0));
+    QTest::mouseClick(w, Qt::LeftButton, {}, p);
+    const double x1 = LiczbaZTekstu(okno()->Edynx[0]->text().toStdString());
+    const double x2 = LiczbaZTekstu(okno()->Edynx[1]->text().toStdString());
+    QVERIFY2(std::abs(x1 - 1.5) <= px, qPrintable(okno()->Edynx[0]->text()));
+    QVERIFY2(std::abs(x2 + 2.25) <= py, qPrintable(okno()->Edynx[1]->text()));
+    QTest::mouseClick(okno()->Blicz, Qt::LeftButton);
+    QCOMPARE(okno()->przebiegSzukania.X(0)[0], x1);
+    QCOMPARE(okno()->przebiegSzukania.X(0)[1], x2);
+    // The open map shows the new search.
+    QCOMPARE(mapa()->Zapis().Opis().start[0], x1);
+    // Without the mode a click only drags the map.
+    QTest::mouseClick(mapa()->Bstart, Qt::LeftButton);
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(p.x() + 40, p.y()));
+    QCOMPARE(LiczbaZTekstu(okno()->Edynx[0]->text().toStdString()), x1);
+  }
+
+  // Three variables: the slice along x1 and x3 through the current point,
+  // drawn anew as the step moves on.
+  void sliceForThreeVariables() {
+    Licz(QStringLiteral("(x1-1)^2+(x2-2)^2+(x3-3)^2+x1*x2*x3/10"),
+         {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")});
+    t->Parametry(QStringLiteral("0.5"));
+    QTest::mouseClick(okno()->Blicz, Qt::LeftButton);
+    OtworzMape();
+    QVERIFY(mapa()->Cos2->isVisible());
+    mapa()->Cos2->setFocus();
+    QTest::keyClick(mapa()->Cos2, Qt::Key_Down);  // x2 -> x3
+    QCOMPARE(mapa()->OsPionowa(), 2);
+    QCOMPARE(mapa()->Wykres->yAxis->label(), QStringLiteral("x3"));
+    const std::vector<double> przed = mapa()->SiatkaMapy().v;
+    QVERIFY(!przed.empty());
+    // Step on until x2 of the current point has changed.
+    const ZapisKrokow& z = mapa()->Zapis();
+    std::size_t k = 1;
+    while (k < z.Rozmiar() && z.X(k)[1] == z.X(0)[1]) ++k;
+    QVERIFY(k < z.Rozmiar());
+    for (std::size_t i = 0; i <= k; ++i) QTest::mouseClick(mapa()->Bkrok, Qt::LeftButton);
+    const std::vector<double> po = mapa()->SiatkaMapy().v;
+    QVERIFY(po != przed);
+    // The grid is the function through the current point, x2 held there.
+    const Siatka& s = mapa()->SiatkaMapy();
+    const double x1 = s.X(10), x3 = s.Y(20), x2 = z.X(k)[1];
+    const double f =
+        (x1 - 1) * (x1 - 1) + (x2 - 2) * (x2 - 2) + (x3 - 3) * (x3 - 3) + x1 * x2 * x3 / 10;
+    QVERIFY(std::abs(s.W(10, 20) - f) <= 1e-12 * std::abs(f) + 1e-12);
+    QVERIFY(mapa()->Lwspolrzedne->text().contains(
+        QStringLiteral("x2 = %1").arg(QString::fromStdString(TekstZLiczby(x2)))));
+  }
+
+  // The help page describes the window, with its picture from the resources.
+  void helpSection() {
+    QFile strona(QStringLiteral(":/pomoc/wyrazenia.html"));
+    QVERIFY(strona.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(strona.readAll());
+    QVERIFY(html.contains(QStringLiteral("<a name=\"mapa\"></a>Mapa szukania")));
+    QVERIFY(html.contains(QStringLiteral("<img src=\"mapa.png\"")));
+    QVERIFY(!QImage(QStringLiteral(":/pomoc/mapa.png")).isNull());
+  }
+
+  // The picture as PNG and PDF, at the chosen size.
+  void exportPngAndPdf() {
+    Licz(QStringLiteral("-exp(-(x1^2+x2^2))"), {QStringLiteral("1"), QStringLiteral("1")});
+    OtworzMape();
+    QTemporaryDir katalog;
+    QString nazwa;
+    const FunkcjaWyboruPliku poprzednia = UstawFunkcjeWyboruPliku(
+        [&nazwa](QWidget*, const QString&, const QString&, const QString&) { return nazwa; });
+    mapa()->Eszerokosc->setValue(800);
+    mapa()->Ewysokosc->setValue(500);
+    nazwa = katalog.filePath(QStringLiteral("mapa"));
+    QTest::mouseClick(mapa()->Bzapisz, Qt::LeftButton);
+    const QImage obraz(katalog.filePath(QStringLiteral("mapa.png")));
+    QCOMPARE(obraz.size(), QSize(800, 500));
+    nazwa = katalog.filePath(QStringLiteral("mapa.pdf"));
+    QTest::mouseClick(mapa()->Bzapisz, Qt::LeftButton);
+    UstawFunkcjeWyboruPliku(poprzednia);
+    QVERIFY(QFileInfo(nazwa).size() > 1000);
+    if (!QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()) {
+      QProcess pdfinfo;
+      pdfinfo.start(QStringLiteral("pdfinfo"), {nazwa});
+      QVERIFY(pdfinfo.waitForFinished(30000));
+      const QString wynik = QString::fromUtf8(pdfinfo.readAllStandardOutput());
+      QVERIFY2(wynik.contains(QRegularExpression(QStringLiteral("Page size: +800 x 500 pts"))),
+               qPrintable(wynik));
+    }
+    QVERIFY(t->komunikaty.teksty().isEmpty());
+  }
+};
+
+QTEST_MAIN(TestOknoMapy)
+#include "tst_oknomapy.moc"
