@@ -148,6 +148,8 @@ class Przebieg : public szukanie::BezZapisu {
   }
   ~Przebieg() {
     Przekaz();
+    const std::uint64_t wiersze = zapis.Wszystkie();
+    stan.iteracje = wiersze > 0 ? wiersze - 1 : 0;
     stan.czas = StanPrzebiegu::Zegar::now() - stan.poczatek;
   }
   Przebieg(const Przebieg&) = delete;
@@ -209,8 +211,6 @@ class Przebieg : public szukanie::BezZapisu {
   void Przekaz() {
     stan.obliczenia = Obliczenia();
     stan.najlepsza = std::min(stan.najlepsza, najlepsza);
-    const std::uint64_t wiersze = zapis.Wszystkie();
-    stan.iteracje = wiersze > 0 ? wiersze - 1 : 0;
   }
 
   StanPrzebiegu& stan;
