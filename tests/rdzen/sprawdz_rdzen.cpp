@@ -241,7 +241,11 @@ ProblemSzukania Problem(int k) {
   p.n = 1 + static_cast<int>(g.Dalej() % 6);
   char bufor[96];
   for (int i = 1; i <= p.n; ++i) {
-    std::snprintf(bufor, sizeof bufor, "+%.5f*(x%d-%.5f)^2", g.Z(0.5, 4, 5), i, g.Z(-3, 3, 5));
+    // One draw after the other: the order of a call's arguments is the
+    // compiler's choice.
+    const double waga = g.Z(0.5, 4, 5);
+    const double srodek = g.Z(-3, 3, 5);
+    std::snprintf(bufor, sizeof bufor, "+%.5f*(x%d-%.5f)^2", waga, i, srodek);
     p.funkcja += bufor;
     if (i > 1 && g.Dalej() % 3 == 0) {
       std::snprintf(bufor, sizeof bufor, "+%.3f*x%d*x%d", g.Z(-0.5, 0.5, 3), i - 1, i);
