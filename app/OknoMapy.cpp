@@ -21,6 +21,7 @@
 #include <limits>
 
 #include "app/Komunikat.h"
+#include "app/OknoPorownania.h"
 #include "app/OpisKrokow.h"
 #include "app/Qcp.h"
 #include "app/Rozmieszczenie.h"
@@ -444,6 +445,36 @@ void OknoMapy::Odswiez() {
   Suwak->blockSignals(false);
   UstawPozycje(0);
   RysujMape();
+  RysujPorownanie();
+  Wykres->replot();
+}
+
+void OknoMapy::RysujPorownanie() {
+  for (QCPCurve* c : porownanie) Wykres->removePlottable(c);
+  porownanie.clear();
+  const OknoPorownania* p = Form1->oknoPorownania;
+  if (jest && p != nullptr) {
+    const std::vector<OknoPorownania::Wiersz>& wiersze = p->Wiersze();
+    for (std::size_t k = 0; k < wiersze.size(); ++k) {
+      const OknoPorownania::Wiersz& w = wiersze[k];
+      // Only a run on the function of the map, over as many variables.
+      if (w.funkcja != Form1->funkcjaPrzebiegu || w.przebieg == nullptr ||
+          w.punkt.size() != static_cast<std::size_t>(n))
+        continue;
+      auto* c = new QCPCurve(Wykres->xAxis, Wykres->yAxis);
+      QPen pioro(OknoPorownania::Kolor(k), 2, Qt::DashLine);
+      c->setPen(pioro);
+      c->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssCircle, 4));
+      c->setName(QStringLiteral("porównanie %1: %2")
+                     .arg(k + 1)
+                     .arg(OknoPorownania::NazwaMetody(w.metoda)));
+      for (std::size_t i = 0; i < w.przebieg->Wiersze(); ++i) {
+        const double* x = w.przebieg->X(i);
+        c->addData(static_cast<double>(i), x[os1], n == 1 ? w.przebieg->F(i) : x[os2]);
+      }
+      porownanie.push_back(c);
+    }
+  }
   Wykres->replot();
 }
 
@@ -767,7 +798,7 @@ void OknoMapy::ZmianaOsi(bool pozioma) {
   przekroj.clear();
   RysujMape();
   RysujPunkty(true);
-  Wykres->replot();
+  RysujPorownanie();
 }
 
 void OknoMapy::RysujMape() {

@@ -40,6 +40,11 @@ class OknoMapy : public QWidget {
 
   // Records the main window's last search anew and shows it from the start.
   void Odswiez();
+  // The runs of the comparison window on the same function, each drawn as
+  // the path of its course in the run's colour (drawn anew after each run).
+  void RysujPorownanie();
+  // Their paths as drawn, in the order of the comparison window's rows.
+  const std::vector<QCPCurve*>& SciezkiPorownania() const { return porownanie; }
 
   // Steps: the number of evaluations shown, 0 … Rozmiar().
   void UstawPozycje(std::size_t pozycja);
@@ -147,6 +152,7 @@ class OknoMapy : public QWidget {
   QCPColorScale* skala = nullptr;
   QCPGraph* krzywa = nullptr;  // n = 1
   std::vector<QCPCurve*> poziomice;
+  std::vector<QCPCurve*> porownanie;
   Seria odrzucone, przyjete, wzorcowe, droga, start, wynik, biezacy;
   QTimer* odtwarzanie = nullptr;
   QTimer* przerysowanie = nullptr;  // the map after a zoom or a drag

@@ -20,6 +20,7 @@
 
 #include "app/FunkcjeTestowe.h"
 #include "app/Komunikat.h"
+#include "app/OknoMapy.h"
 #include "app/OknoPostepu.h"
 #include "app/Qcp.h"
 #include "app/Rozmieszczenie.h"
@@ -466,7 +467,11 @@ void OknoPorownania::BusunClick() {
   Rysuj();
 }
 
+QColor OknoPorownania::Kolor(std::size_t k) { return kKolory[k % std::size(kKolory)]; }
+
 void OknoPorownania::Rysuj() {
+  // The map shows the runs' paths too.
+  if (glowne->oknoMapy != nullptr) glowne->oknoMapy->RysujPorownanie();
   wykres->clearGraphs();
   // f on a log axis when no value drawn is negative, else on a linear one.
   // A log axis cannot show 0: a zero is drawn at the foot of the axis, a
@@ -507,7 +512,7 @@ void OknoPorownania::Rysuj() {
       y << y.back();
     }
     QCPGraph* g = wykres->addGraph();
-    g->setPen(QPen(kKolory[k % std::size(kKolory)], 2));
+    g->setPen(QPen(Kolor(k), 2));
     g->setLineStyle(QCPGraph::lsStepLeft);
     g->setData(x, y, true);
     QString opis = QStringLiteral("%1: %2, τ = %3")

@@ -10,6 +10,7 @@
 // method object, fields and state are only read. A long run shows the
 // progress window, whose "Przerwij" stops it.
 
+#include <QColor>
 #include <QString>
 #include <QWidget>
 #include <chrono>
@@ -83,6 +84,8 @@ class OknoPorownania : public QWidget, public WlascicielPrzebiegu {
 
   // The method's name as the table shows it.
   static QString NazwaMetody(Metoda m);
+  // The colour of row k's curve (on the chart here and on the map).
+  static QColor Kolor(std::size_t k);
 
  private:
   void BladWykonania() override;

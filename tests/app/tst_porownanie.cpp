@@ -20,6 +20,7 @@
 #include <cstring>
 
 #include "app/FunkcjeTestowe.h"
+#include "app/OknoMapy.h"
 #include "app/OknoPorownania.h"
 #include "app/OknoPostepu.h"
 #include "app/Qcp.h"
@@ -175,6 +176,41 @@ class TestPorownanie : public QObject {
       QCOMPARE(okno()->Lwartf->text(), QTekstZLiczby(w->f));
       QCOMPARE(okno()->Lkoszt->text(), TForm1::TekstKosztu(w->koszt, w->odleglosc));
     }
+  }
+
+  // With the map of the last search open, each run of the comparison on the
+  // same function is drawn on it too: the path of its course, point by point,
+  // in the order of the rows; a removed row leaves the map.
+  void pathsOnTheMap() {
+    okno()->Funkcjetestowe1->actions()[himmelblau]->trigger();
+    Wpisz(okno()->Etau, QStringLiteral("0.5"));
+    QTest::mouseClick(okno()->Blicz, Qt::LeftButton);
+    okno()->Mapaszukania1->trigger();
+    OknoMapy* mapa = okno()->oknoMapy;
+    QVERIFY(mapa != nullptr && QTest::qWaitForWindowExposed(mapa));
+    QVERIFY(mapa->SciezkiPorownania().empty());
+
+    OknoPorownania* p = Otworz();
+    QVERIFY(p != nullptr);
+    Uruchom(p, false, QStringLiteral("0.5"), QStringLiteral("0.5"), QStringLiteral("0.000000001"));
+    Uruchom(p, true, QStringLiteral("0.01"));
+    QCOMPARE(p->Wiersze().size(), std::size_t(2));
+    QCOMPARE(mapa->SciezkiPorownania().size(), std::size_t(2));
+    for (std::size_t k = 0; k < 2; ++k) {
+      const QCPCurve* c = mapa->SciezkiPorownania()[k];
+      const ZapisPrzebiegu& z = *p->Wiersze()[k].przebieg;
+      QCOMPARE(static_cast<std::size_t>(c->dataCount()), z.Wiersze());
+      for (std::size_t i = 0; i < z.Wiersze(); ++i) {
+        const QCPCurveData& d = *(c->data()->constBegin() + static_cast<int>(i));
+        QVERIFY(d.key == z.X(i)[0] && d.value == z.X(i)[1]);
+      }
+      QCOMPARE(c->pen().color(), OknoPorownania::Kolor(k));
+      QVERIFY(c->name().contains(OknoPorownania::NazwaMetody(p->Wiersze()[k].metoda)));
+    }
+    p->tabela->selectRow(0);
+    QTest::mouseClick(p->Busun, Qt::LeftButton);
+    QCOMPARE(p->Wiersze().size(), std::size_t(1));
+    QCOMPARE(mapa->SciezkiPorownania().size(), std::size_t(1));
   }
 
   // Rows go, the table goes to CSV with exact numbers; the main window is
