@@ -370,7 +370,7 @@ void OknoMapy::Odswiez() {
   wskNazw.clear();
   wskazniki.clear();
   tabela.assign(static_cast<std::size_t>(n), 0.0);
-  for (int i = 1; i <= n; ++i) nazwy.push_back("x" + std::to_string(i));
+  for (int i = 1; i <= n; ++i) nazwy.push_back(std::string("x").append(std::to_string(i)));
   for (int i = 0; i < n; ++i) {
     wskNazw.push_back(nazwy[static_cast<std::size_t>(i)].c_str());
     wskazniki.push_back(&tabela[static_cast<std::size_t>(i)]);

@@ -302,7 +302,7 @@ bool OknoPorownania::Uruchom(Metoda m, double tau, double beta, double epsilon) 
   wartosci.assign(start.begin(), start.end());
   wskWartosci.assign(static_cast<std::size_t>(n), nullptr);
   for (int i = 0; i < n; ++i) {
-    nazwy[static_cast<std::size_t>(i)] = "x" + std::to_string(i + 1);
+    nazwy[static_cast<std::size_t>(i)] = std::string("x").append(std::to_string(i + 1));
     wskNazw[static_cast<std::size_t>(i)] = nazwy[static_cast<std::size_t>(i)].c_str();
     wskWartosci[static_cast<std::size_t>(i)] = &wartosci[static_cast<std::size_t>(i)];
   }
@@ -537,7 +537,7 @@ std::string OknoPorownania::TekstCsv() const {
   std::size_t n = 0;
   for (const Wiersz& w : wiersze) n = std::max(n, w.punkt.size());
   std::string t = "nr,metoda,tau,beta,epsilon,obliczenia,iteracje,tau_koncowe,f";
-  for (std::size_t i = 1; i <= n; ++i) t += ",x" + std::to_string(i);
+  for (std::size_t i = 1; i <= n; ++i) t += std::string(",x").append(std::to_string(i));
   t += ",odleglosc,czas_ms,koniec\n";
   for (std::size_t r = 0; r < wiersze.size(); ++r) {
     const Wiersz& w = wiersze[r];
@@ -547,9 +547,9 @@ std::string OknoPorownania::TekstCsv() const {
          (hj ? Dokladnie(w.epsilon) : "") + ",";
     t += std::to_string(w.koszt.obliczenia) + "," + std::to_string(w.koszt.iteracje) + ",";
     t += Dokladnie(w.koszt.tau) + "," + Dokladnie(w.f);
-    for (double x : w.punkt) t += "," + Dokladnie(x);
-    t += "," + (std::isnan(w.odleglosc) ? std::string() : Dokladnie(w.odleglosc));
-    t += "," + QString::number(w.czasMs, 'f', 3).toStdString();
+    for (double x : w.punkt) t.append(",").append(Dokladnie(x));
+    t.append(",").append(std::isnan(w.odleglosc) ? std::string() : Dokladnie(w.odleglosc));
+    t.append(",").append(QString::number(w.czasMs, 'f', 3).toStdString());
     // The reason quoted: it may hold commas.
     t += ",\"" + std::string(TekstPowodu(w.koszt.powod)) + "\"\n";
   }

@@ -11,7 +11,7 @@ using szukanie::Obliczenie;
 
 std::string L(double v) { return TekstZLiczby(v); }
 
-std::string Os(std::size_t j) { return "x" + std::to_string(j + 1); }
+std::string Os(std::size_t j) { return std::string("x").append(std::to_string(j + 1)); }
 
 // The pattern point after a successful sweep, as the search forms it.
 std::vector<double> PunktWzorcowy(const double* nowa, const double* stara, int n) {
@@ -44,7 +44,7 @@ std::string Proba(const ZapisKrokow& z, std::size_t i) {
                          : ". Następny ruch zaczyna się od tego punktu, znów od x1.";
   } else {
     t += " nie jest mniejsze od " + L(k.porownanie) + czym + ": próba odrzucona";
-    t += wprzod ? "; teraz próba wstecz, x" + std::to_string(k.j + 1) + " − τ."
+    t += wprzod ? std::string("; teraz próba wstecz, x").append(std::to_string(k.j + 1)) + " − τ."
                 : "; " + Os(k.j) + " wraca do wartości sprzed prób.";
   }
   return t;
@@ -71,7 +71,7 @@ std::string OpisKroku(const ZapisKrokow& z, std::size_t i) {
   const OpisSzukania& o = z.Opis();
   const std::string p = TekstPunktu(z.X(i), n);
   const Zdarzenie koniec = i + 1 == z.Rozmiar() ? z.Zakonczenie() : Zdarzenie::Brak;
-  std::string t = "Obliczenie " + std::to_string(i + 1) + ". ";
+  std::string t = std::string("Obliczenie ").append(std::to_string(i + 1)) + ". ";
 
   switch (k.rodzaj) {
     case Obliczenie::Poczatek:

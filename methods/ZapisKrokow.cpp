@@ -82,7 +82,8 @@ struct CelPowtorki : szukanie::BezZapisu {
                         (!przebieg->ZKrokiem() || TeSameBity(przebieg->Tau(i), k)) &&
                         przebieg->Zmienne() == zapis.n && TeSameBity(przebieg->X(i), p, zapis.n);
     if (!zgodny)
-      roznica = "wiersz " + std::to_string(wiersze) + " przebiegu jest inny niż w szukaniu";
+      roznica = std::string("wiersz ").append(std::to_string(wiersze)) +
+                " przebiegu jest inny niż w szukaniu";
   }
 };
 
@@ -169,8 +170,8 @@ ZapisKrokow ZapisKrokow::Powtorz(const OpisSzukania& opis, ObliczanieWyrazenia& 
     if (koniec != opis.koniec)
       roznica = "szukanie skończyło się inaczej";
     else if (zapis.obliczenia != opis.obliczenia)
-      roznica = "liczba obliczeń " + std::to_string(zapis.obliczenia) + " zamiast " +
-                std::to_string(opis.obliczenia);
+      roznica = std::string("liczba obliczeń ").append(std::to_string(zapis.obliczenia)) +
+                " zamiast " + std::to_string(opis.obliczenia);
     else if (koniec != szukanie::Koniec::ZmienPunktStartowy &&
              (wynik.size() != opis.wynik.size() ||
               !TeSameBity(wynik.data(), opis.wynik.data(), opis.n)))
