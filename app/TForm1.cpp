@@ -242,7 +242,9 @@ void TForm1::ZbudujFormularz() {
       Etykieta* l = etykieta(nazwaEtykiety.toLatin1().constData(), 184, 152,
                              QString::fromUtf8(p.etykieta), kWysokoscCzcionki);
       l->setToolTip(QString::fromUtf8(p.podpowiedz));
-      QLineEdit* e = pole(p.pole, 208, 152, 97, 21, QString::fromUtf8(p.domyslna));
+      // As narrow as a start-point field, so that four of them fit beside
+      // the command at the window's width.
+      QLineEdit* e = pole(p.pole, 208, 152, 70, 21, QString::fromUtf8(p.domyslna));
       e->setToolTip(QString::fromUtf8(p.podpowiedz));
       l->hide();
       e->hide();
@@ -795,7 +797,7 @@ void TForm1::UlozPolaMetody(const OpisMetody& opis) {
     if (PoleWlasne(p.pole)) continue;
     Etykieta* l = EtykietaParametru(p.pole);
     QLineEdit* e = PoleParametru(p.pole);
-    l->move(x, l->y());
+    l->move(x, e->y() + (e->height() - l->height()) / 2);
     e->move(x + l->width() + X(4), e->y());
     x = e->geometry().right() + 1 + X(15);
   }
