@@ -42,6 +42,7 @@
 #include <cstdint>
 #include <exception>
 #include <new>
+#include <vector>
 
 #include "methods/Przebieg.h"
 #include "methods/Szukanie.h"
@@ -181,6 +182,13 @@ szukanie::Koniec Szukaj(Cel& cel, std::size_t n, Algorytm a, const double* start
 }
 
 }  // namespace metodynlopt
+
+// The five methods as rows of the method table (methods/TabelaMetod.h), in
+// the menu after a separator: their parameters the initial step, the
+// tolerances on x and (optional) on f and the method's own limit of
+// evaluations, in fields shared by the five.
+struct OpisMetody;
+void DodajMetodyNlopt(std::vector<OpisMetody>& tabela);
 
 namespace przebieg {
 
