@@ -319,6 +319,7 @@ void OknoPorownania::BuruchomClick() {
 
 bool OknoPorownania::Uruchom(int m, const std::vector<double>& parametry) {
   const OpisMetody& opis = TabelaMetod().at(static_cast<std::size_t>(m));
+  metodaPrzebiegu = m;
   auto wartosc = [&](const char* nazwa) {
     std::size_t i = 0;
     return Parametr(opis, nazwa, &i) != nullptr ? parametry[i]
@@ -459,7 +460,8 @@ void OknoPorownania::Postep(const StanPrzebiegu& s) {
     oknoPostepu = std::make_unique<OknoPostepu>(this);
     oknoPostepu->naPrzerwanie = [this] { przerwano = true; };
     oknoPostepu->addAction(glowne->Koniec1);
-    oknoPostepu->pokazKrok(s.krok != nullptr);
+    const char* nazwa = TabelaMetod().at(static_cast<std::size_t>(metodaPrzebiegu)).nazwaKroku;
+    oknoPostepu->pokazKrok(s.krok != nullptr, QString::fromUtf8(nazwa != nullptr ? nazwa : ""));
     oknoPostepu->odswiez(s.obliczenia, s.najlepsza, s.krok ? *s.krok : 0.0);
     oknoPostepu->show();
     ostatnieOdswiezenie = teraz;

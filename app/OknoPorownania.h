@@ -132,6 +132,7 @@ class OknoPorownania : public QWidget, public WlascicielPrzebiegu {
 
   using Zegar = std::chrono::steady_clock;
   bool wTrakcie = false;
+  int metodaPrzebiegu = 0;  // the method of the run going on
   bool przerwano = false;
   int bledy = 0;
   Zegar::time_point ostatnieZdarzenia;

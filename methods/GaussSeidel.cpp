@@ -1,11 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "methods/GaussSeidel.h"
 
-#include <QLineEdit>
-
-#include "app/Komunikat.h"
 #include "app/TForm1.h"
-#include "app/TekstyLiczbQt.h"
 #include "methods/TabelaMetod.h"
 
 GaussSeidel::GaussSeidel() : GaussSeidel(TabelaMetod().at(IndeksMetody("GaussaSeidla1"))) {}

@@ -1,11 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "methods/HookJeeves.h"
 
-#include <QLineEdit>
-
 #include "app/Komunikat.h"
 #include "app/TForm1.h"
-#include "app/TekstyLiczbQt.h"
 #include "methods/TabelaMetod.h"
 
 HookJeeves::HookJeeves() : HookJeeves(TabelaMetod().at(IndeksMetody("HookaJeevsa1"))) {}

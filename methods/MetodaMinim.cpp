@@ -140,7 +140,8 @@ void MetodaMinim::Postep(const StanPrzebiegu& s) {
     oknoPostepu = std::make_unique<OknoPostepu>(Form1);
     oknoPostepu->naPrzerwanie = [this] { przerwano = true; };
     oknoPostepu->addAction(Form1->Koniec1);
-    oknoPostepu->pokazKrok(krokDoPokazania != nullptr);
+    oknoPostepu->pokazKrok(krokDoPokazania != nullptr,
+                           QString::fromUtf8(opis.nazwaKroku != nullptr ? opis.nazwaKroku : ""));
     oknoPostepu->odswiez(liczbaObliczen, najlepszaWartosc,
                          krokDoPokazania ? *krokDoPokazania : 0.0);
     oknoPostepu->show();

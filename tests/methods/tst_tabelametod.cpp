@@ -18,6 +18,9 @@
 #include <QTableWidget>
 #include <QTest>
 #include <cmath>
+#include <cstring>
+#include <stdexcept>
+#include <string>
 
 #include "app/OknoPorownania.h"
 #include "app/OknoPrzebiegu.h"
@@ -227,6 +230,52 @@ class TestTabelaMetod : public QObject {
     WybierzZMenu(okno(), Kompas1());
     Problem(QStringLiteral("2"));
     QCOMPARE(Edelta()->text(), QStringLiteral("0.125"));
+  }
+
+  // The order of the checks, the values kept after a failure, an optional
+  // field left empty (NaN, its range check not made) and the fewest
+  // variables, on a row of three parameters, without a window.
+  void readingTheParameters() {
+    OpisMetody m;
+    m.parametry = {{"a", "a:", "a", "Ea", "1", "a", "pusty a", "liczba a", 2},
+                   {"b", "b:", "b", "Eb", "", "b", nullptr, "liczba b", -1, Dodatnia},
+                   {"c", "c:", "c", "Ec", "1", "c", "pusty c", "liczba c"}};
+    m.najmniejszeN = 2;
+    m.komunikatN = "za mało zmiennych";
+    auto liczba = [](std::string_view t) {
+      if (t == "x") throw std::invalid_argument("x");
+      return std::stod(std::string(t));
+    };
+    struct Przypadek {
+      std::vector<std::string> teksty;
+      int n;
+      const char* komunikat;
+      int pole;
+      std::vector<double> wartosci;  // NaN compared as NaN
+    };
+    const double nan = std::nan("");
+    const Przypadek przypadki[] = {
+        {{"1", "2", "3"}, 2, nullptr, -1, {1, 2, 3}},
+        {{"1", "", "3"}, 2, nullptr, -1, {1, nan, 3}},     // optional, unchecked
+        {{"x", "", ""}, 2, "pusty c", 2, {7, 8, 9}},       // empties first
+        {{"1", "x", "3"}, 2, "liczba b", 1, {1, 8, 9}},    // those before stay
+        {{"x", "-1", "3"}, 2, "liczba a", 2, {7, 8, 9}},   // a's focus goes to c
+        {{"1", "-1", "x"}, 2, "liczba c", 2, {1, -1, 9}},  // conversions before ranges
+        {{"1", "-1", "3"}, 2, "Delta musi być dodatnia.", 1, {1, -1, 3}},
+        {{"1", "2", "3"}, 1, "za mało zmiennych", -1, {1, 2, 3}},
+    };
+    for (const Przypadek& p : przypadki) {
+      std::vector<double> w{7, 8, 9};
+      const BladParametrow b = CzytajParametry(m, p.teksty, p.n, liczba, w);
+      const QByteArray gdzie = QByteArray::fromStdString(p.teksty[0] + "|" + p.teksty[1] + "|" +
+                                                         p.teksty[2] + " n=" + std::to_string(p.n));
+      QVERIFY2(p.komunikat == nullptr ? !b : b && std::strcmp(b.komunikat, p.komunikat) == 0,
+               gdzie.constData());
+      QVERIFY2(b.pole == p.pole, gdzie.constData());
+      for (std::size_t i = 0; i < 3; ++i)
+        QVERIFY2(std::isnan(p.wartosci[i]) ? std::isnan(w[i]) : w[i] == p.wartosci[i],
+                 gdzie.constData());
+    }
   }
 
   // The comparison window: the row in its list, its field, its checks, its
