@@ -60,8 +60,8 @@ int NajmniejZmiennych(Algorytm a);
 bool Interpoluje(Algorytm a);
 
 // The end of a run that met a point without a value where the method
-// cannot go on (not a code of NLopt's own).
-constexpr nlopt_result kBezWartosci = static_cast<nlopt_result>(-100);
+// cannot go on: NLopt's NLOPT_NUM_FAILURES, which is no result of a run.
+constexpr nlopt_result kBezWartosci = NLOPT_NUM_FAILURES;
 
 // What a run is asked.
 struct Parametry {
