@@ -161,7 +161,28 @@ void OknoMapy::ZbudujOkno() {
   Wykres->legend->setIconSize(18, 12);
   Wykres->legend->setRowSpacing(0);
   Wykres->legend->setBrush(QColor(255, 255, 255, 215));
-  Wykres->axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignTop | Qt::AlignRight);
+  // The legend goes below the map, not over it: in a small window (or at a
+  // large scale of the screen) the map next to its colour scale is narrower
+  // than the legend, which then hid half of it. Its items fill rows of as
+  // many as the width takes (UlozLegende).
+  // The map and its scale share the top row; the legend has the whole
+  // width of the row below.
+  QCPAxisRect* const obszar = Wykres->axisRect();
+  Wykres->plotLayout()->take(obszar);
+  gora = new QCPLayoutGrid;
+  Wykres->plotLayout()->addElement(0, 0, gora);
+  gora->addElement(0, 0, obszar);
+  obszar->insetLayout()->take(Wykres->legend);
+  Wykres->plotLayout()->addElement(1, 0, Wykres->legend);
+  Wykres->plotLayout()->setRowStretchFactor(1, 0.001);
+  Wykres->legend->setFillOrder(QCPLayoutGrid::foColumnsFirst);
+  // Its width follows the window's, never the other way round.
+  Wykres->legend->setMinimumSize(1, 0);
+  connect(Wykres, &QCustomPlot::afterLayout, this, [this] { UlozLegende(); });
+  Wykres->installEventFilter(this);
+  Wykres->legend->setBrush(Qt::NoBrush);
+  Wykres->legend->setBorderPen(Qt::NoPen);
+  Wykres->legend->setMargins(QMargins(4, 2, 4, 2));
 
   connect(Wykres->xAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this,
           [this] { ZmianaZakresu(); });
@@ -327,6 +348,32 @@ void OknoMapy::ZbudujOkno() {
 // ---------------------------------------------------------------------------
 // The record
 
+bool OknoMapy::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
+  if (obiekt == Wykres && zdarzenie->type() == QEvent::Resize) UlozLegende();
+  return QWidget::eventFilter(obiekt, zdarzenie);
+}
+
+void OknoMapy::UlozLegende() {
+  QCPLegend* const legenda = Wykres->legend;
+  // The legend's cells: its items, and the empty cells that wrapping leaves.
+  int najszersza = 0;
+  int pozycje = 0;
+  for (int i = 0; i < legenda->itemCount(); ++i) {
+    if (QCPAbstractLegendItem* pozycja = legenda->item(i)) {
+      najszersza = std::max(najszersza, pozycja->minimumOuterSizeHint().width());
+      ++pozycje;
+    }
+  }
+  if (najszersza == 0) return;
+  const int szerokosc = Wykres->width() - legenda->margins().left() - legenda->margins().right();
+  const int odstep = legenda->columnSpacing();
+  const int kolumny = std::clamp((szerokosc + odstep) / (najszersza + odstep), 1, pozycje);
+  if (kolumny == legenda->wrap()) return;
+  legenda->setWrap(kolumny);
+  legenda->setFillOrder(QCPLayoutGrid::foColumnsFirst, true);  // the items placed anew
+  Wykres->replot(QCustomPlot::rpQueuedReplot);
+}
+
 void OknoMapy::Wyczysc(const QString& komunikat) {
   jest = false;
   odtwarzanie->stop();
@@ -429,11 +476,11 @@ void OknoMapy::Odswiez() {
   Wykres->xAxis->setLabel(QStringLiteral("x%1").arg(os1 + 1));
   Wykres->yAxis->setLabel(n == 1 ? QStringLiteral("f(x1)") : QStringLiteral("x%1").arg(os2 + 1));
   if (n == 1) {
-    if (Wykres->plotLayout()->hasElement(0, 1)) Wykres->plotLayout()->take(skala);
-    Wykres->plotLayout()->simplify();
+    if (gora->hasElement(0, 1)) gora->take(skala);
+    gora->simplify();
     skala->setVisible(false);
-  } else if (!Wykres->plotLayout()->hasElement(0, 1)) {
-    Wykres->plotLayout()->addElement(0, 1, skala);
+  } else if (!gora->hasElement(0, 1)) {
+    gora->addElement(0, 1, skala);
     skala->setVisible(true);
   }
 

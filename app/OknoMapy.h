@@ -21,6 +21,7 @@
 
 class QCPColorMap;
 class QCPColorScale;
+class QCPLayoutGrid;
 class QCPCurve;
 class QCPGraph;
 class QCustomPlot;
@@ -115,6 +116,8 @@ class OknoMapy : public QWidget {
   double kx0 = 0, kx1 = 1, ky0 = 0, ky1 = 1;  // the ranges the cells were made for
 
   void ZbudujOkno();
+  void UlozLegende();
+  bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
   void Wyczysc(const QString& komunikat);
   bool Przygotuj();
   void ZbudujSerie();
@@ -150,7 +153,8 @@ class OknoMapy : public QWidget {
   std::vector<double> przekroj;  // the point the slice was drawn through
   QCPColorMap* mapa = nullptr;
   QCPColorScale* skala = nullptr;
-  QCPGraph* krzywa = nullptr;  // n = 1
+  QCPLayoutGrid* gora = nullptr;  // the map and its colour scale, side by side
+  QCPGraph* krzywa = nullptr;     // n = 1
   std::vector<QCPCurve*> poziomice;
   std::vector<QCPCurve*> porownanie;
   Seria odrzucone, przyjete, wzorcowe, droga, start, wynik, biezacy;
