@@ -60,7 +60,7 @@ std::vector<Przypadek> Przypadki() {
 struct Funkcja {
   explicit Funkcja(const Przypadek& p) : tabela(p.start.size()) {
     for (std::size_t i = 0; i < tabela.size(); ++i) {
-      teksty.push_back("x" + std::to_string(i + 1));
+      teksty.push_back(std::string("x").append(std::to_string(i + 1)));
       wskazniki.push_back(&tabela[i]);
     }
     for (const std::string& t : teksty) nazwy.push_back(t.c_str());
