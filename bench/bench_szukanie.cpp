@@ -328,8 +328,13 @@ void Przypadek1(benchmark::State& stan, const Przypadek& p) {
   // The choice a Hooke-Jeeves run makes (Gauss-Seidel always evaluates in full).
   {
     ObliczaniePrzyrostowe przyrostowe;
-    poZmianach[nazwa] = p.hooke && przyrostowe.Przygotuj(okno->parser, okno->wartosciZmiennych,
-                                                         static_cast<int>(n));
+    poZmianach[nazwa] =
+        p.hooke &&
+        przyrostowe.Przygotuj(okno->parser, okno->wartosciZmiennych, static_cast<int>(n)) &&
+        przyrostowe.Oplacalne();
+    // The cost model's estimates, to hold against the measured ns per evaluation.
+    stan.counters["est_ns"] = przyrostowe.Szacunek();
+    stan.counters["est_whole_ns"] = przyrostowe.SzacunekCalosci();
   }
   Przebieg program, petla, calosc, maszynowa, zapisana, kompilowana;
   CelMaszynowy celMaszynowy{{}, okno->parser, okno->wartosciZmiennych};
@@ -435,13 +440,14 @@ int main(int argc, char** argv) {
 
   const std::vector<Przypadek> przypadki = Przypadki();
   for (const Przypadek& p : przypadki)
-    benchmark::RegisterBenchmark(p.nazwa, [&p](benchmark::State& stan) { Przypadek1(stan, p); })
-        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(p.nazwa, [&p](benchmark::State& stan) {
+      Przypadek1(stan, p);
+    })->Unit(benchmark::kMillisecond);
 
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
 
-  const char* const sposoby[] = {"program", "loop",     "whole",   "machine",
+  const char* const sposoby[] = {"program",  "loop",     "whole",   "machine",
                                  "recorded", "compiled", "muparser"};
   // Every way of a case makes the same evaluations and ends on the same point.
   for (const Przypadek& p : przypadki) {
@@ -481,7 +487,8 @@ int main(int argc, char** argv) {
     const std::string n = p.nazwa;
     if (!jest(n + "/loop")) continue;
     if (jest(n + "/program"))
-      std::printf(" %s %.1f us;", p.nazwa, (najlepsze[n + "/program"] - najlepsze[n + "/loop"]) / 1e3);
+      std::printf(" %s %.1f us;", p.nazwa,
+                  (najlepsze[n + "/program"] - najlepsze[n + "/loop"]) / 1e3);
     const double petla = naObliczenie(n + "/loop");
     if (jest(n + "/compiled")) {
       doSkompilowanej.push_back(petla / naObliczenie(n + "/compiled"));

@@ -44,6 +44,27 @@ constexpr double kOplacalnosc = 0.6;
 // The work of one value besides its terms and steps, in ops.
 constexpr double kNarzut = 8.0;
 
+// The times behind Oplacalne, in nanoseconds, as the search benchmark
+// (bench_szukanie) measures them. The whole evaluation: per op in machine
+// code, where the ops of one step run side by side, but no faster than one
+// step of the chain after another (each waits for the one before); per op
+// of the interpreter; per call of a function of the language or a power (the
+// same either way). Evaluation by changes: per op of a changed term, per
+// step of the chain evaluated again, per value besides its terms and steps;
+// and per step and per value of the chains worked out ahead, eight at once.
+constexpr double kNsOpMaszynowy = 0.2;
+constexpr double kNsKrokMaszynowy = 0.7;
+constexpr double kNsOpInterpretowany = 2.0;
+constexpr double kNsWywolanie = 15.0;
+constexpr double kNsOpSkladnika = 3.2;
+constexpr double kNsKrok = 2.8;
+constexpr double kNsWartosc = 20.0;
+constexpr double kNsKrokPasm = 0.4;
+constexpr double kNsWartoscPasm = 5.0;
+
+// Whether an op calls out: a function of the language or a power.
+bool Wywoluje(Kod k) { return wyrazenie::JestFunkcja(k) || wyrazenie::Bazowy(k) == Kod::Poteguj; }
+
 // N chains side by side, each lane added as its own chain would be: one
 // add per lane and step, the same add as alone. With GCC and clang, two
 // lanes share a vector register.
@@ -117,6 +138,7 @@ ObliczaniePrzyrostowe::~ObliczaniePrzyrostowe() = default;
 bool ObliczaniePrzyrostowe::Przygotuj(ObliczanieWyrazenia& p, const double* t, int n) {
   parser = &p;
   tabela = t;
+  przygotowane = false;
   kroki.clear();
   skladniki.clear();
   aktualne = false;
@@ -195,6 +217,7 @@ bool ObliczaniePrzyrostowe::Przygotuj(ObliczanieWyrazenia& p, const double* t, i
     return d >= 0 && d < n ? static_cast<int>(d) : -1;
   };
   std::vector<double> koszt(static_cast<std::size_t>(n), 0.0);
+  std::vector<double> ns(static_cast<std::size_t>(n), 0.0);  // the changed terms' time
   for (int k = 0; k < m; ++k) {
     const Krok& krok = kroki[static_cast<std::size_t>(k)];
     std::vector<int> czyta;
@@ -210,8 +233,10 @@ bool ObliczaniePrzyrostowe::Przygotuj(ObliczanieWyrazenia& p, const double* t, i
       pierwszyKrok[u] = std::min(pierwszyKrok[u], k);
       if (krok.skladnik >= 0) {
         czytajace[u].push_back(krok.skladnik);
-        koszt[u] +=
-            static_cast<double>(skladniki[static_cast<std::size_t>(krok.skladnik)].kod.size());
+        const Skladnik& s = skladniki[static_cast<std::size_t>(krok.skladnik)];
+        koszt[u] += static_cast<double>(s.kod.size());
+        for (const Rozkaz& r : s.kod)
+          ns[u] += Wywoluje(r.kod) ? kNsWywolanie : r.kod == Kod::Koniec ? 0.0 : kNsOpSkladnika;
       }
     }
   }
@@ -235,6 +260,30 @@ bool ObliczaniePrzyrostowe::Przygotuj(ObliczanieWyrazenia& p, const double* t, i
     skladniki.clear();
     return false;
   }
+  // What a value costs so, against the whole evaluation. In a sum of
+  // squares, the values after a change of a variable whose one reader is a
+  // term v op c are worked out ahead, eight at once.
+  szacunek = 0.0;
+  for (int v = 0; v < n; ++v) {
+    const auto u = static_cast<std::size_t>(v);
+    const double kroki = static_cast<double>(m - pierwszyKrok[u]);
+    if (sumaKwadratow && proste[u].krok >= 0)
+      szacunek += kNsWartoscPasm + kNsKrokPasm * kroki;
+    else
+      szacunek += kNsWartosc + ns[u] + kNsKrok * kroki;
+  }
+  szacunek /= n;
+  const bool maszynowy = p.MaKodMaszynowy();
+  double ops = 0.0, wywolania = 0.0;
+  for (int k = 0; k < dlugosc; ++k) {
+    if (Wywoluje(kod[static_cast<std::size_t>(k)].kod))
+      wywolania += kNsWywolanie;
+    else
+      ops += maszynowy ? kNsOpMaszynowy : kNsOpInterpretowany;
+  }
+  if (maszynowy) ops = std::max(ops, kNsKrokMaszynowy * m);
+  szacunekCalosci = ops + wywolania;
+  przygotowane = true;
   stos.assign(p.Skompilowane().stos.size() + 2, 0.0);
   this->n = n;
   pasma.assign(static_cast<std::size_t>(m) * kPasy, 0.0);

@@ -32,6 +32,18 @@ class ObliczaniePrzyrostowe {
   // evaluation is as fast then. The first value is a whole evaluation.
   bool Przygotuj(ObliczanieWyrazenia& parser, const double* tabela, int n);
 
+  // Whether the expression Przygotuj took is worth evaluating so rather than
+  // as a whole by the parser as it stands (machine code where it has it):
+  // the estimated time of one value after one changed variable, averaged
+  // over the variables, against that of the whole evaluation. Przygotuj
+  // weighs only the work; machine code does the same ops several times
+  // faster than the code that walks the chain, so a chain that pays against
+  // the interpreter may not pay against it.
+  bool Oplacalne() const { return przygotowane && szacunek < kZapas * szacunekCalosci; }
+  // The two estimates, in nanoseconds of a typical machine.
+  double Szacunek() const { return szacunek; }
+  double SzacunekCalosci() const { return szacunekCalosci; }
+
   // Variable i (index 0 is x1), or every variable, may have changed since
   // the last value. Every change of the table must be told so.
   void Zmieniona(int i) {
@@ -85,11 +97,17 @@ class ObliczaniePrzyrostowe {
   struct Skladnik;
 
   static constexpr int kZmienionych = 8;
+  // How much faster than the whole evaluation the estimate must be, to
+  // leave room for what it does not see.
+  static constexpr double kZapas = 0.8;
   // Chains worked out at once in a sum of squares: the value asked for and
   // those that may follow it.
   static constexpr int kPasy = 8;
 
   ObliczanieWyrazenia* parser = nullptr;
+  bool przygotowane = false;
+  double szacunek = 0.0;
+  double szacunekCalosci = 0.0;
   const double* tabela = nullptr;
   int n = 0;
   std::vector<Krok> kroki;          // kroki[0] holds the chain's first term

@@ -226,14 +226,16 @@ class Przebieg : public szukanie::BezZapisu {
 
 // Runs `szukaj`, a search core over the Cel it is given, as one run: with
 // the evaluation of only what a change touches where `przyrostowe` is given
-// and the function gains from it, else with the whole function each time.
+// and the function gains from it against the whole evaluation as the parser
+// makes it, else with the whole function each time.
 template <class Szukanie>
 [[gnu::always_inline]] inline szukanie::Koniec Uruchom(StanPrzebiegu& stan,
                                                        WlascicielPrzebiegu& wlasciciel,
                                                        const ZrodloPrzebiegu& z,
                                                        ObliczaniePrzyrostowe* przyrostowe,
                                                        Szukanie&& szukaj) {
-  if (przyrostowe != nullptr && przyrostowe->Przygotuj(*z.parser, z.tabela, z.n)) {
+  if (przyrostowe != nullptr && przyrostowe->Przygotuj(*z.parser, z.tabela, z.n) &&
+      przyrostowe->Oplacalne()) {
     Przebieg<ObliczaniePoZmianach> p(stan, wlasciciel, z, ObliczaniePoZmianach{*przyrostowe});
     return szukaj(p);
   }
