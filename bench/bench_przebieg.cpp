@@ -75,7 +75,7 @@ struct Funkcja {
 };
 
 // The core's target with hooks that do nothing.
-struct Cel : szukanie::BezZapisu {
+struct Cel : szukanie::BezZapisu, szukanie::WTabeli<Cel> {
   ObliczanieWyrazenia& parser;
   double* tabela;
   std::uint64_t obliczenia = 0;
@@ -115,7 +115,7 @@ void Szukaj(C& cel, const Przypadek& p) {
 
 void BezZapisu(benchmark::State& stan, const Przypadek& p) {
   Funkcja f(p);
-  Cel cel{{}, f.parser, f.tabela.data()};
+  Cel cel{{}, {}, f.parser, f.tabela.data()};
   for (auto _ : stan) Szukaj(cel, p);
   obliczen[std::string(p.nazwa) + "/hooks_empty"] = cel.obliczenia;
   stan.counters["evals"] = static_cast<double>(cel.obliczenia);
@@ -124,7 +124,7 @@ void BezZapisu(benchmark::State& stan, const Przypadek& p) {
 void ZZapisem(benchmark::State& stan, const Przypadek& p) {
   Funkcja f(p);
   ZapisPrzebiegu zapis;
-  CelZZapisem cel{{{}, f.parser, f.tabela.data()}, &zapis};
+  CelZZapisem cel{{{}, {}, f.parser, f.tabela.data()}, &zapis};
   std::size_t wiersze = 0;
   for (auto _ : stan) {
     // As each run of the program starts a new course.

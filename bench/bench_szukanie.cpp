@@ -231,7 +231,7 @@ Przebieg Szukaj(Cel& cel, const Przypadek& p) {
 }
 
 // The cores' reference targets: a table of n values and a function of it.
-struct CelSkompilowany : szukanie::BezZapisu {
+struct CelSkompilowany : szukanie::BezZapisu, szukanie::WTabeli<CelSkompilowany> {
   std::vector<double> tabela;
   Skompilowana volatile funkcja;
   std::uint64_t obliczenia = 0;
@@ -243,7 +243,7 @@ struct CelSkompilowany : szukanie::BezZapisu {
   bool Przerwano() const { return false; }
 };
 
-struct CelMaszynowy : szukanie::BezZapisu {
+struct CelMaszynowy : szukanie::BezZapisu, szukanie::WTabeli<CelMaszynowy> {
   ObliczanieWyrazenia& parser;
   double* tabela;
   std::uint64_t obliczenia = 0;
@@ -259,7 +259,7 @@ struct CelMaszynowy : szukanie::BezZapisu {
 // value at an unchanged point again without evaluating), with the course
 // recorded as a run of the program records it: the loop without its
 // progress bookkeeping.
-struct CelZapisujacy : szukanie::BezZapisu {
+struct CelZapisujacy : szukanie::BezZapisu, szukanie::WTabeli<CelZapisujacy> {
   ObliczanieCalosci obliczanie;
   double* tabela;
   ZapisPrzebiegu& zapis;
@@ -279,7 +279,7 @@ struct CelZapisujacy : szukanie::BezZapisu {
 };
 
 #ifdef MINIM_MUPARSER
-struct CelMuParser : szukanie::BezZapisu {
+struct CelMuParser : szukanie::BezZapisu, szukanie::WTabeli<CelMuParser> {
   mu::Parser parser;
   std::vector<double> tabela;
   std::uint64_t obliczenia = 0;
@@ -337,9 +337,9 @@ void Przypadek1(benchmark::State& stan, const Przypadek& p) {
     stan.counters["est_whole_ns"] = przyrostowe.SzacunekCalosci();
   }
   Przebieg program, petla, calosc, maszynowa, zapisana, kompilowana;
-  CelMaszynowy celMaszynowy{{}, okno->parser, okno->wartosciZmiennych};
+  CelMaszynowy celMaszynowy{{}, {}, okno->parser, okno->wartosciZmiennych};
   ZapisPrzebiegu zapis;
-  CelZapisujacy celZapisujacy{{}, {okno->parser, 0.0, false}, okno->wartosciZmiennych, zapis};
+  CelZapisujacy celZapisujacy{{}, {}, {okno->parser, 0.0, false}, okno->wartosciZmiennych, zapis};
   CelSkompilowany celSkompilowany;
   celSkompilowany.tabela.assign(n, 0.0);
   celSkompilowany.funkcja = p.skompilowana;

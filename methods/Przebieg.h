@@ -129,7 +129,9 @@ double Sprawdz(StanPrzebiegu& stan, WlascicielPrzebiegu& wlasciciel, double wart
 double ZglosBlad(WlascicielPrzebiegu& wlasciciel, double wartosc);
 
 // One run, the Cel that the search cores (methods/Szukanie.h) evaluate
-// through: their point is the source's value table itself, and Wartosc() is
+// through and the observer of their course: their point is the source's
+// value table itself, which they change through Ustaw and UstawWszystkie
+// only, and Wartosc() is
 // the function's value at the point the table holds, without a copy. Its own
 // count and best value stay in the object (in registers, as the cores are
 // inlined and the object's address goes nowhere else) and reach the state
@@ -155,7 +157,16 @@ class Przebieg : public szukanie::BezZapisu {
   Przebieg(const Przebieg&) = delete;
   Przebieg& operator=(const Przebieg&) = delete;
 
-  double* Punkt() const { return tabela; }
+  const double* Punkt() const { return tabela; }
+  // The point changes here only, each change told to the evaluation.
+  void Ustaw(std::size_t i, double v) {
+    tabela[i] = v;
+    obliczanie.Zmieniona(i);
+  }
+  void UstawWszystkie(const double* p, std::size_t n) {
+    if (p != tabela) std::copy_n(p, n, tabela);
+    obliczanie.ZmienioneWszystkie();
+  }
   double Wartosc() {
     double wartosc = obliczanie.Wartosc();
     // The rare paths take the value and give it back, so that the common
@@ -170,8 +181,6 @@ class Przebieg : public szukanie::BezZapisu {
     }
     return wartosc;
   }
-  void Zmieniona(std::size_t i) { obliczanie.Zmieniona(i); }
-  void ZmienioneWszystkie() { obliczanie.ZmienioneWszystkie(); }
   void Przemiatanie(double krok) { obliczanie.Przemiatanie(krok); }
   // The best value of a run is that of its last accepted point: the start,
   // then each new base point or accepted move, each accepted because its

@@ -351,7 +351,7 @@ void TestPrzyrostowe::przemiatanieZOdstepstwami() {
 // The search itself over random sums, through a Cel that evaluates each
 // point both ways: every value and report the same, so the same course.
 namespace {
-struct Oboma : szukanie::BezZapisu {
+struct Oboma : szukanie::BezZapisu, szukanie::WTabeli<Oboma> {
   ObliczanieWyrazenia& pelne;
   ObliczanieWyrazenia& wlasne;
   ObliczaniePrzyrostowe& p;
@@ -389,7 +389,7 @@ void TestPrzyrostowe::przemiatanieHookaJeevesa() {
     ++przygotowanych;
     std::vector<double> start(n);
     for (double& x : start) x = rownomierny(los);
-    Oboma cel{{}, pelne, wlasne, p, tekst, z.wartosci};
+    Oboma cel{{}, {}, pelne, wlasne, p, tekst, z.wartosci};
     double tau = w % 3 == 0 ? 0.5 : 0.01;
     szukanie::Punkt wynik;
     szukanie::HookeJeeves(cel, n, start.data(), tau, 0.5, 1e-6, wynik);
