@@ -288,11 +288,10 @@ bool ObliczaniePrzyrostowe::Przygotuj(ObliczanieWyrazenia& p, const double* t, i
   this->n = n;
   pasma.assign(static_cast<std::size_t>(m) * kPasy, 0.0);
   znane.assign(static_cast<std::size_t>(n), 0.0);
-  wyniki.assign(static_cast<std::size_t>(n), Wynik::Wprzod);
-  plan = false;
   pasow = nastepny = przyjety = pasOd = 0;
   ileZmian = 0;
-  pasy[0] = {};
+  punktyPasow[0] = {};
+  wynikiPasow[0] = 0.0;
   return true;
 }
 
@@ -321,14 +320,6 @@ double ObliczaniePrzyrostowe::Calkowicie() {
   return parser->WartoscWyrazenia();
 }
 
-void ObliczaniePrzyrostowe::Przemiatanie(double krok) {
-  if (!sumaKwadratow) return;
-  plan = true;
-  planKrok = krok;
-  std::copy_n(tabela, n, znane.begin());
-  pasy[przyjety].opis = {};
-}
-
 double ObliczaniePrzyrostowe::Wolniej() {
   // Every variable may have changed: the whole evaluation is the fastest
   // way to the value, and the chain is built again when a value after a
@@ -336,6 +327,7 @@ double ObliczaniePrzyrostowe::Wolniej() {
   if (wszystkie) {
     wszystkie = false;
     ileZmienionych = 0;
+    if (sumaKwadratow) std::copy_n(tabela, n, znane.begin());
     return Calkowicie();
   }
   if (sumaKwadratow) return WartoscSumy();
@@ -402,108 +394,46 @@ inline bool ObliczaniePrzyrostowe::Przelicz(int v) {
   return true;
 }
 
-// What the value asked for is in the sweep, from the changes since the
-// value given last; what the coordinate before it did is learnt on the way.
-ObliczaniePrzyrostowe::Opis ObliczaniePrzyrostowe::Rozpoznaj(int ile) {
-  if (!plan) return {};
-  const Opis& ostatni = pasy[przyjety].opis;
-  const double krok = planKrok;
-  const double dwaKroki = 2 * krok;
-  if (ile == 1) {
-    const int v = zmienione[0];
-    const double x = tabela[v];
-    const auto u = static_cast<std::size_t>(v);
-    if (ostatni.rodzaj == Rodzaj::Wprzod && ostatni.v == v &&
-        Bity(x) == Bity(ostatni.f - dwaKroki)) {
-      if (wyniki[u] == Wynik::Wprzod) wyniki[u] = Wynik::Wstecz;
-      return {v, Rodzaj::Wstecz, ostatni.r, ostatni.f};
-    }
-    if (Bity(x) == Bity(znane[u] + krok)) {
-      if (v > 0 && ostatni.v == v - 1)
-        wyniki[u - 1] = ostatni.rodzaj == Rodzaj::Wprzod ? Wynik::Wprzod : Wynik::Wstecz;
-      return {v, Rodzaj::Wprzod, znane[u], x};
-    }
-  } else if (ile == 2) {
-    const int a = zmienione[0], v = zmienione[1];
-    const auto u = static_cast<std::size_t>(v);
-    if (ostatni.rodzaj == Rodzaj::Wstecz && a == ostatni.v && v == a + 1 &&
-        Bity(tabela[a]) == Bity(ostatni.r) && Bity(tabela[v]) == Bity(znane[u] + krok)) {
-      wyniki[u - 1] = Wynik::Zaden;
-      return {v, Rodzaj::Wprzod, znane[u], tabela[v]};
-    }
-  }
-  return {};
-}
-
-// The chains that may be asked for after the value `opis` (chain 0): along
-// the sweep, each coordinate as it went the last time. With them, the
-// operands in which they differ: a variable set by a chain stays so in the
-// chains after it.
-void ObliczaniePrzyrostowe::ZaplanujPasy(const Opis& opis) {
+// The chains that may be asked for after the value of chain 0: the points
+// foretold (in pasy from 1 on, `ile` of them), as far as each is one whose
+// changed terms are finite and can be worked out ahead. With them, the
+// operands in which they differ, one row per variable that any of them
+// sets: a variable set by a chain stays so in the chains after it.
+void ObliczaniePrzyrostowe::ZaplanujPasy(int ile) {
   pasow = 1;
   ileZmian = 0;
-  pasy[0].opis = opis;
-  if (opis.rodzaj == Rodzaj::Inny || proste[static_cast<std::size_t>(opis.v)].krok < 0) return;
-  const double krok = planKrok;
-  const double dwaKroki = 2 * krok;
-  // From chain `od` on, variable v is x: its step's operand in zmiany row w
-  // (a new row if w is -1). False if the term is not finite there.
-  auto ustaw = [this](int& w, int v, int od, double x) {
-    const Prosty& z = proste[static_cast<std::size_t>(v)];
-    const double b = wyrazenie::Dwuargumentowo(z.kod, x, z.stala);
-    if (!Skonczona(b)) return false;
-    const double kwadrat = b * b;
-    double* const wiersz = zmiany[w < 0 ? ileZmian : w].b;
-    if (w < 0) {
-      w = ileZmian++;
-      zmiany[w].krok = z.krok;
-      const double dotad = lancuch[static_cast<std::size_t>(z.krok)].b;
+  for (int t = 1; t <= ile; ++t) {
+    const NastepnyPunkt& p = punktyPasow[t];
+    bool dobry = true;
+    for (int i = 0; i < p.ile && dobry; ++i) {
+      const int v = p.zmienna[i];
+      if (v < 0 || v >= n || !Naprzod(v)) {
+        dobry = false;
+        break;
+      }
+      const Prosty& z = proste[static_cast<std::size_t>(v)];
+      const double b = wyrazenie::Dwuargumentowo(z.kod, p.wartosc[i], z.stala);
+      if (!Skonczona(b)) {
+        dobry = false;
+        break;
+      }
+      const double kwadrat = b * b;
+      int w = 0;
+      while (w < ileZmian && zmiany[w].krok != z.krok) ++w;
+      double* const wiersz = zmiany[w].b;
+      if (w == ileZmian) {
+        ++ileZmian;
+        zmiany[w].krok = z.krok;
+        const double dotad = lancuch[static_cast<std::size_t>(z.krok)].b;
 #pragma GCC unroll 8
-      for (int t = 0; t < kPasy; ++t) wiersz[t] = t < od ? dotad : kwadrat;
-    } else {
+        for (int u = 0; u < kPasy; ++u) wiersz[u] = u < t ? dotad : kwadrat;
+      } else {
 #pragma GCC unroll 8
-      for (int t = 0; t < kPasy; ++t) wiersz[t] = t < od ? wiersz[t] : kwadrat;
+        for (int u = 0; u < kPasy; ++u) wiersz[u] = u < t ? wiersz[u] : kwadrat;
+      }
     }
-    return true;
-  };
-  int c = opis.v;
-  int wiersz = -1;  // the row of c
-  Rodzaj rodzaj = opis.rodzaj;
-  double r = opis.r, f = opis.f;
-  while (pasow < kPasy) {
-    const Wynik w = wyniki[static_cast<std::size_t>(c)];
-    Pas& p = pasy[pasow];
-    if (rodzaj == Rodzaj::Wprzod && w != Wynik::Wprzod) {
-      // The backward trial.
-      p.ile = 1;
-      p.zmienna[0] = c;
-      p.wartosc[0] = f - dwaKroki;
-      if (!ustaw(wiersz, c, pasow, p.wartosc[0])) break;
-      p.opis = {c, Rodzaj::Wstecz, r, f};
-      rodzaj = Rodzaj::Wstecz;
-      ++pasow;
-      continue;
-    }
-    // The next coordinate's forward trial, this one back where it was if
-    // neither of its trials was better.
-    const int nc = c + 1;
-    if (nc >= n || proste[static_cast<std::size_t>(nc)].krok < 0) break;
-    p.ile = 0;
-    if (rodzaj == Rodzaj::Wstecz && w == Wynik::Zaden) {
-      p.zmienna[p.ile] = c;
-      p.wartosc[p.ile++] = r;
-      if (!ustaw(wiersz, c, pasow, r)) break;
-    }
-    r = tabela[nc];
-    f = r + krok;
-    p.zmienna[p.ile] = nc;
-    p.wartosc[p.ile++] = f;
-    wiersz = -1;
-    if (!ustaw(wiersz, nc, pasow, f)) break;
-    p.opis = {nc, Rodzaj::Wprzod, r, f};
-    c = nc;
-    rodzaj = Rodzaj::Wprzod;
-    ++pasow;
+    if (!dobry) break;
+    pasow = t + 1;
   }
   // In the order of their steps (a few: by insertion).
   for (int q = 1; q < ileZmian; ++q)
@@ -545,7 +475,13 @@ double ObliczaniePrzyrostowe::WartoscSumy() {
   const int m = static_cast<int>(kroki.size());
   const int ile = ileZmienionych;
   ileZmienionych = 0;
-  const Opis opis = Rozpoznaj(ile);
+  // The points that may follow, foretold from the point of the value given
+  // last and the changes since.
+  // (The chains of the last pass are done with: a chain worked out ahead is
+  // given only from the fast path, which a pass comes before.)
+  const int przewidziane = przewidywanie != nullptr
+                               ? przewidywanie->Przewiduj(zmienione, ile, punktyPasow + 1, kNaprzod)
+                               : 0;
   ++epoka;
   Ogniwo* const o = lancuch.data();
   int od = m;  // the first step whose value may differ from the last value given
@@ -575,7 +511,7 @@ double ObliczaniePrzyrostowe::WartoscSumy() {
   }
 
   // The chains that may follow, each with the squares it sets.
-  ZaplanujPasy(opis);
+  ZaplanujPasy(przewidziane);
 
   // The chains from the first step any of them changes; each step as the
   // whole evaluation makes it, one add of the square kept for it.
@@ -607,14 +543,14 @@ double ObliczaniePrzyrostowe::WartoscSumy() {
         pasow = t;
         break;
       }
-      pasy[t].wynik = konce[t];
+      wynikiPasow[t] = konce[t];
     }
   }
   if (!Skonczona(wynik)) return Calkowicie();
   pasOd = poczatek;
   przyjety = 0;
   nastepny = 1;
-  pasy[0].wynik = wynik;
+  wynikiPasow[0] = wynik;
   parser->komunikatBledu = nullptr;
   aktualne = true;
   return wynik;

@@ -10,6 +10,11 @@
 // bit for bit. Whatever is not finite on the way goes to the whole
 // evaluation, which then gives the value and the error report.
 //
+// In a sum of squares it also works out ahead, in the same pass and several
+// chains at once, the values at points that its owner foretells (through
+// Przewidywanie) may be asked for next; such a value is given only when the
+// table holds, bit for bit, the point it was worked out for.
+//
 // Plain C++, no Qt.
 
 #include <bit>
@@ -18,6 +23,26 @@
 
 #include "evaluator/KodWyrazenia.h"
 #include "evaluator/ObliczanieWyrazenia.h"
+
+// A point that may be asked for after the one before it: that point with up
+// to two variables (index 0 is x1) set to these values.
+struct NastepnyPunkt {
+  int ile;
+  int zmienna[2];
+  double wartosc[2];
+};
+
+// What foretells the points that may be asked for next, asked by
+// ObliczaniePrzyrostowe when a value needs a pass along the chain.
+class Przewidywanie {
+ public:
+  virtual ~Przewidywanie() = default;
+  // The value asked for now is at the point the table holds, which differs
+  // from that of the value given last in the `ile` variables `zmienione`
+  // (in the order they were told). Writes up to `najwiecej` points that may
+  // be asked for after it, in their order, and returns how many.
+  virtual int Przewiduj(const int* zmienione, int ile, NastepnyPunkt* nastepne, int najwiecej) = 0;
+};
 
 class ObliczaniePrzyrostowe {
  public:
@@ -52,19 +77,22 @@ class ObliczaniePrzyrostowe {
     else
       wszystkie = true;
   }
-  void ZmienioneWszystkie() {
-    wszystkie = true;
-    plan = false;
-  }
+  void ZmienioneWszystkie() { wszystkie = true; }
 
-  // A sweep of Hooke-Jeeves starts from the point the table holds: the
-  // coordinates in turn from x1, each tried at x + krok, then at
-  // (x + krok) - 2·krok, and left as it was if neither is better. The
-  // values the sweep will ask for are then worked out ahead, several
-  // chains at once, along the course each coordinate took the last time;
-  // a value worked out ahead is given only if the table holds, bit for bit,
-  // the point it was worked out for. Until the next ZmienioneWszystkie.
-  void Przemiatanie(double krok);
+  // The points to work out ahead are asked of `p` (none while it is null).
+  void Przewiduj(Przewidywanie* p) { przewidywanie = p; }
+  // Points that may be asked for after the next value, besides it, at most.
+  static constexpr int kNaprzod = 7;
+  // Whether a change of variable v can be worked out ahead: in a sum of
+  // squares, where v's one reader is a term v op c.
+  bool Naprzod(int v) const {
+    return sumaKwadratow && proste[static_cast<std::size_t>(v)].krok >= 0;
+  }
+  // Which value the last was: 0 the one its pass was made for, t the point
+  // foretold t-th for it.
+  int Podany() const { return przyjety; }
+  // In a sum of squares, the variables' values at the last value given.
+  const double* OstatniPunkt() const { return znane.data(); }
 
   // The value at the point the table holds, with the parser's
   // komunikatBledu as its WartoscWyrazenia would leave it. Inline, the
@@ -75,16 +103,16 @@ class ObliczaniePrzyrostowe {
       const int ile = ileZmienionych;
       if (ile == 0) {
         parser->komunikatBledu = nullptr;
-        return pasy[przyjety].wynik;
+        return wynikiPasow[przyjety];
       }
-      if (nastepny < pasow && Pasuje(pasy[nastepny], ile)) {
+      if (nastepny < pasow && Pasuje(punktyPasow[nastepny], ile)) {
         ileZmienionych = 0;
-        const Pas& p = pasy[nastepny];
+        const double w = wynikiPasow[nastepny];
         for (int j = 0; j < ile; ++j)
           znane[static_cast<std::size_t>(zmienione[j])] = tabela[zmienione[j]];
         przyjety = nastepny++;
         parser->komunikatBledu = nullptr;
-        return p.wynik;
+        return w;
       }
     }
     return Wolniej();
@@ -102,7 +130,8 @@ class ObliczaniePrzyrostowe {
   static constexpr double kZapas = 0.8;
   // Chains worked out at once in a sum of squares: the value asked for and
   // those that may follow it.
-  static constexpr int kPasy = 8;
+  static constexpr int kPasy = kNaprzod + 1;
+  Przewidywanie* przewidywanie = nullptr;
 
   ObliczanieWyrazenia* parser = nullptr;
   bool przygotowane = false;
@@ -140,40 +169,18 @@ class ObliczaniePrzyrostowe {
   };
   std::vector<Prosty> proste;
 
-  // --- A sum of squares: the chains worked out ahead along a sweep.
-  // What a value asked for was, in the sweep's course: a forward or a
-  // backward trial of coordinate v (r its value before the sweep's trials
-  // of it, f its forward value), or something else.
-  enum class Rodzaj : char { Inny, Wprzod, Wstecz };
-  struct Opis {
-    int v = -1;
-    Rodzaj rodzaj = Rodzaj::Inny;
-    double r = 0.0;
-    double f = 0.0;
-  };
-  // What a coordinate's trials gave the last time: the forward trial was
-  // better, the backward one, or neither.
-  enum class Wynik : char { Wprzod, Wstecz, Zaden };
-  // A chain worked out ahead: its point is that of the chain before it with
-  // up to two variables set so; the value there, and what it is.
-  struct Pas {
-    int ile = 0;
-    int zmienna[2] = {0, 0};
-    double wartosc[2] = {0.0, 0.0};
-    double wynik = 0.0;
-    Opis opis;
-  };
-  Pas pasy[kPasy];
+  // --- A sum of squares: the chains worked out ahead. A chain's point is
+  // that of the chain before it with up to two variables set so; the value
+  // there.
+  NastepnyPunkt punktyPasow[kPasy];
+  double wynikiPasow[kPasy];
   int pasow = 0;              // chains of the last pass; the first is the value it gave
   int nastepny = 0;           // the chain that may be asked for next
   int przyjety = 0;           // the chain of the last value given: its value and what it was
   int pasOd = 0;              // the first step of the last pass
   int pasDo = 0;              // and the step after the last it kept in pasma
   std::vector<double> pasma;  // per step from pasOd on, the kPasy chains' values after it
-  bool plan = false;
-  double planKrok = 0.0;
   std::vector<double> znane;  // per variable: its value at the last value given
-  std::vector<Wynik> wyniki;  // per coordinate: what its trials gave the last time
   // The steps whose operand differs between the chains of the last pass,
   // each with its operand in every chain, in the order of the steps.
   struct Zmiana {
@@ -192,7 +199,7 @@ class ObliczaniePrzyrostowe {
   // Whether the point the table holds is that of chain p, the point of the
   // value given last being that of the chain before it: every variable
   // changed since is one that p sets, and each that p sets has p's value.
-  bool Pasuje(const Pas& p, int ile) const {
+  bool Pasuje(const NastepnyPunkt& p, int ile) const {
     for (int j = 0; j < ile; ++j) {
       const int v = zmienione[j];
       if (v != p.zmienna[0] && (p.ile < 2 || v != p.zmienna[1])) return false;
@@ -203,6 +210,5 @@ class ObliczaniePrzyrostowe {
   }
   double Wolniej();
   int Przejdz(int k, double poczatek, double* pasmo, double* konce);
-  Opis Rozpoznaj(int ile);
-  void ZaplanujPasy(const Opis& opis);
+  void ZaplanujPasy(int ile);
 };

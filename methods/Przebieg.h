@@ -17,6 +17,7 @@
 
 #include "evaluator/ObliczaniePrzyrostowe.h"
 #include "evaluator/ObliczanieWyrazenia.h"
+#include "methods/PrzemiatanieNaprzod.h"
 #include "methods/Szukanie.h"
 #include "methods/ZapisPrzebiegu.h"
 
@@ -44,14 +45,19 @@ struct ObliczanieCalosci {
 };
 
 // The value again only where the changed coordinates reach (long sums; the
-// same values, bit for bit).
+// same values, bit for bit), with what a sweep of Hooke-Jeeves asks for
+// next foretold, for the values worked out ahead.
 struct ObliczaniePoZmianach {
   ObliczaniePrzyrostowe& obliczanie;
+  PrzemiatanieNaprzod& naprzod;
   double Wartosc() { return obliczanie.Wartosc(); }
   const char* Blad() const { return obliczanie.komunikatBledu(); }
   void Zmieniona(std::size_t i) { obliczanie.Zmieniona(static_cast<int>(i)); }
-  void ZmienioneWszystkie() { obliczanie.ZmienioneWszystkie(); }
-  void Przemiatanie(double krok) { obliczanie.Przemiatanie(krok); }
+  void ZmienioneWszystkie() {
+    obliczanie.ZmienioneWszystkie();
+    naprzod.ZmienioneWszystkie();
+  }
+  void Przemiatanie(double krok) { naprzod.Przemiatanie(krok); }
 };
 
 // What a run evaluates: the compiled function, the value table it reads (the
@@ -245,7 +251,9 @@ template <class Szukanie>
                                                        Szukanie&& szukaj) {
   if (przyrostowe != nullptr && przyrostowe->Przygotuj(*z.parser, z.tabela, z.n) &&
       przyrostowe->Oplacalne()) {
-    Przebieg<ObliczaniePoZmianach> p(stan, wlasciciel, z, ObliczaniePoZmianach{*przyrostowe});
+    PrzemiatanieNaprzod naprzod(*przyrostowe, z.tabela, z.n);
+    Przebieg<ObliczaniePoZmianach> p(stan, wlasciciel, z,
+                                     ObliczaniePoZmianach{*przyrostowe, naprzod});
     return szukaj(p);
   }
   Przebieg<ObliczanieCalosci> p(stan, wlasciciel, z, ObliczanieCalosci{*z.parser, 0.0, false});
