@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "app/FunkcjeTestowe.h"
@@ -27,6 +28,7 @@
 #include "app/TForm1.h"
 #include "app/TekstyLiczbQt.h"
 #include "app/WyborPliku.h"
+#include "methods/TabelaMetod.h"
 
 namespace {
 
@@ -37,13 +39,12 @@ constexpr auto kOdstepOdswiezania = std::chrono::milliseconds(250);
 // little memory even for 99 variables.
 constexpr std::size_t kWierszyKrzywej = 4000;
 
-// The columns of the table.
-enum Kolumna {
+// The columns of the table: these, and one per parameter of the methods'
+// rows (those of the main window's own fields after the method, the others
+// at the end).
+enum RodzajKolumny {
   Knr,
   Kmetoda,
-  Ktau,
-  Kbeta,
-  Kepsilon,
   Kobliczenia,
   Kiteracje,
   KtauKoncowe,
@@ -52,8 +53,22 @@ enum Kolumna {
   Kodleglosc,
   Kczas,
   Kkoniec,
-  kKolumn
+  kParametr
 };
+
+const char* const kNaglowki[] = {"nr", "metoda", "obliczenia",           "iteracje",  "końcowe τ",
+                                 "f",  "punkt",  "odległość od minimum", "czas [ms]", "koniec"};
+
+// The row's parameter of this name, or null.
+const ParametrMetody* Parametr(const OpisMetody& m, const char* nazwa,
+                               std::size_t* indeks = nullptr) {
+  for (std::size_t i = 0; i < m.parametry.size(); ++i)
+    if (std::strcmp(m.parametry[i].nazwa, nazwa) == 0) {
+      if (indeks != nullptr) *indeks = i;
+      return &m.parametry[i];
+    }
+  return nullptr;
+}
 
 // Distinct colours for the curves, in turn.
 const QColor kKolory[] = {QColor(0x1f, 0x77, 0xb4), QColor(0xd6, 0x27, 0x28),
@@ -87,20 +102,51 @@ OknoPorownania::OknoPorownania(TForm1* g) : QWidget(g, Qt::Window), glowne(g) {
 
   CBmetoda = new QComboBox(this);
   CBmetoda->setObjectName(QStringLiteral("CBmetoda"));
-  CBmetoda->addItem(NazwaMetody(HookeJeeves));
-  CBmetoda->addItem(NazwaMetody(GaussSeidel));
-  auto pole = [this](const char* nazwa) {
-    auto* e = new QLineEdit(this);
-    e->setObjectName(QLatin1String(nazwa));
-    e->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("0.0000001")));
-    e->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("0.00000000001")) * 2);
-    return e;
+  const std::vector<OpisMetody>& metody = TabelaMetod();
+  for (int m = 0; m < static_cast<int>(metody.size()); ++m) CBmetoda->addItem(NazwaMetody(m));
+  // One field per field of the main window that a row names, in the order
+  // they first appear, with the label of the row that first names it. Names
+  // of their own: the window is a child of the main window, whose fields
+  // are found by their names.
+  std::vector<const char*> nazwyParametrow;
+  for (const OpisMetody& m : metody)
+    for (const ParametrMetody& p : m.parametry) {
+      const QString pole = QString::fromUtf8(p.pole);
+      if (std::none_of(pola.begin(), pola.end(),
+                       [&](const PoleMetod& x) { return x.pole == pole; })) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(QStringLiteral("P") + pole);
+        e->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("0.0000001")));
+        e->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("0.00000000001")) * 2);
+        auto* l = new QLabel(QString::fromUtf8(p.etykieta), this);
+        l->setObjectName(QStringLiteral("PL") +
+                         (pole.startsWith(QLatin1Char('E')) ? pole.mid(1) : pole));
+        l->setToolTip(QString::fromUtf8(p.podpowiedz));
+        pola.push_back({pole, l, e});
+      }
+      if (std::none_of(nazwyParametrow.begin(), nazwyParametrow.end(),
+                       [&](const char* n) { return std::strcmp(n, p.nazwa) == 0; }))
+        nazwyParametrow.push_back(p.nazwa);
+    }
+  Etau = Pole("Etau");
+  Ebeta = Pole("Ebeta");
+  Eepsilon = Pole("Eepsilon");
+  // The columns: of the parameters of the main window's own fields after
+  // the method, of the others at the end.
+  auto wlasny = [&](const char* nazwa) {
+    for (const OpisMetody& m : metody)
+      if (const ParametrMetody* p = Parametr(m, nazwa)) return TForm1::PoleWlasne(p->pole);
+    return false;
   };
-  // Names of their own: the window is a child of the main window, whose
-  // fields are found by their names.
-  Etau = pole("PEtau");
-  Ebeta = pole("PEbeta");
-  Eepsilon = pole("PEepsilon");
+  kolumny = {{Knr, nullptr}, {Kmetoda, nullptr}};
+  for (const char* n : nazwyParametrow)
+    if (wlasny(n)) kolumny.push_back({kParametr, n});
+  for (int k = Kobliczenia; k <= Kkoniec; ++k) kolumny.push_back({k, nullptr});
+  for (const char* n : nazwyParametrow)
+    if (!wlasny(n)) {
+      kolumny.push_back({kParametr, n});
+      parametryCsvNaKoncu.push_back(n);
+    }
   Buruchom = new QPushButton(QStringLiteral("Uruchom"), this);
   Buruchom->setObjectName(QStringLiteral("Buruchom"));
   Busun = new QPushButton(QStringLiteral("Usuń zaznaczone"), this);
@@ -111,8 +157,8 @@ OknoPorownania::OknoPorownania(TForm1* g) : QWidget(g, Qt::Window), glowne(g) {
   connect(Busun, &QPushButton::clicked, this, [this] { BusunClick(); });
   connect(BzapiszCSV, &QPushButton::clicked, this, [this] { BzapiszCSVClick(); });
   connect(CBmetoda, &QComboBox::currentIndexChanged, this, [this] { PokazPola(); });
-  for (QLineEdit* e : {Etau, Ebeta, Eepsilon})
-    connect(e, &QLineEdit::returnPressed, this, [this] { BuruchomClick(); });
+  for (const PoleMetod& p : pola)
+    connect(p.e, &QLineEdit::returnPressed, this, [this] { BuruchomClick(); });
 
   // Two rows, so that the window fits a small screen too: the method and the
   // run, then the parameters.
@@ -120,27 +166,29 @@ OknoPorownania::OknoPorownania(TForm1* g) : QWidget(g, Qt::Window), glowne(g) {
   parametry->addWidget(new QLabel(QStringLiteral("Metoda:"), this), 0, 0);
   parametry->addWidget(CBmetoda, 0, 1, 1, 3);
   parametry->addWidget(Buruchom, 0, 4, 1, 2);
-  auto* Ltau = new QLabel(QStringLiteral("τ:"), this);
-  auto* Lbeta = new QLabel(QStringLiteral("β:"), this);
-  auto* Lepsilon = new QLabel(QStringLiteral("ε:"), this);
-  Lbeta->setObjectName(QStringLiteral("PLbeta"));
-  Lepsilon->setObjectName(QStringLiteral("PLepsilon"));
-  parametry->addWidget(Ltau, 1, 0);
-  parametry->addWidget(Etau, 1, 1);
-  parametry->addWidget(Lbeta, 1, 2);
-  parametry->addWidget(Ebeta, 1, 3);
-  parametry->addWidget(Lepsilon, 1, 4);
-  parametry->addWidget(Eepsilon, 1, 5);
+  // Three fields with their labels to a line.
+  for (std::size_t k = 0; k < pola.size(); ++k) {
+    const int wiersz = 1 + static_cast<int>(k / 3), kolumna = 2 * static_cast<int>(k % 3);
+    parametry->addWidget(pola[k].etykieta, wiersz, kolumna);
+    parametry->addWidget(pola[k].e, wiersz, kolumna + 1);
+  }
   parametry->setColumnStretch(6, 1);
 
-  tabela = new QTableWidget(0, kKolumn, this);
+  tabela = new QTableWidget(0, static_cast<int>(kolumny.size()), this);
   tabela->setObjectName(QStringLiteral("tabela"));
-  tabela->setHorizontalHeaderLabels(
-      {QStringLiteral("nr"), QStringLiteral("metoda"), QStringLiteral("τ"), QStringLiteral("β"),
-       QStringLiteral("ε"), QStringLiteral("obliczenia"), QStringLiteral("iteracje"),
-       QStringLiteral("końcowe τ"), QStringLiteral("f"), QStringLiteral("punkt"),
-       QStringLiteral("odległość od minimum"), QStringLiteral("czas [ms]"),
-       QStringLiteral("koniec")});
+  QStringList naglowki;
+  for (const Kolumna& k : kolumny) {
+    if (k.rodzaj != kParametr) {
+      naglowki << QString::fromUtf8(kNaglowki[k.rodzaj]);
+      continue;
+    }
+    for (const OpisMetody& m : metody)
+      if (const ParametrMetody* p = Parametr(m, k.nazwa)) {
+        naglowki << QString::fromUtf8(p->kolumna);
+        break;
+      }
+  }
+  tabela->setHorizontalHeaderLabels(naglowki);
   tabela->verticalHeader()->hide();
   tabela->setEditTriggers(QAbstractItemView::NoEditTriggers);
   tabela->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -189,15 +237,32 @@ OknoPorownania::OknoPorownania(TForm1* g) : QWidget(g, Qt::Window), glowne(g) {
 
 OknoPorownania::~OknoPorownania() = default;
 
-QString OknoPorownania::NazwaMetody(Metoda m) {
-  return m == HookeJeeves ? QStringLiteral("Hooke’a-Jeevesa") : QStringLiteral("Gaussa-Seidla");
+QString OknoPorownania::NazwaMetody(int m) {
+  return QString::fromUtf8(TabelaMetod().at(static_cast<std::size_t>(m)).nazwaKrotka);
+}
+
+QLineEdit* OknoPorownania::Pole(const char* pole) const {
+  const QString nazwa = QString::fromUtf8(pole);
+  for (const PoleMetod& p : pola)
+    if (p.pole == nazwa) return p.e;
+  return nullptr;
+}
+
+QString OknoPorownania::TekstParametru(const Wiersz& w, const char* nazwa) {
+  std::size_t i = 0;
+  const ParametrMetody* p =
+      Parametr(TabelaMetod().at(static_cast<std::size_t>(w.metoda)), nazwa, &i);
+  // An optional parameter left empty has no value.
+  if (p == nullptr || i >= w.parametry.size() ||
+      (p->komunikatPusty == nullptr && std::isnan(w.parametry[i])))
+    return QString();
+  return QTekstZLiczby(w.parametry[i]);
 }
 
 void OknoPorownania::NowyProblem() {
   if (wTrakcie) return;
-  Etau->setText(glowne->Etau->text());
-  Ebeta->setText(glowne->Ebeta->text());
-  Eepsilon->setText(glowne->Eepsilon->text());
+  for (const PoleMetod& p : pola)
+    if (QLineEdit* e = glowne->PoleParametru(p.pole.toUtf8().constData())) p.e->setText(e->text());
   // The rows belong to the problem they ran on.
   const QString funkcja = glowne->Ef->text();
   if (!wiersze.empty() && (static_cast<int>(wiersze.front().punkt.size()) != glowne->ilzm ||
@@ -214,62 +279,37 @@ void OknoPorownania::NowyProblem() {
 }
 
 void OknoPorownania::PokazPola() {
-  const bool hj = CBmetoda->currentIndex() == HookeJeeves;
-  for (QWidget* w : {static_cast<QWidget*>(Ebeta), static_cast<QWidget*>(Eepsilon),
-                     static_cast<QWidget*>(findChild<QLabel*>(QStringLiteral("PLbeta"))),
-                     static_cast<QWidget*>(findChild<QLabel*>(QStringLiteral("PLepsilon")))})
-    w->setVisible(hj);
+  const OpisMetody& m = TabelaMetod().at(static_cast<std::size_t>(CBmetoda->currentIndex()));
+  for (const PoleMetod& p : pola) {
+    bool uzywa = false;
+    for (const ParametrMetody& q : m.parametry)
+      uzywa = uzywa || p.pole == QString::fromUtf8(q.pole);
+    p.etykieta->setVisible(uzywa);
+    p.e->setVisible(uzywa);
+  }
 }
 
-bool OknoPorownania::CzytajParametry(Metoda m, double& tau, double& beta, double& epsilon) {
-  // The same checks and messages as the methods' own.
-  if (m == GaussSeidel) {
-    if (Etau->text().isEmpty()) {
-      PokazBlad(QStringLiteral("Proszę wypełnić tau!"), this);
-      Etau->setFocus();
-      return false;
-    }
-    try {
-      tau = QLiczbaZTekstu(Etau->text());
-    } catch (const BladKonwersjiLiczby&) {
-      PokazBlad(QStringLiteral("Proszę wpisać poprawną liczbę zmiennoprzecinkową (tau)!"), this);
-      Etau->setFocus();
-      return false;
-    }
-    beta = epsilon = std::numeric_limits<double>::quiet_NaN();
-    return true;
-  }
-  if (Etau->text().isEmpty() || Ebeta->text().isEmpty() || Eepsilon->text().isEmpty()) {
-    PokazBlad(QStringLiteral("Proszę wypełnić wszystkie pola (tau, beta, epsilon)!"), this);
-    Etau->setFocus();
-    return false;
-  }
-  try {
-    tau = QLiczbaZTekstu(Etau->text());
-    beta = QLiczbaZTekstu(Ebeta->text());
-    epsilon = QLiczbaZTekstu(Eepsilon->text());
-  } catch (const BladKonwersjiLiczby&) {
-    PokazBlad(
-        QStringLiteral("Proszę wpisać poprawną liczbę zmiennoprzecinkową (tau, beta, epsilon)!"),
-        this);
-    Etau->setFocus();
-    return false;
-  }
-  if (beta >= 1 || !(beta > 0)) {
-    PokazBlad(QStringLiteral("Beta musi być z przedziału (0;1)."), this);
-    Ebeta->setFocus();
-    return false;
-  }
-  return true;
+bool OknoPorownania::CzytajParametry(int m, std::vector<double>& wartosci) {
+  // The same checks and messages as the methods' own: the row's.
+  const OpisMetody& opis = TabelaMetod().at(static_cast<std::size_t>(m));
+  std::vector<std::string> teksty;
+  for (const ParametrMetody& p : opis.parametry)
+    teksty.push_back(Pole(p.pole)->text().toStdString());
+  const BladParametrow blad =
+      ::CzytajParametry(opis, teksty, glowne->ilzm, LiczbaZTekstu, wartosci);
+  if (!blad) return true;
+  PokazBlad(QString::fromUtf8(blad.komunikat), this);
+  if (blad.pole >= 0) Pole(opis.parametry[static_cast<std::size_t>(blad.pole)].pole)->setFocus();
+  return false;
 }
 
 void OknoPorownania::BuruchomClick() {
   if (wTrakcie || glowne->ilzm < 1) return;
-  const auto m = static_cast<Metoda>(CBmetoda->currentIndex());
-  double tau = 0, beta = 0, epsilon = 0;
-  if (!CzytajParametry(m, tau, beta, epsilon)) return;
+  const int m = CBmetoda->currentIndex();
+  std::vector<double> parametry;
+  if (!CzytajParametry(m, parametry)) return;
   try {
-    Uruchom(m, tau, beta, epsilon);
+    Uruchom(m, parametry);
   } catch (const std::bad_alloc&) {
     glowne->PokazBrakPamieci();
   }
@@ -277,7 +317,14 @@ void OknoPorownania::BuruchomClick() {
   if (glowne->CzekaNaZamkniecie()) glowne->close();
 }
 
-bool OknoPorownania::Uruchom(Metoda m, double tau, double beta, double epsilon) {
+bool OknoPorownania::Uruchom(int m, const std::vector<double>& parametry) {
+  const OpisMetody& opis = TabelaMetod().at(static_cast<std::size_t>(m));
+  metodaPrzebiegu = m;
+  auto wartosc = [&](const char* nazwa) {
+    std::size_t i = 0;
+    return Parametr(opis, nazwa, &i) != nullptr ? parametry[i]
+                                                : std::numeric_limits<double>::quiet_NaN();
+  };
   const int n = glowne->ilzm;
   // The problem as the main window holds it now: the start point from its
   // fields, read as the compute reads them, the function from its field.
@@ -334,11 +381,13 @@ bool OknoPorownania::Uruchom(Metoda m, double tau, double beta, double epsilon) 
   }
 
   Wiersz w{m,
-           tau,
-           beta,
-           epsilon,
+           wartosc("tau"),
+           wartosc("beta"),
+           wartosc("epsilon"),
            funkcja,
            {},
+           {},
+           parametry,
            {},
            0.0,
            std::numeric_limits<double>::quiet_NaN(),
@@ -346,8 +395,7 @@ bool OknoPorownania::Uruchom(Metoda m, double tau, double beta, double epsilon) 
            std::make_unique<ZapisPrzebiegu>(kWierszyKrzywej)};
   StanPrzebiegu stan;
   stan.limit = glowne->limitObliczen;
-  double krok = tau;
-  stan.krok = m == HookeJeeves ? &krok : nullptr;
+  double krok = 0.0;
   const ZrodloPrzebiegu z{&parser, wartosci.data(), n, w.przebieg.get()};
 
   // The run, as the main window's methods run it.
@@ -372,17 +420,19 @@ bool OknoPorownania::Uruchom(Metoda m, double tau, double beta, double epsilon) 
   szukanie::Koniec koniec;
   {
     Zamkniecie zamkniecie{*this};
-    szukanie::Punkt wynik;
-    if (m == HookeJeeves) {
-      koniec = przebieg::HookeJeeves(stan, *this, z, &przyrostowe, start.data(), krok, beta,
-                                     epsilon, wynik);
-      w.koszt = KosztHookeJeeves(stan, koniec, krok, epsilon);
-      w.punkt = koniec == szukanie::Koniec::ZmienPunktStartowy ? start : wynik;
-    } else {
-      koniec = przebieg::GaussSeidel(stan, *this, z, tau);
-      w.koszt = KosztGaussSeidel(stan, koniec, tau);
+    WynikMetody wynik =
+        UruchomMetode(opis, stan, *this, z, &przyrostowe, start.data(), parametry, krok);
+    koniec = wynik.koniec;
+    w.koszt = wynik.koszt;
+    w.powod = std::move(wynik.powod);
+    // Without a point of its own, the start (after "Zmień punkt startowy")
+    // or where the value table stands.
+    if (koniec == szukanie::Koniec::ZmienPunktStartowy)
+      w.punkt = start;
+    else if (wynik.punkt.size() == static_cast<std::size_t>(n))
+      w.punkt = std::move(wynik.punkt);
+    else
       w.punkt = wartosci;
-    }
   }
   // The value at the point shown, as the result report evaluates it.
   std::copy(w.punkt.begin(), w.punkt.end(), wartosci.begin());
@@ -410,7 +460,8 @@ void OknoPorownania::Postep(const StanPrzebiegu& s) {
     oknoPostepu = std::make_unique<OknoPostepu>(this);
     oknoPostepu->naPrzerwanie = [this] { przerwano = true; };
     oknoPostepu->addAction(glowne->Koniec1);
-    oknoPostepu->pokazKrok(s.krok != nullptr);
+    const char* nazwa = TabelaMetod().at(static_cast<std::size_t>(metodaPrzebiegu)).nazwaKroku;
+    oknoPostepu->pokazKrok(s.krok != nullptr, QString::fromUtf8(nazwa != nullptr ? nazwa : ""));
     oknoPostepu->odswiez(s.obliczenia, s.najlepsza, s.krok ? *s.krok : 0.0);
     oknoPostepu->show();
     ostatnieOdswiezenie = teraz;
@@ -435,21 +486,47 @@ void OknoPorownania::Przerwij() {
 void OknoPorownania::DodajWierszTabeli(const Wiersz& w) {
   const int r = tabela->rowCount();
   tabela->insertRow(r);
-  const bool hj = w.metoda == HookeJeeves;
-  auto komorka = [&](int k, const QString& t) { tabela->setItem(r, k, new QTableWidgetItem(t)); };
-  komorka(Knr, QString::number(r + 1));
-  komorka(Kmetoda, NazwaMetody(w.metoda));
-  komorka(Ktau, QTekstZLiczby(w.tau));
-  komorka(Kbeta, hj ? QTekstZLiczby(w.beta) : QString());
-  komorka(Kepsilon, hj ? QTekstZLiczby(w.epsilon) : QString());
-  komorka(Kobliczenia, QString::number(w.koszt.obliczenia));
-  komorka(Kiteracje, QString::number(w.koszt.iteracje));
-  komorka(KtauKoncowe, QTekstZLiczby(w.koszt.tau));
-  komorka(Kf, QTekstZLiczby(w.f));
-  komorka(Kpunkt, Punkt(w.punkt));
-  komorka(Kodleglosc, std::isnan(w.odleglosc) ? QString() : QTekstZLiczby(w.odleglosc));
-  komorka(Kczas, QString::number(w.czasMs, 'f', 1));
-  komorka(Kkoniec, QString::fromUtf8(TekstPowodu(w.koszt.powod)));
+  const OpisMetody& opis = TabelaMetod().at(static_cast<std::size_t>(w.metoda));
+  for (int k = 0; k < static_cast<int>(kolumny.size()); ++k) {
+    const Kolumna& kol = kolumny[static_cast<std::size_t>(k)];
+    QString t;
+    switch (kol.rodzaj) {
+      case Knr:
+        t = QString::number(r + 1);
+        break;
+      case Kmetoda:
+        t = NazwaMetody(w.metoda);
+        break;
+      case Kobliczenia:
+        t = QString::number(w.koszt.obliczenia);
+        break;
+      case Kiteracje:
+        t = QString::number(w.koszt.iteracje);
+        break;
+      case KtauKoncowe:
+        if (opis.nazwaKroku != nullptr) t = QTekstZLiczby(w.koszt.tau);
+        break;
+      case Kf:
+        t = QTekstZLiczby(w.f);
+        break;
+      case Kpunkt:
+        t = Punkt(w.punkt);
+        break;
+      case Kodleglosc:
+        if (!std::isnan(w.odleglosc)) t = QTekstZLiczby(w.odleglosc);
+        break;
+      case Kczas:
+        t = QString::number(w.czasMs, 'f', 1);
+        break;
+      case Kkoniec:
+        t = QString::fromUtf8(w.powod.empty() ? TekstPowodu(w.koszt.powod) : w.powod.c_str());
+        break;
+      default:
+        t = TekstParametru(w, kol.nazwa);
+        break;
+    }
+    tabela->setItem(r, k, new QTableWidgetItem(t));
+  }
   tabela->resizeColumnsToContents();
 }
 
@@ -462,8 +539,7 @@ void OknoPorownania::BusunClick() {
     wiersze.erase(wiersze.begin() + r);
     tabela->removeRow(r);
   }
-  for (int r = 0; r < tabela->rowCount(); ++r)
-    tabela->item(r, Knr)->setText(QString::number(r + 1));
+  for (int r = 0; r < tabela->rowCount(); ++r) tabela->item(r, 0)->setText(QString::number(r + 1));
   Rysuj();
 }
 
@@ -515,12 +591,12 @@ void OknoPorownania::Rysuj() {
     g->setPen(QPen(Kolor(k), 2));
     g->setLineStyle(QCPGraph::lsStepLeft);
     g->setData(x, y, true);
-    QString opis = QStringLiteral("%1: %2, τ = %3")
-                       .arg(k + 1)
-                       .arg(NazwaMetody(w.metoda), QTekstZLiczby(w.tau));
-    if (w.metoda == HookeJeeves)
-      opis +=
-          QStringLiteral(", β = %1, ε = %2").arg(QTekstZLiczby(w.beta), QTekstZLiczby(w.epsilon));
+    QString opis = QStringLiteral("%1: %2").arg(k + 1).arg(NazwaMetody(w.metoda));
+    for (const ParametrMetody& p : TabelaMetod().at(static_cast<std::size_t>(w.metoda)).parametry) {
+      const QString t = TekstParametru(w, p.nazwa);
+      if (!t.isEmpty())
+        opis += QStringLiteral(", ") + QString::fromUtf8(p.kolumna) + QStringLiteral(" = ") + t;
+    }
     g->setName(opis);
   }
   wykres->legend->setVisible(!wiersze.empty());
@@ -536,22 +612,48 @@ void OknoPorownania::Rysuj() {
 std::string OknoPorownania::TekstCsv() const {
   std::size_t n = 0;
   for (const Wiersz& w : wiersze) n = std::max(n, w.punkt.size());
-  std::string t = "nr,metoda,tau,beta,epsilon,obliczenia,iteracje,tau_koncowe,f";
+  // The exact text of a row's parameter, empty when its method has none.
+  auto parametr = [](const Wiersz& w, const char* nazwa) {
+    std::size_t i = 0;
+    const ParametrMetody* p =
+        Parametr(TabelaMetod().at(static_cast<std::size_t>(w.metoda)), nazwa, &i);
+    if (p == nullptr || i >= w.parametry.size() ||
+        (p->komunikatPusty == nullptr && std::isnan(w.parametry[i])))
+      return std::string();
+    return Dokladnie(w.parametry[i]);
+  };
+  std::string t = "nr,metoda";
+  for (const Kolumna& k : kolumny)
+    if (k.rodzaj == kParametr && std::find(parametryCsvNaKoncu.begin(), parametryCsvNaKoncu.end(),
+                                           k.nazwa) == parametryCsvNaKoncu.end())
+      t.append(",").append(k.nazwa);
+  t += ",obliczenia,iteracje,tau_koncowe,f";
   for (std::size_t i = 1; i <= n; ++i) t += std::string(",x").append(std::to_string(i));
-  t += ",odleglosc,czas_ms,koniec\n";
+  t += ",odleglosc,czas_ms,koniec";
+  for (const char* p : parametryCsvNaKoncu) t.append(",").append(p);
+  t += "\n";
   for (std::size_t r = 0; r < wiersze.size(); ++r) {
     const Wiersz& w = wiersze[r];
-    const bool hj = w.metoda == HookeJeeves;
-    t += std::to_string(r + 1) + "," + (hj ? "Hooke-Jeeves" : "Gauss-Seidel") + ",";
-    t += Dokladnie(w.tau) + "," + (hj ? Dokladnie(w.beta) : "") + "," +
-         (hj ? Dokladnie(w.epsilon) : "") + ",";
+    const OpisMetody& opis = TabelaMetod().at(static_cast<std::size_t>(w.metoda));
+    t += std::to_string(r + 1) + "," + opis.nazwa;
+    for (const Kolumna& k : kolumny)
+      if (k.rodzaj == kParametr && std::find(parametryCsvNaKoncu.begin(), parametryCsvNaKoncu.end(),
+                                             k.nazwa) == parametryCsvNaKoncu.end())
+        t.append(",").append(parametr(w, k.nazwa));
+    t += ",";
     t += std::to_string(w.koszt.obliczenia) + "," + std::to_string(w.koszt.iteracje) + ",";
-    t += Dokladnie(w.koszt.tau) + "," + Dokladnie(w.f);
+    t += (opis.nazwaKroku != nullptr ? Dokladnie(w.koszt.tau) : std::string()) + "," +
+         Dokladnie(w.f);
     for (double x : w.punkt) t.append(",").append(Dokladnie(x));
     t.append(",").append(std::isnan(w.odleglosc) ? std::string() : Dokladnie(w.odleglosc));
     t.append(",").append(QString::number(w.czasMs, 'f', 3).toStdString());
-    // The reason quoted: it may hold commas.
-    t += ",\"" + std::string(TekstPowodu(w.koszt.powod)) + "\"\n";
+    // The reason quoted: it may hold commas (and a quote is doubled).
+    std::string powod = w.powod.empty() ? std::string(TekstPowodu(w.koszt.powod)) : w.powod;
+    for (std::size_t i = powod.find('"'); i != std::string::npos; i = powod.find('"', i + 2))
+      powod.insert(i, 1, '"');
+    t += ",\"" + powod + "\"";
+    for (const char* p : parametryCsvNaKoncu) t.append(",").append(parametr(w, p));
+    t += "\n";
   }
   return t;
 }

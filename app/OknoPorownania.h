@@ -42,18 +42,20 @@ class OknoPorownania : public QWidget, public WlascicielPrzebiegu {
   // earlier problem go.
   void NowyProblem();
 
-  // The methods it runs, in the order of the method list.
-  enum Metoda { HookeJeeves = 0, GaussSeidel = 1 };
+  // The methods it runs are the rows of the method table
+  // (methods/TabelaMetod.h), in its order, as is the method list.
 
   // One run.
   struct Wiersz {
-    Metoda metoda;
-    double tau, beta, epsilon;  // as read (beta, epsilon unused by Gauss-Seidel)
+    int metoda;                 // its row in the method table
+    double tau, beta, epsilon;  // as read; NaN for a method without such a parameter
     QString funkcja;            // the function it ran on
     KosztSzukania koszt;
-    std::vector<double> punkt;  // the point shown (the start, when there is none)
-    double f;                   // the function's value there
-    double odleglosc;           // to the nearest known minimum; NaN when not known
+    std::string powod;              // the end in words, when the method says it so
+    std::vector<double> parametry;  // as read, in the order of the method's parameters
+    std::vector<double> punkt;      // the point shown (the start, when there is none)
+    double f;                       // the function's value there
+    double odleglosc;               // to the nearest known minimum; NaN when not known
     double czasMs;
     std::unique_ptr<ZapisPrzebiegu> przebieg;  // its course, for the chart
   };
@@ -65,9 +67,13 @@ class OknoPorownania : public QWidget, public WlascicielPrzebiegu {
 
   QLabel* Lproblem = nullptr;
   QComboBox* CBmetoda = nullptr;
+  // The parameter fields, one per field of the methods' rows, named "P" and
+  // the main window's field (PEtau …); those of the main window's own three:
   QLineEdit* Etau = nullptr;
   QLineEdit* Ebeta = nullptr;
   QLineEdit* Eepsilon = nullptr;
+  // The field of the main window's field `pole`, and its label.
+  QLineEdit* Pole(const char* pole) const;
   QPushButton* Buruchom = nullptr;
   QPushButton* Busun = nullptr;
   QPushButton* BzapiszCSV = nullptr;
@@ -82,8 +88,8 @@ class OknoPorownania : public QWidget, public WlascicielPrzebiegu {
   // digits, a header line, "\n" line ends.
   std::string TekstCsv() const;
 
-  // The method's name as the table shows it.
-  static QString NazwaMetody(Metoda m);
+  // The method's name as the table shows it (the row's nazwaKrotka).
+  static QString NazwaMetody(int m);
   // The colour of row k's curve (on the chart here and on the map).
   static QColor Kolor(std::size_t k);
 
@@ -95,8 +101,24 @@ class OknoPorownania : public QWidget, public WlascicielPrzebiegu {
   void PokazPola();
   void DodajWierszTabeli(const Wiersz& w);
   void Rysuj();
-  bool CzytajParametry(Metoda m, double& tau, double& beta, double& epsilon);
-  bool Uruchom(Metoda m, double tau, double beta, double epsilon);
+  bool CzytajParametry(int m, std::vector<double>& wartosci);
+  bool Uruchom(int m, const std::vector<double>& parametry);
+  // The text of parameter `nazwa` of a row ("" when its method has none).
+  static QString TekstParametru(const Wiersz& w, const char* nazwa);
+
+  // The fields, labels and table columns formed from the method table.
+  struct PoleMetod {
+    QString pole;  // the main window's field
+    QLabel* etykieta;
+    QLineEdit* e;
+  };
+  std::vector<PoleMetod> pola;
+  struct Kolumna {
+    int rodzaj;         // one of the fixed columns, or kParametr
+    const char* nazwa;  // the parameter's name (kParametr)
+  };
+  std::vector<Kolumna> kolumny;
+  std::vector<const char*> parametryCsvNaKoncu;  // the parameters of the fields made from the table
 
   TForm1* glowne;
   std::vector<Wiersz> wiersze;
@@ -110,6 +132,7 @@ class OknoPorownania : public QWidget, public WlascicielPrzebiegu {
 
   using Zegar = std::chrono::steady_clock;
   bool wTrakcie = false;
+  int metodaPrzebiegu = 0;  // the method of the run going on
   bool przerwano = false;
   int bledy = 0;
   Zegar::time_point ostatnieZdarzenia;

@@ -41,10 +41,14 @@ OknoPostepu::OknoPostepu(QWidget* wlasciciel) : QDialog(wlasciciel) {
 
 OknoPostepu::~OknoPostepu() { qApp->removeEventFilter(this); }
 
-void OknoPostepu::pokazKrok(bool tak) {
+void OknoPostepu::pokazKrok(bool tak, const QString& nazwa) {
   Lkrok->setVisible(tak);
   if (auto* pola = findChild<QFormLayout*>()) {
-    if (QWidget* opis = pola->labelForField(Lkrok)) opis->setVisible(tak);
+    if (QWidget* opis = pola->labelForField(Lkrok)) {
+      opis->setVisible(tak);
+      if (auto* etykieta = qobject_cast<QLabel*>(opis))
+        etykieta->setText(QStringLiteral("Bieżący krok ") + nazwa + QStringLiteral(":"));
+    }
   }
 }
 

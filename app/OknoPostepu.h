@@ -14,6 +14,7 @@
 // opens, with "Przerwij" as its focus widget.
 
 #include <QDialog>
+#include <QString>
 #include <cstdint>
 #include <functional>
 
@@ -26,7 +27,8 @@ class OknoPostepu : public QDialog {
   explicit OknoPostepu(QWidget* wlasciciel);
   ~OknoPostepu() override;
 
-  void pokazKrok(bool tak);
+  // Shows the step, or not; `nazwa` is the method's name of it (τ).
+  void pokazKrok(bool tak, const QString& nazwa = QStringLiteral("τ"));
   void odswiez(std::uint64_t obliczenia, double najlepsza, double krok);
 
   QLabel* Lobliczenia = nullptr;

@@ -23,8 +23,6 @@
 
 namespace {
 
-constexpr int kKolumnyStale = 4;  // no., evaluations, f, τ
-
 int Obetnij(std::size_t v) {
   return static_cast<int>(std::min<std::size_t>(v, std::numeric_limits<int>::max()));
 }
@@ -40,7 +38,7 @@ ModelPrzebiegu::ModelPrzebiegu(const ZapisPrzebiegu& z, QObject* wlasciciel)
 void ModelPrzebiegu::Odswiez() {
   beginResetModel();
   wiersze = Obetnij(zapis.Wiersze());
-  kolumny = zapis.Pusty() ? 0 : kKolumnyStale + zapis.Zmienne();
+  kolumny = zapis.Pusty() ? 0 : Stale() + zapis.Zmienne();
   endResetModel();
 }
 
@@ -58,7 +56,7 @@ QVariant ModelPrzebiegu::data(const QModelIndex& indeks, int rola) const {
   // nothing until Odswiez.
   const std::size_t w = static_cast<std::size_t>(indeks.row());
   const int k = indeks.column();
-  if (!indeks.isValid() || w >= zapis.Wiersze() || k >= kKolumnyStale + zapis.Zmienne())
+  if (!indeks.isValid() || w >= zapis.Wiersze() || k >= Stale() + zapis.Zmienne())
     return QVariant();
   if (rola == Qt::TextAlignmentRole) return int(Qt::AlignRight | Qt::AlignVCenter);
   if (rola != Qt::DisplayRole) return QVariant();
@@ -70,9 +68,10 @@ QVariant ModelPrzebiegu::data(const QModelIndex& indeks, int rola) const {
     case 2:
       return QTekstZLiczby(zapis.F(w));
     case 3:
-      return zapis.ZKrokiem() ? QTekstZLiczby(zapis.Tau(w)) : QString();
+      if (!krok.isEmpty()) return zapis.ZKrokiem() ? QTekstZLiczby(zapis.Tau(w)) : QString();
+      [[fallthrough]];
     default:
-      return QTekstZLiczby(zapis.X(w)[k - kKolumnyStale]);
+      return QTekstZLiczby(zapis.X(w)[k - Stale()]);
   }
 }
 
@@ -86,10 +85,19 @@ QVariant ModelPrzebiegu::headerData(int sekcja, Qt::Orientation kierunek, int ro
     case 2:
       return QStringLiteral("f");
     case 3:
-      return QStringLiteral("τ");
+      if (!krok.isEmpty()) return krok;
+      [[fallthrough]];
     default:
-      return QStringLiteral("x%1").arg(sekcja - kKolumnyStale + 1);
+      return QStringLiteral("x%1").arg(sekcja - Stale() + 1);
   }
+}
+
+void ModelPrzebiegu::UstawKrok(const QString& naglowek) {
+  if (naglowek == krok) return;
+  beginResetModel();
+  krok = naglowek;
+  kolumny = zapis.Pusty() ? 0 : Stale() + zapis.Zmienne();
+  endResetModel();
 }
 
 // ---------------------------------------------------------------------------
@@ -170,6 +178,8 @@ OknoPrzebiegu::OknoPrzebiegu(const ZapisPrzebiegu& z, QWidget* wlasciciel)
 
   Odswiez(QString());
 }
+
+void OknoPrzebiegu::UstawKrok(const QString& naglowek) { model->UstawKrok(naglowek); }
 
 void OknoPrzebiegu::Odswiez(const QString& opis) {
   model->Odswiez();

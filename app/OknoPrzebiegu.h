@@ -33,9 +33,14 @@ class ModelPrzebiegu : public QAbstractTableModel {
                       int rola = Qt::DisplayRole) const override;
   // After the course has changed.
   void Odswiez();
+  // The header of the step column; empty: no such column (a method
+  // without a step).
+  void UstawKrok(const QString& naglowek);
 
  private:
+  int Stale() const { return krok.isEmpty() ? 3 : 4; }
   const ZapisPrzebiegu& zapis;
+  QString krok = QStringLiteral("τ");
   int wiersze = 0;
   int kolumny = 0;
 };
@@ -47,6 +52,9 @@ class OknoPrzebiegu : public QWidget {
 
   // Shows the course anew; `opis` says what was searched (method, function).
   void Odswiez(const QString& opis);
+  // The header of the course table's step column (the method's name of its
+  // step, "τ" at first); empty: the method has none, nor the column.
+  void UstawKrok(const QString& naglowek);
   void BzapiszCSVClick();
 
   QLabel* Lopis = nullptr;

@@ -25,6 +25,7 @@
 
 #include "app/FunkcjeTestowe.h"
 #include "app/Komunikat.h"
+#include "app/MetodaZTabeli.h"
 #include "app/OknoLimitu.h"
 #include "app/OknoMapy.h"
 #include "app/OknoPomocy.h"
@@ -35,6 +36,7 @@
 #include "app/Uklad.h"
 #include "methods/GaussSeidel.h"
 #include "methods/HookJeeves.h"
+#include "methods/TabelaMetod.h"
 #include "plot/TForm2.h"
 
 TForm1* Form1 = nullptr;
@@ -224,6 +226,32 @@ void TForm1::ZbudujFormularz() {
   Lepsilon = etykieta("Lepsilon", 440, 152, QStringLiteral("ε:"), 13);
   Lepsilon->setToolTip(QStringLiteral("epsilon"));
   Eepsilon = pole("Eepsilon", 464, 152, 97, 21, QStringLiteral("0.00000000001"));
+  polaParametrow.insert(QStringLiteral("Etau"), {Ltau, Etau});
+  polaParametrow.insert(QStringLiteral("Ebeta"), {Lbeta, Ebeta});
+  polaParametrow.insert(QStringLiteral("Eepsilon"), {Lepsilon, Eepsilon});
+  // The fields of the other parameters, made from the first row of the
+  // method table that names each; UlozPolaMetody puts them in place.
+  QList<QWidget*> polaZTabeli;
+  for (const OpisMetody& m : TabelaMetod())
+    for (const ParametrMetody& p : m.parametry) {
+      const QString nazwa = QString::fromUtf8(p.pole);
+      if (polaParametrow.contains(nazwa)) continue;
+      const QString nazwaEtykiety =
+          (nazwa.startsWith(QLatin1Char('E')) ? QStringLiteral("L") + nazwa.mid(1)
+                                              : nazwa + QStringLiteral("L"));
+      Etykieta* l = etykieta(nazwaEtykiety.toLatin1().constData(), 184, 152,
+                             QString::fromUtf8(p.etykieta), kWysokoscCzcionki);
+      l->setToolTip(QString::fromUtf8(p.podpowiedz));
+      // As narrow as a start-point field, so that four of them fit beside
+      // the command at the window's width.
+      QLineEdit* e = pole(p.pole, 208, 152, 70, 21, QString::fromUtf8(p.domyslna));
+      e->setToolTip(QString::fromUtf8(p.podpowiedz));
+      l->hide();
+      e->hide();
+      PodlaczKlawisze(e, &TForm1::EdynxNaKlawiszNacis, &TForm1::EdynxNaKlawiszDol);
+      polaParametrow.insert(nazwa, {l, e});
+      polaZTabeli << e;
+    }
   Lwartf = etykieta("Lwartf", 48, 192, QString(), 23);
   Lwartf->setAutoFillBackground(true);
   QPalette niebo = Lwartf->palette();
@@ -252,9 +280,10 @@ void TForm1::ZbudujFormularz() {
 
   // Keyboard focus order of the form; start-point fields follow in the order
   // they are created.
-  QWidget* kolejnosc[] = {Eilzm, Bokilzm, Ef,       Blicz,     Bodnowa,
-                          Etau,  Ebeta,   Eepsilon, Bprzyklad, Brysujwykres};
-  for (std::size_t i = 0; i + 1 < std::size(kolejnosc); ++i)
+  // The fields made from the method table come after the own ones.
+  QList<QWidget*> kolejnosc = {Eilzm, Bokilzm, Ef, Blicz, Bodnowa, Etau, Ebeta, Eepsilon};
+  kolejnosc << polaZTabeli << Bprzyklad << Brysujwykres;
+  for (qsizetype i = 0; i + 1 < kolejnosc.size(); ++i)
     QWidget::setTabOrder(kolejnosc[i], kolejnosc[i + 1]);
 
   connect(Bokilzm, &QPushButton::clicked, this, [this] { BokilzmClick(); });
@@ -288,11 +317,28 @@ void TForm1::ZbudujMenu() {
 
   Metoda1 = menuBar()->addMenu(QStringLiteral("&Metoda"));
   Metoda1->setObjectName(QStringLiteral("Metoda1"));
-  HookaJeevsa1 =
-      pozycja(Metoda1, "HookaJeevsa1", QStringLiteral("Hooka-Jeevesa"), &TForm1::HookaJeevsa1Click);
-  HookaJeevsa1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
-  GaussaSeidla1 = pozycja(Metoda1, "GaussaSeidla1", QStringLiteral("Gaussa-Seidla"),
-                          &TForm1::GaussaSeidla1Click);
+  // One item per row of the method table; rows that name a submenu go into
+  // it, one submenu for consecutive rows of the same name.
+  QMenu* podmenu = nullptr;
+  const std::vector<OpisMetody>& metody = TabelaMetod();
+  for (int i = 0; i < static_cast<int>(metody.size()); ++i) {
+    const OpisMetody& m = metody[static_cast<std::size_t>(i)];
+    if (m.podmenu == nullptr ||
+        (podmenu != nullptr && podmenu->title() != QString::fromUtf8(m.podmenu)))
+      podmenu = nullptr;
+    if (m.separatorPrzed && (m.podmenu == nullptr || podmenu == nullptr)) Metoda1->addSeparator();
+    if (m.podmenu != nullptr && podmenu == nullptr)
+      podmenu = Metoda1->addMenu(QString::fromUtf8(m.podmenu));
+    QAction* a =
+        (podmenu != nullptr ? podmenu : Metoda1)->addAction(QString::fromUtf8(m.pozycjaMenu));
+    a->setObjectName(QLatin1String(m.obiekt));
+    if (m.skrot != nullptr && *m.skrot != 0)
+      a->setShortcut(QKeySequence(QString::fromUtf8(m.skrot), QKeySequence::PortableText));
+    connect(a, &QAction::triggered, this, [this, i] { WybierzMetode(i); });
+    Metody1 << a;
+  }
+  HookaJeevsa1 = Metody1.value(IndeksMetody("HookaJeevsa1"));
+  GaussaSeidla1 = Metody1.value(IndeksMetody("GaussaSeidla1"));
   Metoda1->addSeparator();
   Porownaniemetod1 = pozycja(Metoda1, "Porownaniemetod1", QStringLiteral("Porównanie metod…"),
                              &TForm1::Porownaniemetod1Click);
@@ -707,27 +753,55 @@ QString TForm1::RaportBleduWykonania() const {
 // ---------------------------------------------------------------------------
 // Method selection
 
-void TForm1::HookaJeevsa1Click() {
-  WybierzMetode([]() -> MetodaMinim* { return new HookJeeves(); });
-}
+void TForm1::HookaJeevsa1Click() { WybierzMetode(IndeksMetody("HookaJeevsa1")); }
 
-void TForm1::GaussaSeidla1Click() {
-  WybierzMetode([]() -> MetodaMinim* { return new GaussSeidel(); });
-}
+void TForm1::GaussaSeidla1Click() { WybierzMetode(IndeksMetody("GaussaSeidla1")); }
 
-void TForm1::WybierzMetode(MetodaMinim* (*utworz)()) {
+void TForm1::WybierzMetode(int nr) {
+  const OpisMetody& opis = TabelaMetod().at(static_cast<std::size_t>(nr));
   BodnowaClick();
   // The new object is made before the old one goes, so that a window short
   // of memory keeps a working method (the old one) instead of none.
   MetodaMinim* nowa = nullptr;
   try {
-    nowa = utworz();
+    nowa = opis.utworz != nullptr ? opis.utworz(opis) : new MetodaZTabeli(opis);
   } catch (const std::bad_alloc&) {
     PokazBrakPamieci();
     return;
   }
   delete metoda;
   metoda = nowa;
+}
+
+QLineEdit* TForm1::PoleParametru(const char* pole) const {
+  return polaParametrow.value(QString::fromUtf8(pole)).second;
+}
+
+Etykieta* TForm1::EtykietaParametru(const char* pole) const {
+  return polaParametrow.value(QString::fromUtf8(pole)).first;
+}
+
+bool TForm1::PoleWlasne(const char* pole) {
+  const QString p = QString::fromUtf8(pole);
+  return p == QStringLiteral("Etau") || p == QStringLiteral("Ebeta") ||
+         p == QStringLiteral("Eepsilon");
+}
+
+void TForm1::UlozPolaMetody(const OpisMetody& opis) {
+  // After the last own field of the row (their places are fixed), each
+  // label with its field, with the gaps of the own fields.
+  int x = X(184);
+  for (const ParametrMetody& p : opis.parametry)
+    if (PoleWlasne(p.pole)) x = std::max(x, PoleParametru(p.pole)->geometry().right() + 1 + X(15));
+  for (const ParametrMetody& p : opis.parametry) {
+    if (PoleWlasne(p.pole)) continue;
+    Etykieta* l = EtykietaParametru(p.pole);
+    QLineEdit* e = PoleParametru(p.pole);
+    l->move(x, e->y() + (e->height() - l->height()) / 2);
+    e->move(x + l->width() + X(4), e->y());
+    x = e->geometry().right() + 1 + X(15);
+  }
+  DopasujFormularz();
 }
 
 // ---------------------------------------------------------------------------
@@ -848,6 +922,9 @@ void TForm1::PrzebiegZmieniony() {
       // What that search cost, as below its result.
       if (!Lkoszt->text().isEmpty()) opis += QStringLiteral("\n") + Lkoszt->text();
     }
+    // The step column is the method's, when it has a step.
+    const char* krok = metoda != nullptr ? metoda->Opis().nazwaKroku : nullptr;
+    oknoPrzebiegu->UstawKrok(krok != nullptr ? QString::fromUtf8(krok) : QString());
     oknoPrzebiegu->Odswiez(opis);
   } catch (const std::bad_alloc&) {
     PokazBrakPamieci();
@@ -901,11 +978,18 @@ int TForm1::FunkcjaTestowaProblemu() const {
 }
 
 QString TForm1::TekstKosztu(const KosztSzukania& koszt, double odleglosc) {
-  QString tekst = QStringLiteral("obliczenia: %1, iteracje: %2, końcowe τ: %3, koniec: %4")
-                      .arg(koszt.obliczenia)
-                      .arg(koszt.iteracje)
-                      .arg(QTekstZLiczby(koszt.tau))
-                      .arg(QString::fromUtf8(TekstPowodu(koszt.powod)));
+  return TekstKosztu(koszt, odleglosc, "τ", std::string());
+}
+
+QString TForm1::TekstKosztu(const KosztSzukania& koszt, double odleglosc, const char* nazwaKroku,
+                            const std::string& powod) {
+  QString tekst =
+      QStringLiteral("obliczenia: %1, iteracje: %2, ").arg(koszt.obliczenia).arg(koszt.iteracje);
+  if (nazwaKroku != nullptr)
+    tekst += QStringLiteral("końcowe %1: %2, ")
+                 .arg(QString::fromUtf8(nazwaKroku), QTekstZLiczby(koszt.tau));
+  tekst += QStringLiteral("koniec: ") +
+           QString::fromUtf8(powod.empty() ? TekstPowodu(koszt.powod) : powod.c_str());
   if (!std::isnan(odleglosc))
     tekst +=
         QStringLiteral("\nodległość od najbliższego znanego minimum: ") + QTekstZLiczby(odleglosc);
@@ -920,7 +1004,7 @@ void TForm1::PokazKoszt() {
   if (nr >= 0 && koszt.powod != PowodKonca::ZmienPunktStartowy)
     odleglosc =
         OdlegloscOdMinimum(FunkcjeTestowe()[static_cast<std::size_t>(nr)], wartosciZmiennych);
-  Lkoszt->setText(TekstKosztu(koszt, odleglosc));
+  Lkoszt->setText(TekstKosztu(koszt, odleglosc, metoda->Opis().nazwaKroku, metoda->powod));
   Lkoszt->adjustSize();
   Lwynik->adjustSize();
   PolozKoszt();

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <string>
 
 #include "app/Etykieta.h"
 #include "evaluator/ObliczanieWyrazenia.h"
@@ -30,6 +31,7 @@ class OknoMapy;
 class OknoLimitu;
 class OknoPorownania;
 class OknoPrzebiegu;
+struct OpisMetody;
 
 class TForm1 : public QMainWindow {
   Q_OBJECT
@@ -66,6 +68,10 @@ class TForm1 : public QMainWindow {
   QMenu* Plik1 = nullptr;
   QAction* Koniec1 = nullptr;
   QMenu* Metoda1 = nullptr;
+  // One item per row of the method table (methods/TabelaMetod.h), in its
+  // order; the first two are the table's rows "HookaJeevsa1" and
+  // "GaussaSeidla1".
+  QList<QAction*> Metody1;
   QAction* HookaJeevsa1 = nullptr;
   QAction* GaussaSeidla1 = nullptr;
   QAction* Porownaniemetod1 = nullptr;  // enabled while a problem is set up
@@ -135,6 +141,19 @@ class TForm1 : public QMainWindow {
   // --- Method selection ---
   void HookaJeevsa1Click();
   void GaussaSeidla1Click();
+  // Selects the method of row `nr` of the method table.
+  void WybierzMetode(int nr);
+
+  // The field of a method parameter, by its object name (the own Etau,
+  // Ebeta, Eepsilon, or one made from the method table), and its label.
+  QLineEdit* PoleParametru(const char* pole) const;
+  Etykieta* EtykietaParametru(const char* pole) const;
+  // Whether the field is one of the window's own rather than one made from
+  // the method table.
+  static bool PoleWlasne(const char* pole);
+  // Puts the row's fields made from the table on the parameter line, after
+  // the own fields the row uses.
+  void UlozPolaMetody(const OpisMetody& opis);
 
   // --- Examples, help, about ---
   void BprzykladClick();
@@ -183,6 +202,10 @@ class TForm1 : public QMainWindow {
   // Its text for a cost, and the distance of the result to the nearest known
   // minimum (NaN: not a test function, or no result).
   static QString TekstKosztu(const KosztSzukania& koszt, double odleglosc);
+  // The same for a method whose step is called `nazwaKroku` (none: nullptr)
+  // and which tells its end in words (`powod`; empty: koszt.powod).
+  static QString TekstKosztu(const KosztSzukania& koszt, double odleglosc, const char* nazwaKroku,
+                             const std::string& powod);
 
   // --- Comparison of methods ---
   void Porownaniemetod1Click();
@@ -225,7 +248,8 @@ class TForm1 : public QMainWindow {
   };
   QHash<QObject*, Podlaczenie> podlaczenia;  // edit field -> its key handlers
 
-  void WybierzMetode(MetodaMinim* (*utworz)());
+  // The parameter fields by their object names: label and field.
+  QHash<QString, QPair<Etykieta*, QLineEdit*>> polaParametrow;
   void ZbudujFormularz();
   void ZbudujMenu();
   void PodlaczKlawisze(QLineEdit* pole, void (TForm1::*naKlawiszNacis)(QChar&),

@@ -1,50 +1,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "methods/GaussSeidel.h"
 
-#include <QLineEdit>
-
-#include "app/Komunikat.h"
 #include "app/TForm1.h"
-#include "app/TekstyLiczbQt.h"
+#include "methods/TabelaMetod.h"
 
-GaussSeidel::GaussSeidel() {
-  Form1->setWindowTitle(Form1->tytul + QStringLiteral(" - ") +
-                        QStringLiteral("met. Gaussa-Seidela"));
-  Form1->Lnazwametody->setText(QStringLiteral("met. Gaussa-Seidela"));
-}
+GaussSeidel::GaussSeidel() : GaussSeidel(TabelaMetod().at(IndeksMetody("GaussaSeidla1"))) {}
 
-void GaussSeidel::OKilzm() {
-  Form1->Ltau->show();
-  Form1->Etau->show();
-}
+GaussSeidel::GaussSeidel(const OpisMetody& o) : MetodaMinim(o) {}
 
-void GaussSeidel::OdNowa() {
-  Form1->Ltau->hide();
-  Form1->Etau->hide();
-}
+MetodaMinim* UtworzGaussSeidel(const OpisMetody& opis) { return new GaussSeidel(opis); }
+
+// Ltau and Etau, as the row gives them.
+void GaussSeidel::OKilzm() { PokazPola(true); }
+
+void GaussSeidel::OdNowa() { PokazPola(false); }
 
 bool GaussSeidel::CzytajParametry() {
-  const QString tekst = Form1->Etau->text();
-  if (tekst.isEmpty()) {
-    PokazBlad(QStringLiteral("Proszę wypełnić tau!"));
-    Form1->Etau->setFocus();
-    return false;
-  }
-  try {
-    tau = QLiczbaZTekstu(tekst);
-  } catch (const BladKonwersjiLiczby&) {
-    PokazBlad(QStringLiteral("Proszę wpisać poprawną liczbę zmiennoprzecinkową (tau)!"));
-    Form1->Etau->setFocus();
-    return false;
-  }
-  return true;
+  std::vector<double> wartosci{tau};
+  const bool dobre = CzytajPola(wartosci);
+  tau = wartosci[0];
+  return dobre;
 }
 
 szukanie::Koniec GaussSeidel::Szukaj() {
   // Every sweep starts over at x1, so its trials change the first terms of
   // a sum and would re-add nearly all of it: the whole evaluation is faster.
   return Uruchom([&](StanPrzebiegu& s, WlascicielPrzebiegu& w, const ZrodloPrzebiegu& z) {
-    return przebieg::GaussSeidel(s, w, z, tau);
+    // The step stays as it is; the core works on a copy.
+    double krok = tau;
+    return UruchomMetode(Opis(), s, w, z, nullptr, z.tabela, {tau}, krok).koniec;
   });
 }
 

@@ -9,7 +9,9 @@
 // improves.
 class GaussSeidel : public MetodaMinim {
  public:
+  // Of the method table's row "GaussaSeidla1", or of `opis`.
   GaussSeidel();
+  explicit GaussSeidel(const OpisMetody& opis);
 
   void OKilzm() override;
   bool WyliczMinimum() override;
@@ -22,3 +24,6 @@ class GaussSeidel : public MetodaMinim {
 
   double tau = 0.0;
 };
+
+// The method table's way to make it.
+MetodaMinim* UtworzGaussSeidel(const OpisMetody& opis);

@@ -1,26 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "methods/HookJeeves.h"
 
-#include <QLineEdit>
-
 #include "app/Komunikat.h"
 #include "app/TForm1.h"
-#include "app/TekstyLiczbQt.h"
+#include "methods/TabelaMetod.h"
 
-HookJeeves::HookJeeves() {
-  krokDoPokazania = &tau;
-  Form1->setWindowTitle(Form1->tytul + QStringLiteral(" - ") +
-                        QStringLiteral("met. Hooka-Jeevesa"));
-  Form1->Lnazwametody->setText(QStringLiteral("met. Hooka-Jeevesa"));
-}
+HookJeeves::HookJeeves() : HookJeeves(TabelaMetod().at(IndeksMetody("HookaJeevsa1"))) {}
+
+HookJeeves::HookJeeves(const OpisMetody& o) : MetodaMinim(o) { krokDoPokazania = &tau; }
+
+MetodaMinim* UtworzHookJeeves(const OpisMetody& opis) { return new HookJeeves(opis); }
 
 void HookJeeves::OKilzm() {
-  Form1->Ltau->show();
-  Form1->Etau->show();
-  Form1->Lbeta->show();
-  Form1->Ebeta->show();
-  Form1->Lepsilon->show();
-  Form1->Eepsilon->show();
+  // Ltau, Etau, Lbeta, Ebeta, Lepsilon, Eepsilon, as the row gives them.
+  PokazPola(true);
   ilzm = Form1->ilzm;
   tau = beta = epsilon = 0.0;
   punktStartowy.assign(ilzm, 0.0);
@@ -45,30 +38,13 @@ bool HookJeeves::UstawKierunki(std::vector<double>& macierz, int wiersze, int ko
 }
 
 bool HookJeeves::CzytajParametry() {
-  const QString tekstTau = Form1->Etau->text();
-  const QString tekstBeta = Form1->Ebeta->text();
-  const QString tekstEpsilon = Form1->Eepsilon->text();
-  if (tekstTau.isEmpty() || tekstBeta.isEmpty() || tekstEpsilon.isEmpty()) {
-    PokazBlad(QStringLiteral("Proszę wypełnić wszystkie pola (tau, beta, epsilon)!"));
-    Form1->Etau->setFocus();
-    return false;
-  }
-  try {
-    tau = QLiczbaZTekstu(tekstTau);
-    beta = QLiczbaZTekstu(tekstBeta);
-    epsilon = QLiczbaZTekstu(tekstEpsilon);
-  } catch (const BladKonwersjiLiczby&) {
-    PokazBlad(
-        QStringLiteral("Proszę wpisać poprawną liczbę zmiennoprzecinkową (tau, beta, epsilon)!"));
-    Form1->Etau->setFocus();
-    return false;
-  }
-  if (beta >= 1 || !(beta > 0)) {
-    PokazBlad(QStringLiteral("Beta musi być z przedziału (0;1)."));
-    Form1->Ebeta->setFocus();
-    return false;
-  }
-  return true;
+  // tau, beta, epsilon: the values read before a failed check stay stored.
+  std::vector<double> wartosci{tau, beta, epsilon};
+  const bool dobre = CzytajPola(wartosci);
+  tau = wartosci[0];
+  beta = wartosci[1];
+  epsilon = wartosci[2];
+  return dobre;
 }
 
 bool HookJeeves::WyliczMinimum() {
@@ -85,8 +61,10 @@ szukanie::Koniec HookJeeves::Szukaj(Punkt& wynik) {
   // A sweep tries the coordinates in order, each once or twice, so on a
   // long sum a trial re-adds half the terms on average.
   return Uruchom([&](StanPrzebiegu& s, WlascicielPrzebiegu& w, const ZrodloPrzebiegu& z) {
-    return przebieg::HookeJeeves(s, w, z, &przyrostowe, punktStartowy.data(), tau, beta, epsilon,
-                                 wynik);
+    WynikMetody r = UruchomMetode(Opis(), s, w, z, &przyrostowe, punktStartowy.data(),
+                                  {tau, beta, epsilon}, tau);
+    wynik = std::move(r.punkt);
+    return r.koniec;
   });
 }
 
@@ -122,11 +100,4 @@ bool HookJeeves::SzukajMinimum() {
   return true;
 }
 
-void HookJeeves::OdNowa() {
-  Form1->Ltau->hide();
-  Form1->Etau->hide();
-  Form1->Lbeta->hide();
-  Form1->Ebeta->hide();
-  Form1->Lepsilon->hide();
-  Form1->Eepsilon->hide();
-}
+void HookJeeves::OdNowa() { PokazPola(false); }

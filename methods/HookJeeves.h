@@ -8,7 +8,9 @@
 // shrinks by beta after each failed one until it drops below epsilon.
 class HookJeeves : public MetodaMinim {
  public:
+  // Of the method table's row "HookaJeevsa1", or of `opis`.
   HookJeeves();
+  explicit HookJeeves(const OpisMetody& opis);
 
   void OKilzm() override;
   bool WyliczMinimum() override;
@@ -30,3 +32,6 @@ class HookJeeves : public MetodaMinim {
   Punkt punktStartowy;
   std::vector<double> kierunki;  // n + 1 rows of n, row by row; row 0 unused
 };
+
+// The method table's way to make it.
+MetodaMinim* UtworzHookJeeves(const OpisMetody& opis);

@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/Komunikat.h"
 #include "app/OknoPostepu.h"
 #include "app/TForm1.h"
 #include "app/TekstyLiczbQt.h"
+#include "methods/TabelaMetod.h"
 
 namespace {
 
@@ -19,7 +21,11 @@ constexpr auto kOdstepOdswiezania = std::chrono::milliseconds(250);
 
 }  // namespace
 
-MetodaMinim::MetodaMinim() = default;
+MetodaMinim::MetodaMinim(const OpisMetody& o) : opis(o) {
+  const QString nazwa = QString::fromUtf8(opis.tytul);
+  Form1->setWindowTitle(Form1->tytul + QStringLiteral(" - ") + nazwa);
+  Form1->Lnazwametody->setText(nazwa);
+}
 MetodaMinim::~MetodaMinim() = default;
 
 double MetodaMinim::WartoscFunkcji(const double* punkt) {
@@ -30,6 +36,26 @@ double MetodaMinim::WartoscFunkcji(const double* punkt) {
   ++liczbaObliczen;
   if (wartosc < najlepszaWartosc) najlepszaWartosc = wartosc;
   return wartosc;
+}
+
+void MetodaMinim::PokazPola(bool widoczne) const {
+  for (const ParametrMetody& p : opis.parametry) {
+    Form1->EtykietaParametru(p.pole)->setVisible(widoczne);
+    Form1->PoleParametru(p.pole)->setVisible(widoczne);
+  }
+  if (widoczne) Form1->UlozPolaMetody(opis);
+}
+
+bool MetodaMinim::CzytajPola(std::vector<double>& wartosci) const {
+  std::vector<std::string> teksty;
+  for (const ParametrMetody& p : opis.parametry)
+    teksty.push_back(Form1->PoleParametru(p.pole)->text().toStdString());
+  const BladParametrow blad = CzytajParametry(opis, teksty, Form1->ilzm, LiczbaZTekstu, wartosci);
+  if (!blad) return true;
+  PokazBlad(QString::fromUtf8(blad.komunikat));
+  if (blad.pole >= 0)
+    Form1->PoleParametru(opis.parametry[static_cast<std::size_t>(blad.pole)].pole)->setFocus();
+  return false;
 }
 
 void MetodaMinim::BladWykonania() {
@@ -114,7 +140,8 @@ void MetodaMinim::Postep(const StanPrzebiegu& s) {
     oknoPostepu = std::make_unique<OknoPostepu>(Form1);
     oknoPostepu->naPrzerwanie = [this] { przerwano = true; };
     oknoPostepu->addAction(Form1->Koniec1);
-    oknoPostepu->pokazKrok(krokDoPokazania != nullptr);
+    oknoPostepu->pokazKrok(krokDoPokazania != nullptr,
+                           QString::fromUtf8(opis.nazwaKroku != nullptr ? opis.nazwaKroku : ""));
     oknoPostepu->odswiez(liczbaObliczen, najlepszaWartosc,
                          krokDoPokazania ? *krokDoPokazania : 0.0);
     oknoPostepu->show();

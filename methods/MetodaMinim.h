@@ -10,17 +10,21 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "methods/Przebieg.h"
 
 class OknoPostepu;
+struct OpisMetody;
 
 using Punkt = std::vector<double>;  // n doubles, element 0 holding x1
 
 class MetodaMinim : public WlascicielPrzebiegu {
  public:
-  MetodaMinim();
+  // The method of row `opis` of the method table (methods/TabelaMetod.h):
+  // the window's caption and the method label take its name.
+  explicit MetodaMinim(const OpisMetody& opis);
   virtual ~MetodaMinim();
   MetodaMinim(const MetodaMinim&) = delete;
   MetodaMinim& operator=(const MetodaMinim&) = delete;
@@ -55,6 +59,12 @@ class MetodaMinim : public WlascicielPrzebiegu {
   // sets it with the cost.
   KosztSzukania koszt;
   bool szukano = false;
+  // How it ended in words, when the method says it so (else empty and told
+  // by koszt.powod).
+  std::string powod;
+
+  // The method's row of the method table.
+  const OpisMetody& Opis() const { return opis; }
 
  protected:
   // Runs `szukaj`, one of the runs of methods/Przebieg.h given the run's
@@ -88,6 +98,14 @@ class MetodaMinim : public WlascicielPrzebiegu {
   // The step that the progress window shows, where the method has one.
   const double* krokDoPokazania = nullptr;
 
+  // Shows or hides the row's parameter fields and their labels, in the
+  // order of its parameters.
+  void PokazPola(bool widoczne) const;
+  // Reads the row's parameter fields of the main window into `wartosci` (as
+  // CzytajParametry of methods/TabelaMetod.h); a failed check shows its
+  // error box, moves the focus and gives false.
+  bool CzytajPola(std::vector<double>& wartosci) const;
+
  private:
   // The owner's side of a run: the runtime error to the status line and the
   // value label, the progress window, the stop request.
@@ -103,6 +121,7 @@ class MetodaMinim : public WlascicielPrzebiegu {
   void ZamknijOknoPostepu();
 
   using Zegar = std::chrono::steady_clock;
+  const OpisMetody& opis;
   StanPrzebiegu stan;
   bool wTrakcie = false;
   bool przerwano = false;

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/MetodaZTabeli.h"
+
+#include <QLineEdit>
+#include <algorithm>
+
+#include "app/Komunikat.h"
+#include "app/TForm1.h"
+#include "methods/TabelaMetod.h"
+
+MetodaZTabeli::MetodaZTabeli(const OpisMetody& o) : MetodaMinim(o) {
+  if (o.krok >= 0 && o.krokZmienny) krokDoPokazania = &krok;
+}
+
+void MetodaZTabeli::OKilzm() { PokazPola(true); }
+
+void MetodaZTabeli::OdNowa() { PokazPola(false); }
+
+bool MetodaZTabeli::WyliczMinimum() {
+  if (!CzytajPola(parametry)) return false;
+  // The search starts from the start point that the compute command has
+  // just read into the value table.
+  const int n = Form1->ilzm;
+  const std::vector<double> start(Form1->wartosciZmiennych, Form1->wartosciZmiennych + n);
+  // No replay of it for the map.
+  Form1->opisSzukania = OpisSzukania();
+  WynikMetody wynik;
+  Uruchom([&](StanPrzebiegu& s, WlascicielPrzebiegu& w, const ZrodloPrzebiegu& z) {
+    wynik = UruchomMetode(Opis(), s, w, z, &przyrostowe, start.data(), parametry, krok);
+    return wynik.koniec;
+  });
+  // A core that shows no point of its own shows where its table stands.
+  if (wynik.koniec != szukanie::Koniec::ZmienPunktStartowy &&
+      wynik.punkt.size() != static_cast<std::size_t>(n))
+    wynik.punkt.assign(Form1->wartosciZmiennych, Form1->wartosciZmiennych + n);
+  koszt = wynik.koszt;
+  powod = wynik.powod;
+  szukano = true;
+  switch (wynik.koniec) {
+    case szukanie::Koniec::ZmienPunktStartowy:
+      PokazKomunikat(QStringLiteral("Zmień punkt startowy."), QStringLiteral("Komunikat metody"));
+      return false;
+    case szukanie::Koniec::Przerwano:
+      PokazPrzerwanyWynik(wynik.punkt);
+      return true;
+    case szukanie::Koniec::Wynik:
+      break;
+  }
+  PokazWynik(wynik.punkt);
+  return true;
+}

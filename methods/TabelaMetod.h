@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The methods of the program, one row each: its names, its menu item, its
+// parameters (label, field, default, checks and messages), how its result
+// and cost are told, and its core, the Qt-free run of methods/Przebieg.h.
+// The "Metoda" menu, the parameter fields the main window shows for a
+// method, the course table's step column, the comparison window's method
+// list, fields and columns and the benchmarks' cases are all formed from
+// these rows, so a method is added by adding its row. Plain C++.
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "methods/Przebieg.h"
+
+class MetodaMinim;
+struct OpisMetody;
+
+// One parameter of a method, read from a field of the main window (and from
+// the comparison window's field of the same name).
+struct ParametrMetody {
+  const char* nazwa = nullptr;       // in the code and in CSV files, ASCII: "tau"
+  const char* etykieta = nullptr;    // the label before the field, UTF-8: "τ:"
+  const char* podpowiedz = nullptr;  // the label's hint: "tau"
+  // The field's object name. Etau, Ebeta and Eepsilon are the main window's
+  // own fields; any other is made from the first row that names it (with
+  // that row's label, hint and default) and shared by every row that names
+  // it, keeping its text across changes of method as the own fields do.
+  const char* pole = nullptr;
+  const char* domyslna = nullptr;  // the text a field made from the row starts with
+  const char* kolumna = nullptr;   // the comparison table's column header: "τ"
+  // The message when the field is empty; nullptr: it may stay empty, and
+  // the value is then NaN.
+  const char* komunikatPusty = nullptr;
+  // The message when the text is not a number.
+  const char* komunikatLiczby = nullptr;
+  // The parameter whose field takes the focus after either message (its
+  // index in the row); -1: its own.
+  int poleBledu = -1;
+  // The range check of the value read: nullptr when the value will do, else
+  // the message (the focus goes to the parameter's own field).
+  const char* (*sprawdz)(double wartosc) = nullptr;
+};
+
+// What a core is given for one run.
+struct ZadanieMetody {
+  StanPrzebiegu& stan;
+  WlascicielPrzebiegu& wlasciciel;
+  const ZrodloPrzebiegu&
+      zrodlo;  // the evaluator, its value table (holding the start), n, the course
+  ObliczaniePrzyrostowe* przyrostowe;  // the incremental evaluation it may use; may be null
+  const double* start;                 // the start point, n doubles
+  const double* parametry;             // the values read, in the order of the row's parameters
+  // The step of the run: the step parameter's value at the start, changed in
+  // place by a core whose step shrinks (the progress window shows it then);
+  // null when the row has no step.
+  double* krok;
+};
+
+// How a run ended, for the result, the cost line and the comparison table.
+struct WynikMetody {
+  szukanie::Koniec koniec = szukanie::Koniec::Wynik;
+  // The cost: evaluations, iterations, the step at the end (where there is
+  // one) and why it ended (PowodKonca, unless `powod` says it in words).
+  KosztSzukania koszt;
+  std::string powod;  // the end in the cost line's words (UTF-8); empty: TekstPowodu(koszt.powod)
+  std::vector<double> punkt;  // the point to show; empty when there is none (ZmienPunktStartowy)
+};
+
+using RdzenMetody = std::function<WynikMetody(ZadanieMetody&)>;
+
+struct OpisMetody {
+  const char* nazwa = nullptr;        // in the code and in CSV files, ASCII: "Hooke-Jeeves"
+  const char* obiekt = nullptr;       // the menu item's object name: "HookaJeevsa1"
+  const char* pozycjaMenu = nullptr;  // its caption: "Hooka-Jeevesa"
+  const char* skrot = nullptr;        // its shortcut, as Qt writes it ("Ctrl+H"); "" none
+  // Where the item goes: nullptr, straight into the "Metoda" menu; else the
+  // caption of the submenu it goes into (consecutive rows share one).
+  const char* podmenu = nullptr;
+  bool separatorPrzed = false;  // a separator line before the item (or its submenu)
+  const char* tytul =
+      nullptr;  // after the window title's " - " and in the method label: "met. Hooka-Jeevesa"
+  const char* nazwaKrotka =
+      nullptr;  // in the comparison window's list, table and legend: "Hooke’a-Jeevesa"
+  std::vector<ParametrMetody> parametry{};
+  // The parameter that is the run's step (its index), or -1. `nazwaKroku` is
+  // its name in the cost line ("końcowe τ: …") and the header of the course
+  // table's step column; nullptr: neither. `krokZmienny`: the core shortens
+  // the step as it goes, so the course records it and the progress window
+  // shows it.
+  int krok = -1;
+  const char* nazwaKroku = nullptr;
+  bool krokZmienny = false;
+  // The fewest variables the method works with, and the message (an error
+  // box) when the problem has fewer.
+  int najmniejszeN = 1;
+  const char* komunikatN = nullptr;
+  RdzenMetody rdzen{};
+  // The main window's object of this method: nullptr, the one made from
+  // the row alone (app/MetodaZTabeli.h); else a class of its own.
+  MetodaMinim* (*utworz)(const OpisMetody& opis) = nullptr;
+};
+
+// The rows, in the order of the menu. The first is the method selected at
+// start. Rows may be added before the main window is built (tests do).
+std::vector<OpisMetody>& TabelaMetod();
+// The row whose menu item is named `obiekt`; -1 when there is none.
+int IndeksMetody(std::string_view obiekt);
+
+// A failed check: its message and the parameter whose field takes the focus
+// (-1: none).
+struct BladParametrow {
+  const char* komunikat = nullptr;
+  int pole = -1;
+  explicit operator bool() const { return komunikat != nullptr; }
+};
+
+// Reads the texts of a row's fields (one per parameter, in order) as its
+// checks say: first every field that may not be empty, then each text in
+// order turned into its number by `naLiczbe` (which throws
+// std::invalid_argument for a text that is not one; the values read before
+// a failure stay in `wartosci`), then each range check, then n.
+BladParametrow CzytajParametry(const OpisMetody& opis, const std::vector<std::string>& teksty,
+                               int n, double (*naLiczbe)(std::string_view),
+                               std::vector<double>& wartosci);
+
+// Runs the row's core, as the main window, the comparison window and the
+// benchmarks run it: `krok` receives the step at the end, where there is
+// one.
+WynikMetody UruchomMetode(const OpisMetody& opis, StanPrzebiegu& stan,
+                          WlascicielPrzebiegu& wlasciciel, const ZrodloPrzebiegu& zrodlo,
+                          ObliczaniePrzyrostowe* przyrostowe, const double* start,
+                          const std::vector<double>& parametry, double& krok);
