@@ -135,7 +135,45 @@ struct ObliczaniePrzyrostowe::Skladnik {
 ObliczaniePrzyrostowe::ObliczaniePrzyrostowe() = default;
 ObliczaniePrzyrostowe::~ObliczaniePrzyrostowe() = default;
 
-bool ObliczaniePrzyrostowe::Przygotuj(ObliczanieWyrazenia& p, const double* t, int n) {
+namespace {
+
+bool TenSamKod(const std::vector<Rozkaz>& a, const std::vector<Rozkaz>& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (a[i].kod != b[i].kod || a[i].nrZmiennej != b[i].nrZmiennej ||
+        a[i].zmienna != b[i].zmienna ||
+        std::bit_cast<std::uint64_t>(a[i].stala) != std::bit_cast<std::uint64_t>(b[i].stala))
+      return false;
+  return true;
+}
+
+}  // namespace
+
+// The same code over the same table as the last time (a search run again on
+// the same function) is taken as it was, with the state of a new start:
+// working out what the chain is and what it costs takes longer than a short
+// search.
+bool ObliczaniePrzyrostowe::Przygotuj(ObliczanieWyrazenia& p, const double* t, int liczba) {
+  const bool maszynowy = p.MaKodMaszynowy();
+  if (&p == parser && t == tabela && liczba == nPrzygotowania &&
+      maszynowy == maszynowyPrzygotowania && TenSamKod(p.Skompilowane().kod, kodPrzygotowania)) {
+    aktualne = false;
+    wszystkie = true;
+    ileZmienionych = 0;
+    pasow = nastepny = przyjety = pasOd = 0;
+    ileZmian = 0;
+    punktyPasow[0] = {};
+    wynikiPasow[0] = 0.0;
+    return przygotowane;
+  }
+  PrzygotujOdNowa(p, t, liczba);
+  nPrzygotowania = liczba;
+  maszynowyPrzygotowania = maszynowy;
+  kodPrzygotowania = p.Skompilowane().kod;
+  return przygotowane;
+}
+
+bool ObliczaniePrzyrostowe::PrzygotujOdNowa(ObliczanieWyrazenia& p, const double* t, int n) {
   parser = &p;
   tabela = t;
   przygotowane = false;

@@ -135,6 +135,10 @@ class ObliczaniePrzyrostowe {
 
   ObliczanieWyrazenia* parser = nullptr;
   bool przygotowane = false;
+  // What the last Przygotuj was given besides the parser and the table.
+  int nPrzygotowania = -1;
+  bool maszynowyPrzygotowania = false;
+  std::vector<wyrazenie::Rozkaz> kodPrzygotowania;
   double szacunek = 0.0;
   double szacunekCalosci = 0.0;
   const double* tabela = nullptr;
@@ -190,6 +194,7 @@ class ObliczaniePrzyrostowe {
   Zmiana zmiany[kPasy + 1];
   int ileZmian = 0;
 
+  bool PrzygotujOdNowa(ObliczanieWyrazenia& parser, const double* tabela, int n);
   static bool JedenRozkaz(const Skladnik& s);
   bool Policz(Skladnik& s);
   bool Przelicz(int v);
