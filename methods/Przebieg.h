@@ -173,6 +173,11 @@ class Przebieg : public szukanie::BezZapisu {
     if (p != tabela) std::copy_n(p, n, tabela);
     obliczanie.ZmienioneWszystkie();
   }
+  template <class F>
+  void UstawWedlug(std::size_t n, F&& f) {
+    for (std::size_t i = 0; i < n; ++i) tabela[i] = f(i);
+    obliczanie.ZmienioneWszystkie();
+  }
   double Wartosc() {
     double wartosc = obliczanie.Wartosc();
     // The rare paths take the value and give it back, so that the common

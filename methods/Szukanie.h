@@ -21,6 +21,10 @@
 //                                         the point becomes p (p may be the
 //                                         point itself: any coordinate may
 //                                         have changed)
+//   void UstawWedlug(std::size_t n, F f); the point becomes f(0) ... f(n-1),
+//                                         worked out one coordinate after
+//                                         another, each from values other
+//                                         than the point's
 //   double Wartosc();                     the function's value at the point now
 //   bool Przerwano();                     the user asked to stop (looked at
 //                                         once a sweep)
@@ -94,6 +98,13 @@ struct WTabeli {
     C& c = static_cast<C&>(*this);
     double* const x = c.Punkt();
     if (p != x) std::copy_n(p, n, x);
+    c.ZmienioneWszystkie();
+  }
+  template <class F>
+  void UstawWedlug(std::size_t n, F&& f) {
+    C& c = static_cast<C&>(*this);
+    double* const x = c.Punkt();
+    for (std::size_t i = 0; i < n; ++i) x[i] = f(i);
     c.ZmienioneWszystkie();
   }
   void Zmieniona(std::size_t /*i*/) {}
@@ -225,11 +236,10 @@ MINIM_RDZEN Koniec HookeJeeves(Cel& cel, Obserwator& obs, std::size_t n, const d
 
     if (fN < fB) {
       // 6. The sweep succeeded: new base point and a pattern move.
-      for (std::size_t i = 0; i < n; ++i) {
+      cel.UstawWedlug(n, [staraBaza, nowaBaza](std::size_t i) {
         const double dwaRazy = 2.0 * nowaBaza[i];
-        proba[i] = dwaRazy - staraBaza[i];
-      }
-      cel.UstawWszystkie(proba, n);
+        return dwaRazy - staraBaza[i];
+      });
       std::swap(staraBaza, nowaBaza);
       pierwszaIteracja = false;
       obs.NowaBaza(staraBaza, fN, krok);
