@@ -29,10 +29,13 @@ inline std::int64_t CzasWatku() {
   return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
 }
 
-// One way of a case: its name and one run of it.
+// One way of a case: its name, one run of it, and what is to follow each
+// run untimed, if anything (so that the next way does not pay for what this
+// one leaves behind).
 struct Sposob {
   std::string nazwa;
   std::function<void()> uruchom;
+  std::function<void()> po = nullptr;
 };
 
 // The fastest run of each way so far, in nanoseconds, by "case/way".
@@ -51,6 +54,7 @@ inline void Uruchom(benchmark::State& stan, const std::string& przypadek,
       sposoby[i].uruchom();
       const std::int64_t koniec = CzasWatku();
       tu[i] = std::min(tu[i], static_cast<double>(koniec - poczatek));
+      if (sposoby[i].po) sposoby[i].po();
     }
   }
   for (std::size_t i = 0; i < sposoby.size(); ++i) {

@@ -347,26 +347,30 @@ void Przypadek1(benchmark::State& stan, const Przypadek& p) {
   StanPrzebiegu stanCalosci;
   BezOkna bezOkna;
 
+  auto szukajPetla = [&] {
+    if (p.hooke) {
+      auto* hj = dynamic_cast<HookJeeves*>(okno->metoda);
+      hj->tau = p.tau;
+      hj->Szukaj(petla.punkt);
+    } else {
+      std::copy(p.start.begin(), p.start.end(), okno->wartosciZmiennych);
+      dynamic_cast<GaussSeidel*>(okno->metoda)->Szukaj();
+      petla.punkt.assign(okno->wartosciZmiennych, okno->wartosciZmiennych + n);
+    }
+    petla.obliczenia = okno->metoda->liczbaObliczen;
+  };
   std::vector<przeplot::Sposob> sposoby = {
       {"program",
        [&] {
          okno->BliczClick();
          // The result report evaluates the final point once more.
          program.obliczenia = okno->metoda->liczbaObliczen - 1;
-       }},
-      {"loop",
-       [&] {
-         if (p.hooke) {
-           auto* hj = dynamic_cast<HookJeeves*>(okno->metoda);
-           hj->tau = p.tau;
-           hj->Szukaj(petla.punkt);
-         } else {
-           std::copy(p.start.begin(), p.start.end(), okno->wartosciZmiennych);
-           dynamic_cast<GaussSeidel*>(okno->metoda)->Szukaj();
-           petla.punkt.assign(okno->wartosciZmiennych, okno->wartosciZmiennych + n);
-         }
-         petla.obliczenia = okno->metoda->liczbaObliczen;
-       }},
+       },
+       // The window's work of the compute leaves the caches to the next
+       // way: the search alone once more, untimed, gives them back to the
+       // search, as they are for every other way.
+       szukajPetla},
+      {"loop", szukajPetla},
   };
   if (p.hooke)
     sposoby.push_back({"whole", [&] {
