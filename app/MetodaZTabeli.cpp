@@ -24,11 +24,7 @@ bool MetodaZTabeli::WyliczMinimum() {
   const std::vector<double> start(Form1->wartosciZmiennych, Form1->wartosciZmiennych + n);
   // No replay of it for the map.
   Form1->opisSzukania = OpisSzukania();
-  WynikMetody wynik;
-  Uruchom([&](StanPrzebiegu& s, WlascicielPrzebiegu& w, const ZrodloPrzebiegu& z) {
-    wynik = UruchomMetode(Opis(), s, w, z, &przyrostowe, start.data(), parametry, krok);
-    return wynik.koniec;
-  });
+  WynikMetody wynik = SzukajWedlugTabeli(start.data(), parametry, krok);
   // A core that shows no point of its own shows where its table stands.
   if (wynik.koniec != szukanie::Koniec::ZmienPunktStartowy &&
       wynik.punkt.size() != static_cast<std::size_t>(n))

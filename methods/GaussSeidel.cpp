@@ -24,12 +24,11 @@ bool GaussSeidel::CzytajParametry() {
 
 szukanie::Koniec GaussSeidel::Szukaj() {
   // Every sweep starts over at x1, so its trials change the first terms of
-  // a sum and would re-add nearly all of it: the whole evaluation is faster.
-  return Uruchom([&](StanPrzebiegu& s, WlascicielPrzebiegu& w, const ZrodloPrzebiegu& z) {
-    // The step stays as it is; the core works on a copy.
-    double krok = tau;
-    return UruchomMetode(Opis(), s, w, z, nullptr, z.tabela, {tau}, krok).koniec;
-  });
+  // a sum and would re-add nearly all of it: its core evaluates the whole
+  // function. It works in the value table, which holds the start point, and
+  // ends there with the point to show; the step stays as it is.
+  double krok = tau;
+  return SzukajWedlugTabeli(Form1->wartosciZmiennych, {tau}, krok).koniec;
 }
 
 bool GaussSeidel::WyliczMinimum() {

@@ -60,12 +60,9 @@ bool HookJeeves::KrokPrzesuwa(const Punkt& punkt, double krok) {
 szukanie::Koniec HookJeeves::Szukaj(Punkt& wynik) {
   // A sweep tries the coordinates in order, each once or twice, so on a
   // long sum a trial re-adds half the terms on average.
-  return Uruchom([&](StanPrzebiegu& s, WlascicielPrzebiegu& w, const ZrodloPrzebiegu& z) {
-    WynikMetody r = UruchomMetode(Opis(), s, w, z, &przyrostowe, punktStartowy.data(),
-                                  {tau, beta, epsilon}, tau);
-    wynik = std::move(r.punkt);
-    return r.koniec;
-  });
+  WynikMetody r = SzukajWedlugTabeli(punktStartowy.data(), {tau, beta, epsilon}, tau);
+  wynik = std::move(r.punkt);
+  return r.koniec;
 }
 
 bool HookJeeves::SzukajMinimum() {

@@ -58,6 +58,16 @@ bool MetodaMinim::CzytajPola(std::vector<double>& wartosci) const {
   return false;
 }
 
+WynikMetody MetodaMinim::SzukajWedlugTabeli(const double* start,
+                                            const std::vector<double>& parametry, double& krok) {
+  WynikMetody wynik;
+  Uruchom([&](StanPrzebiegu& s, WlascicielPrzebiegu& w, const ZrodloPrzebiegu& z) {
+    wynik = UruchomMetode(opis, s, w, z, &przyrostowe, start, parametry, krok);
+    return wynik.koniec;
+  });
+  return wynik;
+}
+
 void MetodaMinim::BladWykonania() {
   TForm1* okno = Form1;
   okno->SBopbl->setText(okno->RaportBleduWykonania());

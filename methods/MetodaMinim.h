@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "methods/Przebieg.h"
+#include "methods/TabelaMetod.h"
 
 class OknoPostepu;
-struct OpisMetody;
 
 using Punkt = std::vector<double>;  // n doubles, element 0 holding x1
 
@@ -65,6 +65,13 @@ class MetodaMinim : public WlascicielPrzebiegu {
 
   // The method's row of the method table.
   const OpisMetody& Opis() const { return opis; }
+
+  // The search alone: the row's core as one run of this method (progress
+  // window, stop request, limit, course), from `start` with the values of
+  // the row's parameters, over the main window's evaluator and value table;
+  // `krok` is the run's step. Shows nothing of the result.
+  WynikMetody SzukajWedlugTabeli(const double* start, const std::vector<double>& parametry,
+                                 double& krok);
 
  protected:
   // Runs `szukaj`, one of the runs of methods/Przebieg.h given the run's

@@ -7,6 +7,7 @@
 
 #include "methods/GaussSeidel.h"
 #include "methods/HookJeeves.h"
+#include "methods/MetodyNlopt.h"
 
 namespace {
 
@@ -77,6 +78,7 @@ std::vector<OpisMetody> Tabela() {
     gs.utworz = UtworzGaussSeidel;
     t.push_back(std::move(gs));
   }
+  DodajMetodyNlopt(t);
   return t;
 }
 

@@ -7,7 +7,10 @@
 # default ~/.cache/minimalizacja-windows), it fetches Debian's sources of
 # qtbase, QCustomPlot and asmjit through apt (a deb-src list of its own, no
 # change to the system's) and builds them as static libraries for Windows:
-# some 15 minutes on 8 cores, 40-50 on 2. Later runs build only the program.
+# some 15 minutes on 8 cores, 40-50 on 2. NLopt is a part of its own, built
+# after them (some 10 seconds) with a mark of its own, so that a cache made
+# before the program used it gains it without building Qt again. Later runs
+# build only the program.
 #
 #   scripts/windows-gui.sh             build the cache if needed, the program
 #                                      and its tests, run the tests under wine
@@ -35,7 +38,14 @@ PRZEPIS=1
 ZNACZNIK=$PAMIEC/gotowe
 OPIS_PAMIECI="qt6-base $QT_WERSJA_DEB, przepis $PRZEPIS"
 
+# NLopt's part: the source of the installed libnlopt-dev, its own recipe.
+NLOPT_WERSJA_DEB=$(dpkg-query -W -f='${Version}' libnlopt-dev 2>/dev/null || true)
+PRZEPIS_NLOPT=1
+ZNACZNIK_NLOPT=$PAMIEC/gotowe-nlopt
+OPIS_NLOPT="nlopt $NLOPT_WERSJA_DEB, przepis $PRZEPIS_NLOPT"
+
 PamiecGotowa() { [ -f "$ZNACZNIK" ] && [ "$(cat "$ZNACZNIK")" = "$OPIS_PAMIECI" ]; }
+NloptGotowe() { [ -f "$ZNACZNIK_NLOPT" ] && [ "$(cat "$ZNACZNIK_NLOPT")" = "$OPIS_NLOPT" ]; }
 
 if [ "${1:-}" = "--gotowa" ]; then
   PamiecGotowa
@@ -46,7 +56,8 @@ JOBS=${MINIM_WINDOWS_JOBS:-$(nproc)}
 [ "$JOBS" -gt 8 ] && JOBS=8
 
 # Debian's sources through apt with a list of its own: the signed indices
-# of bookworm's deb-src, kept in the cache.
+# of bookworm's deb-src, kept in the cache. Without an argument those of
+# Qt, QCustomPlot and asmjit; with "nlopt" NLopt's.
 PobierzZrodla() {
   local apt=$PAMIEC/apt
   mkdir -p "$apt/lists/partial" "$apt/archives/partial" "$PAMIEC/zrodla"
@@ -59,6 +70,12 @@ EOF
                -o "APT::Sandbox::User=root")
   [ "$(id -u)" -eq 0 ] || opcje[-1]="APT::Sandbox::User=$(id -un)"
   apt-get "${opcje[@]}" -qq update
+  if [ "${1:-}" = "nlopt" ]; then
+    (cd "$PAMIEC/zrodla" && rm -rf nlopt nlopt_* &&
+       apt-get "${opcje[@]}" -qq --download-only source "nlopt=$NLOPT_WERSJA_DEB" &&
+       dpkg-source -x --no-check nlopt_*.dsc nlopt >/dev/null)
+    return
+  fi
   (cd "$PAMIEC/zrodla" && rm -rf qtbase qcustomplot asmjit &&
      apt-get "${opcje[@]}" -qq --download-only source "qt6-base=$QT_WERSJA_DEB" qcustomplot asmjit &&
      dpkg-source -x --no-check qt6-base_*.dsc qtbase >/dev/null &&
@@ -110,6 +127,18 @@ ZbudujBiblioteki() {
   cmake --install "$b/asmjit" >/dev/null
 }
 
+# NLopt, static and C only, into the same prefix.
+ZbudujNlopt() {
+  local b=$PAMIEC/budowa/nlopt
+  rm -rf "$b"
+  cmake -G Ninja -S "$PAMIEC/zrodla/nlopt" -B "$b" --toolchain "$NARZEDZIA" \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$PREFIKS" -DBUILD_SHARED_LIBS=OFF \
+    -DNLOPT_CXX=OFF -DNLOPT_FORTRAN=OFF -DNLOPT_PYTHON=OFF -DNLOPT_OCTAVE=OFF -DNLOPT_MATLAB=OFF \
+    -DNLOPT_GUILE=OFF -DNLOPT_SWIG=OFF -DNLOPT_TESTS=OFF >/dev/null
+  cmake --build "$b" --parallel "$JOBS"
+  cmake --install "$b" >/dev/null
+}
+
 if ! PamiecGotowa; then
   if [ -z "$QT_WERSJA_DEB" ]; then
     echo "windows-gui.sh: qt6-base-dev is not installed (scripts/zaleznosci.sh)." >&2
@@ -126,6 +155,19 @@ if ! PamiecGotowa; then
   rm -rf "$PAMIEC/budowa" "$PAMIEC/zrodla" "$PAMIEC/apt"
   echo "$OPIS_PAMIECI" >"$ZNACZNIK"
   echo "cache built in $(((SECONDS - start) / 60)) min $(((SECONDS - start) % 60)) s"
+fi
+if ! NloptGotowe; then
+  if [ -z "$NLOPT_WERSJA_DEB" ]; then
+    echo "windows-gui.sh: libnlopt-dev is not installed (scripts/zaleznosci.sh)." >&2
+    exit 1
+  fi
+  echo "== NLopt for Windows, once, into $PAMIEC =="
+  rm -f "$ZNACZNIK_NLOPT"
+  mkdir -p "$PAMIEC/budowa"
+  PobierzZrodla nlopt
+  ZbudujNlopt
+  rm -rf "$PAMIEC/budowa" "$PAMIEC/zrodla" "$PAMIEC/apt"
+  echo "$OPIS_NLOPT" >"$ZNACZNIK_NLOPT"
 fi
 
 echo "== the program and its tests for Windows (build-windows-gui) =="

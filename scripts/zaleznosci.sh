@@ -6,7 +6,7 @@ set -euo pipefail
 
 PAKIETY=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev libqcustomplot-dev qt6-translations-l10n libgl-dev
+  qt6-base-dev libqcustomplot-dev libnlopt-dev qt6-translations-l10n libgl-dev
   gnuplot-qt
   libbenchmark-dev libmuparser-dev libasmjit-dev
   clang libclang-rt-14-dev
@@ -17,7 +17,8 @@ PAKIETY=(
 )
 if [ "${1:-}" = "--run" ]; then
   PAKIETY=(build-essential cmake ninja-build pkg-config qt6-base-dev
-           libqcustomplot-dev qt6-translations-l10n libgl-dev gnuplot-qt libasmjit-dev)
+           libqcustomplot-dev libnlopt-dev qt6-translations-l10n libgl-dev gnuplot-qt
+           libasmjit-dev)
 fi
 
 if [ "$(id -u)" -eq 0 ]; then SUDO=(); else SUDO=(sudo); fi

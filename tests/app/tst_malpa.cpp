@@ -34,6 +34,7 @@
 #include "app/TForm1.h"
 #include "app/WyborPliku.h"
 #include "methods/HookJeeves.h"
+#include "methods/TabelaMetod.h"
 #include "plot/TForm2.h"
 #include "plot/UruchomienieProgramu.h"
 #include "wspolne/Pomocnicy.h"
@@ -413,7 +414,6 @@ class TestMalpa : public QObject {
     auto wymagaj = [&](bool warunek, const char* co) {
       if (!warunek) zle << QString::fromLatin1(co);
     };
-    const bool hj = dynamic_cast<HookJeeves*>(f->metoda) != nullptr;
     wymagaj(f->metoda != nullptr, "a method");
     wymagaj(f->windowTitle() == f->tytul + QStringLiteral(" - ") + f->Lnazwametody->text(),
             "caption with the method's name");
@@ -458,8 +458,15 @@ class TestMalpa : public QObject {
         for (int i = 0; i < n; ++i)
           if (f->Edynx[i] == nullptr || !widoczny(f->Edynx[i]))
             zle << QStringLiteral("start-point field %1 visible").arg(i + 1);
+      // The main window's own fields that the method's row names.
+      auto maPole = [&](QWidget* w) {
+        const QString pole = w->objectName().replace(0, 1, QLatin1Char('E'));
+        for (const ParametrMetody& p : f->metoda->Opis().parametry)
+          if (pole == QLatin1String(p.pole)) return true;
+        return false;
+      };
       for (int i = 0; i < 6; ++i)
-        if (widoczny(parametryHJ[i]) != (hj || i < 2))
+        if (widoczny(parametryHJ[i]) != maPole(parametryHJ[i]))
           zle << parametryHJ[i]->objectName() + QStringLiteral(" as the method has it");
       if (widoczny(f->Bodnowa)) {  // the result state
         wymagaj(widoczny(f->Lwartf), "Lwartf visible in the result state");

@@ -28,6 +28,7 @@
 #include "app/TekstyLiczbQt.h"
 #include "app/WyborPliku.h"
 #include "methods/MetodaMinim.h"
+#include "methods/TabelaMetod.h"
 #include "wspolne/Okno.h"
 #include "wspolne/Zmienne.h"
 
@@ -92,7 +93,8 @@ class TestPorownanie : public QObject {
   // A run in the comparison window typed as the user types it.
   void Uruchom(OknoPorownania* p, bool gauss, const QString& tau, const QString& beta = QString(),
                const QString& epsilon = QString()) {
-    QTest::keyClick(p->CBmetoda, gauss ? Qt::Key_End : Qt::Key_Home);
+    QTest::keyClick(p->CBmetoda, Qt::Key_Home);
+    if (gauss) QTest::keyClick(p->CBmetoda, Qt::Key_Down);
     QCOMPARE(p->CBmetoda->currentIndex(), gauss ? 1 : 0);
     QCOMPARE(p->Ebeta->isVisible(), !gauss);
     Wpisz(p->Etau, tau);
@@ -246,13 +248,22 @@ class TestPorownanie : public QObject {
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QStringList linie = QString::fromUtf8(f.readAll()).split('\n');
     QCOMPARE(linie.size(), 4);  // header, two rows, the empty end
+    // The parameters of the table's other methods follow, empty here.
+    QStringList inne;
+    for (const OpisMetody& m : TabelaMetod())
+      for (const ParametrMetody& q : m.parametry)
+        if (!QByteArrayList{"Etau", "Ebeta", "Eepsilon"}.contains(q.pole) &&
+            !inne.contains(QLatin1String(q.nazwa)))
+          inne << QLatin1String(q.nazwa);
+    const QString puste = QString(QLatin1Char(',')).repeated(inne.size());
     QCOMPARE(linie[0],
              QStringLiteral("nr,metoda,tau,beta,epsilon,obliczenia,iteracje,tau_koncowe,f,x1,"
-                            "odleglosc,czas_ms,koniec"));
+                            "odleglosc,czas_ms,koniec") +
+                 (inne.isEmpty() ? QString() : QLatin1Char(',') + inne.join(QLatin1Char(','))));
     QVERIFY2(linie[1].startsWith(QStringLiteral("1,Hooke-Jeeves,1,0.5,0.29999999999999999,18,4,"
                                                 "0.25,0,3,,")),
              qPrintable(linie[1]));
-    QVERIFY(linie[1].endsWith(QStringLiteral(",\"τ < ε\"")));
+    QVERIFY(linie[1].endsWith(QStringLiteral(",\"τ < ε\"") + puste));
     QVERIFY(linie[2].startsWith(QStringLiteral("2,Gauss-Seidel,0.5,,,")));
     QCOMPARE(QString::fromStdString(p->TekstCsv()), linie.join('\n'));
     p->close();

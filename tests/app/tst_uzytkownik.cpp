@@ -30,6 +30,7 @@
 #include "app/TForm1.h"
 #include "app/TekstyLiczb.h"
 #include "app/TekstyLiczbQt.h"
+#include "methods/TabelaMetod.h"
 #include "plot/TForm2.h"
 #include "plot/UruchomienieProgramu.h"
 #include "wspolne/Okno.h"
@@ -352,8 +353,32 @@ QList<Polecenie> PoleceniaFunkcjiTestowych() {
 }
 
 // The same sum of squares in every coordinate, minimum at (1, ..., 1).
+// Each method of the table beyond the two, chosen from its menu in the
+// problem state: the problem starts over, with the method's name.
+QList<Polecenie> PoleceniaMetod() {
+  QList<Polecenie> wynik;
+  for (std::size_t i = 2; i < TabelaMetod().size(); ++i) {
+    const OpisMetody& m = TabelaMetod()[i];
+    auto akcja = [obiekt = QString::fromUtf8(m.obiekt)](OknoTestowe& t) -> QObject* {
+      return t.okno->findChild<QAction*>(obiekt);
+    };
+    wynik.append(
+        {m.obiekt, [](OknoTestowe& t) { t.UstawIlosc(QStringLiteral("2")); }, akcja,
+         [akcja](OknoTestowe& t) { WybierzZMenu(t.okno, qobject_cast<QAction*>(akcja(t))); },
+         [tytul = QString::fromUtf8(m.tytul)](OknoTestowe& t) {
+           QCOMPARE(t.okno->windowTitle(),
+                    QStringLiteral("Minimalizacja funkcji wielu zmiennych - ") + tytul);
+           QCOMPARE(t.okno->Lnazwametody->text(), tytul);
+           QVERIFY(t.okno->Ef->isHidden());
+           QVERIFY(t.okno->Eilzm->isEnabled());
+         }});
+  }
+  return wynik;
+}
+
 const QList<Polecenie>& Wszystkie() {
-  static const QList<Polecenie> tabela = Polecenia() + PoleceniaFunkcjiTestowych();
+  static const QList<Polecenie> tabela =
+      Polecenia() + PoleceniaMetod() + PoleceniaFunkcjiTestowych();
   return tabela;
 }
 

@@ -139,13 +139,16 @@ class TestTabelaMetod : public QObject {
     QCOMPARE(a.indexOf(okno()->HookaJeevsa1), 0);
     QCOMPARE(a.indexOf(okno()->GaussaSeidla1), 1);
     QVERIFY(a[2]->isSeparator());
-    QCOMPARE(a.indexOf(Kompas1()), 3);
-    QVERIFY(a[4]->isSeparator());
-    QCOMPARE(a.indexOf(okno()->Porownaniemetod1), 5);
+    // The rows of the table after the two, the test's own last.
+    const int k = a.indexOf(Kompas1());
+    QCOMPARE(k, a.size() - 3);
+    QVERIFY(a[k - 1]->isSeparator());
+    QVERIFY(a[k + 1]->isSeparator());
+    QCOMPARE(a.indexOf(okno()->Porownaniemetod1), k + 2);
     QCOMPARE(Kompas1()->text(), QStringLiteral("Kompas (próbna)"));
     QVERIFY(Kompas1()->shortcut().isEmpty());
     QCOMPARE(okno()->HookaJeevsa1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_H));
-    QCOMPARE(okno()->Metody1.size(), qsizetype(3));
+    QCOMPARE(okno()->Metody1.size(), qsizetype(TabelaMetod().size()));
   }
 
   void computedThroughTheMenu() {
@@ -280,8 +283,8 @@ class TestTabelaMetod : public QObject {
     okno()->Porownaniemetod1->trigger();
     OknoPorownania* p = okno()->oknoPorownania;
     QVERIFY(p != nullptr && QTest::qWaitForWindowExposed(p));
-    QCOMPARE(p->CBmetoda->count(), 3);
-    QCOMPARE(p->CBmetoda->itemText(2), QStringLiteral("kompasu"));
+    QCOMPARE(p->CBmetoda->count(), int(TabelaMetod().size()));
+    QCOMPARE(p->CBmetoda->itemText(p->CBmetoda->count() - 1), QStringLiteral("kompasu"));
     QTest::keyClick(p->CBmetoda, Qt::Key_End);
     auto* PEdelta = p->findChild<QLineEdit*>(QStringLiteral("PEdelta"));
     QVERIFY(PEdelta != nullptr && PEdelta->isVisible() && !p->Etau->isVisible());
@@ -299,15 +302,22 @@ class TestTabelaMetod : public QObject {
     QVERIFY(std::isnan(w.tau));
     const int kolumny = p->tabela->columnCount();
     QCOMPARE(p->tabela->horizontalHeaderItem(kolumny - 1)->text(), QStringLiteral("δ"));
-    QCOMPARE(p->tabela->horizontalHeaderItem(kolumny - 2)->text(), QStringLiteral("koniec"));
+    // Between "koniec" and δ the parameters of the table's other rows,
+    // empty here.
+    int koniec = 0;
+    while (p->tabela->horizontalHeaderItem(koniec)->text() != QStringLiteral("koniec")) ++koniec;
+    const int inne = kolumny - 2 - koniec;
     QCOMPARE(p->tabela->item(0, kolumny - 1)->text(), QStringLiteral("0.5"));
-    QCOMPARE(p->tabela->item(0, kolumny - 2)->text(), QStringLiteral("brak lepszego sąsiada"));
+    QCOMPARE(p->tabela->item(0, koniec)->text(), QStringLiteral("brak lepszego sąsiada"));
+    for (int k = koniec + 1; k < kolumny - 1; ++k)
+      QCOMPARE(p->tabela->item(0, k)->text(), QString());
     QCOMPARE(p->tabela->item(0, 2)->text(), QString());  // τ
     const std::string csv = p->TekstCsv();
     QVERIFY(
         csv.starts_with("nr,metoda,tau,beta,epsilon,obliczenia,iteracje,tau_koncowe,f,x1,x2,"
-                        "odleglosc,czas_ms,koniec,delta\n1,Kompas,,,,17,3,,0,1,-0.5,,"));
-    QVERIFY(csv.ends_with(",\"brak lepszego sąsiada\",0.5\n"));
+                        "odleglosc,czas_ms,koniec,"));
+    QVERIFY(csv.find(",delta\n1,Kompas,,,,17,3,,0,1,-0.5,,") != std::string::npos);
+    QVERIFY(csv.ends_with(",\"brak lepszego sąsiada\"," + std::string(inne, ',') + "0.5\n"));
   }
 };
 

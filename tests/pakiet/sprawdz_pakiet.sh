@@ -35,7 +35,7 @@ pole() { dpkg-deb -f "$deb" "$1"; }
 [ "$(pole Package)" = minimalizacja ] && ok "Package" || blad "Package: $(pole Package)"
 case "$(pole Maintainer)" in "Zespół Minimalizacji <"*">") ok "Maintainer" ;; *) blad "Maintainer: $(pole Maintainer)" ;; esac
 zalezne=$(pole Depends)
-for lib in libqt6widgets6 libqt6gui6 libqt6core6 libqcustomplot2.1-qt6 qt6-qpa-plugins; do
+for lib in libqt6widgets6 libqt6gui6 libqt6core6 libqcustomplot2.1-qt6 libnlopt0 qt6-qpa-plugins; do
   grep -qw -- "$lib" <<<"$zalezne" && ok "Depends: $lib" || blad "Depends bez $lib: $zalezne"
 done
 grep -qw libqt6charts6 <<<"$zalezne" && blad "Depends z libqt6charts6: $zalezne" || ok "bez Qt Charts"

@@ -1,0 +1,198 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "methods/MetodyNlopt.h"
+
+#include <climits>
+#include <string>
+
+#include "methods/TabelaMetod.h"
+
+namespace metodynlopt {
+
+nlopt_algorithm AlgorytmNlopt(Algorytm a) {
+  switch (a) {
+    case Algorytm::NelderMead:
+      return NLOPT_LN_NELDERMEAD;
+    case Algorytm::Sbplx:
+      return NLOPT_LN_SBPLX;
+    case Algorytm::Praxis:
+      return NLOPT_LN_PRAXIS;
+    case Algorytm::Cobyla:
+      return NLOPT_LN_COBYLA;
+    case Algorytm::Bobyqa:
+      break;
+  }
+  return NLOPT_LN_BOBYQA;
+}
+
+int NajmniejZmiennych(Algorytm a) { return a == Algorytm::Bobyqa ? 2 : 1; }
+
+bool Interpoluje(Algorytm a) { return a == Algorytm::Cobyla || a == Algorytm::Bobyqa; }
+
+Optymalizator::Optymalizator(Algorytm a, int n, const Parametry& p)
+    : opt(nlopt_create(AlgorytmNlopt(a), static_cast<unsigned>(n))) {
+  if (opt == nullptr) throw std::bad_alloc();
+  // No bounds (NLopt's default is -inf .. +inf), the initial step the same
+  // along every coordinate, the tolerances and the limit; a setting NLopt
+  // refuses (only out of memory, as the parameters are checked before) ends
+  // the object as the constructor does.
+  const bool dobrze = nlopt_set_initial_step1(opt, p.krok) == NLOPT_SUCCESS &&
+                      nlopt_set_xtol_abs1(opt, p.tolX) == NLOPT_SUCCESS &&
+                      nlopt_set_ftol_abs(opt, p.tolF) == NLOPT_SUCCESS &&
+                      nlopt_set_maxeval(opt, static_cast<int>(p.limit)) == NLOPT_SUCCESS;
+  if (!dobrze) {
+    nlopt_destroy(opt);
+    throw std::bad_alloc();
+  }
+}
+
+nlopt_result Optymalizator::Minimalizuj(nlopt_func f, void* dane, double* x, double& fx) {
+  if (nlopt_set_min_objective(opt, f, dane) != NLOPT_SUCCESS) return NLOPT_INVALID_ARGS;
+  // The generator is per thread and seeded in the thread that runs.
+  nlopt_srand(kZiarno);
+  return nlopt_optimize(opt, x, &fx);
+}
+
+const char* TekstKodu(nlopt_result kod) {
+  if (kod == kBezWartosci) return "punkt bez wartości f, metoda nie może iść dalej";
+  switch (kod) {
+    case NLOPT_SUCCESS:
+      return "zakończono";
+    case NLOPT_STOPVAL_REACHED:
+      return "osiągnięto zadaną wartość f";
+    case NLOPT_FTOL_REACHED:
+      return "zmiana f mniejsza niż tolerancja f";
+    case NLOPT_XTOL_REACHED:
+      return "zmiana x mniejsza niż tolerancja x";
+    case NLOPT_MAXEVAL_REACHED:
+      return "limit obliczeń metody";
+    case NLOPT_MAXTIME_REACHED:
+      return "limit czasu";
+    case NLOPT_FAILURE:
+      return "błąd biblioteki NLopt";
+    case NLOPT_INVALID_ARGS:
+      return "NLopt odrzuca parametry";
+    case NLOPT_OUT_OF_MEMORY:
+      return "brak pamięci";
+    case NLOPT_ROUNDOFF_LIMITED:
+      return "błędy zaokrągleń nie pozwalają iść dalej";
+    case NLOPT_FORCED_STOP:
+      return "przerwano";
+    default:
+      break;
+  }
+  return "nieznany kod NLopt";
+}
+
+}  // namespace metodynlopt
+
+namespace przebieg {
+
+szukanie::Koniec Nlopt(StanPrzebiegu& stan, WlascicielPrzebiegu& wlasciciel,
+                       const ZrodloPrzebiegu& z, metodynlopt::Algorytm a, const double* start,
+                       const metodynlopt::Parametry& p, szukanie::Punkt& wynik, nlopt_result& kod) {
+  // NLopt moves every coordinate at once: the whole function each time.
+  return Uruchom(stan, wlasciciel, z, nullptr, [&](auto& cel) {
+    return metodynlopt::Szukaj(cel, static_cast<std::size_t>(z.n), a, start, p, wynik, kod);
+  });
+}
+
+}  // namespace przebieg
+
+namespace {
+
+using metodynlopt::Algorytm;
+
+const char* KrokDodatni(double v) {
+  return v > 0 && std::isfinite(v) ? nullptr : "Krok początkowy musi być dodatni.";
+}
+const char* TolerancjaX(double v) {
+  return v >= 0 && std::isfinite(v) ? nullptr : "Tolerancja x musi być nieujemna.";
+}
+const char* TolerancjaF(double v) {
+  return v >= 0 && std::isfinite(v) ? nullptr : "Tolerancja f musi być nieujemna.";
+}
+const char* LimitMetody(double v) {
+  return v >= 0 && v <= INT_MAX && v == std::floor(v)
+             ? nullptr
+             : "Limit obliczeń metody musi być liczbą całkowitą od 0 do 2147483647.";
+}
+
+// The parameters read (in the row's order) as the run takes them: an empty
+// tolerance on f is none.
+metodynlopt::Parametry Parametry(const double* w) {
+  metodynlopt::Parametry p;
+  p.krok = w[0];
+  p.tolX = w[1];
+  p.tolF = w[2] == w[2] ? w[2] : 0.0;
+  p.limit = static_cast<std::uint32_t>(w[3]);
+  return p;
+}
+
+RdzenMetody Rdzen(Algorytm a) {
+  return [a](ZadanieMetody& z) {
+    WynikMetody w;
+    nlopt_result kod = NLOPT_FAILURE;
+    w.koniec = przebieg::Nlopt(z.stan, z.wlasciciel, z.zrodlo, a, z.start, Parametry(z.parametry),
+                               w.punkt, kod);
+    w.koszt.obliczenia = z.stan.obliczenia;
+    w.koszt.iteracje = z.stan.iteracje;
+    if (w.koniec == szukanie::Koniec::Przerwano)
+      w.koszt.powod = z.stan.limitOsiagniety ? PowodKonca::LimitObliczen : PowodKonca::Przerwano;
+    else
+      w.powod = metodynlopt::TekstKodu(kod);
+    return w;
+  };
+}
+
+}  // namespace
+
+void DodajMetodyNlopt(std::vector<OpisMetody>& tabela) {
+  // The four checks share their messages, and a field left empty or not a
+  // number sends the focus to the step's field.
+  const char* pusty = "Proszę wypełnić pola krok, tol. x i limit!";
+  const char* liczby =
+      "Proszę wpisać poprawną liczbę zmiennoprzecinkową (krok, tol. x, tol. f, limit)!";
+  const std::vector<ParametrMetody> parametry{
+      {"krok", "krok:", "krok początkowy", "Ekrok", "0.0001", "krok", pusty, liczby, 0,
+       KrokDodatni},
+      {"tolx", "tol. x:", "tolerancja x (bezwzględna)", "Etolx", "0.00000001", "tol. x", pusty,
+       liczby, 0, TolerancjaX},
+      {"tolf", "tol. f:", "tolerancja f (bezwzględna, puste: bez)", "Etolf", "", "tol. f", nullptr,
+       liczby, 0, TolerancjaF},
+      {"limit", "limit:", "limit obliczeń metody (0: bez)", "Elimit", "1000000", "limit", pusty,
+       liczby, 0, LimitMetody},
+  };
+  struct Wiersz {
+    const char* nazwa;
+    const char* obiekt;
+    const char* pozycja;
+    const char* tytul;
+    const char* krotka;
+    Algorytm algorytm;
+  };
+  const Wiersz wiersze[] = {
+      {"Nelder-Mead", "NelderaMeada1", "Neldera-Meada (NLopt)", "met. Neldera-Meada",
+       "Neldera-Meada", Algorytm::NelderMead},
+      {"Sbplx", "Sbplx1", "Sbplx (NLopt)", "met. Sbplx", "Sbplx", Algorytm::Sbplx},
+      {"PRAXIS", "PRAXIS1", "PRAXIS (NLopt)", "met. PRAXIS", "PRAXIS", Algorytm::Praxis},
+      {"COBYLA", "COBYLA1", "COBYLA (NLopt)", "met. COBYLA", "COBYLA", Algorytm::Cobyla},
+      {"BOBYQA", "BOBYQA1", "BOBYQA (NLopt)", "met. BOBYQA", "BOBYQA", Algorytm::Bobyqa},
+  };
+  bool pierwszy = true;
+  for (const Wiersz& w : wiersze) {
+    OpisMetody m;
+    m.nazwa = w.nazwa;
+    m.obiekt = w.obiekt;
+    m.pozycjaMenu = w.pozycja;
+    m.skrot = "";
+    m.separatorPrzed = pierwszy;
+    m.tytul = w.tytul;
+    m.nazwaKrotka = w.krotka;
+    m.parametry = parametry;
+    m.najmniejszeN = metodynlopt::NajmniejZmiennych(w.algorytm);
+    if (m.najmniejszeN > 1) m.komunikatN = "Metoda BOBYQA wymaga co najmniej dwóch zmiennych.";
+    m.rdzen = Rdzen(w.algorytm);
+    tabela.push_back(std::move(m));
+    pierwszy = false;
+  }
+}

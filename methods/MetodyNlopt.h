@@ -1,0 +1,201 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// Five derivative-free methods of the NLopt library (its C API): Nelder-Mead,
+// Sbplx, PRAXIS, COBYLA and BOBYQA, each run over "the function's value at
+// the point" as the two methods of methods/Szukanie.h are. Plain C++.
+//
+// NLopt chooses the points; each one goes into the Cel's point as a whole
+// (every coordinate may change), is evaluated there through Cel::Wartosc()
+// and counted by the Cel. The first value is the course's start
+// (Cel::Start), every value smaller than all before it a new best point
+// (Cel::Ruch); a point without a value (NaN: a runtime error of the
+// evaluator) reaches NLopt as +infinity, so it is never the best. A request
+// to stop (Cel::Przerwano(), looked at after every evaluation) stops NLopt
+// at once (nlopt_force_stop), and the result is then the best point
+// evaluated. Otherwise the result is the point NLopt returns.
+//
+// COBYLA and BOBYQA build a model from the values (a linear and a quadratic
+// interpolation): a value that is not finite turns the model into NaNs, on
+// which COBYLA never ends. So for them the first point without a value ends
+// the run (kBezWartosci), with the best point evaluated; the other three
+// only compare values and go on past such a point.
+//
+// Every run is deterministic: PRAXIS draws random numbers from NLopt's
+// generator, which is seeded with the same seed (nlopt_srand, kZiarno)
+// right before every run; the other four draw none. With the same
+// parameters over the same function a run makes the same evaluations and
+// ends on the same point, bit for bit.
+//
+// None of the five needs bounds: every run here is unbounded. COBYLA turns
+// only finite bounds into constraints and BOBYQA needs only that each
+// interval between bounds be at least twice the initial step (an infinite
+// one is), NLopt's Nelder-Mead, Sbplx and PRAXIS use bounds only to refuse
+// points outside them. BOBYQA's quadratic model needs at least two
+// variables.
+
+#include <nlopt.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <new>
+#include <vector>
+
+#include "methods/Przebieg.h"
+#include "methods/Szukanie.h"
+
+namespace metodynlopt {
+
+enum class Algorytm : unsigned char { NelderMead, Sbplx, Praxis, Cobyla, Bobyqa };
+
+// NLopt's name of the algorithm.
+nlopt_algorithm AlgorytmNlopt(Algorytm a);
+// The fewest variables the algorithm takes.
+int NajmniejZmiennych(Algorytm a);
+// Whether it interpolates the values (and so cannot go on past a point
+// without a value).
+bool Interpoluje(Algorytm a);
+
+// The end of a run that met a point without a value where the method
+// cannot go on: NLopt's NLOPT_NUM_FAILURES, which is no result of a run.
+constexpr nlopt_result kBezWartosci = NLOPT_NUM_FAILURES;
+
+// What a run is asked.
+struct Parametry {
+  double krok = 0.0001;           // the initial step (> 0)
+  double tolX = 0.00000001;       // NLopt stops when no coordinate moves more than this (>= 0)
+  double tolF = 0.0;              // ... or f changes less than this (absolute; 0: not used)
+  std::uint32_t limit = 1000000;  // the most evaluations (0: no limit; at most INT32_MAX)
+};
+
+// The seed of NLopt's generator before every run.
+constexpr unsigned long kZiarno = 20260626;
+
+// NLopt's optimiser for n variables set up with the parameters, for a run;
+// released with it. Throws std::bad_alloc when NLopt cannot make it.
+class Optymalizator {
+ public:
+  Optymalizator(Algorytm a, int n, const Parametry& p);
+  ~Optymalizator() { nlopt_destroy(opt); }
+  Optymalizator(const Optymalizator&) = delete;
+  Optymalizator& operator=(const Optymalizator&) = delete;
+  nlopt_opt Nlopt() const { return opt; }
+  // Runs NLopt from x (n doubles, the result left there) over f, with the
+  // generator seeded first; gives NLopt's result code and its value in fx.
+  nlopt_result Minimalizuj(nlopt_func f, void* dane, double* x, double& fx);
+
+ private:
+  nlopt_opt opt;
+};
+
+// The reason an NLopt run ended, in words (UTF-8), for the cost line.
+const char* TekstKodu(nlopt_result kod);
+
+namespace detal {
+
+template <class Cel>
+struct Dane {
+  Dane(Cel& c, nlopt_opt o, double k, bool i) : cel(c), opt(o), krok(k), interpoluje(i) {}
+  Cel& cel;
+  nlopt_opt opt;
+  double krok;
+  bool interpoluje;
+  bool bezWartosci = false;  // a value that was not a number ended the run
+  bool pierwsze = true;
+  double najlepsza = HUGE_VAL;
+  szukanie::Punkt najlepszy;  // the best point evaluated (the start until one is better)
+  std::exception_ptr wyjatek;
+};
+
+// NLopt's objective: the point into the Cel's point, its value there.
+template <class Cel>
+double Cel_(unsigned n, const double* x, double* /*gradient*/, void* d) {
+  Dane<Cel>& dane = *static_cast<Dane<Cel>*>(d);
+  // Stopped, or an exception waits to go on past NLopt: nothing more is
+  // evaluated (NLopt looks at the stop after every value, so this is rare).
+  if (dane.wyjatek || dane.cel.Przerwano()) {
+    nlopt_force_stop(dane.opt);
+    return HUGE_VAL;
+  }
+  try {
+    dane.cel.UstawWszystkie(x, n);
+    const double* const punkt = dane.cel.Punkt();
+    const double wartosc = dane.cel.Wartosc();
+    if (dane.pierwsze) {
+      dane.pierwsze = false;
+      dane.cel.Start(punkt, wartosc, dane.krok);
+      if (wartosc < dane.najlepsza) dane.najlepsza = wartosc;
+    } else if (wartosc < dane.najlepsza) {
+      dane.najlepsza = wartosc;
+      std::copy_n(x, n, dane.najlepszy.begin());
+      dane.cel.Ruch(punkt, wartosc, dane.krok);
+    }
+    if (wartosc != wartosc && dane.interpoluje) {
+      dane.bezWartosci = true;
+      nlopt_force_stop(dane.opt);
+    }
+    if (dane.cel.Przerwano()) nlopt_force_stop(dane.opt);
+    return wartosc == wartosc ? wartosc : HUGE_VAL;
+  } catch (...) {
+    // An exception must not unwind through NLopt's C code: it waits here
+    // and goes on once NLopt has returned.
+    dane.wyjatek = std::current_exception();
+    nlopt_force_stop(dane.opt);
+    return HUGE_VAL;
+  }
+}
+
+}  // namespace detal
+
+// One run of algorithm `a` from `start` (n doubles) with the parameters
+// `p`; `wynik` gets the point to show, `kod` NLopt's result code. Przerwano
+// after a stop request (the best point evaluated), else Wynik. Exceptions of
+// the Cel go on from here; NLopt out of memory is std::bad_alloc.
+template <class Cel>
+szukanie::Koniec Szukaj(Cel& cel, std::size_t n, Algorytm a, const double* start,
+                        const Parametry& p, szukanie::Punkt& wynik, nlopt_result& kod) {
+  Optymalizator optymalizator(a, static_cast<int>(n), p);
+  detal::Dane<Cel> dane(cel, optymalizator.Nlopt(), p.krok, Interpoluje(a));
+  dane.najlepszy.assign(start, start + n);
+  szukanie::Punkt x(start, start + n);
+  double fx = HUGE_VAL;
+  kod = static_cast<int>(n) < NajmniejZmiennych(a)
+            ? NLOPT_INVALID_ARGS
+            : optymalizator.Minimalizuj(detal::Cel_<Cel>, &dane, x.data(), fx);
+  if (dane.wyjatek) std::rethrow_exception(dane.wyjatek);
+  if (kod == NLOPT_OUT_OF_MEMORY) throw std::bad_alloc();
+  if (kod == NLOPT_FORCED_STOP) {
+    wynik = dane.najlepszy;
+    if (!cel.Przerwano() && dane.bezWartosci) {
+      kod = kBezWartosci;
+      return szukanie::Koniec::Wynik;
+    }
+    return szukanie::Koniec::Przerwano;
+  }
+  // A failure leaves no point of NLopt's own to trust: the best evaluated.
+  wynik = kod > 0 ? x : dane.najlepszy;
+  return szukanie::Koniec::Wynik;
+}
+
+}  // namespace metodynlopt
+
+// The five methods as rows of the method table (methods/TabelaMetod.h), in
+// the menu after a separator: their parameters the initial step, the
+// tolerances on x and (optional) on f and the method's own limit of
+// evaluations, in fields shared by the five.
+struct OpisMetody;
+void DodajMetodyNlopt(std::vector<OpisMetody>& tabela);
+
+namespace przebieg {
+
+// The run of an NLopt method over the source's evaluator, from `start`, as a
+// run of methods/Przebieg.h: counted, its course the start and each new best
+// point (without a step), stopped by its owner or the limit.
+szukanie::Koniec Nlopt(StanPrzebiegu& stan, WlascicielPrzebiegu& wlasciciel,
+                       const ZrodloPrzebiegu& z, metodynlopt::Algorytm a, const double* start,
+                       const metodynlopt::Parametry& p, szukanie::Punkt& wynik, nlopt_result& kod);
+
+}  // namespace przebieg

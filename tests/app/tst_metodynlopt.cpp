@@ -1,0 +1,267 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The NLopt methods in the windows, used as a user uses them: each chosen
+// from the "Metoda" menu, its fields typed, computed with the button; the
+// result and the cost line are those of NLopt's own run over the function
+// compiled in C++ (the same evaluations and point); the fields' checks with
+// their messages and focus; and the same run in the comparison window.
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+#include "app/OknoPorownania.h"
+#include "app/TForm1.h"
+#include "app/TekstyLiczbQt.h"
+#include "methods/MetodaMinim.h"
+#include "methods/MetodyNlopt.h"
+#include "methods/TabelaMetod.h"
+#include "wspolne/Okno.h"
+#include "wspolne/PrzypadkiNlopt.h"
+
+using namespace przypadkinlopt;
+
+namespace {
+
+void WybierzZMenu(TForm1* okno, QAction* pozycja) {
+  QMenu* menu = okno->Metoda1;
+  QMenuBar* pasek = okno->menuBar();
+  QTest::mouseClick(pasek, Qt::LeftButton, {}, pasek->actionGeometry(menu->menuAction()).center());
+  QTRY_VERIFY(menu->isVisible());
+  const QPoint punkt = menu->actionGeometry(pozycja).center();
+  QTest::mouseMove(menu, punkt);
+  QTest::mouseClick(menu, Qt::LeftButton, {}, punkt);
+  QTRY_VERIFY(!menu->isVisible());
+}
+
+void Wpisz(QLineEdit* pole, const QString& tekst) {
+  pole->setFocus();
+  pole->selectAll();
+  QTest::keyClick(pole, Qt::Key_Backspace);
+  QTest::keyClicks(pole, tekst);
+}
+
+// The rows of the five, in the table's order.
+int Wiersz(int metoda) { return 2 + metoda; }
+
+QString Tekst(double v) { return QTekstZLiczby(v); }
+
+}  // namespace
+
+class TestMetodyNlopt : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<OknoTestowe> t;
+  TForm1* okno() { return t->okno; }
+  QAction* Pozycja(int metoda) {
+    return okno()->findChild<QAction*>(QString::fromUtf8(TabelaMetod()[Wiersz(metoda)].obiekt));
+  }
+  QLineEdit* Pole(const char* nazwa) { return okno()->PoleParametru(nazwa); }
+  // n, "OK", the function and the start point, typed.
+  void Problem(const Przypadek& c) {
+    Wpisz(okno()->Eilzm, QString::number(c.start.size()));
+    QTest::mouseClick(okno()->Bokilzm, Qt::LeftButton);
+    QTest::keyClicks(okno()->Ef, QString::fromStdString(c.wyrazenie));
+    for (std::size_t i = 0; i < c.start.size(); ++i)
+      Wpisz(okno()->Edynx[i], QString::number(c.start[i], 'g', 17));
+  }
+  void Parametry(const metodynlopt::Parametry& p) {
+    Wpisz(Pole("Ekrok"), QString::number(p.krok, 'f', 12));
+    Wpisz(Pole("Etolx"), QString::number(p.tolX, 'f', 12));
+    Wpisz(Pole("Etolf"), QString());
+    Wpisz(Pole("Elimit"), QString::number(p.limit));
+  }
+
+ private Q_SLOTS:
+  void init() { t = std::make_unique<OknoTestowe>(); }
+  void cleanup() { t.reset(); }
+
+  // After the two methods and a separator, the five, each with its title;
+  // its four fields with their labels and defaults, and none of the two
+  // methods'.
+  void menuAndFields() {
+    const QList<QAction*> a = okno()->Metoda1->actions();
+    QCOMPARE(a.indexOf(okno()->HookaJeevsa1), 0);
+    QCOMPARE(a.indexOf(okno()->GaussaSeidla1), 1);
+    QVERIFY(a[2]->isSeparator());
+    const QStringList pozycje{"Neldera-Meada (NLopt)", "Sbplx (NLopt)", "PRAXIS (NLopt)",
+                              "COBYLA (NLopt)", "BOBYQA (NLopt)"};
+    const QStringList tytuly{"met. Neldera-Meada", "met. Sbplx", "met. PRAXIS", "met. COBYLA",
+                             "met. BOBYQA"};
+    for (int m = 0; m < 5; ++m) {
+      QCOMPARE(a.indexOf(Pozycja(m)), 3 + m);
+      QCOMPARE(Pozycja(m)->text(), pozycje[m]);
+      WybierzZMenu(okno(), Pozycja(m));
+      QCOMPARE(okno()->windowTitle(),
+               QStringLiteral("Minimalizacja funkcji wielu zmiennych - ") + tytuly[m]);
+      QCOMPARE(okno()->Lnazwametody->text(), tytuly[m]);
+      Problem(Przypadki()[0]);
+      const char* pola[] = {"Ekrok", "Etolx", "Etolf", "Elimit"};
+      const QStringList etykiety{"krok:", "tol. x:", "tol. f:", "limit:"};
+      const QStringList domyslne{"0.0001", "0.00000001", "", "1000000"};
+      for (int i = 0; i < 4; ++i) {
+        QVERIFY(Pole(pola[i])->isVisible());
+        QCOMPARE(Pole(pola[i])->text(), domyslne[i]);
+        QCOMPARE(okno()->EtykietaParametru(pola[i])->text(), etykiety[i]);
+      }
+      for (QWidget* w : {static_cast<QWidget*>(okno()->Etau), static_cast<QWidget*>(okno()->Ebeta),
+                         static_cast<QWidget*>(okno()->Eepsilon)})
+        QVERIFY(w->isHidden());
+    }
+  }
+
+  // Each method on each problem as "Wylicz minimum": the result and the cost
+  // line of NLopt's own run (the point, bit for bit, in the result's number
+  // texts; the evaluations; the stop reason).
+  void computed_data() {
+    QTest::addColumn<int>("przypadek");
+    QTest::addColumn<int>("metoda");
+    const std::vector<Przypadek> przypadki = Przypadki();
+    for (int c : {0, 1, 3})
+      for (int m = 0; m < 5; ++m)
+        QTest::addRow("%s %s", kMetody[m].nazwa, przypadki[c].nazwa) << c << m;
+  }
+  void computed() {
+    QFETCH(int, przypadek);
+    QFETCH(int, metoda);
+    const Przypadek c = Przypadki()[przypadek];
+    const metodynlopt::Parametry p = ParametryPrzypadku(c, kMetody[metoda].algorytm);
+    const WynikWlasny wlasny = UruchomWlasny(c, kMetody[metoda].algorytm, p);
+    WybierzZMenu(okno(), Pozycja(metoda));
+    Problem(c);
+    Parametry(p);
+    t->komunikaty.wyczysc();
+    QTest::mouseClick(okno()->Blicz, Qt::LeftButton);
+    QCOMPARE(t->komunikaty.teksty().join('|'), QString());
+    QString wynik = QStringLiteral("wynik:\n");
+    QString podpis = QStringLiteral("f( ");
+    for (std::size_t i = 0; i < wlasny.x.size(); ++i) {
+      wynik += QStringLiteral("x%1 = %2\n").arg(i + 1).arg(Tekst(wlasny.x[i]));
+      podpis += QStringLiteral("x%1").arg(i + 1) +
+                (i + 1 < wlasny.x.size() ? QStringLiteral(", ") : QStringLiteral(" ) = "));
+    }
+    wynik += podpis + Tekst(c.skompilowana(wlasny.x.data()));
+    QCOMPARE(okno()->Lwynik->text(), wynik);
+    QCOMPARE(okno()->metoda->liczbaObliczen, wlasny.obliczenia + 1);  // and the result shown
+    const QString koszt = okno()->Lkoszt->text();
+    QVERIFY2(koszt.startsWith(QStringLiteral("obliczenia: %1, iteracje: ").arg(wlasny.obliczenia)),
+             qPrintable(koszt));
+    QVERIFY2(koszt.endsWith(QStringLiteral(", koniec: ") +
+                            QString::fromUtf8(metodynlopt::TekstKodu(wlasny.kod))),
+             qPrintable(koszt));
+  }
+
+  // The checks of the four fields, in order, each with its message in an
+  // error box and the focus on its field; BOBYQA's two variables.
+  void checks() {
+    struct Przypadek_ {
+      int metoda;
+      const char* pole;
+      QString tekst;
+      QString komunikat;
+      const char* fokus;
+    };
+    const QString pusty = QStringLiteral("Proszę wypełnić pola krok, tol. x i limit!");
+    const QString liczby = QStringLiteral(
+        "Proszę wpisać poprawną liczbę zmiennoprzecinkową (krok, tol. x, tol. f, limit)!");
+    const Przypadek_ przypadki[] = {
+        {0, "Ekrok", QString(), pusty, "Ekrok"},
+        {1, "Elimit", QString(), pusty, "Ekrok"},
+        {2, "Etolx", QStringLiteral("-"), liczby, "Ekrok"},
+        {3, "Etolf", QStringLiteral("1.2.3"), liczby, "Ekrok"},
+        {0, "Ekrok", QStringLiteral("0"), QStringLiteral("Krok początkowy musi być dodatni."),
+         "Ekrok"},
+        {0, "Ekrok", QStringLiteral("-0.5"), QStringLiteral("Krok początkowy musi być dodatni."),
+         "Ekrok"},
+        {1, "Etolx", QStringLiteral("-0.000000001"),
+         QStringLiteral("Tolerancja x musi być nieujemna."), "Etolx"},
+        {2, "Etolf", QStringLiteral("-1"), QStringLiteral("Tolerancja f musi być nieujemna."),
+         "Etolf"},
+        {3, "Elimit", QStringLiteral("1.5"),
+         QStringLiteral("Limit obliczeń metody musi być liczbą całkowitą od 0 do 2147483647."),
+         "Elimit"},
+        {4, "Elimit", QStringLiteral("2147483648"),
+         QStringLiteral("Limit obliczeń metody musi być liczbą całkowitą od 0 do 2147483647."),
+         "Elimit"},
+    };
+    for (const Przypadek_& p : przypadki) {
+      WybierzZMenu(okno(), Pozycja(p.metoda));
+      Problem(Przypadki()[0]);
+      Parametry(ParametryPrzypadku(Przypadki()[0], kMetody[p.metoda].algorytm));
+      Wpisz(Pole(p.pole), p.tekst);
+      t->komunikaty.wyczysc();
+      QTest::mouseClick(okno()->Blicz, Qt::LeftButton);
+      QCOMPARE(t->komunikaty.teksty(), QStringList({p.komunikat}));
+      QCOMPARE(t->komunikaty.komunikaty[0].tytul, QStringLiteral("Błąd"));
+      QVERIFY(okno()->Lwynik->isHidden());
+      QCOMPARE(okno()->focusWidget(), Pole(p.fokus));
+    }
+    // An empty tolerance on f is none; a limit of 0 is none.
+    WybierzZMenu(okno(), Pozycja(0));
+    Problem(Przypadki()[3]);
+    Wpisz(Pole("Elimit"), QStringLiteral("0"));
+    t->komunikaty.wyczysc();
+    QTest::mouseClick(okno()->Blicz, Qt::LeftButton);
+    QCOMPARE(t->komunikaty.teksty(), QStringList());
+    QVERIFY(okno()->Lkoszt->text().endsWith(
+        QStringLiteral("koniec: zmiana x mniejsza niż tolerancja x")));
+    // BOBYQA with one variable.
+    WybierzZMenu(okno(), Pozycja(4));
+    Wpisz(okno()->Eilzm, QStringLiteral("1"));
+    QTest::mouseClick(okno()->Bokilzm, Qt::LeftButton);
+    QTest::keyClicks(okno()->Ef, QStringLiteral("(x1-3)^2"));
+    t->komunikaty.wyczysc();
+    QTest::mouseClick(okno()->Blicz, Qt::LeftButton);
+    QCOMPARE(t->komunikaty.teksty(),
+             QStringList({"Metoda BOBYQA wymaga co najmniej dwóch zmiennych."}));
+    QVERIFY(okno()->Lwynik->isHidden());
+  }
+
+  // The comparison window: each of the five in its list, its fields, and the
+  // same run as "Wylicz minimum".
+  void inTheComparisonWindow() {
+    const Przypadek c = Przypadki()[0];
+    WybierzZMenu(okno(), Pozycja(2));
+    Problem(c);
+    const metodynlopt::Parametry p = ParametryPrzypadku(c, metodynlopt::Algorytm::Praxis);
+    Parametry(p);
+    QTest::mouseClick(okno()->Blicz, Qt::LeftButton);
+    const QString wynikGlowny = okno()->Lwynik->text();
+    const quint64 obliczenia = okno()->metoda->koszt.obliczenia;
+    okno()->Porownaniemetod1->trigger();
+    OknoPorownania* o = okno()->oknoPorownania;
+    QVERIFY(o != nullptr && QTest::qWaitForWindowExposed(o));
+    for (int m = 0; m < 5; ++m)
+      QCOMPARE(o->CBmetoda->itemText(Wiersz(m)),
+               QString::fromUtf8(TabelaMetod()[Wiersz(m)].nazwaKrotka));
+    QTest::keyClick(o->CBmetoda, Qt::Key_Home);
+    for (int k = 0; k < Wiersz(2); ++k) QTest::keyClick(o->CBmetoda, Qt::Key_Down);
+    QCOMPARE(o->CBmetoda->currentIndex(), Wiersz(2));
+    auto pole = [&](const char* nazwa) {
+      return o->findChild<QLineEdit*>(QStringLiteral("P") + QLatin1String(nazwa));
+    };
+    for (const char* n : {"Ekrok", "Etolx", "Etolf", "Elimit"})
+      QVERIFY2(pole(n) != nullptr && pole(n)->isVisible(), n);
+    QVERIFY(!o->Etau->isVisible());
+    Wpisz(pole("Ekrok"), QString::number(p.krok, 'f', 12));
+    Wpisz(pole("Etolx"), QString::number(p.tolX, 'f', 12));
+    Wpisz(pole("Etolf"), QString());
+    Wpisz(pole("Elimit"), QString::number(p.limit));
+    QTest::mouseClick(o->Buruchom, Qt::LeftButton);
+    QCOMPARE(o->Wiersze().size(), std::size_t(1));
+    const OknoPorownania::Wiersz& w = o->Wiersze()[0];
+    QCOMPARE(w.koszt.obliczenia, obliczenia);
+    QCOMPARE(w.powod, std::string("zmiana x mniejsza niż tolerancja x"));
+    QString tekst =
+        QStringLiteral("wynik:\nx1 = %1\nx2 = %2\n").arg(Tekst(w.punkt[0]), Tekst(w.punkt[1]));
+    QVERIFY2(wynikGlowny.startsWith(tekst), qPrintable(wynikGlowny));
+    o->close();
+  }
+};
+
+QTEST_MAIN(TestMetodyNlopt)
+#include "tst_metodynlopt.moc"

@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The problems on which the NLopt methods are checked against NLopt itself
+// (tests) and timed against it (benchmarks): each as the expression the
+// program evaluates and as the same function written in C++, which computes
+// every value the same way, bit for bit (the same operations in the same
+// order; the evaluator's x^2 is x·x).
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "methods/MetodyNlopt.h"
+
+namespace przypadkinlopt {
+
+using Skompilowana = double (*)(const double* x);
+
+[[gnu::noinline]] inline double Rosenbrock(const double* x) {
+  const double a = x[1] - x[0] * x[0];
+  const double b = 1 - x[0];
+  return 100 * (a * a) + b * b;
+}
+
+// (x1 - 1)^2 + (x2 - 2)^2 + ... + (xN - N)^2, added from the left.
+template <int N>
+[[gnu::noinline]] double SumaKwadratow(const double* x) {
+  double d = x[0] - 1;
+  double s = d * d;
+  for (int i = 1; i < N; ++i) {
+    d = x[i] - (i + 1);
+    s = s + d * d;
+  }
+  return s;
+}
+
+[[gnu::noinline]] inline double Exp(const double* x) {
+  const double a = 0.1 * x[0];
+  const double b = 0.3 * x[1];
+  return -std::exp(-(a * a + b * b));
+}
+
+inline std::string Suma(int n) {
+  std::string s;
+  for (int i = 1; i <= n; ++i) {
+    char wyraz[32];
+    std::snprintf(wyraz, sizeof wyraz, "%s(x%d-%d)^2", i > 1 ? "+" : "", i, i);
+    s.append(wyraz);
+  }
+  return s;
+}
+
+struct Przypadek {
+  const char* nazwa;
+  std::string wyrazenie;
+  Skompilowana skompilowana;
+  std::vector<double> start;
+  std::vector<double> minimum;  // the minimiser
+};
+
+inline std::vector<Przypadek> Przypadki() {
+  std::vector<double> kolejne99(99);
+  for (int i = 0; i < 99; ++i) kolejne99[i] = i + 1;
+  return {
+      {"Rosenbrock", "100*(x2-x1^2)^2+(1-x1)^2", Rosenbrock, {-1.2, 1}, {1, 1}},
+      {"Sum10", Suma(10), SumaKwadratow<10>, std::vector<double>(10),
+       std::vector<double>(kolejne99.begin(), kolejne99.begin() + 10)},
+      {"Sum99", Suma(99), SumaKwadratow<99>, std::vector<double>(99), kolejne99},
+      {"Exp", "-exp(-((0.1*x1)^2+(0.3*x2)^2))", Exp, {1, 1}, {0, 0}},
+  };
+}
+
+struct Metoda {
+  const char* nazwa;
+  metodynlopt::Algorytm algorytm;
+};
+inline constexpr Metoda kMetody[] = {
+    {"NelderMead", metodynlopt::Algorytm::NelderMead}, {"Sbplx", metodynlopt::Algorytm::Sbplx},
+    {"Praxis", metodynlopt::Algorytm::Praxis},         {"Cobyla", metodynlopt::Algorytm::Cobyla},
+    {"Bobyqa", metodynlopt::Algorytm::Bobyqa},
+};
+
+// The parameters of the checks: a step the size of the problems' scale, the
+// default tolerance on x, and a limit that some runs reach (Nelder-Mead and
+// PRAXIS on 99 variables). COBYLA's work per evaluation grows with n³: on
+// 99 variables it is held to fewer evaluations, so that it takes a second
+// and not half a minute.
+inline metodynlopt::Parametry ParametryPrzypadku(const Przypadek& c, metodynlopt::Algorytm a) {
+  metodynlopt::Parametry p;
+  p.krok = 0.5;
+  p.tolX = 1e-8;
+  p.tolF = 0.0;
+  p.limit = a == metodynlopt::Algorytm::Cobyla && c.start.size() > 50 ? 2000 : 20000;
+  return p;
+}
+
+// NLopt's own run over the compiled function, with the program's settings:
+// its evaluations, point and value.
+struct WynikWlasny {
+  nlopt_result kod = NLOPT_FAILURE;
+  std::uint64_t obliczenia = 0;
+  std::vector<double> x;
+  double f = 0.0;
+};
+
+// A value that is not a number goes to NLopt as +infinity, and ends the
+// run of a method that interpolates, as in the program.
+struct DaneWlasne {
+  Skompilowana volatile funkcja;
+  nlopt_opt opt;
+  bool interpoluje;
+  std::uint64_t obliczenia = 0;
+};
+
+inline double FunkcjaWlasna(unsigned, const double* x, double*, void* d) {
+  DaneWlasne& dane = *static_cast<DaneWlasne*>(d);
+  ++dane.obliczenia;
+  const double v = dane.funkcja(x);
+  if (v == v) return v;
+  if (dane.interpoluje) nlopt_force_stop(dane.opt);
+  return HUGE_VAL;
+}
+
+inline WynikWlasny UruchomWlasny(const Przypadek& c, metodynlopt::Algorytm a,
+                                 const metodynlopt::Parametry& p) {
+  WynikWlasny w;
+  metodynlopt::Optymalizator o(a, static_cast<int>(c.start.size()), p);
+  DaneWlasne dane{c.skompilowana, o.Nlopt(), metodynlopt::Interpoluje(a)};
+  w.x = c.start;
+  w.kod = o.Minimalizuj(FunkcjaWlasna, &dane, w.x.data(), w.f);
+  w.obliczenia = dane.obliczenia;
+  return w;
+}
+
+}  // namespace przypadkinlopt
