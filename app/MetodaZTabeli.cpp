@@ -22,13 +22,25 @@ bool MetodaZTabeli::WyliczMinimum() {
   // just read into the value table.
   const int n = Form1->ilzm;
   const std::vector<double> start(Form1->wartosciZmiennych, Form1->wartosciZmiennych + n);
-  // No replay of it for the map.
+  // No replay of it for the map, unless the row describes one (below).
   Form1->opisSzukania = OpisSzukania();
   WynikMetody wynik = SzukajWedlugTabeli(start.data(), parametry, krok);
   // A core that shows no point of its own shows where its table stands.
   if (wynik.koniec != szukanie::Koniec::ZmienPunktStartowy &&
       wynik.punkt.size() != static_cast<std::size_t>(n))
     wynik.punkt.assign(Form1->wartosciZmiennych, Form1->wartosciZmiennych + n);
+  if (Opis().opisPowtorki) {
+    OpisSzukania& o = Form1->opisSzukania;
+    o.hookeJeeves = false;
+    o.n = n;
+    o.start = start;
+    Opis().opisPowtorki(parametry.data(), o);
+    o.koniec = wynik.koniec;
+    o.obliczenia = Stan().obliczenia;
+    o.limit = Stan().limitOsiagniety;
+    o.wynik = wynik.punkt;
+    o.wazny = true;
+  }
   koszt = wynik.koszt;
   powod = wynik.powod;
   szukano = true;

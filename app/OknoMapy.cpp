@@ -29,6 +29,7 @@
 #include "app/TekstyLiczbQt.h"
 #include "app/WyborPliku.h"
 #include "methods/MetodaMinim.h"
+#include "methods/MetodyNlopt.h"
 #include "plot/TForm2.h"
 
 namespace {
@@ -392,8 +393,10 @@ void OknoMapy::Odswiez() {
   }
   jest = true;
 
-  QString opisTekst = (opis.hookeJeeves ? QStringLiteral("Metoda Hooke’a-Jeevesa")
-                                        : QStringLiteral("Metoda Gaussa-Seidla")) +
+  QString opisTekst = (opis.nlopt >= 0    ? QString::fromUtf8(metodynlopt::NazwaMetody(
+                                                static_cast<metodynlopt::Algorytm>(opis.nlopt)))
+                       : opis.hookeJeeves ? QStringLiteral("Metoda Hooke’a-Jeevesa")
+                                          : QStringLiteral("Metoda Gaussa-Seidla")) +
                       QStringLiteral(", f = ") + Form1->funkcjaPrzebiegu +
                       QStringLiteral(", start ") +
                       QString::fromStdString(TekstPunktu(opis.start.data(), n)) +
@@ -402,8 +405,9 @@ void OknoMapy::Odswiez() {
     opisTekst += QStringLiteral(" Pokazano tylko pierwsze %1 obliczeń (granica zapisu).")
                      .arg(zapis.Rozmiar());
   Lopis->setText(opisTekst);
-  droga.krzywa->setName(opis.hookeJeeves ? QStringLiteral("droga: kolejne bazy")
-                                         : QStringLiteral("droga: przyjęte punkty"));
+  droga.krzywa->setName(opis.nlopt >= 0    ? QStringLiteral("droga: nowe najlepsze punkty")
+                        : opis.hookeJeeves ? QStringLiteral("droga: kolejne bazy")
+                                           : QStringLiteral("droga: przyjęte punkty"));
   if (opis.hookeJeeves)
     wzorcowe.krzywa->addToLegend();
   else

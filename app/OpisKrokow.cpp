@@ -50,6 +50,30 @@ std::string Proba(const ZapisKrokow& z, std::size_t i) {
   return t;
 }
 
+// An evaluation of an NLopt method: the method chooses each point itself;
+// what the record tells is whether it was a new best point.
+std::string KrokNlopt(const ZapisKrokow& z, std::size_t i, Zdarzenie koniec) {
+  const KrokSzukania& k = z[i];
+  const OpisSzukania& o = z.Opis();
+  const std::string p = TekstPunktu(z.X(i), z.Zmienne());
+  std::string t = std::string("Obliczenie ").append(std::to_string(i + 1)) + ". ";
+  if (k.rodzaj == Obliczenie::Poczatek)
+    t += "Punkt startowy x = " + p + ": f = " + L(k.f) + ". Metoda sama wybiera kolejne " +
+         "punkty, zaczynając od kroku " + L(o.krok) + ".";
+  else if (k.rodzaj == Obliczenie::WPrzodLepsza)
+    t += "Punkt x = " + p + " wybrany przez metodę: f = " + L(k.f) + " < " + L(k.porownanie) +
+         " (najmniejsza wartość dotąd): nowy najlepszy punkt, następny punkt drogi.";
+  else
+    t += "Punkt x = " + p + " wybrany przez metodę: f = " + L(k.f) + " nie jest mniejsze od " +
+         L(k.porownanie) + " (najmniejsza wartość dotąd).";
+  if (koniec == Zdarzenie::KoniecNlopt)
+    t += " Tu metoda kończy szukanie: " + z.PowodNlopt() + ".";
+  else if (koniec == Zdarzenie::Przerwano)
+    t += o.limit ? " Tu szukanie zatrzymał limit obliczeń; wynikiem jest najlepszy punkt."
+                 : " Tu użytkownik przerwał szukanie; wynikiem jest najlepszy punkt.";
+  return t;
+}
+
 }  // namespace
 
 std::string TekstPunktu(const double* x, int n, int najwiecej) {
@@ -71,6 +95,7 @@ std::string OpisKroku(const ZapisKrokow& z, std::size_t i) {
   const OpisSzukania& o = z.Opis();
   const std::string p = TekstPunktu(z.X(i), n);
   const Zdarzenie koniec = i + 1 == z.Rozmiar() ? z.Zakonczenie() : Zdarzenie::Brak;
+  if (o.nlopt >= 0) return KrokNlopt(z, i, koniec);
   std::string t = std::string("Obliczenie ").append(std::to_string(i + 1)) + ". ";
 
   switch (k.rodzaj) {

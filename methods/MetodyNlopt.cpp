@@ -5,6 +5,7 @@
 #include <string>
 
 #include "methods/TabelaMetod.h"
+#include "methods/ZapisKrokow.h"
 
 namespace metodynlopt {
 
@@ -25,6 +26,22 @@ nlopt_algorithm AlgorytmNlopt(Algorytm a) {
 }
 
 int NajmniejZmiennych(Algorytm a) { return a == Algorytm::Bobyqa ? 2 : 1; }
+
+const char* NazwaMetody(Algorytm a) {
+  switch (a) {
+    case Algorytm::NelderMead:
+      return "Metoda Neldera-Meada (NLopt)";
+    case Algorytm::Sbplx:
+      return "Metoda Sbplx (NLopt)";
+    case Algorytm::Praxis:
+      return "Metoda PRAXIS (NLopt)";
+    case Algorytm::Cobyla:
+      return "Metoda COBYLA (NLopt)";
+    case Algorytm::Bobyqa:
+      break;
+  }
+  return "Metoda BOBYQA (NLopt)";
+}
 
 bool Interpoluje(Algorytm a) { return a == Algorytm::Cobyla || a == Algorytm::Bobyqa; }
 
@@ -192,6 +209,14 @@ void DodajMetodyNlopt(std::vector<OpisMetody>& tabela) {
     m.najmniejszeN = metodynlopt::NajmniejZmiennych(w.algorytm);
     if (m.najmniejszeN > 1) m.komunikatN = "Metoda BOBYQA wymaga co najmniej dwóch zmiennych.";
     m.rdzen = Rdzen(w.algorytm);
+    m.opisPowtorki = [a = w.algorytm](const double* wartosci, OpisSzukania& o) {
+      const metodynlopt::Parametry p = Parametry(wartosci);
+      o.nlopt = static_cast<int>(a);
+      o.krok = p.krok;
+      o.tolX = p.tolX;
+      o.tolF = p.tolF;
+      o.limitMetody = p.limit;
+    };
     tabela.push_back(std::move(m));
     pierwszy = false;
   }

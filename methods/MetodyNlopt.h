@@ -55,6 +55,8 @@ enum class Algorytm : unsigned char { NelderMead, Sbplx, Praxis, Cobyla, Bobyqa 
 nlopt_algorithm AlgorytmNlopt(Algorytm a);
 // The fewest variables the algorithm takes.
 int NajmniejZmiennych(Algorytm a);
+// "Metoda Neldera-Meada" and so on, for the map of a search.
+const char* NazwaMetody(Algorytm a);
 // Whether it interpolates the values (and so cannot go on past a point
 // without a value).
 bool Interpoluje(Algorytm a);
@@ -124,14 +126,21 @@ double Cel_(unsigned n, const double* x, double* /*gradient*/, void* d) {
     dane.cel.UstawWszystkie(x, n);
     const double* const punkt = dane.cel.Punkt();
     const double wartosc = dane.cel.Wartosc();
+    // What the value was, for a Cel that records every evaluation: the
+    // start, a new best point (compared with the best before) or not.
+    const double przed = dane.najlepsza;
     if (dane.pierwsze) {
       dane.pierwsze = false;
       dane.cel.Start(punkt, wartosc, dane.krok);
+      dane.cel.Obliczono(szukanie::Obliczenie::Poczatek, 0, wartosc);
       if (wartosc < dane.najlepsza) dane.najlepsza = wartosc;
     } else if (wartosc < dane.najlepsza) {
       dane.najlepsza = wartosc;
       std::copy_n(x, n, dane.najlepszy.begin());
       dane.cel.Ruch(punkt, wartosc, dane.krok);
+      dane.cel.Obliczono(szukanie::Obliczenie::WPrzodLepsza, 0, przed);
+    } else {
+      dane.cel.Obliczono(szukanie::Obliczenie::WPrzodGorsza, 0, przed);
     }
     if (wartosc != wartosc && dane.interpoluje) {
       dane.bezWartosci = true;

@@ -19,6 +19,7 @@
 
 class MetodaMinim;
 struct OpisMetody;
+struct OpisSzukania;
 
 // One parameter of a method, read from a field of the main window (and from
 // the comparison window's field of the same name).
@@ -100,6 +101,10 @@ struct OpisMetody {
   int najmniejszeN = 1;
   const char* komunikatN = nullptr;
   RdzenMetody rdzen{};
+  // For the map of a search, which runs the search again: what the row adds
+  // to the description of a run of its own (methods/ZapisKrokow.h), given
+  // the parameters read; empty: the map shows no run of the row.
+  std::function<void(const double* parametry, OpisSzukania& opis)> opisPowtorki{};
   // The main window's object of this method: nullptr, the one made from
   // the row alone (app/MetodaZTabeli.h); else a class of its own.
   MetodaMinim* (*utworz)(const OpisMetody& opis) = nullptr;

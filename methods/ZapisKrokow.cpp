@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "evaluator/ObliczanieWyrazenia.h"
+#include "methods/MetodyNlopt.h"
 #include "methods/ZapisPrzebiegu.h"
 
 namespace {
@@ -145,7 +146,20 @@ ZapisKrokow ZapisKrokow::Powtorz(const OpisSzukania& opis, ObliczanieWyrazenia& 
 
   szukanie::Koniec koniec;
   std::vector<double> wynik;
-  if (opis.hookeJeeves) {
+  if (opis.nlopt >= 0) {
+    metodynlopt::Parametry p;
+    p.krok = opis.krok;
+    p.tolX = opis.tolX;
+    p.tolF = opis.tolF;
+    p.limit = opis.limitMetody;
+    nlopt_result kod = NLOPT_FAILURE;
+    koniec = metodynlopt::Szukaj(cel, n, static_cast<metodynlopt::Algorytm>(opis.nlopt),
+                                 opis.start.data(), p, wynik, kod);
+    if (koniec == szukanie::Koniec::Wynik) {
+      zapis.zakonczenie = Zdarzenie::KoniecNlopt;
+      zapis.powodNlopt = metodynlopt::TekstKodu(kod);
+    }
+  } else if (opis.hookeJeeves) {
     double tau = opis.tau;
     koniec = szukanie::HookeJeeves(cel, n, opis.start.data(), tau, opis.beta, opis.epsilon, wynik);
     if (koniec == szukanie::Koniec::Wynik)

@@ -31,6 +31,13 @@ struct OpisSzukania {
   double tau = 0.0;  // the step at the start
   double beta = 0.0;
   double epsilon = 0.0;
+  // An NLopt method (its metodynlopt::Algorytm; -1: none, the fields above
+  // tell) and its parameters.
+  int nlopt = -1;
+  double krok = 0.0;
+  double tolX = 0.0;
+  double tolF = 0.0;
+  std::uint32_t limitMetody = 0;
   szukanie::Koniec koniec = szukanie::Koniec::Wynik;
   std::uint64_t obliczenia = 0;  // evaluations of the search (the report's one not counted)
   bool limit = false;            // stopped (Przerwano) by the limit of evaluations
@@ -49,6 +56,7 @@ enum class Zdarzenie : unsigned char {
   KoniecEpsilon,       // Hooke-Jeeves: the step shortened below epsilon, the search ends
   KoniecKrokStoi,      //   the shorter step moves no coordinate any more, the search ends
   KoniecBezRuchu,      // Gauss-Seidel: no trial of the sweep was accepted, the search ends
+  KoniecNlopt,         // an NLopt method ended the search (PowodNlopt() says why)
   ZmienPunktStartowy,  // Hooke-Jeeves: the first sweep found no better point
   Przerwano,           // the user stopped the run here
 };
@@ -87,6 +95,8 @@ class ZapisKrokow {
   Zdarzenie Zakonczenie() const { return zakonczenie; }
   // Empty when the replay agrees with the run, bit for bit; else why not.
   const std::string& Niezgodnosc() const { return niezgodnosc; }
+  // Why an NLopt method ended (UTF-8), after KoniecNlopt.
+  const std::string& PowodNlopt() const { return powodNlopt; }
   // The index of the last evaluation of the sweep that evaluation i is in
   // (for Hooke-Jeeves the old base of its end test, for Gauss-Seidel the
   // trial accepted or the last one of the sweep).
@@ -122,4 +132,5 @@ class ZapisKrokow {
   Zdarzenie zakonczenie = Zdarzenie::Brak;
   std::uint64_t obliczenia = 0;
   std::string niezgodnosc;
+  std::string powodNlopt;
 };

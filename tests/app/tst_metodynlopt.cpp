@@ -13,12 +13,15 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "app/OknoMapy.h"
 #include "app/OknoPorownania.h"
+#include "app/OpisKrokow.h"
 #include "app/TForm1.h"
 #include "app/TekstyLiczbQt.h"
 #include "methods/MetodaMinim.h"
 #include "methods/MetodyNlopt.h"
 #include "methods/TabelaMetod.h"
+#include "methods/ZapisKrokow.h"
 #include "wspolne/Okno.h"
 #include "wspolne/PrzypadkiNlopt.h"
 
@@ -219,6 +222,49 @@ class TestMetodyNlopt : public QObject {
     QCOMPARE(t->komunikaty.teksty(),
              QStringList({"Metoda BOBYQA wymaga co najmniej dwóch zmiennych."}));
     QVERIFY(okno()->Lwynik->isHidden());
+  }
+
+  // The map of the search: the run again, every evaluation of it, checked
+  // against the run (count, point, course); the new best points as the
+  // path, told step by step; the end as NLopt told it (its own limit here,
+  // for one of them).
+  void map_data() {
+    QTest::addColumn<int>("metoda");
+    QTest::addColumn<int>("limit");
+    for (int m = 0; m < 5; ++m) QTest::newRow(kMetody[m].nazwa) << m << 0;
+    QTest::newRow("NelderMead, limit 60") << 0 << 60;
+  }
+  void map() {
+    QFETCH(int, metoda);
+    QFETCH(int, limit);
+    const Przypadek c = Przypadki()[0];
+    metodynlopt::Parametry p = ParametryPrzypadku(c, kMetody[metoda].algorytm);
+    if (limit != 0) p.limit = std::uint32_t(limit);
+    const WynikWlasny wlasny = UruchomWlasny(c, kMetody[metoda].algorytm, p);
+    WybierzZMenu(okno(), Pozycja(metoda));
+    Problem(c);
+    Parametry(p);
+    QTest::mouseClick(okno()->Blicz, Qt::LeftButton);
+    okno()->Mapaszukania1->trigger();
+    OknoMapy* mapa = okno()->oknoMapy;
+    QVERIFY(mapa != nullptr);
+    const ZapisKrokow& z = mapa->Zapis();
+    QCOMPARE(QString::fromStdString(z.Niezgodnosc()), QString());
+    QCOMPARE(z.Rozmiar(), std::size_t(wlasny.obliczenia));
+    QCOMPARE(z.Zakonczenie(), Zdarzenie::KoniecNlopt);
+    QCOMPARE(z.PowodNlopt(), std::string(metodynlopt::TekstKodu(wlasny.kod)));
+    QVERIFY2(mapa->Lopis->text().startsWith(
+                 QString::fromUtf8(metodynlopt::NazwaMetody(kMetody[metoda].algorytm))),
+             qPrintable(mapa->Lopis->text()));
+    // The path: the start and each new best point, the rows of the course.
+    std::size_t droga = 0;
+    for (std::size_t i = 0; i < z.Rozmiar(); ++i)
+      if (z[i].zdarzenie == Zdarzenie::Start || z[i].zdarzenie == Zdarzenie::Ruch) ++droga;
+    QCOMPARE(droga, std::size_t(okno()->przebiegSzukania.Wszystkie()));
+    QVERIFY(QString::fromStdString(OpisKroku(z, 0)).contains(QStringLiteral("Punkt startowy")));
+    QVERIFY(QString::fromStdString(OpisKroku(z, z.Rozmiar() - 1))
+                .contains(QStringLiteral("Tu metoda kończy szukanie: ") +
+                          QString::fromUtf8(metodynlopt::TekstKodu(wlasny.kod))));
   }
 
   // The comparison window: each of the five in its list, its fields, and the
