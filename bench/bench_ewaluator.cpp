@@ -4,6 +4,11 @@
 // read the variables through the same pointer table and are called through a
 // pointer the compiler cannot see through. Also the compile time of a long
 // expression. The last line sums the figures up.
+//
+// The three ways of an expression run interleaved, a batch of evaluations of
+// each in turn, each batch timed in the thread's CPU time (bench/Przeplot.h),
+// and each way's fastest batch is its figure: the machine may be shared, and
+// other work only ever adds time.
 
 #include <benchmark/benchmark.h>
 
@@ -14,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/Przeplot.h"
 #include "evaluator/ObliczanieWyrazenia.h"
 
 #if MINIM_MUPARSER
@@ -117,110 +123,89 @@ struct Zmienne {
   std::vector<const double*> wskazniki;
 };
 
-void Ewaluator(benchmark::State& st, const Przypadek* p) {
-  Zmienne z;
+// Evaluations in one timed batch: enough that the clock's own cost is lost
+// in them.
+constexpr int kPartia = 2000;
+
+przeplot::Najlepsze najlepsze;  // expression/way -> its fastest batch, ns
+
+// The ways of one expression, interleaved: the evaluator, the compiled
+// function and muParser, each on its own copy of the moving point.
+void Wyrazenie(benchmark::State& st, const Przypadek* p) {
+  Zmienne ze, zs;
   ObliczanieWyrazenia e;
-  if (e.Parsuj(p->n, z.nazwy.data(), z.wskazniki.data(), p->tekst.c_str()) != 0) {
+  if (e.Parsuj(p->n, ze.nazwy.data(), ze.wskazniki.data(), p->tekst.c_str()) != 0) {
     st.SkipWithError(e.komunikatBledu);
     return;
   }
-  for (auto _ : st) {
-    z.Zmien();
-    benchmark::DoNotOptimize(e.WartoscWyrazenia());
-    benchmark::ClobberMemory();
-  }
-}
-
-void Skompilowane(benchmark::State& st, const Przypadek* p) {
-  Zmienne z;
   Skompilowana volatile f = p->f;
-  const double* const* x = z.wskazniki.data();
-  for (auto _ : st) {
-    z.Zmien();
-    benchmark::DoNotOptimize(f(x));
-    benchmark::ClobberMemory();
-  }
-}
-
+  const double* const* x = zs.wskazniki.data();
+  std::vector<przeplot::Sposob> sposoby = {
+      {"ewaluator",
+       [&] {
+         for (int i = 0; i < kPartia; ++i) {
+           ze.Zmien();
+           benchmark::DoNotOptimize(e.WartoscWyrazenia());
+           benchmark::ClobberMemory();
+         }
+       }},
+      {"skompilowane",
+       [&] {
+         for (int i = 0; i < kPartia; ++i) {
+           zs.Zmien();
+           benchmark::DoNotOptimize(f(x));
+           benchmark::ClobberMemory();
+         }
+       }},
+  };
 #if MINIM_MUPARSER
-void MuParser(benchmark::State& st, const Przypadek* p) {
-  Zmienne z;
+  Zmienne zm;
   mu::Parser m;
+  bool jestMu = true;
   try {
-    for (int i = 0; i < p->n; ++i) m.DefineVar(z.nazwyTeksty[i], &z.wartosci[i]);
+    for (int i = 0; i < p->n; ++i) m.DefineVar(zm.nazwyTeksty[i], &zm.wartosci[i]);
     m.SetExpr(p->tekst);
     m.Eval();
-  } catch (const mu::Parser::exception_type& w) {
-    st.SkipWithError(w.GetMsg().c_str());
-    return;
+  } catch (const mu::Parser::exception_type&) {
+    jestMu = false;
   }
-  for (auto _ : st) {
-    z.Zmien();
-    benchmark::DoNotOptimize(m.Eval());
-    benchmark::ClobberMemory();
-  }
-}
+  if (jestMu)
+    sposoby.push_back({"muparser", [&] {
+                         for (int i = 0; i < kPartia; ++i) {
+                           zm.Zmien();
+                           benchmark::DoNotOptimize(m.Eval());
+                           benchmark::ClobberMemory();
+                         }
+                       }});
 #endif
+  przeplot::Uruchom(st, p->nazwa, sposoby, najlepsze);
+}
 
 void ParsujSume99(benchmark::State& st) {
   Zmienne z;
   ObliczanieWyrazenia e;
   const std::string t = Suma99();
-  for (auto _ : st)
-    benchmark::DoNotOptimize(e.Parsuj(99, z.nazwy.data(), z.wskazniki.data(), t.c_str()));
+  const std::vector<przeplot::Sposob> sposoby = {
+      {"Parsuj", [&] {
+         benchmark::DoNotOptimize(e.Parsuj(99, z.nazwy.data(), z.wskazniki.data(), t.c_str()));
+       }}};
+  przeplot::Uruchom(st, "suma99", sposoby, najlepsze);
 }
-
-// Keeps the time per iteration of every benchmark while printing as usual:
-// the median aggregate when repetitions are asked for (the machine may be
-// shared and noisy), else the mean of the runs.
-class Zbieracz : public benchmark::ConsoleReporter {
- public:
-  std::map<std::string, double> czasy;
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs) {
-      if (r.error_occurred) continue;
-      const std::string nazwa = r.run_name.str();
-      if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") {
-        srednie[nazwa] = r.GetAdjustedRealTime();
-      } else if (r.run_type == Run::RT_Iteration) {
-        suma[nazwa] += r.GetAdjustedRealTime();
-        ++ile[nazwa];
-      }
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  void Zbierz() {
-    for (const auto& [nazwa, s] : suma) czasy[nazwa] = s / ile[nazwa];
-    for (const auto& [nazwa, t] : srednie) czasy[nazwa] = t;
-  }
-
- private:
-  std::map<std::string, double> srednie, suma;
-  std::map<std::string, int> ile;
-};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  for (const Przypadek& p : Przypadki()) {
-    benchmark::RegisterBenchmark((std::string("ewaluator/") + p.nazwa).c_str(), Ewaluator, &p)
-        ->Unit(benchmark::kNanosecond);
-#if MINIM_MUPARSER
-    benchmark::RegisterBenchmark((std::string("muparser/") + p.nazwa).c_str(), MuParser, &p)
-        ->Unit(benchmark::kNanosecond);
-#endif
-    benchmark::RegisterBenchmark((std::string("skompilowane/") + p.nazwa).c_str(), Skompilowane, &p)
-        ->Unit(benchmark::kNanosecond);
-  }
-  benchmark::RegisterBenchmark("ewaluator/Parsuj_suma99", ParsujSume99)
-      ->Unit(benchmark::kMicrosecond);
+  for (const Przypadek& p : Przypadki())
+    benchmark::RegisterBenchmark(p.nazwa, Wyrazenie, &p)->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("Parsuj_suma99", ParsujSume99)->Unit(benchmark::kMicrosecond);
 
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  Zbieracz zbieracz;
-  benchmark::RunSpecifiedBenchmarks(&zbieracz);
+  benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  zbieracz.Zbierz();
+  // Nanoseconds per evaluation, from the fastest batch.
+  std::map<std::string, double> czasy;
+  for (const auto& [nazwa, t] : najlepsze) czasy[nazwa] = t / kPartia;
 
   // A table of the times (ns) and geometric means over the expressions that
   // ran in every variant.
@@ -229,11 +214,12 @@ int main(int argc, char** argv) {
   std::printf("\n%-12s %10s %10s %10s %9s %9s\n", "expression", "ours", "compiled", "muParser",
               "/compiled", "muP/ours");
   for (const Przypadek& p : Przypadki()) {
-    const auto e = zbieracz.czasy.find(std::string("ewaluator/") + p.nazwa);
-    const auto s = zbieracz.czasy.find(std::string("skompilowane/") + p.nazwa);
-    if (e == zbieracz.czasy.end() || s == zbieracz.czasy.end()) continue;
-    const auto mu = zbieracz.czasy.find(std::string("muparser/") + p.nazwa);
-    const bool jestMu = mu != zbieracz.czasy.end();
+    const std::string n = p.nazwa;
+    const auto e = czasy.find(n + "/ewaluator");
+    const auto s = czasy.find(n + "/skompilowane");
+    if (e == czasy.end() || s == czasy.end()) continue;
+    const auto mu = czasy.find(n + "/muparser");
+    const bool jestMu = mu != czasy.end();
     std::printf("%-12s %10.2f %10.2f %10.2f %9.2f %9.2f\n", p.nazwa, e->second, s->second,
                 jestMu ? mu->second : 0.0, e->second / s->second,
                 jestMu ? mu->second / e->second : 0.0);
@@ -241,14 +227,13 @@ int main(int argc, char** argv) {
     logDoSkompilowanych += std::log(r);
     najwolniej = std::max(najwolniej, r);
     ++ile;
-    const auto m = zbieracz.czasy.find(std::string("muparser/") + p.nazwa);
-    if (m != zbieracz.czasy.end()) {
-      logMuParsera += std::log(m->second / e->second);
+    if (jestMu) {
+      logMuParsera += std::log(mu->second / e->second);
       ++ileMu;
     }
   }
-  if (const auto t = zbieracz.czasy.find("ewaluator/Parsuj_suma99"); t != zbieracz.czasy.end())
-    std::printf("Parsuj of the 99-variable sum: %.1f us\n", t->second);
+  if (const auto t = najlepsze.find("suma99/Parsuj"); t != najlepsze.end())
+    std::printf("Parsuj of the 99-variable sum: %.1f us\n", t->second / 1e3);
   if (ile == 0) return 0;
   std::printf("evaluator: geomean %.2f of compiled, ", std::exp(logDoSkompilowanych / ile));
   if (ileMu > 0)

@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
   for (int i = 1; i <= n; ++i) {
     const int c = i < n ? 1010 : 99998 - 1010 * (n - 1);
     if (i > 1) funkcja += '+';
-    funkcja += "(x" + std::to_string(i) + "-" + std::to_string(c) + ")^2";
+    funkcja.append("(x").append(std::to_string(i)).append("-").append(std::to_string(c)).append(")^2");
   }
   okno->GaussaSeidla1->trigger();
   okno->Eilzm->setText(QString::number(n));

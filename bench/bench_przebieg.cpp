@@ -9,8 +9,10 @@
 // accepts every second point it evaluates (300,001 rows, thinned once):
 // the most rows per evaluation a search can give.
 //
-// Each benchmark is repeated seven times and the fastest repetition kept:
-// the machine may be shared, and other work only ever adds time.
+// The two ways of a case run interleaved, one run of each in turn, each
+// timed in the thread's CPU time (bench/Przeplot.h), and each way's fastest
+// run is its figure: the machine may be shared, and other work only ever
+// adds time. Each case runs seven repetitions unless told otherwise.
 
 #include <benchmark/benchmark.h>
 
@@ -22,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/Przeplot.h"
 #include "evaluator/ObliczanieWyrazenia.h"
 #include "methods/Szukanie.h"
 #include "methods/ZapisPrzebiegu.h"
@@ -60,7 +63,7 @@ std::vector<Przypadek> Przypadki() {
 struct Funkcja {
   explicit Funkcja(const Przypadek& p) : tabela(p.start.size()) {
     for (std::size_t i = 0; i < tabela.size(); ++i) {
-      teksty.push_back("x" + std::to_string(i + 1));
+      teksty.push_back(std::string("x").append(std::to_string(i + 1)));
       wskazniki.push_back(&tabela[i]);
     }
     for (const std::string& t : teksty) nazwy.push_back(t.c_str());
@@ -75,7 +78,7 @@ struct Funkcja {
 };
 
 // The core's target with hooks that do nothing.
-struct Cel : szukanie::BezZapisu {
+struct Cel : szukanie::BezZapisu, szukanie::WTabeli<Cel> {
   ObliczanieWyrazenia& parser;
   double* tabela;
   std::uint64_t obliczenia = 0;
@@ -113,40 +116,31 @@ void Szukaj(C& cel, const Przypadek& p) {
   }
 }
 
-void BezZapisu(benchmark::State& stan, const Przypadek& p) {
-  Funkcja f(p);
-  Cel cel{{}, f.parser, f.tabela.data()};
-  for (auto _ : stan) Szukaj(cel, p);
-  obliczen[std::string(p.nazwa) + "/hooks_empty"] = cel.obliczenia;
-  stan.counters["evals"] = static_cast<double>(cel.obliczenia);
-}
+przeplot::Najlepsze najlepsze;  // case/way -> its fastest run, ns
 
-void ZZapisem(benchmark::State& stan, const Przypadek& p) {
+// Both ways of one case, interleaved.
+void Przypadek1(benchmark::State& stan, const Przypadek& p) {
   Funkcja f(p);
+  Cel bez{{}, {}, f.parser, f.tabela.data()};
   ZapisPrzebiegu zapis;
-  CelZZapisem cel{{{}, f.parser, f.tabela.data()}, &zapis};
+  CelZZapisem z{{{}, {}, f.parser, f.tabela.data()}, &zapis};
   std::size_t wiersze = 0;
-  for (auto _ : stan) {
-    // As each run of the program starts a new course.
-    zapis.Zacznij(static_cast<int>(p.start.size()), p.hooke);
-    Szukaj(cel, p);
-    wiersze = zapis.Wszystkie();
-  }
-  obliczen[std::string(p.nazwa) + "/recording"] = cel.obliczenia;
-  stan.counters["evals"] = static_cast<double>(cel.obliczenia);
+  const std::vector<przeplot::Sposob> sposoby = {
+      {"hooks_empty", [&] { Szukaj(bez, p); }},
+      {"recording",
+       [&] {
+         // As each run of the program starts a new course.
+         zapis.Zacznij(static_cast<int>(p.start.size()), p.hooke);
+         Szukaj(z, p);
+         wiersze = zapis.Wszystkie();
+       }},
+  };
+  przeplot::Uruchom(stan, p.nazwa, sposoby, najlepsze);
+  obliczen[std::string(p.nazwa) + "/hooks_empty"] = bez.obliczenia;
+  obliczen[std::string(p.nazwa) + "/recording"] = z.obliczenia;
+  stan.counters["evals"] = static_cast<double>(bez.obliczenia);
   stan.counters["rows"] = static_cast<double>(wiersze);
 }
-
-class Zbieracz : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs)
-      if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "min")
-        czas[r.run_name.function_name] = r.GetAdjustedRealTime();
-  }
-  std::map<std::string, double> czas;
-};
 
 }  // namespace
 
@@ -166,22 +160,12 @@ int main(int argc, char** argv) {
   argv = argumenty.data();
 
   const std::vector<Przypadek> przypadki = Przypadki();
-  auto najszybsza = [](const std::vector<double>& v) {
-    return *std::min_element(v.begin(), v.end());
-  };
-  for (const Przypadek& p : przypadki) {
-    benchmark::RegisterBenchmark((std::string(p.nazwa) + "/hooks_empty").c_str(),
-                                 [&p](benchmark::State& s) { BezZapisu(s, p); })
-        ->Unit(benchmark::kMicrosecond)
-        ->ComputeStatistics("min", najszybsza);
-    benchmark::RegisterBenchmark((std::string(p.nazwa) + "/recording").c_str(),
-                                 [&p](benchmark::State& s) { ZZapisem(s, p); })
-        ->Unit(benchmark::kMicrosecond)
-        ->ComputeStatistics("min", najszybsza);
-  }
+  for (const Przypadek& p : przypadki)
+    benchmark::RegisterBenchmark(p.nazwa, [&p](benchmark::State& s) {
+      Przypadek1(s, p);
+    })->Unit(benchmark::kMicrosecond);
   benchmark::Initialize(&argc, argv);
-  Zbieracz zbieracz;
-  benchmark::RunSpecifiedBenchmarks(&zbieracz);
+  benchmark::RunSpecifiedBenchmarks();
 
   bool rozne = false;
   double najwiecej = -1e300;
@@ -191,8 +175,8 @@ int main(int argc, char** argv) {
     const std::string bez = std::string(p.nazwa) + "/hooks_empty";
     const std::string z = std::string(p.nazwa) + "/recording";
     if (obliczen.count(bez) && obliczen.count(z) && obliczen[bez] != obliczen[z]) rozne = true;
-    if (!zbieracz.czas.count(bez) || !zbieracz.czas.count(z)) continue;
-    const double koszt = 100.0 * (zbieracz.czas[z] / zbieracz.czas[bez] - 1.0);
+    if (!najlepsze.count(bez) || !najlepsze.count(z)) continue;
+    const double koszt = 100.0 * (najlepsze[z] / najlepsze[bez] - 1.0);
     std::printf(" %s %.2f%%;", p.nazwa, koszt);
     if (koszt > najwiecej) {
       najwiecej = koszt;

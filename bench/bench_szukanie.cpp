@@ -7,38 +7,44 @@
 //   loop      the program's search alone (the method's Szukaj), as the
 //             compute runs it, with its progress bookkeeping and, where the
 //             run takes it, the evaluation of only what a change touches;
+//   whole     (Hooke-Jeeves) the same run with the whole function evaluated
+//             at every trial: what the incremental evaluation gains or costs
+//             is loop/whole;
 //   machine   the same core over the program's evaluator with nothing
 //             around it, every trial evaluated in full;
 //   recorded  the same with the program's own way to the whole function's
 //             value (which does not evaluate an unchanged point again) and
 //             the course put into a ZapisPrzebiegu as a run does: what the
 //             progress bookkeeping of a run (count, best value, clock,
-//             interruption) costs is loop/recorded, where the run evaluates
-//             the whole function; recorded/machine is what recording the
-//             course costs, less what the unchanged points save;
+//             interruption) costs is whole/recorded (loop/recorded for
+//             Gauss-Seidel, which always evaluates in full);
+//             recorded/machine is what recording the course costs, less what
+//             the unchanged points save;
 //   compiled  the same core over the function written in C++ and compiled,
 //             called through a pointer the compiler cannot see through: the
 //             limit;
 //   muparser  the same core over muParser, when it is found.
 // Every way must make the same evaluations and end on the same point, bit
-// for bit; a difference fails the benchmark. The last lines sum it up:
-//   fixed cost of a compute: ...           (program besides its search, per case)
-//   progress bookkeeping: ...              (loop/recorded - 1, worst case evaluated in full,
+// for bit; a difference fails the benchmark. The ways of a case run
+// interleaved, one run of each in turn, each timed in the thread's CPU time
+// (bench/Przeplot.h), and each way's fastest run is its figure. The last
+// lines sum it up:
+//   fixed cost of a compute: ...           (program - loop, per case)
+//   progress bookkeeping: ...              (whole/recorded - 1, worst case,
 //                                           and recorded/machine - 1)
 //   search: worst X.XX of compiled, geomean Y.YY of compiled, Z.ZZ times faster than muParser
-//   incremental: X.XX of the faster full evaluation (HJ, 99 variables)
+//   incremental: never above X.XX of the whole evaluation (case); ... where taken
 //
-// Each benchmark is repeated five times and the fastest repetition kept:
-// the machine may be shared, and other work only ever adds time. With
-// --benchmark_min_time=1e-9 --benchmark_repetitions=1 each runs once, one
-// iteration: the sanitizer build runs it so, as a test of what it measures.
+// Each case runs five repetitions of its interleaved rounds unless told
+// otherwise. With --benchmark_min_time=1e-9 --benchmark_repetitions=1 each
+// way runs once: the sanitizer build runs it so, as a test of what it
+// measures.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QLineEdit>
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -47,9 +53,11 @@
 #include <vector>
 
 #include "app/TForm1.h"
+#include "bench/Przeplot.h"
 #include "evaluator/ObliczaniePrzyrostowe.h"
 #include "methods/GaussSeidel.h"
 #include "methods/HookJeeves.h"
+#include "methods/Przebieg.h"
 #include "methods/Szukanie.h"
 #include "methods/ZapisPrzebiegu.h"
 #include "plot/TForm2.h"
@@ -62,7 +70,9 @@ namespace {
 
 // ---------------------------------------------------------------------------
 // The cases, with their functions compiled in C++. A compiled function reads
-// the point where the core keeps it, as the evaluator reads the value table.
+// the point where the core keeps it, as the evaluator reads the value table,
+// and works in the order of the expression's ops, so that its values are the
+// evaluator's bit for bit.
 
 using Skompilowana = double (*)(const double* x);
 
@@ -84,12 +94,79 @@ __attribute__((noinline)) double SumaKwadratow(const double* x) {
   return s;
 }
 
+// (x1 - 1)^2 + 100*(x2 - x1)^2 + ... + 100*(xN - xN-1)^2.
+template <int N>
+__attribute__((noinline)) double LancuchKwadratow(const double* x) {
+  const double d = x[0] - 1;
+  double s = d * d;
+  for (int i = 1; i < N; ++i) {
+    const double e = x[i] - x[i - 1];
+    s = s + 100 * (e * e);
+  }
+  return s;
+}
+
+// 100*(x2 - x1^2)^2 + (1 - x1)^2 + ... + 100*(xN - xN-1^2)^2 + (1 - xN-1)^2.
+template <int N>
+__attribute__((noinline)) double LancuchRosenbrocka(const double* x) {
+  double s = 0;
+  for (int i = 0; i + 1 < N; ++i) {
+    const double a = x[i + 1] - x[i] * x[i];
+    const double b = 1 - x[i];
+    s = i == 0 ? 100 * (a * a) : s + 100 * (a * a);
+    s = s + b * b;
+  }
+  return s;
+}
+
+// (1 + (x1 - 1)^2) * (1 + (x2 - 2)^2) * ... * (1 + (xN - N)^2).
+template <int N>
+__attribute__((noinline)) double Iloczyn(const double* x) {
+  double d = x[0] - 1;
+  double s = 1 + d * d;
+  for (int i = 1; i < N; ++i) {
+    d = x[i] - (i + 1);
+    s = s * (1 + d * d);
+  }
+  return s;
+}
+
 std::string Suma(int n, bool celeKolejne) {
   std::string s;
   for (int i = 1; i <= n; ++i) {
     if (i > 1) s.append("+");
     s.append("(x").append(std::to_string(i)).append("-");
     s.append(std::to_string(celeKolejne ? i : 1)).append(")^2");
+  }
+  return s;
+}
+
+std::string Lancuch(int n) {
+  std::string s = "(x1-1)^2";
+  for (int i = 2; i <= n; ++i) {
+    s.append("+100*(x").append(std::to_string(i)).append("-x");
+    s.append(std::to_string(i - 1)).append(")^2");
+  }
+  return s;
+}
+
+std::string LancuchRosenbrocka(int n) {
+  std::string s;
+  for (int i = 1; i < n; ++i) {
+    const std::string xi = std::string("x").append(std::to_string(i));
+    if (i > 1) s.append("+");
+    s.append("100*(x").append(std::to_string(i + 1)).append("-").append(xi).append("^2)^2");
+    s.append("+(1-").append(xi).append(")^2");
+  }
+  return s;
+}
+
+std::string Iloczyn(int n) {
+  std::string s;
+  for (int i = 1; i <= n; ++i) {
+    if (i > 1) s.append("*");
+    s.append("(1+(x").append(std::to_string(i)).append("-");
+    s.append(std::to_string(i)).append(")^2)");
   }
   return s;
 }
@@ -111,6 +188,12 @@ std::vector<Przypadek> Przypadki() {
       {"HJ_Rosenbrock", true, rosenbrock, Rosenbrock, {-1.2, 1}, 0.0001},
       {"HJ_Sum10", true, Suma(10, true), SumaKwadratow<10, true>, std::vector<double>(10), 0.0001},
       {"HJ_Sum99", true, Suma(99, true), SumaKwadratow<99, true>, std::vector<double>(99), 0.0001},
+      {"HJ_Chain20", true, Lancuch(20), LancuchKwadratow<20>, std::vector<double>(20), 0.01},
+      {"HJ_ChainRosenbrock10", true, LancuchRosenbrocka(10), LancuchRosenbrocka<10>,
+       std::vector<double>(10), 0.01},
+      {"HJ_ChainRosenbrock99", true, LancuchRosenbrocka(99), LancuchRosenbrocka<99>,
+       std::vector<double>(99), 0.01},
+      {"HJ_Product10", true, Iloczyn(10), Iloczyn<10>, std::vector<double>(10), 0.01},
       {"GS_Rosenbrock", false, rosenbrock, Rosenbrock, {-1.2, 1}, 0.001},
       {"GS_Sum99", false, Suma(99, false), SumaKwadratow<99, false>, std::vector<double>(99), 0.01},
   };
@@ -126,15 +209,8 @@ struct Przebieg {
 
 std::map<std::string, Przebieg> przebiegi;  // case/way -> the last run
 std::map<std::string, bool> poZmianach;     // case -> its loop evaluates only what changes touch
+przeplot::Najlepsze najlepsze;              // case/way -> its fastest run, ns
 bool rozne = false;                         // some way differed from the loop
-
-void Zapisz(benchmark::State& stan, const std::string& nazwa, const Przebieg& p) {
-  przebiegi[nazwa] = p;
-  stan.counters["evals"] = static_cast<double>(p.obliczenia);
-  stan.counters["ns_per_eval"] =
-      benchmark::Counter(static_cast<double>(p.obliczenia) * stan.iterations(),
-                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
 
 // Runs the core over `cel` from the case's start point, as the methods do.
 template <class Cel>
@@ -155,7 +231,7 @@ Przebieg Szukaj(Cel& cel, const Przypadek& p) {
 }
 
 // The cores' reference targets: a table of n values and a function of it.
-struct CelSkompilowany : szukanie::BezZapisu {
+struct CelSkompilowany : szukanie::BezZapisu, szukanie::WTabeli<CelSkompilowany> {
   std::vector<double> tabela;
   Skompilowana volatile funkcja;
   std::uint64_t obliczenia = 0;
@@ -167,7 +243,7 @@ struct CelSkompilowany : szukanie::BezZapisu {
   bool Przerwano() const { return false; }
 };
 
-struct CelMaszynowy : szukanie::BezZapisu {
+struct CelMaszynowy : szukanie::BezZapisu, szukanie::WTabeli<CelMaszynowy> {
   ObliczanieWyrazenia& parser;
   double* tabela;
   std::uint64_t obliczenia = 0;
@@ -183,7 +259,7 @@ struct CelMaszynowy : szukanie::BezZapisu {
 // value at an unchanged point again without evaluating), with the course
 // recorded as a run of the program records it: the loop without its
 // progress bookkeeping.
-struct CelZapisujacy : szukanie::BezZapisu {
+struct CelZapisujacy : szukanie::BezZapisu, szukanie::WTabeli<CelZapisujacy> {
   ObliczanieCalosci obliczanie;
   double* tabela;
   ZapisPrzebiegu& zapis;
@@ -200,6 +276,27 @@ struct CelZapisujacy : szukanie::BezZapisu {
   void NowaBaza(const double* x, double f, double krok) { zapis.Dodaj(obliczenia, f, krok, x); }
   void KrotszyKrok(const double* x, double f, double krok) { zapis.Dodaj(obliczenia, f, krok, x); }
   void Ruch(const double* x, double f, double krok) { zapis.Dodaj(obliczenia, f, krok, x); }
+};
+
+#ifdef MINIM_MUPARSER
+struct CelMuParser : szukanie::BezZapisu, szukanie::WTabeli<CelMuParser> {
+  mu::Parser parser;
+  std::vector<double> tabela;
+  std::uint64_t obliczenia = 0;
+  double* Punkt() { return tabela.data(); }
+  double Wartosc() {
+    ++obliczenia;
+    return parser.Eval();
+  }
+  bool Przerwano() const { return false; }
+};
+#endif
+
+// The owner of a run with no window: nothing to show, never a stop.
+struct BezOkna : WlascicielPrzebiegu {
+  void BladWykonania() override {}
+  void Postep(const StanPrzebiegu&) override {}
+  bool Przerwac() override { return false; }
 };
 
 // Sets the main window up for the case, compiles the function and runs one
@@ -221,129 +318,101 @@ void UstawOkno(const Przypadek& p) {
   okno->BliczClick();
 }
 
-// The whole compute through the main window, and what it costs besides
-// the search itself (reading the fields, compiling, the value at the start,
-// the result report): the fixed cost of a compute.
-void Program(benchmark::State& stan, const Przypadek& p) {
+// Every way of one case, interleaved. Each way's run does exactly the work
+// it names; what it gave is kept for the check that all ways agree.
+void Przypadek1(benchmark::State& stan, const Przypadek& p) {
   UstawOkno(p);
   TForm1* okno = Form1;
-  double staly = 0.0;
-  for (auto _ : stan) {
-    const auto poczatek = std::chrono::steady_clock::now();
-    okno->BliczClick();
-    const auto koniec = std::chrono::steady_clock::now();
-    staly +=
-        std::chrono::duration<double, std::micro>(koniec - poczatek - okno->metoda->czasPrzebiegu)
-            .count();
-  }
-  stan.counters["fixed_us"] = staly / static_cast<double>(stan.iterations());
-  const std::string nazwa = std::string(p.nazwa) + "/program";
-  // The result report evaluates the final point once more.
-  Zapisz(stan, nazwa, {okno->metoda->liczbaObliczen - 1, {}});
-  okno->BodnowaClick();
-}
-
-// The program's search loop alone.
-void Petla(benchmark::State& stan, const Przypadek& p) {
-  UstawOkno(p);
-  TForm1* okno = Form1;
+  const std::size_t n = p.start.size();
+  const std::string nazwa = p.nazwa;
   // The choice a Hooke-Jeeves run makes (Gauss-Seidel always evaluates in full).
-  ObliczaniePrzyrostowe przyrostowe;
-  poZmianach[p.nazwa] = p.hooke && przyrostowe.Przygotuj(okno->parser, okno->wartosciZmiennych,
-                                                         static_cast<int>(p.start.size()));
-  Przebieg wynik;
-  for (auto _ : stan) {
+  {
+    ObliczaniePrzyrostowe przyrostowe;
+    poZmianach[nazwa] =
+        p.hooke &&
+        przyrostowe.Przygotuj(okno->parser, okno->wartosciZmiennych, static_cast<int>(n)) &&
+        przyrostowe.Oplacalne();
+    // The cost model's estimates, to hold against the measured ns per evaluation.
+    stan.counters["est_ns"] = przyrostowe.Szacunek();
+    stan.counters["est_whole_ns"] = przyrostowe.SzacunekCalosci();
+  }
+  Przebieg program, petla, calosc, maszynowa, zapisana, kompilowana;
+  CelMaszynowy celMaszynowy{{}, {}, okno->parser, okno->wartosciZmiennych};
+  ZapisPrzebiegu zapis;
+  CelZapisujacy celZapisujacy{{}, {}, {okno->parser, 0.0, false}, okno->wartosciZmiennych, zapis};
+  CelSkompilowany celSkompilowany;
+  celSkompilowany.tabela.assign(n, 0.0);
+  celSkompilowany.funkcja = p.skompilowana;
+  ZapisPrzebiegu zapisCalosci;
+  StanPrzebiegu stanCalosci;
+  BezOkna bezOkna;
+
+  auto szukajPetla = [&] {
     if (p.hooke) {
       auto* hj = dynamic_cast<HookJeeves*>(okno->metoda);
       hj->tau = p.tau;
-      hj->Szukaj(wynik.punkt);
+      hj->Szukaj(petla.punkt);
     } else {
       std::copy(p.start.begin(), p.start.end(), okno->wartosciZmiennych);
       dynamic_cast<GaussSeidel*>(okno->metoda)->Szukaj();
-      wynik.punkt.assign(okno->wartosciZmiennych, okno->wartosciZmiennych + p.start.size());
+      petla.punkt.assign(okno->wartosciZmiennych, okno->wartosciZmiennych + n);
     }
-    wynik.obliczenia = okno->metoda->liczbaObliczen;
-  }
-  Zapisz(stan, std::string(p.nazwa) + "/loop", wynik);
-  okno->BodnowaClick();
-}
-
-void Maszynowa(benchmark::State& stan, const Przypadek& p) {
-  UstawOkno(p);
-  CelMaszynowy cel{{}, Form1->parser, Form1->wartosciZmiennych};
-  Przebieg wynik;
-  for (auto _ : stan) wynik = Szukaj(cel, p);
-  Zapisz(stan, std::string(p.nazwa) + "/machine", wynik);
-  Form1->BodnowaClick();
-}
-
-void Zapisywana(benchmark::State& stan, const Przypadek& p) {
-  UstawOkno(p);
-  ZapisPrzebiegu zapis;
-  CelZapisujacy cel{{}, {Form1->parser, 0.0, false}, Form1->wartosciZmiennych, zapis};
-  Przebieg wynik;
-  for (auto _ : stan) {
-    zapis.Zacznij(static_cast<int>(p.start.size()), p.hooke);
-    wynik = Szukaj(cel, p);
-  }
-  Zapisz(stan, std::string(p.nazwa) + "/recorded", wynik);
-  Form1->BodnowaClick();
-}
-
-void Kompilowana(benchmark::State& stan, const Przypadek& p) {
-  CelSkompilowany cel;
-  cel.tabela.assign(p.start.size(), 0.0);
-  cel.funkcja = p.skompilowana;
-  Przebieg wynik;
-  for (auto _ : stan) wynik = Szukaj(cel, p);
-  Zapisz(stan, std::string(p.nazwa) + "/compiled", wynik);
-}
-
+    petla.obliczenia = okno->metoda->liczbaObliczen;
+  };
+  std::vector<przeplot::Sposob> sposoby = {
+      {"program",
+       [&] {
+         okno->BliczClick();
+         // The result report evaluates the final point once more.
+         program.obliczenia = okno->metoda->liczbaObliczen - 1;
+       },
+       // The window's work of the compute leaves the caches to the next
+       // way: the search alone once more, untimed, gives them back to the
+       // search, as they are for every other way.
+       szukajPetla},
+      {"loop", szukajPetla},
+  };
+  if (p.hooke)
+    sposoby.push_back({"whole", [&] {
+                         const ZrodloPrzebiegu z{&okno->parser, okno->wartosciZmiennych,
+                                                 static_cast<int>(n), &zapisCalosci};
+                         double tau = p.tau;
+                         przebieg::HookeJeeves(stanCalosci, bezOkna, z, nullptr, p.start.data(),
+                                               tau, kBeta, kEpsilon, calosc.punkt);
+                         calosc.obliczenia = stanCalosci.obliczenia;
+                       }});
+  sposoby.push_back({"machine", [&] { maszynowa = Szukaj(celMaszynowy, p); }});
+  sposoby.push_back({"recorded", [&] {
+                       zapis.Zacznij(static_cast<int>(n), p.hooke);
+                       celZapisujacy.obliczanie.bezZmian = false;
+                       zapisana = Szukaj(celZapisujacy, p);
+                     }});
+  sposoby.push_back({"compiled", [&] { kompilowana = Szukaj(celSkompilowany, p); }});
 #ifdef MINIM_MUPARSER
-struct CelMuParser : szukanie::BezZapisu {
-  mu::Parser parser;
-  std::vector<double> tabela;
-  std::uint64_t obliczenia = 0;
-  double* Punkt() { return tabela.data(); }
-  double Wartosc() {
-    ++obliczenia;
-    return parser.Eval();
-  }
-  bool Przerwano() const { return false; }
-};
-
-void MuParser(benchmark::State& stan, const Przypadek& p) {
-  CelMuParser cel;
-  cel.tabela.assign(p.start.size(), 0.0);
-  for (std::size_t i = 0; i < p.start.size(); ++i)
-    cel.parser.DefineVar("x" + std::to_string(i + 1), &cel.tabela[i]);
-  cel.parser.SetExpr(p.wyrazenie);
-  Przebieg wynik;
-  for (auto _ : stan) wynik = Szukaj(cel, p);
-  Zapisz(stan, std::string(p.nazwa) + "/muparser", wynik);
-}
+  CelMuParser celMuParser;
+  celMuParser.tabela.assign(n, 0.0);
+  for (std::size_t i = 0; i < n; ++i)
+    celMuParser.parser.DefineVar(std::string("x").append(std::to_string(i + 1)),
+                                 &celMuParser.tabela[i]);
+  celMuParser.parser.SetExpr(p.wyrazenie);
+  Przebieg mu;
+  sposoby.push_back({"muparser", [&] { mu = Szukaj(celMuParser, p); }});
 #endif
 
-// Keeps the fastest of repeated runs (or the one run) of each benchmark:
-// nanoseconds per evaluation, and the whole time of an iteration.
-class Zbieracz : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs) {
-      const bool najlepsza = r.run_type == Run::RT_Aggregate && r.aggregate_name == "min";
-      if (!najlepsza && r.run_type != Run::RT_Iteration) continue;
-      if (r.run_type == Run::RT_Iteration && r.repetitions > 1) continue;
-      const std::string nazwa = r.run_name.function_name;
-      auto it = r.counters.find("ns_per_eval");
-      if (it != r.counters.end()) naObliczenie[nazwa] = it->second.value * 1e9;
-      it = r.counters.find("fixed_us");
-      if (it != r.counters.end()) staly[nazwa] = it->second.value;
-    }
-  }
-  std::map<std::string, double> naObliczenie;
-  std::map<std::string, double> staly;
-};
+  przeplot::Uruchom(stan, nazwa, sposoby, najlepsze);
+
+  przebiegi[nazwa + "/program"] = program;
+  przebiegi[nazwa + "/loop"] = petla;
+  if (p.hooke) przebiegi[nazwa + "/whole"] = calosc;
+  przebiegi[nazwa + "/machine"] = maszynowa;
+  przebiegi[nazwa + "/recorded"] = zapisana;
+  przebiegi[nazwa + "/compiled"] = kompilowana;
+#ifdef MINIM_MUPARSER
+  przebiegi[nazwa + "/muparser"] = mu;
+#endif
+  stan.counters["evals"] = static_cast<double>(petla.obliczenia);
+  okno->BodnowaClick();
+}
 
 double Srednia(const std::vector<double>& v) {
   double s = 0;
@@ -373,40 +442,24 @@ int main(int argc, char** argv) {
   new TForm1();
   Form2 = new TForm2();
 
-  struct Sposob {
-    const char* nazwa;
-    void (*uruchom)(benchmark::State&, const Przypadek&);
-  };
-  const std::vector<Sposob> sposoby = {
-      {"program", Program},     {"loop", Petla},           {"machine", Maszynowa},
-      {"recorded", Zapisywana}, {"compiled", Kompilowana},
-#ifdef MINIM_MUPARSER
-      {"muparser", MuParser},
-#endif
-  };
   const std::vector<Przypadek> przypadki = Przypadki();
-  for (const Przypadek& p : przypadki) {
-    for (const Sposob& s : sposoby) {
-      auto* b =
-          benchmark::RegisterBenchmark((std::string(p.nazwa) + "/" + s.nazwa).c_str(),
-                                       [&p, f = s.uruchom](benchmark::State& stan) { f(stan, p); });
-      b->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", [](const std::vector<double>& v) {
-        return *std::min_element(v.begin(), v.end());
-      });
-    }
-  }
+  for (const Przypadek& p : przypadki)
+    benchmark::RegisterBenchmark(p.nazwa, [&p](benchmark::State& stan) {
+      Przypadek1(stan, p);
+    })->Unit(benchmark::kMillisecond);
 
   benchmark::Initialize(&argc, argv);
-  Zbieracz zbieracz;
-  benchmark::RunSpecifiedBenchmarks(&zbieracz);
+  benchmark::RunSpecifiedBenchmarks();
 
+  const char* const sposoby[] = {"program",  "loop",     "whole",   "machine",
+                                 "recorded", "compiled", "muparser"};
   // Every way of a case makes the same evaluations and ends on the same point.
   for (const Przypadek& p : przypadki) {
     const std::string n = p.nazwa;
     if (!przebiegi.count(n + "/loop")) continue;
     const Przebieg& wzor = przebiegi[n + "/loop"];
-    for (const Sposob& s : sposoby) {
-      const std::string klucz = n + "/" + s.nazwa;
+    for (const char* s : sposoby) {
+      const std::string klucz = n + "/" + s;
       if (!przebiegi.count(klucz)) continue;
       const Przebieg& inny = przebiegi[klucz];
       const bool punkt =
@@ -423,34 +476,55 @@ int main(int argc, char** argv) {
     }
   }
 
-  auto jest = [&](const std::string& k) { return zbieracz.naObliczenie.count(k) > 0; };
+  // Nanoseconds per evaluation of a way, from its fastest run.
+  auto jest = [&](const std::string& k) { return najlepsze.count(k) > 0; };
+  auto naObliczenie = [&](const std::string& k) {
+    const std::string przypadek = k.substr(0, k.find('/'));
+    return najlepsze[k] / static_cast<double>(przebiegi[przypadek + "/loop"].obliczenia);
+  };
   std::vector<double> doSkompilowanej, odMuParsera;
   double najgorsza = 0, najgorszaKsiegowosc = -1e300, najgorszyZapis = -1e300;
-  std::string gdzieKsiegowosc, gdzieZapis;
+  double najgorszePrzyrostowe = 0;
+  std::string gdzieKsiegowosc, gdzieZapis, gdziePrzyrostowe, przyrostoweWziete;
   std::printf("fixed cost of a compute, besides its search:");
   for (const Przypadek& p : przypadki) {
     const std::string n = p.nazwa;
-    if (zbieracz.staly.count(n + "/program"))
-      std::printf(" %s %.1f us;", p.nazwa, zbieracz.staly[n + "/program"]);
     if (!jest(n + "/loop")) continue;
-    const double petla = zbieracz.naObliczenie[n + "/loop"];
+    if (jest(n + "/program"))
+      std::printf(" %s %.1f us;", p.nazwa,
+                  (najlepsze[n + "/program"] - najlepsze[n + "/loop"]) / 1e3);
+    const double petla = naObliczenie(n + "/loop");
     if (jest(n + "/compiled")) {
-      doSkompilowanej.push_back(petla / zbieracz.naObliczenie[n + "/compiled"]);
+      doSkompilowanej.push_back(petla / naObliczenie(n + "/compiled"));
       najgorsza = std::max(najgorsza, doSkompilowanej.back());
     }
-    if (jest(n + "/muparser"))
-      odMuParsera.push_back(zbieracz.naObliczenie[n + "/muparser"] / petla);
-    if (jest(n + "/machine") && jest(n + "/recorded") && !poZmianach[n]) {
-      const double zapisana = zbieracz.naObliczenie[n + "/recorded"];
-      const double k = 100.0 * (petla / zapisana - 1.0);
+    if (jest(n + "/muparser")) odMuParsera.push_back(naObliczenie(n + "/muparser") / petla);
+    // The run that evaluates in full: whole for Hooke-Jeeves, the loop itself
+    // for Gauss-Seidel.
+    const std::string pelny = n + (p.hooke ? "/whole" : "/loop");
+    if (jest(pelny) && jest(n + "/machine") && jest(n + "/recorded")) {
+      const double zapisana = naObliczenie(n + "/recorded");
+      const double k = 100.0 * (naObliczenie(pelny) / zapisana - 1.0);
       if (k > najgorszaKsiegowosc) {
         najgorszaKsiegowosc = k;
         gdzieKsiegowosc = n;
       }
-      const double z = 100.0 * (zapisana / zbieracz.naObliczenie[n + "/machine"] - 1.0);
+      const double z = 100.0 * (zapisana / naObliczenie(n + "/machine") - 1.0);
       if (z > najgorszyZapis) {
         najgorszyZapis = z;
         gdzieZapis = n;
+      }
+    }
+    if (p.hooke && jest(n + "/whole")) {
+      const double r = petla / naObliczenie(n + "/whole");
+      if (r > najgorszePrzyrostowe) {
+        najgorszePrzyrostowe = r;
+        gdziePrzyrostowe = n;
+      }
+      if (poZmianach[n]) {
+        char t[96];
+        std::snprintf(t, sizeof t, " %s %.2f;", p.nazwa, r);
+        przyrostoweWziete.append(t);
       }
     }
   }
@@ -465,14 +539,13 @@ int main(int argc, char** argv) {
         "search: worst %.2f of compiled, geomean %.2f of compiled, %.2f times faster than "
         "muParser\n",
         najgorsza, Srednia(doSkompilowanej), Srednia(odMuParsera));
-  // Hooke-Jeeves on the 99-term sum: the program's loop against the faster
-  // of the two that evaluate every trial in full.
-  const std::string n99 = "HJ_Sum99";
-  if (jest(n99 + "/loop") && jest(n99 + "/machine") && jest(n99 + "/compiled"))
-    std::printf(
-        "incremental: %.2f of the faster full evaluation (HJ, 99 variables)\n",
-        zbieracz.naObliczenie[n99 + "/loop"] / std::min(zbieracz.naObliczenie[n99 + "/machine"],
-                                                        zbieracz.naObliczenie[n99 + "/compiled"]));
+  // Hooke-Jeeves: the program's loop against the same run evaluating the
+  // whole function at every trial, in the worst case; and where the run
+  // takes the incremental evaluation.
+  if (!gdziePrzyrostowe.empty())
+    std::printf("incremental: never above %.2f of the whole evaluation (%s); taken in:%s\n",
+                najgorszePrzyrostowe, gdziePrzyrostowe.c_str(),
+                przyrostoweWziete.empty() ? " none" : przyrostoweWziete.c_str());
   benchmark::Shutdown();
   delete Form2;
   delete Form1;

@@ -44,6 +44,27 @@ constexpr double kOplacalnosc = 0.6;
 // The work of one value besides its terms and steps, in ops.
 constexpr double kNarzut = 8.0;
 
+// The times behind Oplacalne, in nanoseconds, as the search benchmark
+// (bench_szukanie) measures them. The whole evaluation: per op in machine
+// code, where the ops of one step run side by side, but no faster than one
+// step of the chain after another (each waits for the one before); per op
+// of the interpreter; per call of a function of the language or a power (the
+// same either way). Evaluation by changes: per op of a changed term, per
+// step of the chain evaluated again, per value besides its terms and steps;
+// and per step and per value of the chains worked out ahead, eight at once.
+constexpr double kNsOpMaszynowy = 0.2;
+constexpr double kNsKrokMaszynowy = 0.7;
+constexpr double kNsOpInterpretowany = 2.0;
+constexpr double kNsWywolanie = 15.0;
+constexpr double kNsOpSkladnika = 3.2;
+constexpr double kNsKrok = 2.8;
+constexpr double kNsWartosc = 20.0;
+constexpr double kNsKrokPasm = 0.4;
+constexpr double kNsWartoscPasm = 5.0;
+
+// Whether an op calls out: a function of the language or a power.
+bool Wywoluje(Kod k) { return wyrazenie::JestFunkcja(k) || wyrazenie::Bazowy(k) == Kod::Poteguj; }
+
 // N chains side by side, each lane added as its own chain would be: one
 // add per lane and step, the same add as alone. With GCC and clang, two
 // lanes share a vector register.
@@ -114,9 +135,48 @@ struct ObliczaniePrzyrostowe::Skladnik {
 ObliczaniePrzyrostowe::ObliczaniePrzyrostowe() = default;
 ObliczaniePrzyrostowe::~ObliczaniePrzyrostowe() = default;
 
-bool ObliczaniePrzyrostowe::Przygotuj(ObliczanieWyrazenia& p, const double* t, int n) {
+namespace {
+
+bool TenSamKod(const std::vector<Rozkaz>& a, const std::vector<Rozkaz>& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (a[i].kod != b[i].kod || a[i].nrZmiennej != b[i].nrZmiennej ||
+        a[i].zmienna != b[i].zmienna ||
+        std::bit_cast<std::uint64_t>(a[i].stala) != std::bit_cast<std::uint64_t>(b[i].stala))
+      return false;
+  return true;
+}
+
+}  // namespace
+
+// The same code over the same table as the last time (a search run again on
+// the same function) is taken as it was, with the state of a new start:
+// working out what the chain is and what it costs takes longer than a short
+// search.
+bool ObliczaniePrzyrostowe::Przygotuj(ObliczanieWyrazenia& p, const double* t, int liczba) {
+  const bool maszynowy = p.MaKodMaszynowy();
+  if (&p == parser && t == tabela && liczba == nPrzygotowania &&
+      maszynowy == maszynowyPrzygotowania && TenSamKod(p.Skompilowane().kod, kodPrzygotowania)) {
+    aktualne = false;
+    wszystkie = true;
+    ileZmienionych = 0;
+    pasow = nastepny = przyjety = pasOd = 0;
+    ileZmian = 0;
+    punktyPasow[0] = {};
+    wynikiPasow[0] = 0.0;
+    return przygotowane;
+  }
+  PrzygotujOdNowa(p, t, liczba);
+  nPrzygotowania = liczba;
+  maszynowyPrzygotowania = maszynowy;
+  kodPrzygotowania = p.Skompilowane().kod;
+  return przygotowane;
+}
+
+bool ObliczaniePrzyrostowe::PrzygotujOdNowa(ObliczanieWyrazenia& p, const double* t, int n) {
   parser = &p;
   tabela = t;
+  przygotowane = false;
   kroki.clear();
   skladniki.clear();
   aktualne = false;
@@ -195,6 +255,7 @@ bool ObliczaniePrzyrostowe::Przygotuj(ObliczanieWyrazenia& p, const double* t, i
     return d >= 0 && d < n ? static_cast<int>(d) : -1;
   };
   std::vector<double> koszt(static_cast<std::size_t>(n), 0.0);
+  std::vector<double> ns(static_cast<std::size_t>(n), 0.0);  // the changed terms' time
   for (int k = 0; k < m; ++k) {
     const Krok& krok = kroki[static_cast<std::size_t>(k)];
     std::vector<int> czyta;
@@ -210,8 +271,10 @@ bool ObliczaniePrzyrostowe::Przygotuj(ObliczanieWyrazenia& p, const double* t, i
       pierwszyKrok[u] = std::min(pierwszyKrok[u], k);
       if (krok.skladnik >= 0) {
         czytajace[u].push_back(krok.skladnik);
-        koszt[u] +=
-            static_cast<double>(skladniki[static_cast<std::size_t>(krok.skladnik)].kod.size());
+        const Skladnik& s = skladniki[static_cast<std::size_t>(krok.skladnik)];
+        koszt[u] += static_cast<double>(s.kod.size());
+        for (const Rozkaz& r : s.kod)
+          ns[u] += Wywoluje(r.kod) ? kNsWywolanie : r.kod == Kod::Koniec ? 0.0 : kNsOpSkladnika;
       }
     }
   }
@@ -235,15 +298,38 @@ bool ObliczaniePrzyrostowe::Przygotuj(ObliczanieWyrazenia& p, const double* t, i
     skladniki.clear();
     return false;
   }
+  // What a value costs so, against the whole evaluation. In a sum of
+  // squares, the values after a change of a variable whose one reader is a
+  // term v op c are worked out ahead, eight at once.
+  szacunek = 0.0;
+  for (int v = 0; v < n; ++v) {
+    const auto u = static_cast<std::size_t>(v);
+    const double kroki = static_cast<double>(m - pierwszyKrok[u]);
+    if (sumaKwadratow && proste[u].krok >= 0)
+      szacunek += kNsWartoscPasm + kNsKrokPasm * kroki;
+    else
+      szacunek += kNsWartosc + ns[u] + kNsKrok * kroki;
+  }
+  szacunek /= n;
+  const bool maszynowy = p.MaKodMaszynowy();
+  double ops = 0.0, wywolania = 0.0;
+  for (int k = 0; k < dlugosc; ++k) {
+    if (Wywoluje(kod[static_cast<std::size_t>(k)].kod))
+      wywolania += kNsWywolanie;
+    else
+      ops += maszynowy ? kNsOpMaszynowy : kNsOpInterpretowany;
+  }
+  if (maszynowy) ops = std::max(ops, kNsKrokMaszynowy * m);
+  szacunekCalosci = ops + wywolania;
+  przygotowane = true;
   stos.assign(p.Skompilowane().stos.size() + 2, 0.0);
   this->n = n;
   pasma.assign(static_cast<std::size_t>(m) * kPasy, 0.0);
   znane.assign(static_cast<std::size_t>(n), 0.0);
-  wyniki.assign(static_cast<std::size_t>(n), Wynik::Wprzod);
-  plan = false;
   pasow = nastepny = przyjety = pasOd = 0;
   ileZmian = 0;
-  pasy[0] = {};
+  punktyPasow[0] = {};
+  wynikiPasow[0] = 0.0;
   return true;
 }
 
@@ -272,14 +358,6 @@ double ObliczaniePrzyrostowe::Calkowicie() {
   return parser->WartoscWyrazenia();
 }
 
-void ObliczaniePrzyrostowe::Przemiatanie(double krok) {
-  if (!sumaKwadratow) return;
-  plan = true;
-  planKrok = krok;
-  std::copy_n(tabela, n, znane.begin());
-  pasy[przyjety].opis = {};
-}
-
 double ObliczaniePrzyrostowe::Wolniej() {
   // Every variable may have changed: the whole evaluation is the fastest
   // way to the value, and the chain is built again when a value after a
@@ -287,6 +365,7 @@ double ObliczaniePrzyrostowe::Wolniej() {
   if (wszystkie) {
     wszystkie = false;
     ileZmienionych = 0;
+    if (sumaKwadratow) std::copy_n(tabela, n, znane.begin());
     return Calkowicie();
   }
   if (sumaKwadratow) return WartoscSumy();
@@ -353,108 +432,46 @@ inline bool ObliczaniePrzyrostowe::Przelicz(int v) {
   return true;
 }
 
-// What the value asked for is in the sweep, from the changes since the
-// value given last; what the coordinate before it did is learnt on the way.
-ObliczaniePrzyrostowe::Opis ObliczaniePrzyrostowe::Rozpoznaj(int ile) {
-  if (!plan) return {};
-  const Opis& ostatni = pasy[przyjety].opis;
-  const double krok = planKrok;
-  const double dwaKroki = 2 * krok;
-  if (ile == 1) {
-    const int v = zmienione[0];
-    const double x = tabela[v];
-    const auto u = static_cast<std::size_t>(v);
-    if (ostatni.rodzaj == Rodzaj::Wprzod && ostatni.v == v &&
-        Bity(x) == Bity(ostatni.f - dwaKroki)) {
-      if (wyniki[u] == Wynik::Wprzod) wyniki[u] = Wynik::Wstecz;
-      return {v, Rodzaj::Wstecz, ostatni.r, ostatni.f};
-    }
-    if (Bity(x) == Bity(znane[u] + krok)) {
-      if (v > 0 && ostatni.v == v - 1)
-        wyniki[u - 1] = ostatni.rodzaj == Rodzaj::Wprzod ? Wynik::Wprzod : Wynik::Wstecz;
-      return {v, Rodzaj::Wprzod, znane[u], x};
-    }
-  } else if (ile == 2) {
-    const int a = zmienione[0], v = zmienione[1];
-    const auto u = static_cast<std::size_t>(v);
-    if (ostatni.rodzaj == Rodzaj::Wstecz && a == ostatni.v && v == a + 1 &&
-        Bity(tabela[a]) == Bity(ostatni.r) && Bity(tabela[v]) == Bity(znane[u] + krok)) {
-      wyniki[u - 1] = Wynik::Zaden;
-      return {v, Rodzaj::Wprzod, znane[u], tabela[v]};
-    }
-  }
-  return {};
-}
-
-// The chains that may be asked for after the value `opis` (chain 0): along
-// the sweep, each coordinate as it went the last time. With them, the
-// operands in which they differ: a variable set by a chain stays so in the
-// chains after it.
-void ObliczaniePrzyrostowe::ZaplanujPasy(const Opis& opis) {
+// The chains that may be asked for after the value of chain 0: the points
+// foretold (in pasy from 1 on, `ile` of them), as far as each is one whose
+// changed terms are finite and can be worked out ahead. With them, the
+// operands in which they differ, one row per variable that any of them
+// sets: a variable set by a chain stays so in the chains after it.
+void ObliczaniePrzyrostowe::ZaplanujPasy(int ile) {
   pasow = 1;
   ileZmian = 0;
-  pasy[0].opis = opis;
-  if (opis.rodzaj == Rodzaj::Inny || proste[static_cast<std::size_t>(opis.v)].krok < 0) return;
-  const double krok = planKrok;
-  const double dwaKroki = 2 * krok;
-  // From chain `od` on, variable v is x: its step's operand in zmiany row w
-  // (a new row if w is -1). False if the term is not finite there.
-  auto ustaw = [this](int& w, int v, int od, double x) {
-    const Prosty& z = proste[static_cast<std::size_t>(v)];
-    const double b = wyrazenie::Dwuargumentowo(z.kod, x, z.stala);
-    if (!Skonczona(b)) return false;
-    const double kwadrat = b * b;
-    double* const wiersz = zmiany[w < 0 ? ileZmian : w].b;
-    if (w < 0) {
-      w = ileZmian++;
-      zmiany[w].krok = z.krok;
-      const double dotad = lancuch[static_cast<std::size_t>(z.krok)].b;
+  for (int t = 1; t <= ile; ++t) {
+    const NastepnyPunkt& p = punktyPasow[t];
+    bool dobry = true;
+    for (int i = 0; i < p.ile && dobry; ++i) {
+      const int v = p.zmienna[i];
+      if (v < 0 || v >= n || !Naprzod(v)) {
+        dobry = false;
+        break;
+      }
+      const Prosty& z = proste[static_cast<std::size_t>(v)];
+      const double b = wyrazenie::Dwuargumentowo(z.kod, p.wartosc[i], z.stala);
+      if (!Skonczona(b)) {
+        dobry = false;
+        break;
+      }
+      const double kwadrat = b * b;
+      int w = 0;
+      while (w < ileZmian && zmiany[w].krok != z.krok) ++w;
+      double* const wiersz = zmiany[w].b;
+      if (w == ileZmian) {
+        ++ileZmian;
+        zmiany[w].krok = z.krok;
+        const double dotad = lancuch[static_cast<std::size_t>(z.krok)].b;
 #pragma GCC unroll 8
-      for (int t = 0; t < kPasy; ++t) wiersz[t] = t < od ? dotad : kwadrat;
-    } else {
+        for (int u = 0; u < kPasy; ++u) wiersz[u] = u < t ? dotad : kwadrat;
+      } else {
 #pragma GCC unroll 8
-      for (int t = 0; t < kPasy; ++t) wiersz[t] = t < od ? wiersz[t] : kwadrat;
+        for (int u = 0; u < kPasy; ++u) wiersz[u] = u < t ? wiersz[u] : kwadrat;
+      }
     }
-    return true;
-  };
-  int c = opis.v;
-  int wiersz = -1;  // the row of c
-  Rodzaj rodzaj = opis.rodzaj;
-  double r = opis.r, f = opis.f;
-  while (pasow < kPasy) {
-    const Wynik w = wyniki[static_cast<std::size_t>(c)];
-    Pas& p = pasy[pasow];
-    if (rodzaj == Rodzaj::Wprzod && w != Wynik::Wprzod) {
-      // The backward trial.
-      p.ile = 1;
-      p.zmienna[0] = c;
-      p.wartosc[0] = f - dwaKroki;
-      if (!ustaw(wiersz, c, pasow, p.wartosc[0])) break;
-      p.opis = {c, Rodzaj::Wstecz, r, f};
-      rodzaj = Rodzaj::Wstecz;
-      ++pasow;
-      continue;
-    }
-    // The next coordinate's forward trial, this one back where it was if
-    // neither of its trials was better.
-    const int nc = c + 1;
-    if (nc >= n || proste[static_cast<std::size_t>(nc)].krok < 0) break;
-    p.ile = 0;
-    if (rodzaj == Rodzaj::Wstecz && w == Wynik::Zaden) {
-      p.zmienna[p.ile] = c;
-      p.wartosc[p.ile++] = r;
-      if (!ustaw(wiersz, c, pasow, r)) break;
-    }
-    r = tabela[nc];
-    f = r + krok;
-    p.zmienna[p.ile] = nc;
-    p.wartosc[p.ile++] = f;
-    wiersz = -1;
-    if (!ustaw(wiersz, nc, pasow, f)) break;
-    p.opis = {nc, Rodzaj::Wprzod, r, f};
-    c = nc;
-    rodzaj = Rodzaj::Wprzod;
-    ++pasow;
+    if (!dobry) break;
+    pasow = t + 1;
   }
   // In the order of their steps (a few: by insertion).
   for (int q = 1; q < ileZmian; ++q)
@@ -496,7 +513,13 @@ double ObliczaniePrzyrostowe::WartoscSumy() {
   const int m = static_cast<int>(kroki.size());
   const int ile = ileZmienionych;
   ileZmienionych = 0;
-  const Opis opis = Rozpoznaj(ile);
+  // The points that may follow, foretold from the point of the value given
+  // last and the changes since.
+  // (The chains of the last pass are done with: a chain worked out ahead is
+  // given only from the fast path, which a pass comes before.)
+  const int przewidziane = przewidywanie != nullptr
+                               ? przewidywanie->Przewiduj(zmienione, ile, punktyPasow + 1, kNaprzod)
+                               : 0;
   ++epoka;
   Ogniwo* const o = lancuch.data();
   int od = m;  // the first step whose value may differ from the last value given
@@ -526,7 +549,7 @@ double ObliczaniePrzyrostowe::WartoscSumy() {
   }
 
   // The chains that may follow, each with the squares it sets.
-  ZaplanujPasy(opis);
+  ZaplanujPasy(przewidziane);
 
   // The chains from the first step any of them changes; each step as the
   // whole evaluation makes it, one add of the square kept for it.
@@ -558,14 +581,14 @@ double ObliczaniePrzyrostowe::WartoscSumy() {
         pasow = t;
         break;
       }
-      pasy[t].wynik = konce[t];
+      wynikiPasow[t] = konce[t];
     }
   }
   if (!Skonczona(wynik)) return Calkowicie();
   pasOd = poczatek;
   przyjety = 0;
   nastepny = 1;
-  pasy[0].wynik = wynik;
+  wynikiPasow[0] = wynik;
   parser->komunikatBledu = nullptr;
   aktualne = true;
   return wynik;

@@ -10,6 +10,11 @@
 // bit for bit. Whatever is not finite on the way goes to the whole
 // evaluation, which then gives the value and the error report.
 //
+// In a sum of squares it also works out ahead, in the same pass and several
+// chains at once, the values at points that its owner foretells (through
+// Przewidywanie) may be asked for next; such a value is given only when the
+// table holds, bit for bit, the point it was worked out for.
+//
 // Plain C++, no Qt.
 
 #include <bit>
@@ -18,6 +23,26 @@
 
 #include "evaluator/KodWyrazenia.h"
 #include "evaluator/ObliczanieWyrazenia.h"
+
+// A point that may be asked for after the one before it: that point with up
+// to two variables (index 0 is x1) set to these values.
+struct NastepnyPunkt {
+  int ile;
+  int zmienna[2];
+  double wartosc[2];
+};
+
+// What foretells the points that may be asked for next, asked by
+// ObliczaniePrzyrostowe when a value needs a pass along the chain.
+class Przewidywanie {
+ public:
+  virtual ~Przewidywanie() = default;
+  // The value asked for now is at the point the table holds, which differs
+  // from that of the value given last in the `ile` variables `zmienione`
+  // (in the order they were told). Writes up to `najwiecej` points that may
+  // be asked for after it, in their order, and returns how many.
+  virtual int Przewiduj(const int* zmienione, int ile, NastepnyPunkt* nastepne, int najwiecej) = 0;
+};
 
 class ObliczaniePrzyrostowe {
  public:
@@ -32,6 +57,18 @@ class ObliczaniePrzyrostowe {
   // evaluation is as fast then. The first value is a whole evaluation.
   bool Przygotuj(ObliczanieWyrazenia& parser, const double* tabela, int n);
 
+  // Whether the expression Przygotuj took is worth evaluating so rather than
+  // as a whole by the parser as it stands (machine code where it has it):
+  // the estimated time of one value after one changed variable, averaged
+  // over the variables, against that of the whole evaluation. Przygotuj
+  // weighs only the work; machine code does the same ops several times
+  // faster than the code that walks the chain, so a chain that pays against
+  // the interpreter may not pay against it.
+  bool Oplacalne() const { return przygotowane && szacunek < kZapas * szacunekCalosci; }
+  // The two estimates, in nanoseconds of a typical machine.
+  double Szacunek() const { return szacunek; }
+  double SzacunekCalosci() const { return szacunekCalosci; }
+
   // Variable i (index 0 is x1), or every variable, may have changed since
   // the last value. Every change of the table must be told so.
   void Zmieniona(int i) {
@@ -40,19 +77,22 @@ class ObliczaniePrzyrostowe {
     else
       wszystkie = true;
   }
-  void ZmienioneWszystkie() {
-    wszystkie = true;
-    plan = false;
-  }
+  void ZmienioneWszystkie() { wszystkie = true; }
 
-  // A sweep of Hooke-Jeeves starts from the point the table holds: the
-  // coordinates in turn from x1, each tried at x + krok, then at
-  // (x + krok) - 2·krok, and left as it was if neither is better. The
-  // values the sweep will ask for are then worked out ahead, several
-  // chains at once, along the course each coordinate took the last time;
-  // a value worked out ahead is given only if the table holds, bit for bit,
-  // the point it was worked out for. Until the next ZmienioneWszystkie.
-  void Przemiatanie(double krok);
+  // The points to work out ahead are asked of `p` (none while it is null).
+  void Przewiduj(Przewidywanie* p) { przewidywanie = p; }
+  // Points that may be asked for after the next value, besides it, at most.
+  static constexpr int kNaprzod = 7;
+  // Whether a change of variable v can be worked out ahead: in a sum of
+  // squares, where v's one reader is a term v op c.
+  bool Naprzod(int v) const {
+    return sumaKwadratow && proste[static_cast<std::size_t>(v)].krok >= 0;
+  }
+  // Which value the last was: 0 the one its pass was made for, t the point
+  // foretold t-th for it.
+  int Podany() const { return przyjety; }
+  // In a sum of squares, the variables' values at the last value given.
+  const double* OstatniPunkt() const { return znane.data(); }
 
   // The value at the point the table holds, with the parser's
   // komunikatBledu as its WartoscWyrazenia would leave it. Inline, the
@@ -63,16 +103,16 @@ class ObliczaniePrzyrostowe {
       const int ile = ileZmienionych;
       if (ile == 0) {
         parser->komunikatBledu = nullptr;
-        return pasy[przyjety].wynik;
+        return wynikiPasow[przyjety];
       }
-      if (nastepny < pasow && Pasuje(pasy[nastepny], ile)) {
+      if (nastepny < pasow && Pasuje(punktyPasow[nastepny], ile)) {
         ileZmienionych = 0;
-        const Pas& p = pasy[nastepny];
+        const double w = wynikiPasow[nastepny];
         for (int j = 0; j < ile; ++j)
           znane[static_cast<std::size_t>(zmienione[j])] = tabela[zmienione[j]];
         przyjety = nastepny++;
         parser->komunikatBledu = nullptr;
-        return p.wynik;
+        return w;
       }
     }
     return Wolniej();
@@ -85,11 +125,22 @@ class ObliczaniePrzyrostowe {
   struct Skladnik;
 
   static constexpr int kZmienionych = 8;
+  // How much faster than the whole evaluation the estimate must be, to
+  // leave room for what it does not see.
+  static constexpr double kZapas = 0.8;
   // Chains worked out at once in a sum of squares: the value asked for and
   // those that may follow it.
-  static constexpr int kPasy = 8;
+  static constexpr int kPasy = kNaprzod + 1;
+  Przewidywanie* przewidywanie = nullptr;
 
   ObliczanieWyrazenia* parser = nullptr;
+  bool przygotowane = false;
+  // What the last Przygotuj was given besides the parser and the table.
+  int nPrzygotowania = -1;
+  bool maszynowyPrzygotowania = false;
+  std::vector<wyrazenie::Rozkaz> kodPrzygotowania;
+  double szacunek = 0.0;
+  double szacunekCalosci = 0.0;
   const double* tabela = nullptr;
   int n = 0;
   std::vector<Krok> kroki;          // kroki[0] holds the chain's first term
@@ -122,40 +173,18 @@ class ObliczaniePrzyrostowe {
   };
   std::vector<Prosty> proste;
 
-  // --- A sum of squares: the chains worked out ahead along a sweep.
-  // What a value asked for was, in the sweep's course: a forward or a
-  // backward trial of coordinate v (r its value before the sweep's trials
-  // of it, f its forward value), or something else.
-  enum class Rodzaj : char { Inny, Wprzod, Wstecz };
-  struct Opis {
-    int v = -1;
-    Rodzaj rodzaj = Rodzaj::Inny;
-    double r = 0.0;
-    double f = 0.0;
-  };
-  // What a coordinate's trials gave the last time: the forward trial was
-  // better, the backward one, or neither.
-  enum class Wynik : char { Wprzod, Wstecz, Zaden };
-  // A chain worked out ahead: its point is that of the chain before it with
-  // up to two variables set so; the value there, and what it is.
-  struct Pas {
-    int ile = 0;
-    int zmienna[2] = {0, 0};
-    double wartosc[2] = {0.0, 0.0};
-    double wynik = 0.0;
-    Opis opis;
-  };
-  Pas pasy[kPasy];
+  // --- A sum of squares: the chains worked out ahead. A chain's point is
+  // that of the chain before it with up to two variables set so; the value
+  // there.
+  NastepnyPunkt punktyPasow[kPasy];
+  double wynikiPasow[kPasy];
   int pasow = 0;              // chains of the last pass; the first is the value it gave
   int nastepny = 0;           // the chain that may be asked for next
   int przyjety = 0;           // the chain of the last value given: its value and what it was
   int pasOd = 0;              // the first step of the last pass
   int pasDo = 0;              // and the step after the last it kept in pasma
   std::vector<double> pasma;  // per step from pasOd on, the kPasy chains' values after it
-  bool plan = false;
-  double planKrok = 0.0;
   std::vector<double> znane;  // per variable: its value at the last value given
-  std::vector<Wynik> wyniki;  // per coordinate: what its trials gave the last time
   // The steps whose operand differs between the chains of the last pass,
   // each with its operand in every chain, in the order of the steps.
   struct Zmiana {
@@ -165,6 +194,7 @@ class ObliczaniePrzyrostowe {
   Zmiana zmiany[kPasy + 1];
   int ileZmian = 0;
 
+  bool PrzygotujOdNowa(ObliczanieWyrazenia& parser, const double* tabela, int n);
   static bool JedenRozkaz(const Skladnik& s);
   bool Policz(Skladnik& s);
   bool Przelicz(int v);
@@ -174,7 +204,7 @@ class ObliczaniePrzyrostowe {
   // Whether the point the table holds is that of chain p, the point of the
   // value given last being that of the chain before it: every variable
   // changed since is one that p sets, and each that p sets has p's value.
-  bool Pasuje(const Pas& p, int ile) const {
+  bool Pasuje(const NastepnyPunkt& p, int ile) const {
     for (int j = 0; j < ile; ++j) {
       const int v = zmienione[j];
       if (v != p.zmienna[0] && (p.ile < 2 || v != p.zmienna[1])) return false;
@@ -185,6 +215,5 @@ class ObliczaniePrzyrostowe {
   }
   double Wolniej();
   int Przejdz(int k, double poczatek, double* pasmo, double* konce);
-  Opis Rozpoznaj(int ile);
-  void ZaplanujPasy(const Opis& opis);
+  void ZaplanujPasy(int ile);
 };

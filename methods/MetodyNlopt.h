@@ -123,9 +123,8 @@ double Cel_(unsigned n, const double* x, double* /*gradient*/, void* d) {
     return HUGE_VAL;
   }
   try {
-    double* const punkt = dane.cel.Punkt();
-    std::copy_n(x, n, punkt);
-    dane.cel.ZmienioneWszystkie();
+    dane.cel.UstawWszystkie(x, n);
+    const double* const punkt = dane.cel.Punkt();
     const double wartosc = dane.cel.Wartosc();
     // What the value was, for a Cel that records every evaluation: the
     // start, a new best point (compared with the best before) or not.

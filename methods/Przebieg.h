@@ -17,6 +17,7 @@
 
 #include "evaluator/ObliczaniePrzyrostowe.h"
 #include "evaluator/ObliczanieWyrazenia.h"
+#include "methods/PrzemiatanieNaprzod.h"
 #include "methods/Szukanie.h"
 #include "methods/ZapisPrzebiegu.h"
 
@@ -44,14 +45,19 @@ struct ObliczanieCalosci {
 };
 
 // The value again only where the changed coordinates reach (long sums; the
-// same values, bit for bit).
+// same values, bit for bit), with what a sweep of Hooke-Jeeves asks for
+// next foretold, for the values worked out ahead.
 struct ObliczaniePoZmianach {
   ObliczaniePrzyrostowe& obliczanie;
+  PrzemiatanieNaprzod& naprzod;
   double Wartosc() { return obliczanie.Wartosc(); }
   const char* Blad() const { return obliczanie.komunikatBledu(); }
   void Zmieniona(std::size_t i) { obliczanie.Zmieniona(static_cast<int>(i)); }
-  void ZmienioneWszystkie() { obliczanie.ZmienioneWszystkie(); }
-  void Przemiatanie(double krok) { obliczanie.Przemiatanie(krok); }
+  void ZmienioneWszystkie() {
+    obliczanie.ZmienioneWszystkie();
+    naprzod.ZmienioneWszystkie();
+  }
+  void Przemiatanie(double krok) { naprzod.Przemiatanie(krok); }
 };
 
 // What a run evaluates: the compiled function, the value table it reads (the
@@ -129,7 +135,9 @@ double Sprawdz(StanPrzebiegu& stan, WlascicielPrzebiegu& wlasciciel, double wart
 double ZglosBlad(WlascicielPrzebiegu& wlasciciel, double wartosc);
 
 // One run, the Cel that the search cores (methods/Szukanie.h) evaluate
-// through: their point is the source's value table itself, and Wartosc() is
+// through and the observer of their course: their point is the source's
+// value table itself, which they change through Ustaw and UstawWszystkie
+// only, and Wartosc() is
 // the function's value at the point the table holds, without a copy. Its own
 // count and best value stay in the object (in registers, as the cores are
 // inlined and the object's address goes nowhere else) and reach the state
@@ -155,7 +163,21 @@ class Przebieg : public szukanie::BezZapisu {
   Przebieg(const Przebieg&) = delete;
   Przebieg& operator=(const Przebieg&) = delete;
 
-  double* Punkt() const { return tabela; }
+  const double* Punkt() const { return tabela; }
+  // The point changes here only, each change told to the evaluation.
+  void Ustaw(std::size_t i, double v) {
+    tabela[i] = v;
+    obliczanie.Zmieniona(i);
+  }
+  void UstawWszystkie(const double* p, std::size_t n) {
+    if (p != tabela) std::copy_n(p, n, tabela);
+    obliczanie.ZmienioneWszystkie();
+  }
+  template <class F>
+  void UstawWedlug(std::size_t n, F&& f) {
+    for (std::size_t i = 0; i < n; ++i) tabela[i] = f(i);
+    obliczanie.ZmienioneWszystkie();
+  }
   double Wartosc() {
     double wartosc = obliczanie.Wartosc();
     // The rare paths take the value and give it back, so that the common
@@ -170,8 +192,6 @@ class Przebieg : public szukanie::BezZapisu {
     }
     return wartosc;
   }
-  void Zmieniona(std::size_t i) { obliczanie.Zmieniona(i); }
-  void ZmienioneWszystkie() { obliczanie.ZmienioneWszystkie(); }
   void Przemiatanie(double krok) { obliczanie.Przemiatanie(krok); }
   // The best value of a run is that of its last accepted point: the start,
   // then each new base point or accepted move, each accepted because its
@@ -226,15 +246,19 @@ class Przebieg : public szukanie::BezZapisu {
 
 // Runs `szukaj`, a search core over the Cel it is given, as one run: with
 // the evaluation of only what a change touches where `przyrostowe` is given
-// and the function gains from it, else with the whole function each time.
+// and the function gains from it against the whole evaluation as the parser
+// makes it, else with the whole function each time.
 template <class Szukanie>
 [[gnu::always_inline]] inline szukanie::Koniec Uruchom(StanPrzebiegu& stan,
                                                        WlascicielPrzebiegu& wlasciciel,
                                                        const ZrodloPrzebiegu& z,
                                                        ObliczaniePrzyrostowe* przyrostowe,
                                                        Szukanie&& szukaj) {
-  if (przyrostowe != nullptr && przyrostowe->Przygotuj(*z.parser, z.tabela, z.n)) {
-    Przebieg<ObliczaniePoZmianach> p(stan, wlasciciel, z, ObliczaniePoZmianach{*przyrostowe});
+  if (przyrostowe != nullptr && przyrostowe->Przygotuj(*z.parser, z.tabela, z.n) &&
+      przyrostowe->Oplacalne()) {
+    PrzemiatanieNaprzod naprzod(*przyrostowe, z.tabela, z.n);
+    Przebieg<ObliczaniePoZmianach> p(stan, wlasciciel, z,
+                                     ObliczaniePoZmianach{*przyrostowe, naprzod});
     return szukaj(p);
   }
   Przebieg<ObliczanieCalosci> p(stan, wlasciciel, z, ObliczanieCalosci{*z.parser, 0.0, false});

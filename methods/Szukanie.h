@@ -6,25 +6,41 @@
 // benchmarks over the same function compiled as C++ and over muParser.
 //
 // A search works on one point that lives where the function reads its
-// variables (Cel::Punkt(): n doubles). A trial that changes one coordinate
-// writes that coordinate and nothing else, and Cel::Wartosc() evaluates the
-// function at the point as it stands.
+// variables (Cel::Punkt(): n doubles), which it reads but never writes: the
+// point changes only through the Cel. A trial that changes one coordinate
+// sets that coordinate alone (Ustaw), any other change sets the whole point
+// (UstawWszystkie), and Cel::Wartosc() evaluates the function at the point
+// as it stands. So a Cel that evaluates again only what depends on the
+// changed coordinates, or gives the last value again at an unchanged point,
+// hears of every change: a core cannot forget to tell it.
 //
 // A Cel gives:
-//   double* Punkt();     the n values the function reads
-//   double Wartosc();    the function's value at that point now
-//   bool Przerwano();    the user asked to stop (looked at once a sweep)
-// and the hooks of BezZapisu, called at the points of a search's course
-// (start, each new base point and each shorter step of Hooke-Jeeves, each
-// accepted move of Gauss-Seidel), with the point, its value and the step.
-// After every write to the point the search also tells which coordinate it
-// changed (Zmieniona), or that it may have changed them all
-// (ZmienioneWszystkie), for a Cel that evaluates again only what depends on
-// the changed ones; and Hooke-Jeeves tells when a sweep of single-coordinate
-// trials with a given step starts (Przemiatanie), for a Cel that works out
-// ahead the values such a sweep asks for. Last, after each evaluation, once
-// its part in the search is known, the search tells what it was
-// (Obliczono): a Cel that shows a search step by step records it.
+//   const double* Punkt();                the n values the function reads
+//   void Ustaw(std::size_t i, double v);  coordinate i becomes v
+//   void UstawWszystkie(const double* p, std::size_t n);
+//                                         the point becomes p (p may be the
+//                                         point itself: any coordinate may
+//                                         have changed)
+//   void UstawWedlug(std::size_t n, F f); the point becomes f(0) ... f(n-1),
+//                                         worked out one coordinate after
+//                                         another, each from values other
+//                                         than the point's
+//   double Wartosc();                     the function's value at the point now
+//   bool Przerwano();                     the user asked to stop (looked at
+//                                         once a sweep)
+//   void Przemiatanie(double krok);       Hooke-Jeeves: a sweep of
+//                                         single-coordinate trials with this
+//                                         step starts, for a Cel that works
+//                                         out ahead the values it asks for
+// WTabeli gives the first four but Punkt and Wartosc to a Cel whose point is
+// a plain table.
+//
+// The course of a search goes to an observer apart (by default the Cel
+// itself), with the hooks of BezZapisu: called at the points of a search's
+// course (start, each new base point and each shorter step of Hooke-Jeeves,
+// each accepted move of Gauss-Seidel), with the point, its value and the
+// step; and after each evaluation, once its part in the search is known,
+// what it was (Obliczono), for an observer that shows a search step by step.
 
 #include <algorithm>
 #include <cmath>
@@ -55,14 +71,9 @@ enum class Obliczenie : unsigned char {
   StaraBaza,     //   then the old base point, anew
 };
 
-// Hooks that do nothing; a Cel that keeps the search's course, or evaluates
-// anew only what a change touches, overrides them.
+// The hooks of the course, doing nothing; an observer that keeps the
+// search's course overrides them.
 struct BezZapisu {
-  void Zmieniona(std::size_t /*i*/) {}
-  void ZmienioneWszystkie() {}
-  // A sweep starts from the point as it stands: each coordinate in turn
-  // tried at x + krok, then at (x + krok) - 2·krok, else left as it was.
-  void Przemiatanie(double /*krok*/) {}
   void Start(const double* /*punkt*/, double /*wartosc*/, double /*krok*/) {}
   void NowaBaza(const double* /*punkt*/, double /*wartosc*/, double /*krok*/) {}
   void KrotszyKrok(const double* /*punkt*/, double /*wartosc*/, double /*krok*/) {}
@@ -71,6 +82,36 @@ struct BezZapisu {
   // compared with `porownanie` where it was compared (a trial with the best
   // value of the sweep so far, the old base point with the sweep's end).
   void Obliczono(Obliczenie /*co*/, std::size_t /*j*/, double /*porownanie*/) {}
+};
+
+// The changes of a Cel C whose point is the table C::Punkt() returns
+// (writable there): each is written into it, then told to C::Zmieniona or
+// C::ZmienioneWszystkie, which do nothing unless C has its own.
+template <class C>
+struct WTabeli {
+  void Ustaw(std::size_t i, double v) {
+    C& c = static_cast<C&>(*this);
+    c.Punkt()[i] = v;
+    c.Zmieniona(i);
+  }
+  void UstawWszystkie(const double* p, std::size_t n) {
+    C& c = static_cast<C&>(*this);
+    double* const x = c.Punkt();
+    if (p != x) std::copy_n(p, n, x);
+    c.ZmienioneWszystkie();
+  }
+  template <class F>
+  void UstawWedlug(std::size_t n, F&& f) {
+    C& c = static_cast<C&>(*this);
+    double* const x = c.Punkt();
+    for (std::size_t i = 0; i < n; ++i) x[i] = f(i);
+    c.ZmienioneWszystkie();
+  }
+  void Zmieniona(std::size_t /*i*/) {}
+  void ZmienioneWszystkie() {}
+  // A sweep starts from the point as it stands: each coordinate in turn
+  // tried at x + krok, then at (x + krok) - 2·krok, else left as it was.
+  void Przemiatanie(double /*krok*/) {}
 };
 
 // True when a trial of a Hooke-Jeeves sweep, forward (x + krok) or backward
@@ -103,22 +144,24 @@ inline bool TrialZmieniaJednaWspolrzedna(const double* punkt, std::size_t n, dou
 // live in registers across the whole search.
 #define MINIM_RDZEN [[gnu::always_inline]] inline
 
-template <class Cel>
-MINIM_RDZEN Koniec HookeJeeves(Cel& cel, std::size_t n, const double* start, double& tau,
-                               double beta, double epsilon, Punkt& wynik) {
-  double* const x = cel.Punkt();  // the point the sweep has reached (row j of the point matrix)
+template <class Cel, class Obserwator>
+MINIM_RDZEN Koniec HookeJeeves(Cel& cel, Obserwator& obs, std::size_t n, const double* start,
+                               double& tau, double beta, double epsilon, Punkt& wynik) {
+  const double* const x =
+      cel.Punkt();  // the point the sweep has reached (row j of the point matrix)
   double krok = tau;
 
-  // 1., 2. Working data, in one block: the old and the new base point, and
-  // the sweep's point before a trial (for the whole-point form). The sweep
-  // starts from the start point.
-  Punkt robocze(3 * n, 0.0);
+  // 1., 2. Working data, in one block: the old and the new base point, the
+  // sweep's point before a trial and a trial's whole point (both for the
+  // whole-point form), and the pattern point. The sweep starts from the
+  // start point.
+  Punkt robocze(4 * n, 0.0);
   double* staraBaza = robocze.data();
   double* nowaBaza = staraBaza + n;
   double* const poprzedni = nowaBaza + n;
+  double* const proba = poprzedni + n;
   std::copy_n(start, n, staraBaza);
-  std::copy_n(start, n, x);
-  cel.ZmienioneWszystkie();
+  cel.UstawWszystkie(start, n);
   bool pierwszaIteracja = true;
 
   for (;;) {
@@ -130,8 +173,8 @@ MINIM_RDZEN Koniec HookeJeeves(Cel& cel, std::size_t n, const double* start, dou
 
     // 3. A new iteration starts from row 0: the base or the pattern point.
     double wartoscBiezaca = cel.Wartosc();
-    cel.Obliczono(Obliczenie::Poczatek, 0, wartoscBiezaca);
-    if (pierwszaIteracja) cel.Start(x, wartoscBiezaca, krok);
+    obs.Obliczono(Obliczenie::Poczatek, 0, wartoscBiezaca);
+    if (pierwszaIteracja) obs.Start(x, wartoscBiezaca, krok);
 
     // 4. Exploratory sweep along each direction in turn. Each trial moves
     // coordinate j alone, unless the other coordinates would change too.
@@ -141,68 +184,65 @@ MINIM_RDZEN Koniec HookeJeeves(Cel& cel, std::size_t n, const double* start, dou
     for (std::size_t j = 0; j < n; ++j) {
       const double r = x[j];
       // 4.1 Forward trial.
-      if (!jednaWspolrzedna) {
+      if (jednaWspolrzedna) {
+        cel.Ustaw(j, r + krok);
+      } else {
         std::copy_n(x, n, poprzedni);
         const double zero = krok * 0.0;
-        for (std::size_t i = 0; i < n; ++i) x[i] = x[i] + zero;
-        cel.ZmienioneWszystkie();
+        for (std::size_t i = 0; i < n; ++i) proba[i] = x[i] + zero;
+        proba[j] = r + krok;
+        cel.UstawWszystkie(proba, n);
       }
-      x[j] = r + krok;
-      cel.Zmieniona(j);
       // 4.2 A value that is not smaller (or not a number) is no improvement.
       const double fPlus = cel.Wartosc();
       if (fPlus < wartoscBiezaca) {
-        cel.Obliczono(Obliczenie::WPrzodLepsza, j, wartoscBiezaca);
+        obs.Obliczono(Obliczenie::WPrzodLepsza, j, wartoscBiezaca);
         wartoscBiezaca = fPlus;
         continue;
       }
-      cel.Obliczono(Obliczenie::WPrzodGorsza, j, wartoscBiezaca);
+      obs.Obliczono(Obliczenie::WPrzodGorsza, j, wartoscBiezaca);
       // 4.3 Backward trial, from the forward point, with 2·tau formed first.
-      if (!jednaWspolrzedna) {
+      if (jednaWspolrzedna) {
+        cel.Ustaw(j, (r + krok) - dwaTau);
+      } else {
         const double zero = dwaTau * 0.0;
-        for (std::size_t i = 0; i < n; ++i) x[i] = x[i] - zero;
-        cel.ZmienioneWszystkie();
+        for (std::size_t i = 0; i < n; ++i) proba[i] = x[i] - zero;
+        proba[j] = (r + krok) - dwaTau;
+        cel.UstawWszystkie(proba, n);
       }
-      x[j] = (r + krok) - dwaTau;
-      cel.Zmieniona(j);
       // 4.4
       const double fMinus = cel.Wartosc();
       if (fMinus < wartoscBiezaca) {
-        cel.Obliczono(Obliczenie::WsteczLepsza, j, wartoscBiezaca);
+        obs.Obliczono(Obliczenie::WsteczLepsza, j, wartoscBiezaca);
         wartoscBiezaca = fMinus;
         continue;
       }
-      cel.Obliczono(Obliczenie::WsteczGorsza, j, wartoscBiezaca);
+      obs.Obliczono(Obliczenie::WsteczGorsza, j, wartoscBiezaca);
       // 4.5 Neither trial improved: stay where the sweep was.
-      if (!jednaWspolrzedna) {
-        std::copy_n(poprzedni, n, x);
-        cel.ZmienioneWszystkie();
-      } else {
-        x[j] = r;
-        cel.Zmieniona(j);
-      }
+      if (jednaWspolrzedna)
+        cel.Ustaw(j, r);
+      else
+        cel.UstawWszystkie(poprzedni, n);
     }
 
     // 5. End test, both points evaluated anew: the sweep's end, then the old
     // base point.
     const double fN = cel.Wartosc();
-    cel.Obliczono(Obliczenie::KoniecRuchu, 0, wartoscBiezaca);
+    obs.Obliczono(Obliczenie::KoniecRuchu, 0, wartoscBiezaca);
     std::copy_n(x, n, nowaBaza);
-    std::copy_n(staraBaza, n, x);
-    cel.ZmienioneWszystkie();
+    cel.UstawWszystkie(staraBaza, n);
     const double fB = cel.Wartosc();
-    cel.Obliczono(Obliczenie::StaraBaza, 0, fN);
+    obs.Obliczono(Obliczenie::StaraBaza, 0, fN);
 
     if (fN < fB) {
       // 6. The sweep succeeded: new base point and a pattern move.
-      for (std::size_t i = 0; i < n; ++i) {
+      cel.UstawWedlug(n, [staraBaza, nowaBaza](std::size_t i) {
         const double dwaRazy = 2.0 * nowaBaza[i];
-        x[i] = dwaRazy - staraBaza[i];
-      }
-      cel.ZmienioneWszystkie();
+        return dwaRazy - staraBaza[i];
+      });
       std::swap(staraBaza, nowaBaza);
       pierwszaIteracja = false;
-      cel.NowaBaza(staraBaza, fN, krok);
+      obs.NowaBaza(staraBaza, fN, krok);
       continue;
     }
 
@@ -211,7 +251,7 @@ MINIM_RDZEN Koniec HookeJeeves(Cel& cel, std::size_t n, const double* start, dou
     // x holds the old base point again: the pattern point is abandoned.
     krok = beta * krok;
     tau = krok;
-    cel.KrotszyKrok(staraBaza, fB, krok);
+    obs.KrotszyKrok(staraBaza, fB, krok);
     // A step that no longer moves any coordinate ends the search as a step
     // below epsilon does; so does a step of zero.
     if (krok >= epsilon && KrokPrzesuwa(staraBaza, n, krok)) continue;
@@ -220,17 +260,24 @@ MINIM_RDZEN Koniec HookeJeeves(Cel& cel, std::size_t n, const double* start, dou
   }
 }
 
+// The same with the Cel as its own observer.
+template <class Cel>
+MINIM_RDZEN Koniec HookeJeeves(Cel& cel, std::size_t n, const double* start, double& tau,
+                               double beta, double epsilon, Punkt& wynik) {
+  return HookeJeeves(cel, cel, n, start, tau, beta, epsilon, wynik);
+}
+
 // Gauss-Seidel coordinate search with the fixed step `tau` from the point
 // that Cel::Punkt() holds; it ends with the result there.
-template <class Cel>
-MINIM_RDZEN Koniec GaussSeidel(Cel& cel, std::size_t n, double tau) {
-  double* const x = cel.Punkt();
+template <class Cel, class Obserwator>
+MINIM_RDZEN Koniec GaussSeidel(Cel& cel, Obserwator& obs, std::size_t n, double tau) {
+  const double* const x = cel.Punkt();
   const double dwaTau = 2 * tau;
-  cel.ZmienioneWszystkie();  // the start point
+  cel.UstawWszystkie(x, n);  // the start point, as it stands
   // 3. A sweep starts with a fresh evaluation at the current point.
   double fb = cel.Wartosc();
-  cel.Obliczono(Obliczenie::Poczatek, 0, fb);
-  cel.Start(x, fb, tau);
+  obs.Obliczono(Obliczenie::Poczatek, 0, fb);
+  obs.Start(x, fb, tau);
   for (;;) {
     // 4. Plus tau, then minus tau, along each coordinate; the first move
     // that lowers the function starts the next sweep at x1. A value that is
@@ -238,35 +285,38 @@ MINIM_RDZEN Koniec GaussSeidel(Cel& cel, std::size_t n, double tau) {
     double f = 0.0;
     bool przesunieto = false;
     for (std::size_t i = 0; i < n; ++i) {
-      x[i] = x[i] + tau;
-      cel.Zmieniona(i);
+      cel.Ustaw(i, x[i] + tau);
       f = cel.Wartosc();
       if (f < fb) {
-        cel.Obliczono(Obliczenie::WPrzodLepsza, i, fb);
+        obs.Obliczono(Obliczenie::WPrzodLepsza, i, fb);
         przesunieto = true;
         break;
       }
-      cel.Obliczono(Obliczenie::WPrzodGorsza, i, fb);
-      x[i] = x[i] - dwaTau;
-      cel.Zmieniona(i);
+      obs.Obliczono(Obliczenie::WPrzodGorsza, i, fb);
+      cel.Ustaw(i, x[i] - dwaTau);
       f = cel.Wartosc();
       if (f < fb) {
-        cel.Obliczono(Obliczenie::WsteczLepsza, i, fb);
+        obs.Obliczono(Obliczenie::WsteczLepsza, i, fb);
         przesunieto = true;
         break;
       }
-      cel.Obliczono(Obliczenie::WsteczGorsza, i, fb);
-      x[i] = x[i] + tau;
-      cel.Zmieniona(i);
+      obs.Obliczono(Obliczenie::WsteczGorsza, i, fb);
+      cel.Ustaw(i, x[i] + tau);
     }
     // 5. No coordinate moved: the search ends here.
     if (!przesunieto) return Koniec::Wynik;
-    cel.Ruch(x, f, tau);
+    obs.Ruch(x, f, tau);
     // The user stopped a long run: x is the last accepted point.
     if (cel.Przerwano()) return Koniec::Przerwano;
     fb = cel.Wartosc();
-    cel.Obliczono(Obliczenie::Poczatek, 0, fb);
+    obs.Obliczono(Obliczenie::Poczatek, 0, fb);
   }
+}
+
+// The same with the Cel as its own observer.
+template <class Cel>
+MINIM_RDZEN Koniec GaussSeidel(Cel& cel, std::size_t n, double tau) {
+  return GaussSeidel(cel, cel, n, tau);
 }
 
 #undef MINIM_RDZEN

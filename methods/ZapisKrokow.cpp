@@ -25,7 +25,7 @@ bool TeSameBity(const double* a, const double* b, int n) {
 // value or its count), each evaluation recorded, each point of the course
 // compared with the run's course as it comes, and a stop where the run was
 // stopped or where the record is full.
-struct CelPowtorki : szukanie::BezZapisu {
+struct CelPowtorki : szukanie::BezZapisu, szukanie::WTabeli<CelPowtorki> {
   CelPowtorki(ObliczanieWyrazenia& p, double* t, ZapisKrokow& z, const ZapisPrzebiegu* r,
               std::uint64_t stop, double k)
       : parser(p), tabela(t), zapis(z), przebieg(r), doZatrzymania(stop), krok(k) {}

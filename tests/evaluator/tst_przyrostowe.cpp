@@ -18,6 +18,7 @@
 #include "evaluator/KodWyrazenia.h"
 #include "evaluator/ObliczaniePrzyrostowe.h"
 #include "evaluator/ObliczanieWyrazenia.h"
+#include "methods/PrzemiatanieNaprzod.h"
 #include "methods/Szukanie.h"
 #include "wspolne/Zmienne.h"
 
@@ -310,13 +311,15 @@ void TestPrzyrostowe::przemiatanieZOdstepstwami() {
     QCOMPARE(z.Parsuj(wlasne, tekst), 0);
     ObliczaniePrzyrostowe p;
     if (!p.Przygotuj(wlasne, z.wartosci.data(), n)) continue;
+    PrzemiatanieNaprzod naprzod(p, z.wartosci.data(), n);
     ++przygotowanych;
     std::vector<int> wynik(n, 0);  // per coordinate: 0 forward, 1 backward, 2 neither
     for (int przemiatanie = 0; przemiatanie < 12 && !QTest::currentTestFailed(); ++przemiatanie) {
       const double krok = kroki[los() % 6];
       p.ZmienioneWszystkie();
+      naprzod.ZmienioneWszystkie();
       Porownaj(pelne, wlasne, p, tekst, z.wartosci, "sweep start");
-      p.Przemiatanie(krok);
+      naprzod.Przemiatanie(krok);
       for (int j = 0; j < n && !QTest::currentTestFailed(); ++j) {
         if (los() % 100 < 20) wynik[j] = static_cast<int>(los() % 3);
         const double r = z.wartosci[j];
@@ -351,13 +354,14 @@ void TestPrzyrostowe::przemiatanieZOdstepstwami() {
 // The search itself over random sums, through a Cel that evaluates each
 // point both ways: every value and report the same, so the same course.
 namespace {
-struct Oboma : szukanie::BezZapisu {
+struct Oboma : szukanie::BezZapisu, szukanie::WTabeli<Oboma> {
   ObliczanieWyrazenia& pelne;
   ObliczanieWyrazenia& wlasne;
   ObliczaniePrzyrostowe& p;
   const std::string& tekst;
   std::vector<double>& x;
   int oceny = 0;
+  PrzemiatanieNaprzod* naprzod = nullptr;
   double* Punkt() { return x.data(); }
   bool Przerwano() { return oceny > 4000 || QTest::currentTestFailed(); }
   double Wartosc() {
@@ -367,8 +371,11 @@ struct Oboma : szukanie::BezZapisu {
     return a;
   }
   void Zmieniona(std::size_t i) { p.Zmieniona(static_cast<int>(i)); }
-  void ZmienioneWszystkie() { p.ZmienioneWszystkie(); }
-  void Przemiatanie(double krok) { p.Przemiatanie(krok); }
+  void ZmienioneWszystkie() {
+    p.ZmienioneWszystkie();
+    naprzod->ZmienioneWszystkie();
+  }
+  void Przemiatanie(double krok) { naprzod->Przemiatanie(krok); }
 };
 }  // namespace
 
@@ -389,7 +396,8 @@ void TestPrzyrostowe::przemiatanieHookaJeevesa() {
     ++przygotowanych;
     std::vector<double> start(n);
     for (double& x : start) x = rownomierny(los);
-    Oboma cel{{}, pelne, wlasne, p, tekst, z.wartosci};
+    PrzemiatanieNaprzod naprzod(p, z.wartosci.data(), n);
+    Oboma cel{{}, {}, pelne, wlasne, p, tekst, z.wartosci, 0, &naprzod};
     double tau = w % 3 == 0 ? 0.5 : 0.01;
     szukanie::Punkt wynik;
     szukanie::HookeJeeves(cel, n, start.data(), tau, 0.5, 1e-6, wynik);

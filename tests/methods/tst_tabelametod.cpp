@@ -39,7 +39,7 @@ WynikMetody Kompas(ZadanieMetody& z) {
   const std::size_t n = static_cast<std::size_t>(z.zrodlo.n);
   WynikMetody w;
   w.koniec = przebieg::Uruchom(z.stan, z.wlasciciel, z.zrodlo, nullptr, [&](auto& cel) {
-    double* x = cel.Punkt();
+    const double* x = cel.Punkt();
     double f = cel.Wartosc();
     cel.Start(x, f, 0.0);
     for (;;) {
@@ -48,11 +48,9 @@ WynikMetody Kompas(ZadanieMetody& z) {
       for (std::size_t k = 0; k < 2 * n; ++k) {
         const std::size_t i = k / 2;
         const double stara = x[i];
-        x[i] = stara + (k % 2 == 0 ? delta : -delta);
-        cel.Zmieniona(i);
+        cel.Ustaw(i, stara + (k % 2 == 0 ? delta : -delta));
         const double g = cel.Wartosc();
-        x[i] = stara;
-        cel.Zmieniona(i);
+        cel.Ustaw(i, stara);
         if (g < fn) {
           fn = g;
           najlepszy = k;
@@ -60,8 +58,8 @@ WynikMetody Kompas(ZadanieMetody& z) {
         if (cel.Przerwano()) return szukanie::Koniec::Przerwano;
       }
       if (najlepszy == 2 * n) return szukanie::Koniec::Wynik;
-      x[najlepszy / 2] += najlepszy % 2 == 0 ? delta : -delta;
-      cel.Zmieniona(najlepszy / 2);
+      const std::size_t i = najlepszy / 2;
+      cel.Ustaw(i, x[i] + (najlepszy % 2 == 0 ? delta : -delta));
       f = fn;
       cel.Ruch(x, f, 0.0);
     }

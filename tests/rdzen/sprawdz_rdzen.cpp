@@ -262,7 +262,7 @@ ProblemSzukania Problem(int k) {
   return p;
 }
 
-struct CelSprawdzenia : szukanie::BezZapisu {
+struct CelSprawdzenia : szukanie::BezZapisu, szukanie::WTabeli<CelSprawdzenia> {
   ObliczanieWyrazenia& parser;
   double* x;
   std::uint64_t obliczenia = 0;
@@ -280,7 +280,7 @@ odniesienie::Szukanie Szukaj(int k) {
   ObliczanieWyrazenia parser;
   odniesienie::Szukanie w{};
   if (z.Parsuj(parser, p.funkcja) != 0) return w;
-  CelSprawdzenia cel{{}, parser, z.wartosci.data()};
+  CelSprawdzenia cel{{}, {}, parser, z.wartosci.data()};
   std::vector<double> wynik;
   szukanie::Koniec koniec;
   if (p.hooke) {

@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The ways of one benchmark case, run interleaved and timed in the thread's
+// own CPU time. The machines these run on are shared: other work slows a
+// stretch of time for every way that runs in it, so ways run one after
+// another (A, B, C, A, B, C ...) rather than each in a block of its own, and
+// each is timed by the CPU time of this thread alone
+// (CLOCK_THREAD_CPUTIME_ID), which time given to other processes does not
+// reach. Each way's figure is its fastest run: other work only ever adds.
+
+#include <benchmark/benchmark.h>
+#include <time.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace przeplot {
+
+// This thread's CPU time so far, in nanoseconds.
+inline std::int64_t CzasWatku() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+// One way of a case: its name, one run of it, and what is to follow each
+// run untimed, if anything (so that the next way does not pay for what this
+// one leaves behind).
+struct Sposob {
+  std::string nazwa;
+  std::function<void()> uruchom;
+  std::function<void()> po = nullptr;
+};
+
+// The fastest run of each way so far, in nanoseconds, by "case/way".
+using Najlepsze = std::map<std::string, double>;
+
+// In each iteration of `stan`, every way once, in turn, each timed alone in
+// the thread's CPU time. The fastest run of each way (over every iteration
+// and repetition) goes into `najlepsze` under "przypadek/way", and this
+// repetition's fastest into a counter named after the way (microseconds).
+inline void Uruchom(benchmark::State& stan, const std::string& przypadek,
+                    const std::vector<Sposob>& sposoby, Najlepsze& najlepsze) {
+  std::vector<double> tu(sposoby.size(), std::numeric_limits<double>::infinity());
+  for (auto _ : stan) {
+    for (std::size_t i = 0; i < sposoby.size(); ++i) {
+      const std::int64_t poczatek = CzasWatku();
+      sposoby[i].uruchom();
+      const std::int64_t koniec = CzasWatku();
+      tu[i] = std::min(tu[i], static_cast<double>(koniec - poczatek));
+      if (sposoby[i].po) sposoby[i].po();
+    }
+  }
+  for (std::size_t i = 0; i < sposoby.size(); ++i) {
+    std::string klucz(przypadek);
+    klucz.append("/").append(sposoby[i].nazwa);
+    auto it = najlepsze.find(klucz);
+    if (it == najlepsze.end())
+      najlepsze.emplace(klucz, tu[i]);
+    else
+      it->second = std::min(it->second, tu[i]);
+    std::string licznik(sposoby[i].nazwa);
+    stan.counters[licznik.append("_us")] = tu[i] / 1000.0;
+  }
+}
+
+}  // namespace przeplot
