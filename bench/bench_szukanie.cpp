@@ -53,12 +53,13 @@
 #include <vector>
 
 #include "app/TForm1.h"
+#include "app/TekstyLiczb.h"
 #include "bench/Przeplot.h"
 #include "evaluator/ObliczaniePrzyrostowe.h"
-#include "methods/GaussSeidel.h"
-#include "methods/HookJeeves.h"
+#include "methods/MetodaMinim.h"
 #include "methods/Przebieg.h"
 #include "methods/Szukanie.h"
+#include "methods/TabelaMetod.h"
 #include "methods/ZapisPrzebiegu.h"
 #include "plot/TForm2.h"
 
@@ -171,31 +172,55 @@ std::string Iloczyn(int n) {
   return s;
 }
 
+// A case names its method by the menu item of its row in the method table;
+// its parameters are the row's defaults but tau.
 struct Przypadek {
   const char* nazwa;
-  bool hooke;
+  const char* metoda;
   std::string wyrazenie;  // muParser reads the same text
   Skompilowana skompilowana;
   std::vector<double> start;
-  double tau;  // Hooke-Jeeves: beta and epsilon are the window's defaults
+  double tau;
 };
 
-constexpr double kBeta = 0.5, kEpsilon = 1e-11;
+const OpisMetody& Metoda(const Przypadek& p) {
+  return TabelaMetod().at(static_cast<std::size_t>(IndeksMetody(p.metoda)));
+}
+// Hooke-Jeeves, whose run may evaluate only what a change touches.
+bool Hooke(const Przypadek& p) { return std::strcmp(p.metoda, "HookaJeevsa1") == 0; }
+// The texts of its parameter fields, and their values.
+std::vector<std::string> TekstyParametrow(const Przypadek& p) {
+  std::vector<std::string> t;
+  for (const ParametrMetody& q : Metoda(p).parametry)
+    t.push_back(std::strcmp(q.nazwa, "tau") == 0 ? TekstZLiczby(p.tau) : q.domyslna);
+  return t;
+}
+std::vector<double> Parametry(const Przypadek& p) {
+  std::vector<double> w;
+  const BladParametrow b = CzytajParametry(Metoda(p), TekstyParametrow(p),
+                                           static_cast<int>(p.start.size()), LiczbaZTekstu, w);
+  if (b) std::fprintf(stderr, "%s: %s\n", p.nazwa, b.komunikat);
+  return w;
+}
 
 std::vector<Przypadek> Przypadki() {
   const std::string rosenbrock = "100*(x2-x1^2)^2+(1-x1)^2";
   return {
-      {"HJ_Rosenbrock", true, rosenbrock, Rosenbrock, {-1.2, 1}, 0.0001},
-      {"HJ_Sum10", true, Suma(10, true), SumaKwadratow<10, true>, std::vector<double>(10), 0.0001},
-      {"HJ_Sum99", true, Suma(99, true), SumaKwadratow<99, true>, std::vector<double>(99), 0.0001},
-      {"HJ_Chain20", true, Lancuch(20), LancuchKwadratow<20>, std::vector<double>(20), 0.01},
-      {"HJ_ChainRosenbrock10", true, LancuchRosenbrocka(10), LancuchRosenbrocka<10>,
+      {"HJ_Rosenbrock", "HookaJeevsa1", rosenbrock, Rosenbrock, {-1.2, 1}, 0.0001},
+      {"HJ_Sum10", "HookaJeevsa1", Suma(10, true), SumaKwadratow<10, true>, std::vector<double>(10),
+       0.0001},
+      {"HJ_Sum99", "HookaJeevsa1", Suma(99, true), SumaKwadratow<99, true>, std::vector<double>(99),
+       0.0001},
+      {"HJ_Chain20", "HookaJeevsa1", Lancuch(20), LancuchKwadratow<20>, std::vector<double>(20),
+       0.01},
+      {"HJ_ChainRosenbrock10", "HookaJeevsa1", LancuchRosenbrocka(10), LancuchRosenbrocka<10>,
        std::vector<double>(10), 0.01},
-      {"HJ_ChainRosenbrock99", true, LancuchRosenbrocka(99), LancuchRosenbrocka<99>,
+      {"HJ_ChainRosenbrock99", "HookaJeevsa1", LancuchRosenbrocka(99), LancuchRosenbrocka<99>,
        std::vector<double>(99), 0.01},
-      {"HJ_Product10", true, Iloczyn(10), Iloczyn<10>, std::vector<double>(10), 0.01},
-      {"GS_Rosenbrock", false, rosenbrock, Rosenbrock, {-1.2, 1}, 0.001},
-      {"GS_Sum99", false, Suma(99, false), SumaKwadratow<99, false>, std::vector<double>(99), 0.01},
+      {"HJ_Product10", "HookaJeevsa1", Iloczyn(10), Iloczyn<10>, std::vector<double>(10), 0.01},
+      {"GS_Rosenbrock", "GaussaSeidla1", rosenbrock, Rosenbrock, {-1.2, 1}, 0.001},
+      {"GS_Sum99", "GaussaSeidla1", Suma(99, false), SumaKwadratow<99, false>,
+       std::vector<double>(99), 0.01},
   };
 }
 
@@ -218,9 +243,10 @@ Przebieg Szukaj(Cel& cel, const Przypadek& p) {
   const std::size_t n = p.start.size();
   cel.obliczenia = 0;
   Przebieg wynik;
-  if (p.hooke) {
-    double tau = p.tau;
-    szukanie::HookeJeeves(cel, n, p.start.data(), tau, kBeta, kEpsilon, wynik.punkt);
+  if (Hooke(p)) {
+    const std::vector<double> w = Parametry(p);
+    double tau = w[0];
+    szukanie::HookeJeeves(cel, n, p.start.data(), tau, w[1], w[2], wynik.punkt);
   } else {
     std::copy(p.start.begin(), p.start.end(), cel.Punkt());
     szukanie::GaussSeidel(cel, n, p.tau);
@@ -303,18 +329,15 @@ struct BezOkna : WlascicielPrzebiegu {
 // compute, so that the method holds its parameters and start point.
 void UstawOkno(const Przypadek& p) {
   TForm1* okno = Form1;
-  if (p.hooke)
-    okno->HookaJeevsa1Click();
-  else
-    okno->GaussaSeidla1Click();
+  okno->Metody1.at(IndeksMetody(p.metoda))->trigger();
   okno->Eilzm->setText(QString::number(p.start.size()));
   okno->BokilzmClick();
   okno->Ef->setText(QString::fromStdString(p.wyrazenie));
   for (std::size_t i = 0; i < p.start.size(); ++i)
     okno->Edynx[i]->setText(QString::number(p.start[i], 'g', 17));
-  okno->Etau->setText(QString::number(p.tau, 'g', 17));
-  okno->Ebeta->setText(QStringLiteral("0.5"));
-  okno->Eepsilon->setText(QStringLiteral("0.00000000001"));
+  const std::vector<std::string> teksty = TekstyParametrow(p);
+  for (std::size_t i = 0; i < teksty.size(); ++i)
+    okno->PoleParametru(Metoda(p).parametry[i].pole)->setText(QString::fromStdString(teksty[i]));
   okno->BliczClick();
 }
 
@@ -329,7 +352,7 @@ void Przypadek1(benchmark::State& stan, const Przypadek& p) {
   {
     ObliczaniePrzyrostowe przyrostowe;
     poZmianach[nazwa] =
-        p.hooke &&
+        Hooke(p) &&
         przyrostowe.Przygotuj(okno->parser, okno->wartosciZmiennych, static_cast<int>(n)) &&
         przyrostowe.Oplacalne();
     // The cost model's estimates, to hold against the measured ns per evaluation.
@@ -346,17 +369,14 @@ void Przypadek1(benchmark::State& stan, const Przypadek& p) {
   ZapisPrzebiegu zapisCalosci;
   StanPrzebiegu stanCalosci;
   BezOkna bezOkna;
+  const OpisMetody& metoda = Metoda(p);
+  const std::vector<double> parametry = Parametry(p);
 
   auto szukajPetla = [&] {
-    if (p.hooke) {
-      auto* hj = dynamic_cast<HookJeeves*>(okno->metoda);
-      hj->tau = p.tau;
-      hj->Szukaj(petla.punkt);
-    } else {
-      std::copy(p.start.begin(), p.start.end(), okno->wartosciZmiennych);
-      dynamic_cast<GaussSeidel*>(okno->metoda)->Szukaj();
-      petla.punkt.assign(okno->wartosciZmiennych, okno->wartosciZmiennych + n);
-    }
+    // The method's search from the start point, as the compute runs it.
+    std::copy(p.start.begin(), p.start.end(), okno->wartosciZmiennych);
+    double krok = 0.0;
+    petla.punkt = okno->metoda->SzukajWedlugTabeli(p.start.data(), parametry, krok).punkt;
     petla.obliczenia = okno->metoda->liczbaObliczen;
   };
   std::vector<przeplot::Sposob> sposoby = {
@@ -372,18 +392,19 @@ void Przypadek1(benchmark::State& stan, const Przypadek& p) {
        szukajPetla},
       {"loop", szukajPetla},
   };
-  if (p.hooke)
+  if (Hooke(p))
     sposoby.push_back({"whole", [&] {
                          const ZrodloPrzebiegu z{&okno->parser, okno->wartosciZmiennych,
                                                  static_cast<int>(n), &zapisCalosci};
-                         double tau = p.tau;
-                         przebieg::HookeJeeves(stanCalosci, bezOkna, z, nullptr, p.start.data(),
-                                               tau, kBeta, kEpsilon, calosc.punkt);
+                         double krok = 0.0;
+                         calosc.punkt = UruchomMetode(metoda, stanCalosci, bezOkna, z, nullptr,
+                                                      p.start.data(), parametry, krok)
+                                            .punkt;
                          calosc.obliczenia = stanCalosci.obliczenia;
                        }});
   sposoby.push_back({"machine", [&] { maszynowa = Szukaj(celMaszynowy, p); }});
   sposoby.push_back({"recorded", [&] {
-                       zapis.Zacznij(static_cast<int>(n), p.hooke);
+                       zapis.Zacznij(static_cast<int>(n), metoda.krokZmienny);
                        celZapisujacy.obliczanie.bezZmian = false;
                        zapisana = Szukaj(celZapisujacy, p);
                      }});
@@ -403,7 +424,7 @@ void Przypadek1(benchmark::State& stan, const Przypadek& p) {
 
   przebiegi[nazwa + "/program"] = program;
   przebiegi[nazwa + "/loop"] = petla;
-  if (p.hooke) przebiegi[nazwa + "/whole"] = calosc;
+  if (Hooke(p)) przebiegi[nazwa + "/whole"] = calosc;
   przebiegi[nazwa + "/machine"] = maszynowa;
   przebiegi[nazwa + "/recorded"] = zapisana;
   przebiegi[nazwa + "/compiled"] = kompilowana;
@@ -501,7 +522,7 @@ int main(int argc, char** argv) {
     if (jest(n + "/muparser")) odMuParsera.push_back(naObliczenie(n + "/muparser") / petla);
     // The run that evaluates in full: whole for Hooke-Jeeves, the loop itself
     // for Gauss-Seidel.
-    const std::string pelny = n + (p.hooke ? "/whole" : "/loop");
+    const std::string pelny = n + (Hooke(p) ? "/whole" : "/loop");
     if (jest(pelny) && jest(n + "/machine") && jest(n + "/recorded")) {
       const double zapisana = naObliczenie(n + "/recorded");
       const double k = 100.0 * (naObliczenie(pelny) / zapisana - 1.0);
@@ -515,7 +536,7 @@ int main(int argc, char** argv) {
         gdzieZapis = n;
       }
     }
-    if (p.hooke && jest(n + "/whole")) {
+    if (Hooke(p) && jest(n + "/whole")) {
       const double r = petla / naObliczenie(n + "/whole");
       if (r > najgorszePrzyrostowe) {
         najgorszePrzyrostowe = r;
