@@ -137,8 +137,8 @@ double ZglosBlad(WlascicielPrzebiegu& wlasciciel, double wartosc);
 // One run, the Cel that the search cores (methods/Szukanie.h) evaluate
 // through and the observer of their course: their point is the source's
 // value table itself, which they change through Ustaw and UstawWszystkie
-// only, and Wartosc() is
-// the function's value at the point the table holds, without a copy. Its own
+// only, and Wartosc() is the function's value at the point the table holds,
+// without a copy. Its own
 // count and best value stay in the object (in registers, as the cores are
 // inlined and the object's address goes nowhere else) and reach the state
 // at each look at the clock and at the end (an exception included).

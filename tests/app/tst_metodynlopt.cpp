@@ -29,24 +29,6 @@ using namespace przypadkinlopt;
 
 namespace {
 
-void WybierzZMenu(TForm1* okno, QAction* pozycja) {
-  QMenu* menu = okno->Metoda1;
-  QMenuBar* pasek = okno->menuBar();
-  QTest::mouseClick(pasek, Qt::LeftButton, {}, pasek->actionGeometry(menu->menuAction()).center());
-  QTRY_VERIFY(menu->isVisible());
-  const QPoint punkt = menu->actionGeometry(pozycja).center();
-  QTest::mouseMove(menu, punkt);
-  QTest::mouseClick(menu, Qt::LeftButton, {}, punkt);
-  QTRY_VERIFY(!menu->isVisible());
-}
-
-void Wpisz(QLineEdit* pole, const QString& tekst) {
-  pole->setFocus();
-  pole->selectAll();
-  QTest::keyClick(pole, Qt::Key_Backspace);
-  QTest::keyClicks(pole, tekst);
-}
-
 // The rows of the five, in the table's order.
 int Wiersz(int metoda) { return 2 + metoda; }
 

@@ -68,12 +68,6 @@ int Najblizsze(const FunkcjaTestowa& f, const std::vector<double>& x) {
   return nr;
 }
 
-void Wpisz(QLineEdit* pole, const QString& tekst) {
-  pole->selectAll();
-  QTest::keyClick(pole, Qt::Key_Backspace);
-  QTest::keyClicks(pole, tekst);
-}
-
 }  // namespace
 
 class TestPorownanie : public QObject {

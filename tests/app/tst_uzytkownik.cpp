@@ -52,22 +52,6 @@ void Kliknij(QWidget* przycisk) {
   QTest::mouseClick(przycisk, Qt::LeftButton);
 }
 
-// Opens the item's menu with a click on its title in the menu bar, then
-// clicks the item in the menu that drops down.
-void WybierzZMenu(TForm1* okno, QAction* pozycja) {
-  QMenu* menu = nullptr;
-  for (QAction* tytul : okno->menuBar()->actions())
-    if (tytul->menu() && tytul->menu()->actions().contains(pozycja)) menu = tytul->menu();
-  QVERIFY(menu != nullptr);
-  QMenuBar* pasek = okno->menuBar();
-  QTest::mouseClick(pasek, Qt::LeftButton, {}, pasek->actionGeometry(menu->menuAction()).center());
-  QTRY_VERIFY(menu->isVisible());
-  const QPoint punkt = menu->actionGeometry(pozycja).center();
-  QTest::mouseMove(menu, punkt);
-  QTest::mouseClick(menu, Qt::LeftButton, {}, punkt);
-  QTRY_VERIFY(!menu->isVisible());
-}
-
 // A shortcut typed as key events on the active window.
 void Skrot(TForm1* okno, Qt::Key klawisz) {
   okno->activateWindow();

@@ -6,6 +6,8 @@
 // other modal window.
 
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <memory>
 
@@ -44,3 +46,28 @@ struct OknoTestowe {
   RejestratorKomunikatow komunikaty;
   TForm1* okno = nullptr;
 };
+
+// Opens the item's menu with a click on its title in the menu bar, then
+// clicks the item in the menu that drops down.
+inline void WybierzZMenu(TForm1* okno, QAction* pozycja) {
+  QMenu* menu = nullptr;
+  for (QAction* tytul : okno->menuBar()->actions())
+    if (tytul->menu() && tytul->menu()->actions().contains(pozycja)) menu = tytul->menu();
+  QVERIFY(menu != nullptr);
+  QMenuBar* pasek = okno->menuBar();
+  QTest::mouseClick(pasek, Qt::LeftButton, {}, pasek->actionGeometry(menu->menuAction()).center());
+  QTRY_VERIFY(menu->isVisible());
+  const QPoint punkt = menu->actionGeometry(pozycja).center();
+  QTest::mouseMove(menu, punkt);
+  QTest::mouseClick(menu, Qt::LeftButton, {}, punkt);
+  QTRY_VERIFY(!menu->isVisible());
+}
+
+// Types a text into a field as a user does: into the field, over what it
+// held.
+inline void Wpisz(QLineEdit* pole, const QString& tekst) {
+  pole->setFocus();
+  pole->selectAll();
+  QTest::keyClick(pole, Qt::Key_Backspace);
+  QTest::keyClicks(pole, tekst);
+}
