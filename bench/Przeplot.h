@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <map>
@@ -28,6 +29,35 @@ inline std::int64_t CzasWatku() {
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
   return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
 }
+
+// The command line with a number of repetitions and their aggregates only
+// put in, unless it says how many repetitions itself. It keeps the texts the
+// new arguments point to, so it must outlive their use.
+class ArgumentyPowtorzen {
+ public:
+  ArgumentyPowtorzen(int argc, char** argv, int powtorzenia) : argumenty(argv, argv + argc) {
+    const bool podane = std::any_of(argumenty.begin(), argumenty.end(), [](const char* a) {
+      return std::strncmp(a, "--benchmark_repetitions", 23) == 0;
+    });
+    if (!podane) {
+      ile.append(std::to_string(powtorzenia));
+      argumenty.insert(argumenty.begin() + 1, zbiorczo.data());
+      argumenty.insert(argumenty.begin() + 1, ile.data());
+    }
+    argc_ = static_cast<int>(argumenty.size());
+    argumenty.push_back(nullptr);
+  }
+  ArgumentyPowtorzen(const ArgumentyPowtorzen&) = delete;
+  ArgumentyPowtorzen& operator=(const ArgumentyPowtorzen&) = delete;
+  int Argc() const { return argc_; }
+  char** Argv() { return argumenty.data(); }
+
+ private:
+  std::string ile = "--benchmark_repetitions=";
+  std::string zbiorczo = "--benchmark_report_aggregates_only=true";
+  std::vector<char*> argumenty;
+  int argc_ = 0;
+};
 
 // One way of a case: its name, one run of it, and what is to follow each
 // run untimed, if anything (so that the next way does not pay for what this

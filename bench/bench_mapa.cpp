@@ -27,6 +27,7 @@
 #include "app/OknoMapy.h"
 #include "app/Qcp.h"
 #include "app/TForm1.h"
+#include "bench/Przeplot.h"
 #include "plot/TForm2.h"
 
 namespace {
@@ -112,19 +113,9 @@ int main(int argc, char** argv) {
   QApplication aplikacja(argc, argv);
   Form2 = new TForm2();
 
-  std::vector<char*> argumenty(argv, argv + argc);
-  const bool powtorzenia = std::any_of(argumenty.begin(), argumenty.end(), [](const char* a) {
-    return std::strncmp(a, "--benchmark_repetitions", 23) == 0;
-  });
-  char piec[] = "--benchmark_repetitions=5";
-  char zbiorczo[] = "--benchmark_report_aggregates_only=true";
-  if (!powtorzenia) {
-    argumenty.insert(argumenty.begin() + 1, zbiorczo);
-    argumenty.insert(argumenty.begin() + 1, piec);
-  }
-  argc = static_cast<int>(argumenty.size());
-  argumenty.push_back(nullptr);
-  argv = argumenty.data();
+  przeplot::ArgumentyPowtorzen argumenty(argc, argv, 5);
+  argc = argumenty.Argc();
+  argv = argumenty.Argv();
 
   auto najszybsza = [](const std::vector<double>& v) {
     return *std::min_element(v.begin(), v.end());

@@ -145,19 +145,9 @@ void Przypadek1(benchmark::State& stan, const Przypadek& p) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<char*> argumenty(argv, argv + argc);
-  const bool powtorzenia = std::any_of(argumenty.begin(), argumenty.end(), [](const char* a) {
-    return std::strncmp(a, "--benchmark_repetitions", 23) == 0;
-  });
-  char siedem[] = "--benchmark_repetitions=7";
-  char zbiorczo[] = "--benchmark_report_aggregates_only=true";
-  if (!powtorzenia) {
-    argumenty.insert(argumenty.begin() + 1, zbiorczo);
-    argumenty.insert(argumenty.begin() + 1, siedem);
-  }
-  argc = static_cast<int>(argumenty.size());
-  argumenty.push_back(nullptr);
-  argv = argumenty.data();
+  przeplot::ArgumentyPowtorzen argumenty(argc, argv, 7);
+  argc = argumenty.Argc();
+  argv = argumenty.Argv();
 
   const std::vector<Przypadek> przypadki = Przypadki();
   for (const Przypadek& p : przypadki)

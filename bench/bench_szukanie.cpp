@@ -445,19 +445,9 @@ double Srednia(const std::vector<double>& v) {
 
 int main(int argc, char** argv) {
   // Five repetitions and their aggregates unless told otherwise.
-  std::vector<char*> argumenty(argv, argv + argc);
-  const bool powtorzenia = std::any_of(argumenty.begin(), argumenty.end(), [](const char* a) {
-    return std::strncmp(a, "--benchmark_repetitions", 23) == 0;
-  });
-  char piec[] = "--benchmark_repetitions=5";
-  char zbiorczo[] = "--benchmark_report_aggregates_only=true";
-  if (!powtorzenia) {
-    argumenty.insert(argumenty.begin() + 1, zbiorczo);
-    argumenty.insert(argumenty.begin() + 1, piec);
-  }
-  argc = static_cast<int>(argumenty.size());
-  argumenty.push_back(nullptr);
-  argv = argumenty.data();
+  przeplot::ArgumentyPowtorzen argumenty(argc, argv, 5);
+  argc = argumenty.Argc();
+  argv = argumenty.Argv();
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication aplikacja(argc, argv);
   new TForm1();
