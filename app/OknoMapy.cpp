@@ -391,6 +391,7 @@ void OknoMapy::Wyczysc(const QString& komunikat) {
   mapa->data()->clear();
   krzywa->data()->clear();
   for (QCPCurve* p : poziomice) p->data()->clear();
+  Lopis->setToolTip(QString());
   Lopis->setText(komunikat.isEmpty()
                      ? QStringLiteral("Nie ma jeszcze szukania do pokazania: wylicz minimum w "
                                       "głównym oknie.")
@@ -440,18 +441,26 @@ void OknoMapy::Odswiez() {
   }
   jest = true;
 
+  // A long function (99 terms) in full would take half the window from the
+  // map: the line shows its beginning, the tooltip all of it.
+  const QString& funkcja = Form1->funkcjaPrzebiegu;
+  constexpr int kNajdluzszaFunkcja = 120;
+  const QString funkcjaKrotko = funkcja.size() <= kNajdluzszaFunkcja
+                                    ? funkcja
+                                    : funkcja.left(kNajdluzszaFunkcja - 1) + QChar(0x2026);
   QString opisTekst = (opis.nlopt >= 0    ? QString::fromUtf8(metodynlopt::NazwaMetody(
                                                 static_cast<metodynlopt::Algorytm>(opis.nlopt)))
                        : opis.hookeJeeves ? QStringLiteral("Metoda Hooke’a-Jeevesa")
                                           : QStringLiteral("Metoda Gaussa-Seidla")) +
-                      QStringLiteral(", f = ") + Form1->funkcjaPrzebiegu +
-                      QStringLiteral(", start ") +
+                      QStringLiteral(", f = ") + funkcjaKrotko + QStringLiteral(", start ") +
                       QString::fromStdString(TekstPunktu(opis.start.data(), n)) +
                       QStringLiteral(": %1 obliczeń wartości funkcji.").arg(opis.obliczenia);
   if (zapis.Uciety())
     opisTekst += QStringLiteral(" Pokazano tylko pierwsze %1 obliczeń (granica zapisu).")
                      .arg(zapis.Rozmiar());
   Lopis->setText(opisTekst);
+  Lopis->setToolTip(funkcjaKrotko.size() < funkcja.size() ? QStringLiteral("f = ") + funkcja
+                                                          : QString());
   droga.krzywa->setName(opis.nlopt >= 0    ? QStringLiteral("droga: nowe najlepsze punkty")
                         : opis.hookeJeeves ? QStringLiteral("droga: kolejne bazy")
                                            : QStringLiteral("droga: przyjęte punkty"));
