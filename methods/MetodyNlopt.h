@@ -13,7 +13,9 @@
 // evaluator) reaches NLopt as +infinity, so it is never the best. A request
 // to stop (Cel::Przerwano(), looked at after every evaluation) stops NLopt
 // at once (nlopt_force_stop), and the result is then the best point
-// evaluated. Otherwise the result is the point NLopt returns.
+// evaluated: the point of the Cel's last Ruch (Cel::OstatniPunkt(), the
+// point of its course's last row), or the start when none came. Otherwise
+// the result is the point NLopt returns.
 //
 // COBYLA and BOBYQA build a model from the values (a linear and a quadratic
 // interpolation): a value that is not finite turns the model into NaNs, on
@@ -107,8 +109,12 @@ struct Dane {
   bool interpoluje;
   bool bezWartosci = false;  // a value that was not a number ended the run
   bool pierwsze = true;
+  // A point better than the start has been evaluated: the best point is
+  // then the one of the last row of the course (Cel::OstatniPunkt()), else
+  // the start. Kept there and not copied here as well, since a method may
+  // find a better point at every second evaluation.
+  bool lepszyNizStart = false;
   double najlepsza = HUGE_VAL;
-  szukanie::Punkt najlepszy;  // the best point evaluated (the start until one is better)
   std::exception_ptr wyjatek;
 };
 
@@ -136,7 +142,7 @@ double Cel_(unsigned n, const double* x, double* /*gradient*/, void* d) {
       if (wartosc < dane.najlepsza) dane.najlepsza = wartosc;
     } else if (wartosc < dane.najlepsza) {
       dane.najlepsza = wartosc;
-      std::copy_n(x, n, dane.najlepszy.begin());
+      dane.lepszyNizStart = true;
       dane.cel.Ruch(punkt, wartosc, dane.krok);
       dane.cel.Obliczono(szukanie::Obliczenie::WPrzodLepsza, 0, przed);
     } else {
@@ -168,8 +174,12 @@ szukanie::Koniec Szukaj(Cel& cel, std::size_t n, Algorytm a, const double* start
                         const Parametry& p, szukanie::Punkt& wynik, nlopt_result& kod) {
   Optymalizator optymalizator(a, static_cast<int>(n), p);
   detal::Dane<Cel> dane(cel, optymalizator.Nlopt(), p.krok, Interpoluje(a));
-  dane.najlepszy.assign(start, start + n);
   szukanie::Punkt x(start, start + n);
+  // The best point evaluated, the start until one is better.
+  const auto najlepszy = [&] {
+    const double* b = dane.lepszyNizStart ? cel.OstatniPunkt() : start;
+    return szukanie::Punkt(b, b + n);
+  };
   double fx = HUGE_VAL;
   kod = static_cast<int>(n) < NajmniejZmiennych(a)
             ? NLOPT_INVALID_ARGS
@@ -177,7 +187,7 @@ szukanie::Koniec Szukaj(Cel& cel, std::size_t n, Algorytm a, const double* start
   if (dane.wyjatek) std::rethrow_exception(dane.wyjatek);
   if (kod == NLOPT_OUT_OF_MEMORY) throw std::bad_alloc();
   if (kod == NLOPT_FORCED_STOP) {
-    wynik = dane.najlepszy;
+    wynik = najlepszy();
     if (!cel.Przerwano() && dane.bezWartosci) {
       kod = kBezWartosci;
       return szukanie::Koniec::Wynik;
@@ -185,7 +195,7 @@ szukanie::Koniec Szukaj(Cel& cel, std::size_t n, Algorytm a, const double* start
     return szukanie::Koniec::Przerwano;
   }
   // A failure leaves no point of NLopt's own to trust: the best evaluated.
-  wynik = kod > 0 ? x : dane.najlepszy;
+  wynik = kod > 0 ? x : najlepszy();
   return szukanie::Koniec::Wynik;
 }
 

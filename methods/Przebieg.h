@@ -170,7 +170,7 @@ class Przebieg : public szukanie::BezZapisu {
     obliczanie.Zmieniona(i);
   }
   void UstawWszystkie(const double* p, std::size_t n) {
-    if (p != tabela) std::copy_n(p, n, tabela);
+    if (p != tabela) szukanie::Kopiuj(p, n, tabela);
     obliczanie.ZmienioneWszystkie();
   }
   template <class F>
@@ -221,6 +221,8 @@ class Przebieg : public szukanie::BezZapisu {
     Zapisz(punkt, wartosc, krok);
   }
   bool Przerwano() const { return stan.przerwano; }
+  // The point of the course's last row (always kept), once there is one.
+  const double* OstatniPunkt() const { return zapis.X(zapis.Wiersze() - 1); }
   // Evaluations of this run so far.
   std::uint64_t Obliczenia() const { return doKolejnegoSprawdzenia - doSprawdzenia; }
 

@@ -51,6 +51,21 @@ namespace szukanie {
 
 using Punkt = std::vector<double>;
 
+// Copies n doubles from z to d (not overlapping). A short point goes in
+// blocks of four, each a copy of fixed size that the compiler makes a few
+// moves in place: a search copies its point several times a sweep, and for
+// a few coordinates a call of the library's copy costs more than the copy
+// itself. A long one goes through the library's copy, which is faster there.
+inline void Kopiuj(const double* z, std::size_t n, double* d) {
+  if (n > 16) {
+    std::copy_n(z, n, d);
+    return;
+  }
+  std::size_t i = 0;
+  for (; i + 4 <= n; i += 4) __builtin_memcpy(d + i, z + i, 4 * sizeof(double));
+  for (; i < n; ++i) d[i] = z[i];
+}
+
 // How a search ended.
 enum class Koniec {
   Wynik,               // a result to show
@@ -97,7 +112,7 @@ struct WTabeli {
   void UstawWszystkie(const double* p, std::size_t n) {
     C& c = static_cast<C&>(*this);
     double* const x = c.Punkt();
-    if (p != x) std::copy_n(p, n, x);
+    if (p != x) Kopiuj(p, n, x);
     c.ZmienioneWszystkie();
   }
   template <class F>
@@ -187,7 +202,7 @@ MINIM_RDZEN Koniec HookeJeeves(Cel& cel, Obserwator& obs, std::size_t n, const d
       if (jednaWspolrzedna) {
         cel.Ustaw(j, r + krok);
       } else {
-        std::copy_n(x, n, poprzedni);
+        Kopiuj(x, n, poprzedni);
         const double zero = krok * 0.0;
         for (std::size_t i = 0; i < n; ++i) proba[i] = x[i] + zero;
         proba[j] = r + krok;
@@ -229,7 +244,7 @@ MINIM_RDZEN Koniec HookeJeeves(Cel& cel, Obserwator& obs, std::size_t n, const d
     // base point.
     const double fN = cel.Wartosc();
     obs.Obliczono(Obliczenie::KoniecRuchu, 0, wartoscBiezaca);
-    std::copy_n(x, n, nowaBaza);
+    Kopiuj(x, n, nowaBaza);
     cel.UstawWszystkie(staraBaza, n);
     const double fB = cel.Wartosc();
     obs.Obliczono(Obliczenie::StaraBaza, 0, fN);

@@ -70,7 +70,11 @@ struct CelPowtorki : szukanie::BezZapisu, szukanie::WTabeli<CelPowtorki> {
   void Ruch(const double* p, double f, double k) {
     zapis.Zdarz(Zdarzenie::Ruch);
     Wiersz(p, f, k);
+    ostatni.assign(p, p + zapis.n);
   }
+  // The point of the last accepted move (NLopt's best point).
+  std::vector<double> ostatni;
+  const double* OstatniPunkt() const { return ostatni.data(); }
 
   // Row `wiersze` of the course, compared with the run's where that kept it.
   void Wiersz(const double* p, double f, double k) {
