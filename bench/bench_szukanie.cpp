@@ -21,8 +21,11 @@
 //             recorded/machine is what recording the course costs, less what
 //             the unchanged points save;
 //   compiled  the same core over the function written in C++ and compiled,
-//             called through a pointer the compiler cannot see through: the
-//             limit;
+//             called through a pointer the compiler cannot see through, with
+//             the course put into a ZapisPrzebiegu as a run does: the same
+//             job done by compiled code, the limit;
+//   bare      the same without the course: how far the evaluator alone is
+//             from compiled code;
 //   muparser  the same core over muParser, when it is found.
 // Every way must make the same evaluations and end on the same point, bit
 // for bit; a difference fails the benchmark. The ways of a case run
@@ -32,7 +35,8 @@
 //   fixed cost of a compute: ...           (program - loop, per case)
 //   progress bookkeeping: ...              (whole/recorded - 1, worst case,
 //                                           and recorded/machine - 1)
-//   search: worst X.XX of compiled, geomean Y.YY of compiled, Z.ZZ times faster than muParser
+//   search: worst X.XX of compiled (case), geomean Y.YY of compiled, Z.ZZ times faster than
+//   muParser against bare compiled code: loop worst X.XX (case), machine worst Y.YY (case)
 //   incremental: never above X.XX of the whole evaluation (case); ... where taken
 //
 // Each case runs five repetitions of its interleaved rounds unless told
@@ -256,10 +260,31 @@ Przebieg Szukaj(Cel& cel, const Przypadek& p) {
   return wynik;
 }
 
-// The cores' reference targets: a table of n values and a function of it.
-struct CelSkompilowany : szukanie::BezZapisu, szukanie::WTabeli<CelSkompilowany> {
+// The course of a Cel C put into C::zapis as a run of the program puts it:
+// each point of the course with C::obliczenia, its value and the step.
+template <class C>
+struct ZapisJakWPrzebiegu : szukanie::BezZapisu {
+  void Start(const double* x, double f, double krok) { Dodaj(x, f, krok); }
+  void NowaBaza(const double* x, double f, double krok) { Dodaj(x, f, krok); }
+  void KrotszyKrok(const double* x, double f, double krok) { Dodaj(x, f, krok); }
+  void Ruch(const double* x, double f, double krok) { Dodaj(x, f, krok); }
+
+ private:
+  void Dodaj(const double* x, double f, double krok) {
+    C& c = static_cast<C&>(*this);
+    c.zapis->Dodaj(c.obliczenia, f, krok, x);
+  }
+};
+
+// The cores' reference targets: a table of n values and a function of it,
+// with the course recorded as the program does (zZapisem) or with none.
+template <bool zZapisem>
+struct CelSkompilowany : std::conditional_t<zZapisem, ZapisJakWPrzebiegu<CelSkompilowany<zZapisem>>,
+                                            szukanie::BezZapisu>,
+                         szukanie::WTabeli<CelSkompilowany<zZapisem>> {
   std::vector<double> tabela;
-  Skompilowana volatile funkcja;
+  Skompilowana volatile funkcja = nullptr;
+  ZapisPrzebiegu* zapis = nullptr;
   std::uint64_t obliczenia = 0;
   double* Punkt() { return tabela.data(); }
   double Wartosc() {
@@ -285,10 +310,10 @@ struct CelMaszynowy : szukanie::BezZapisu, szukanie::WTabeli<CelMaszynowy> {
 // value at an unchanged point again without evaluating), with the course
 // recorded as a run of the program records it: the loop without its
 // progress bookkeeping.
-struct CelZapisujacy : szukanie::BezZapisu, szukanie::WTabeli<CelZapisujacy> {
+struct CelZapisujacy : ZapisJakWPrzebiegu<CelZapisujacy>, szukanie::WTabeli<CelZapisujacy> {
   ObliczanieCalosci obliczanie;
   double* tabela;
-  ZapisPrzebiegu& zapis;
+  ZapisPrzebiegu* zapis;
   std::uint64_t obliczenia = 0;
   double* Punkt() { return tabela; }
   double Wartosc() {
@@ -298,10 +323,6 @@ struct CelZapisujacy : szukanie::BezZapisu, szukanie::WTabeli<CelZapisujacy> {
   bool Przerwano() const { return false; }
   void Zmieniona(std::size_t i) { obliczanie.Zmieniona(i); }
   void ZmienioneWszystkie() { obliczanie.ZmienioneWszystkie(); }
-  void Start(const double* x, double f, double krok) { zapis.Dodaj(obliczenia, f, krok, x); }
-  void NowaBaza(const double* x, double f, double krok) { zapis.Dodaj(obliczenia, f, krok, x); }
-  void KrotszyKrok(const double* x, double f, double krok) { zapis.Dodaj(obliczenia, f, krok, x); }
-  void Ruch(const double* x, double f, double krok) { zapis.Dodaj(obliczenia, f, krok, x); }
 };
 
 #ifdef MINIM_MUPARSER
@@ -359,13 +380,18 @@ void Przypadek1(benchmark::State& stan, const Przypadek& p) {
     stan.counters["est_ns"] = przyrostowe.Szacunek();
     stan.counters["est_whole_ns"] = przyrostowe.SzacunekCalosci();
   }
-  Przebieg program, petla, calosc, maszynowa, zapisana, kompilowana;
+  Przebieg program, petla, calosc, maszynowa, zapisana, kompilowana, gola;
   CelMaszynowy celMaszynowy{{}, {}, okno->parser, okno->wartosciZmiennych};
   ZapisPrzebiegu zapis;
-  CelZapisujacy celZapisujacy{{}, {}, {okno->parser, 0.0, false}, okno->wartosciZmiennych, zapis};
-  CelSkompilowany celSkompilowany;
+  CelZapisujacy celZapisujacy{{}, {}, {okno->parser, 0.0, false}, okno->wartosciZmiennych, &zapis};
+  ZapisPrzebiegu zapisSkompilowanej;
+  CelSkompilowany<true> celSkompilowany;
   celSkompilowany.tabela.assign(n, 0.0);
   celSkompilowany.funkcja = p.skompilowana;
+  celSkompilowany.zapis = &zapisSkompilowanej;
+  CelSkompilowany<false> celGoly;
+  celGoly.tabela.assign(n, 0.0);
+  celGoly.funkcja = p.skompilowana;
   ZapisPrzebiegu zapisCalosci;
   StanPrzebiegu stanCalosci;
   BezOkna bezOkna;
@@ -408,7 +434,11 @@ void Przypadek1(benchmark::State& stan, const Przypadek& p) {
                        celZapisujacy.obliczanie.bezZmian = false;
                        zapisana = Szukaj(celZapisujacy, p);
                      }});
-  sposoby.push_back({"compiled", [&] { kompilowana = Szukaj(celSkompilowany, p); }});
+  sposoby.push_back({"compiled", [&] {
+                       zapisSkompilowanej.Zacznij(static_cast<int>(n), metoda.krokZmienny);
+                       kompilowana = Szukaj(celSkompilowany, p);
+                     }});
+  sposoby.push_back({"bare", [&] { gola = Szukaj(celGoly, p); }});
 #ifdef MINIM_MUPARSER
   CelMuParser celMuParser;
   celMuParser.tabela.assign(n, 0.0);
@@ -428,6 +458,7 @@ void Przypadek1(benchmark::State& stan, const Przypadek& p) {
   przebiegi[nazwa + "/machine"] = maszynowa;
   przebiegi[nazwa + "/recorded"] = zapisana;
   przebiegi[nazwa + "/compiled"] = kompilowana;
+  przebiegi[nazwa + "/bare"] = gola;
 #ifdef MINIM_MUPARSER
   przebiegi[nazwa + "/muparser"] = mu;
 #endif
@@ -462,8 +493,8 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
 
-  const char* const sposoby[] = {"program",  "loop",     "whole",   "machine",
-                                 "recorded", "compiled", "muparser"};
+  const char* const sposoby[] = {"program",  "loop",     "whole", "machine",
+                                 "recorded", "compiled", "bare",  "muparser"};
   // Every way of a case makes the same evaluations and ends on the same point.
   for (const Przypadek& p : przypadki) {
     const std::string n = p.nazwa;
@@ -495,6 +526,8 @@ int main(int argc, char** argv) {
   };
   std::vector<double> doSkompilowanej, odMuParsera;
   double najgorsza = 0, najgorszaKsiegowosc = -1e300, najgorszyZapis = -1e300;
+  double najgorszaGolej = 0, najgorszaMaszynowej = 0;
+  std::string gdzieNajgorsza, gdzieGolej, gdzieMaszynowej;
   double najgorszePrzyrostowe = 0;
   std::string gdzieKsiegowosc, gdzieZapis, gdziePrzyrostowe, przyrostoweWziete;
   std::printf("fixed cost of a compute, besides its search:");
@@ -507,7 +540,21 @@ int main(int argc, char** argv) {
     const double petla = naObliczenie(n + "/loop");
     if (jest(n + "/compiled")) {
       doSkompilowanej.push_back(petla / naObliczenie(n + "/compiled"));
-      najgorsza = std::max(najgorsza, doSkompilowanej.back());
+      if (doSkompilowanej.back() > najgorsza) {
+        najgorsza = doSkompilowanej.back();
+        gdzieNajgorsza = n;
+      }
+    }
+    if (jest(n + "/bare")) {
+      const double gola = naObliczenie(n + "/bare");
+      if (petla / gola > najgorszaGolej) {
+        najgorszaGolej = petla / gola;
+        gdzieGolej = n;
+      }
+      if (jest(n + "/machine") && naObliczenie(n + "/machine") / gola > najgorszaMaszynowej) {
+        najgorszaMaszynowej = naObliczenie(n + "/machine") / gola;
+        gdzieMaszynowej = n;
+      }
     }
     if (jest(n + "/muparser")) odMuParsera.push_back(naObliczenie(n + "/muparser") / petla);
     // The run that evaluates in full: whole for Hooke-Jeeves, the loop itself
@@ -547,9 +594,12 @@ int main(int argc, char** argv) {
         najgorszaKsiegowosc, gdzieKsiegowosc.c_str(), najgorszyZapis, gdzieZapis.c_str());
   if (!doSkompilowanej.empty())
     std::printf(
-        "search: worst %.2f of compiled, geomean %.2f of compiled, %.2f times faster than "
+        "search: worst %.2f of compiled (%s), geomean %.2f of compiled, %.2f times faster than "
         "muParser\n",
-        najgorsza, Srednia(doSkompilowanej), Srednia(odMuParsera));
+        najgorsza, gdzieNajgorsza.c_str(), Srednia(doSkompilowanej), Srednia(odMuParsera));
+  if (!gdzieGolej.empty())
+    std::printf("against bare compiled code: loop worst %.2f (%s), machine worst %.2f (%s)\n",
+                najgorszaGolej, gdzieGolej.c_str(), najgorszaMaszynowej, gdzieMaszynowej.c_str());
   // Hooke-Jeeves: the program's loop against the same run evaluating the
   // whole function at every trial, in the worst case; and where the run
   // takes the incremental evaluation.
