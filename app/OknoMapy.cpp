@@ -39,6 +39,31 @@ constexpr int kPunktyKrzywej = 1001;
 constexpr int kPoziomice = 12;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
+// A series of points whose legend icon shows its marker whole: the markers
+// of the start, the result and the current evaluation are taller than a row
+// of the legend, which cut them to a part of their outline. In the legend
+// the marker is no taller than the icon; on the map it keeps its size.
+class SeriaPunktow : public QCPCurve {
+ public:
+  using QCPCurve::QCPCurve;
+
+ protected:
+  void drawLegendIcon(QCPPainter* painter, const QRectF& rect) const override {
+    const double srodek = rect.top() + rect.height() / 2.0;
+    if (lineStyle() != lsNone) {
+      applyDefaultAntialiasingHint(painter);
+      painter->setPen(pen());
+      painter->drawLine(QLineF(rect.left(), srodek, rect.right(), srodek));
+    }
+    if (scatterStyle().isNone()) return;
+    QCPScatterStyle styl = scatterStyle();
+    styl.setSize(std::min(styl.size(), rect.height() - 1.0));
+    applyScattersAntialiasingHint(painter);
+    styl.applyTo(painter, pen());
+    styl.drawShape(painter, QPointF(rect.center().x(), srodek));
+  }
+};
+
 // The shortest decimal text of v that stays within half of `piksel` of it:
 // the point a click means, as a person would type it.
 QString TekstKlikniecia(double v, double piksel) {
@@ -124,7 +149,7 @@ void OknoMapy::ZbudujOkno() {
   krzywa->removeFromLegend();
 
   auto seria = [this](Seria& s, const QString& nazwa, QCPScatterStyle styl, QPen linia) {
-    s.krzywa = new QCPCurve(Wykres->xAxis, Wykres->yAxis);
+    s.krzywa = new SeriaPunktow(Wykres->xAxis, Wykres->yAxis);
     s.krzywa->setLayer(QStringLiteral("punkty"));
     s.krzywa->setName(nazwa);
     s.krzywa->setScatterStyle(styl);
