@@ -227,6 +227,23 @@ void OknoPrzebiegu::Odswiez(const QString& opis) {
   }
 }
 
+namespace {
+
+// The range from a to b with a margin of 2 % of its span on either side (of
+// the span of the logarithms on a logarithmic axis): the first and the last
+// point of a course lie at two corners of the chart, where the frame hid
+// half of each.
+QCPRange ZMarginesem(double a, double b, bool logarytmiczna) {
+  if (!logarytmiczna) {
+    const double d = 0.02 * (b - a);
+    return QCPRange(a - d, b + d);
+  }
+  const double d = 0.02 * (std::log10(b) - std::log10(a));
+  return QCPRange(a / std::pow(10.0, d), b * std::pow(10.0, d));
+}
+
+}  // namespace
+
 // f against the number of evaluations, both on logarithmic axes with ticks
 // at round values. Where f reaches 0 or goes below it, the logarithmic axis
 // shows f − f_min (f_min named on the axis; the rows at f_min have no point
@@ -283,7 +300,7 @@ void OknoPrzebiegu::RysujWykres() {
     xMin /= 2;
     xMax *= 2;
   }
-  Wykres->xAxis->setRange(xMin, xMax);
+  Wykres->xAxis->setRange(ZMarginesem(xMin, xMax, true));
   if (yMin == yMax) {
     if (liniowa) {
       yMin -= 1;
@@ -293,7 +310,7 @@ void OknoPrzebiegu::RysujWykres() {
       yMax *= 10;
     }
   }
-  Wykres->yAxis->setRange(yMin, yMax);
+  Wykres->yAxis->setRange(ZMarginesem(yMin, yMax, !liniowa));
   Wykres->replot(QCustomPlot::rpQueuedReplot);
 }
 

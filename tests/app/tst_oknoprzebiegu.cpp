@@ -213,6 +213,12 @@ class TestOknoPrzebiegu : public QObject {
     QCOMPARE(dane->at(0)->value, okno()->przebiegSzukania.F(0) - przesuniecie);
     QCOMPARE(dane->at(punktyLog - 1)->key,
              double(okno()->przebiegSzukania.Obliczenia(punktyLog - 1)));
+    // Every point inside the axes, none on the frame.
+    auto wewnatrz = [](const QCPRange& r, double v) { return r.lower < v && v < r.upper; };
+    for (const QCPGraphData& d : *dane) {
+      QVERIFY(wewnatrz(wykres->xAxis->range(), d.key));
+      QVERIFY(wewnatrz(wykres->yAxis->range(), d.value));
+    }
 
     // The linear axis, chosen as a user does, shows every row and f itself.
     skala->setFocus();
@@ -224,6 +230,7 @@ class TestOknoPrzebiegu : public QObject {
     QCOMPARE(dane->size(), 5);
     QCOMPARE(dane->at(4)->key, 18.0);
     QCOMPARE(dane->at(4)->value, fMin);
+    for (const QCPGraphData& d : *dane) QVERIFY(wewnatrz(wykres->yAxis->range(), d.value));
     // The choice stays for the next run.
     QTest::mouseClick(okno()->Blicz, Qt::LeftButton);
     QCOMPARE(wykres->graph(0)->data()->size(), 5);
