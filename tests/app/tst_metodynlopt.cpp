@@ -3,7 +3,8 @@
 // from the "Metoda" menu, its fields typed, computed with the button; the
 // result and the cost line are those of NLopt's own run over the function
 // compiled in C++ (the same evaluations and point); the fields' checks with
-// their messages and focus; and the same run in the comparison window.
+// their messages and focus; the same run in the comparison window; and a
+// long run stopped from its progress window.
 
 #include <QAction>
 #include <QComboBox>
@@ -12,9 +13,12 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 
 #include "app/OknoMapy.h"
 #include "app/OknoPorownania.h"
+#include "app/OknoPostepu.h"
 #include "app/OpisKrokow.h"
 #include "app/TForm1.h"
 #include "app/TekstyLiczbQt.h"
@@ -288,6 +292,48 @@ class TestMetodyNlopt : public QObject {
         QStringLiteral("wynik:\nx1 = %1\nx2 = %2\n").arg(Tekst(w.punkt[0]), Tekst(w.punkt[1]));
     QVERIFY2(wynikGlowny.startsWith(tekst), qPrintable(wynikGlowny));
     o->close();
+  }
+
+  // A long Nelder-Mead run (99 variables, no tolerance, no limit) stopped
+  // with "Przerwij" in its progress window: the result shown is the best
+  // point evaluated, the last of the course, with its value, and the status
+  // line says the run was stopped.
+  void stoppedFromTheProgressWindow() {
+    WybierzZMenu(okno(), Pozycja(0));
+    Problem(Przypadki()[2]);
+    Wpisz(Pole("Ekrok"), QStringLiteral("0.5"));
+    Wpisz(Pole("Etolx"), QStringLiteral("0"));
+    Wpisz(Pole("Elimit"), QStringLiteral("0"));
+    bool widziane = false;
+    std::function<void()> sprawdzaj = [&] {
+      auto* postep = okno()->findChild<OknoPostepu*>();
+      if (postep == nullptr || !postep->isVisible()) {
+        QTimer::singleShot(50, sprawdzaj);
+        return;
+      }
+      widziane = true;
+      QTest::mouseClick(postep->Bprzerwij, Qt::LeftButton);
+    };
+    QTimer::singleShot(100, sprawdzaj);
+    t->komunikaty.wyczysc();
+    QTest::mouseClick(okno()->Blicz, Qt::LeftButton);
+    QVERIFY(widziane);
+    QCOMPARE(t->komunikaty.teksty().join('|'), QString());
+    const ZapisPrzebiegu& z = okno()->przebiegSzukania;
+    QVERIFY(z.Wiersze() > 1);
+    const std::size_t ostatni = z.Wiersze() - 1;
+    for (std::size_t i = 0; i < ostatni; ++i) QVERIFY(z.F(i) > z.F(ostatni));
+    const QString wynik = okno()->Lwynik->text();
+    for (int i = 0; i < 99; ++i)
+      QVERIFY2(
+          wynik.contains(QStringLiteral("\nx%1 = %2\n").arg(i + 1).arg(Tekst(z.X(ostatni)[i]))),
+          qPrintable(wynik));
+    QVERIFY2(wynik.endsWith(QStringLiteral(" ) = ") + Tekst(z.F(ostatni))), qPrintable(wynik));
+    QVERIFY2(okno()->SBopbl->text().startsWith(
+                 QStringLiteral("Szukanie przerwane przez użytkownika po %1 obliczeniach")
+                     .arg(okno()->metoda->koszt.obliczenia)),
+             qPrintable(okno()->SBopbl->text()));
+    QVERIFY(okno()->Lkoszt->text().endsWith(QStringLiteral(", koniec: przerwano")));
   }
 };
 
