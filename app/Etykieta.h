@@ -37,6 +37,15 @@ class Etykieta : public QLabel {
   int szerokoscZawijania = 0;
 };
 
+// A function as a window's heading shows it: its beginning when it is long
+// (a sum of 99 terms in full took half the window at a large screen scale),
+// with "…" in place of the rest; SkrotFunkcji(f) != f says the tooltip is
+// to hold it whole.
+inline QString SkrotFunkcji(const QString& funkcja) {
+  constexpr int kNajdluzsza = 120;
+  return funkcja.size() <= kNajdluzsza ? funkcja : funkcja.left(kNajdluzsza - 1) + QChar(0x2026);
+}
+
 // The status line: one line of text that stays until it is replaced (the
 // toolkit's temporary messages and menu hints never cover it). A text wider
 // than the window is cut at its edge, never widening the window (on a small

@@ -20,6 +20,7 @@
 #include <cstring>
 #include <limits>
 
+#include "app/Etykieta.h"
 #include "app/Komunikat.h"
 #include "app/OknoPorownania.h"
 #include "app/OpisKrokow.h"
@@ -466,13 +467,10 @@ void OknoMapy::Odswiez() {
   }
   jest = true;
 
-  // A long function (99 terms) in full would take half the window from the
-  // map: the line shows its beginning, the tooltip all of it.
+  // A long function in full would take half the window from the map: the
+  // line shows its beginning, the tooltip all of it.
   const QString& funkcja = Form1->funkcjaPrzebiegu;
-  constexpr int kNajdluzszaFunkcja = 120;
-  const QString funkcjaKrotko = funkcja.size() <= kNajdluzszaFunkcja
-                                    ? funkcja
-                                    : funkcja.left(kNajdluzszaFunkcja - 1) + QChar(0x2026);
+  const QString funkcjaKrotko = SkrotFunkcji(funkcja);
   QString opisTekst = (opis.nlopt >= 0    ? QString::fromUtf8(metodynlopt::NazwaMetody(
                                                 static_cast<metodynlopt::Algorytm>(opis.nlopt)))
                        : opis.hookeJeeves ? QStringLiteral("Metoda Hooke’a-Jeevesa")

@@ -181,8 +181,9 @@ OknoPrzebiegu::OknoPrzebiegu(const ZapisPrzebiegu& z, QWidget* wlasciciel)
 
 void OknoPrzebiegu::UstawKrok(const QString& naglowek) { model->UstawKrok(naglowek); }
 
-void OknoPrzebiegu::Odswiez(const QString& opis) {
+void OknoPrzebiegu::Odswiez(const QString& opis, const QString& podpowiedz) {
   model->Odswiez();
+  Lopis->setToolTip(zapis.Pusty() ? QString() : podpowiedz);
   const int szerokoscLicznika =
       fontMetrics().horizontalAdvance(QStringLiteral("1000000000000")) + 12;
   if (model->columnCount() > 1) {

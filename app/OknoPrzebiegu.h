@@ -50,8 +50,9 @@ class OknoPrzebiegu : public QWidget {
  public:
   OknoPrzebiegu(const ZapisPrzebiegu& zapis, QWidget* wlasciciel);
 
-  // Shows the course anew; `opis` says what was searched (method, function).
-  void Odswiez(const QString& opis);
+  // Shows the course anew; `opis` says what was searched (method, function),
+  // `podpowiedz` is the heading's tooltip (the whole of a long function).
+  void Odswiez(const QString& opis, const QString& podpowiedz = QString());
   // The header of the course table's step column (the method's name of its
   // step, "τ" at first); empty: the method has none, nor the column.
   void UstawKrok(const QString& naglowek);

@@ -916,16 +916,19 @@ void TForm1::PrzebiegZmieniony() {
   }
   if (oknoPrzebiegu == nullptr) return;
   try {
-    QString opis;
+    QString opis, podpowiedz;
     if (!przebiegSzukania.Pusty()) {
-      opis = Lnazwametody->text() + QStringLiteral(", f = ") + funkcjaPrzebiegu;
+      // A long function shows its beginning, the tooltip all of it.
+      const QString funkcja = SkrotFunkcji(funkcjaPrzebiegu);
+      if (funkcja != funkcjaPrzebiegu) podpowiedz = QStringLiteral("f = ") + funkcjaPrzebiegu;
+      opis = Lnazwametody->text() + QStringLiteral(", f = ") + funkcja;
       // What that search cost, as below its result.
       if (!Lkoszt->text().isEmpty()) opis += QStringLiteral("\n") + Lkoszt->text();
     }
     // The step column is the method's, when it has a step.
     const char* krok = metoda != nullptr ? metoda->Opis().nazwaKroku : nullptr;
     oknoPrzebiegu->UstawKrok(krok != nullptr ? QString::fromUtf8(krok) : QString());
-    oknoPrzebiegu->Odswiez(opis);
+    oknoPrzebiegu->Odswiez(opis, podpowiedz);
   } catch (const std::bad_alloc&) {
     PokazBrakPamieci();
   }

@@ -124,6 +124,7 @@ class TestOknoPrzebiegu : public QObject {
     QVERIFY2(przebieg()->Lopis->text().contains(QStringLiteral("Wierszy: 5.")),
              qPrintable(przebieg()->Lopis->text()));
     QVERIFY(przebieg()->Lopis->text().contains(QStringLiteral("(x1-3)^2")));
+    QCOMPARE(przebieg()->Lopis->toolTip(), QString());
     QVERIFY(!przebieg()->Lopis->text().contains(QStringLiteral("przerzedz")));
     QVERIFY(przebieg()->BzapiszCSV->isEnabled());
 
@@ -237,6 +238,22 @@ class TestOknoPrzebiegu : public QObject {
     QCOMPARE(int(wykres->yAxis->scaleType()), int(QCPAxis::stLinear));
     QTest::keyClick(skala, Qt::Key_Up);
     QCOMPARE(wykres->yAxis->label(), opisOsi);
+  }
+
+  // A long function: the heading shows its first 119 characters and "…",
+  // the tooltip all of it.
+  void longFunctionInTheHeading() {
+    Otworz();
+    QString funkcja = QStringLiteral("(x1-3)^2");
+    while (funkcja.size() <= 120) funkcja += QStringLiteral("+0*x1");
+    LiczHookaJeevesa(funkcja);
+    const QString naglowek = przebieg()->Lopis->text();
+    QVERIFY2(naglowek.contains(QStringLiteral(", f = ") + funkcja.left(119) + QChar(0x2026) +
+                               QLatin1Char('\n')),
+             qPrintable(naglowek));
+    QCOMPARE(przebieg()->Lopis->toolTip(), QStringLiteral("f = ") + funkcja);
+    QTest::mouseClick(okno()->Bodnowa, Qt::LeftButton);
+    QCOMPARE(przebieg()->Lopis->toolTip(), QString());
   }
 
   // The ticks drawn are round values, labelled as the program writes
