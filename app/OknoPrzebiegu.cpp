@@ -156,7 +156,10 @@ OknoPrzebiegu::OknoPrzebiegu(const ZapisPrzebiegu& z, QWidget* wlasciciel)
   Bmapa = new QPushButton(QStringLiteral("Mapa szukania"), this);
   Bmapa->setObjectName(QStringLiteral("Bmapa"));
 
-  Wykres->setMinimumHeight(200);
+  // Low enough that the window fits a small screen at a large scale: a chart
+  // held taller than the room it had there was cut off at its foot, the
+  // axis's numbers and name with it.
+  Wykres->setMinimumHeight(120);
   auto* podzial = new QSplitter(Qt::Vertical, this);
   podzial->addWidget(Tprzebieg);
   podzial->addWidget(Wykres);

@@ -252,6 +252,9 @@ class TestOknoPrzebiegu : public QObject {
                                QLatin1Char('\n')),
              qPrintable(naglowek));
     QCOMPARE(przebieg()->Lopis->toolTip(), QStringLiteral("f = ") + funkcja);
+    // The window, heading and all, fits a screen of 1024 x 768 at a scale of
+    // 2 (512 x 384, less a title bar), so that no part of it is cut off.
+    QVERIFY(przebieg()->minimumSizeHint().height() <= 360);
     QTest::mouseClick(okno()->Bodnowa, Qt::LeftButton);
     QCOMPARE(przebieg()->Lopis->toolTip(), QString());
   }
