@@ -108,9 +108,8 @@ szukanie::Koniec Nlopt(StanPrzebiegu& stan, WlascicielPrzebiegu& wlasciciel,
                        const ZrodloPrzebiegu& z, metodynlopt::Algorytm a, const double* start,
                        const metodynlopt::Parametry& p, szukanie::Punkt& wynik, nlopt_result& kod) {
   // NLopt moves every coordinate at once: the whole function each time.
-  return Uruchom(stan, wlasciciel, z, nullptr, [&](auto& cel) {
-    return metodynlopt::Szukaj(cel, static_cast<std::size_t>(z.n), a, start, p, wynik, kod);
-  });
+  Przebieg<ObliczanieZawsze> cel(stan, wlasciciel, z, ObliczanieZawsze{*z.parser});
+  return metodynlopt::Szukaj(cel, static_cast<std::size_t>(z.n), a, start, p, wynik, kod);
 }
 
 }  // namespace przebieg

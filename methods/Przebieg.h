@@ -44,6 +44,18 @@ struct ObliczanieCalosci {
   void Przemiatanie(double) {}
 };
 
+// The value of the whole function, evaluated at every call: for a method
+// that moves every coordinate before each value (NLopt's), where the point
+// is never the one of the last value and a cache could only cost.
+struct ObliczanieZawsze {
+  ObliczanieWyrazenia& parser;
+  double Wartosc() { return parser.WartoscWyrazenia(); }
+  const char* Blad() const { return parser.komunikatBledu; }
+  void Zmieniona(std::size_t) {}
+  void ZmienioneWszystkie() {}
+  void Przemiatanie(double) {}
+};
+
 // The value again only where the changed coordinates reach (long sums; the
 // same values, bit for bit), with what a sweep of Hooke-Jeeves asks for
 // next foretold, for the values worked out ahead.
