@@ -933,7 +933,9 @@ void OknoMapy::RysujMape() {
     skala->setDataScaleType(QCPAxis::stLogarithmic);
     skala->axis()->setTicker(QSharedPointer<QCPAxisTickerLog>(new QCPAxisTickerLog));
     skala->setDataRange(QCPRange(dolna / 4, fmax - fmin));
-    skala->axis()->setLabel(QStringLiteral("f − f_min (f_min = %1)").arg(QTekstZLiczby(fmin)));
+    // Two lines: in one, the label was longer than a short colour scale (a
+    // small window, a large screen scale) and lost its beginning.
+    skala->axis()->setLabel(QStringLiteral("f − f_min\n(f_min = %1)").arg(QTekstZLiczby(fmin)));
   } else {
     skala->setDataScaleType(QCPAxis::stLinear);
     skala->axis()->setTicker(QSharedPointer<QCPAxisTicker>(new QCPAxisTicker));
