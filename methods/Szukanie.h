@@ -51,19 +51,21 @@ namespace szukanie {
 
 using Punkt = std::vector<double>;
 
-// Copies n doubles from z to d (not overlapping). A short point goes in
-// blocks of four, each a copy of fixed size that the compiler makes a few
-// moves in place: a search copies its point several times a sweep, and for
-// a few coordinates a call of the library's copy costs more than the copy
-// itself. A long one goes through the library's copy, which is faster there.
+// Copies n doubles from z to d (not overlapping). A short point goes one
+// double at a time, in moves in place: a search copies its point several
+// times a sweep (NLopt's every point), where a call of the library's copy
+// costs more than the copy, and a point just written a double at a time is
+// read back at once the same way, where a read of two or four at once must
+// wait until those writes have reached the cache. A long one goes through
+// the library's copy, which is faster there.
 inline void Kopiuj(const double* z, std::size_t n, double* d) {
   if (n > 16) {
     std::copy_n(z, n, d);
     return;
   }
-  std::size_t i = 0;
-  for (; i + 4 <= n; i += 4) __builtin_memcpy(d + i, z + i, 4 * sizeof(double));
-  for (; i < n; ++i) d[i] = z[i];
+#pragma GCC unroll 16
+  for (std::size_t i = 0; i < 16; ++i)
+    if (i < n) d[i] = z[i];
 }
 
 // How a search ended.
