@@ -157,13 +157,7 @@ bool ObliczaniePrzyrostowe::Przygotuj(ObliczanieWyrazenia& p, const double* t, i
   const bool maszynowy = p.MaKodMaszynowy();
   if (&p == parser && t == tabela && liczba == nPrzygotowania &&
       maszynowy == maszynowyPrzygotowania && TenSamKod(p.Skompilowane().kod, kodPrzygotowania)) {
-    aktualne = false;
-    wszystkie = true;
-    ileZmienionych = 0;
-    pasow = nastepny = przyjety = pasOd = 0;
-    ileZmian = 0;
-    punktyPasow[0] = {};
-    wynikiPasow[0] = 0.0;
+    Zacznij();
     return przygotowane;
   }
   PrzygotujOdNowa(p, t, liczba);
@@ -179,9 +173,7 @@ bool ObliczaniePrzyrostowe::PrzygotujOdNowa(ObliczanieWyrazenia& p, const double
   przygotowane = false;
   kroki.clear();
   skladniki.clear();
-  aktualne = false;
-  wszystkie = true;
-  ileZmienionych = 0;
+  Zacznij();
   const std::vector<Rozkaz>& kod = p.Skompilowane().kod;
   if (kod.size() < 3 || n < 1) return false;
 
@@ -326,11 +318,17 @@ bool ObliczaniePrzyrostowe::PrzygotujOdNowa(ObliczanieWyrazenia& p, const double
   this->n = n;
   pasma.assign(static_cast<std::size_t>(m) * kPasy, 0.0);
   znane.assign(static_cast<std::size_t>(n), 0.0);
+  return true;
+}
+
+void ObliczaniePrzyrostowe::Zacznij() {
+  aktualne = false;
+  wszystkie = true;
+  ileZmienionych = 0;
   pasow = nastepny = przyjety = pasOd = 0;
   ileZmian = 0;
   punktyPasow[0] = {};
   wynikiPasow[0] = 0.0;
-  return true;
 }
 
 // A term of one op v op c, which needs no code to run and raises no flag.

@@ -195,6 +195,9 @@ class ObliczaniePrzyrostowe {
   int ileZmian = 0;
 
   bool PrzygotujOdNowa(ObliczanieWyrazenia& parser, const double* tabela, int n);
+  // The state of a new start: nothing known of the table's values, no
+  // chains worked out.
+  void Zacznij();
   static bool JedenRozkaz(const Skladnik& s);
   bool Policz(Skladnik& s);
   bool Przelicz(int v);
