@@ -291,16 +291,9 @@ void OknoPorownania::PokazPola() {
 
 bool OknoPorownania::CzytajParametry(int m, std::vector<double>& wartosci) {
   // The same checks and messages as the methods' own: the row's.
-  const OpisMetody& opis = TabelaMetod().at(static_cast<std::size_t>(m));
-  std::vector<std::string> teksty;
-  for (const ParametrMetody& p : opis.parametry)
-    teksty.push_back(Pole(p.pole)->text().toStdString());
-  const BladParametrow blad =
-      ::CzytajParametry(opis, teksty, glowne->ilzm, LiczbaZTekstu, wartosci);
-  if (!blad) return true;
-  PokazBlad(QString::fromUtf8(blad.komunikat), this);
-  if (blad.pole >= 0) Pole(opis.parametry[static_cast<std::size_t>(blad.pole)].pole)->setFocus();
-  return false;
+  return TForm1::CzytajPolaMetody(
+      TabelaMetod().at(static_cast<std::size_t>(m)),
+      [this](const char* pole) { return Pole(pole); }, glowne->ilzm, this, wartosci);
 }
 
 void OknoPorownania::BuruchomClick() {

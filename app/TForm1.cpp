@@ -804,6 +804,19 @@ void TForm1::UlozPolaMetody(const OpisMetody& opis) {
   DopasujFormularz();
 }
 
+bool TForm1::CzytajPolaMetody(const OpisMetody& opis,
+                              const std::function<QLineEdit*(const char*)>& pole, int n,
+                              QWidget* okno, std::vector<double>& wartosci) {
+  std::vector<std::string> teksty;
+  for (const ParametrMetody& p : opis.parametry)
+    teksty.push_back(pole(p.pole)->text().toStdString());
+  const BladParametrow blad = CzytajParametry(opis, teksty, n, LiczbaZTekstu, wartosci);
+  if (!blad) return true;
+  PokazBlad(QString::fromUtf8(blad.komunikat), okno);
+  if (blad.pole >= 0) pole(opis.parametry[static_cast<std::size_t>(blad.pole)].pole)->setFocus();
+  return false;
+}
+
 // ---------------------------------------------------------------------------
 // Examples, help, about
 

@@ -12,7 +12,9 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "app/Etykieta.h"
 #include "evaluator/ObliczanieWyrazenia.h"
@@ -154,6 +156,13 @@ class TForm1 : public QMainWindow {
   // Puts the row's fields made from the table on the parameter line, after
   // the own fields the row uses.
   void UlozPolaMetody(const OpisMetody& opis);
+  // Reads the row's parameter fields, each the field `pole` gives for the
+  // main window's field of that name, into `wartosci` with the row's checks
+  // (CzytajParametry of methods/TabelaMetod.h) for n variables; a failed
+  // check shows its error box over `okno` and moves the focus to its field.
+  static bool CzytajPolaMetody(const OpisMetody& opis,
+                               const std::function<QLineEdit*(const char*)>& pole, int n,
+                               QWidget* okno, std::vector<double>& wartosci);
 
   // --- Examples, help, about ---
   void BprzykladClick();

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/Komunikat.h"
 #include "app/OknoPostepu.h"
 #include "app/TForm1.h"
 #include "app/TekstyLiczbQt.h"
@@ -47,15 +46,9 @@ void MetodaMinim::PokazPola(bool widoczne) const {
 }
 
 bool MetodaMinim::CzytajPola(std::vector<double>& wartosci) const {
-  std::vector<std::string> teksty;
-  for (const ParametrMetody& p : opis.parametry)
-    teksty.push_back(Form1->PoleParametru(p.pole)->text().toStdString());
-  const BladParametrow blad = CzytajParametry(opis, teksty, Form1->ilzm, LiczbaZTekstu, wartosci);
-  if (!blad) return true;
-  PokazBlad(QString::fromUtf8(blad.komunikat));
-  if (blad.pole >= 0)
-    Form1->PoleParametru(opis.parametry[static_cast<std::size_t>(blad.pole)].pole)->setFocus();
-  return false;
+  return TForm1::CzytajPolaMetody(
+      opis, [](const char* pole) { return Form1->PoleParametru(pole); }, Form1->ilzm, nullptr,
+      wartosci);
 }
 
 WynikMetody MetodaMinim::SzukajWedlugTabeli(const double* start,
