@@ -138,15 +138,12 @@ OknoPorownania::OknoPorownania(TForm1* g) : QWidget(g, Qt::Window), glowne(g) {
       if (const ParametrMetody* p = Parametr(m, nazwa)) return TForm1::PoleWlasne(p->pole);
     return false;
   };
+  for (const char* n : nazwyParametrow)
+    (wlasny(n) ? parametryPoMetodzie : parametryNaKoncu).push_back(n);
   kolumny = {{Knr, nullptr}, {Kmetoda, nullptr}};
-  for (const char* n : nazwyParametrow)
-    if (wlasny(n)) kolumny.push_back({kParametr, n});
+  for (const char* n : parametryPoMetodzie) kolumny.push_back({kParametr, n});
   for (int k = Kobliczenia; k <= Kkoniec; ++k) kolumny.push_back({k, nullptr});
-  for (const char* n : nazwyParametrow)
-    if (!wlasny(n)) {
-      kolumny.push_back({kParametr, n});
-      parametryCsvNaKoncu.push_back(n);
-    }
+  for (const char* n : parametryNaKoncu) kolumny.push_back({kParametr, n});
   Buruchom = new QPushButton(QStringLiteral("Uruchom"), this);
   Buruchom->setObjectName(QStringLiteral("Buruchom"));
   Busun = new QPushButton(QStringLiteral("Usuń zaznaczone"), this);
@@ -248,15 +245,20 @@ QLineEdit* OknoPorownania::Pole(const char* pole) const {
   return nullptr;
 }
 
-QString OknoPorownania::TekstParametru(const Wiersz& w, const char* nazwa) {
+const double* OknoPorownania::WartoscParametru(const Wiersz& w, const char* nazwa) {
   std::size_t i = 0;
   const ParametrMetody* p =
       Parametr(TabelaMetod().at(static_cast<std::size_t>(w.metoda)), nazwa, &i);
   // An optional parameter left empty has no value.
   if (p == nullptr || i >= w.parametry.size() ||
       (p->komunikatPusty == nullptr && std::isnan(w.parametry[i])))
-    return QString();
-  return QTekstZLiczby(w.parametry[i]);
+    return nullptr;
+  return &w.parametry[i];
+}
+
+QString OknoPorownania::TekstParametru(const Wiersz& w, const char* nazwa) {
+  const double* v = WartoscParametru(w, nazwa);
+  return v != nullptr ? QTekstZLiczby(*v) : QString();
 }
 
 void OknoPorownania::NowyProblem() {
@@ -607,32 +609,21 @@ std::string OknoPorownania::TekstCsv() const {
   for (const Wiersz& w : wiersze) n = std::max(n, w.punkt.size());
   // The exact text of a row's parameter, empty when its method has none.
   auto parametr = [](const Wiersz& w, const char* nazwa) {
-    std::size_t i = 0;
-    const ParametrMetody* p =
-        Parametr(TabelaMetod().at(static_cast<std::size_t>(w.metoda)), nazwa, &i);
-    if (p == nullptr || i >= w.parametry.size() ||
-        (p->komunikatPusty == nullptr && std::isnan(w.parametry[i])))
-      return std::string();
-    return Dokladnie(w.parametry[i]);
+    const double* v = WartoscParametru(w, nazwa);
+    return v != nullptr ? Dokladnie(*v) : std::string();
   };
   std::string t = "nr,metoda";
-  for (const Kolumna& k : kolumny)
-    if (k.rodzaj == kParametr && std::find(parametryCsvNaKoncu.begin(), parametryCsvNaKoncu.end(),
-                                           k.nazwa) == parametryCsvNaKoncu.end())
-      t.append(",").append(k.nazwa);
+  for (const char* p : parametryPoMetodzie) t.append(",").append(p);
   t += ",obliczenia,iteracje,tau_koncowe,f";
   for (std::size_t i = 1; i <= n; ++i) t += std::string(",x").append(std::to_string(i));
   t += ",odleglosc,czas_ms,koniec";
-  for (const char* p : parametryCsvNaKoncu) t.append(",").append(p);
+  for (const char* p : parametryNaKoncu) t.append(",").append(p);
   t += "\n";
   for (std::size_t r = 0; r < wiersze.size(); ++r) {
     const Wiersz& w = wiersze[r];
     const OpisMetody& opis = TabelaMetod().at(static_cast<std::size_t>(w.metoda));
     t += std::to_string(r + 1) + "," + opis.nazwa;
-    for (const Kolumna& k : kolumny)
-      if (k.rodzaj == kParametr && std::find(parametryCsvNaKoncu.begin(), parametryCsvNaKoncu.end(),
-                                             k.nazwa) == parametryCsvNaKoncu.end())
-        t.append(",").append(parametr(w, k.nazwa));
+    for (const char* p : parametryPoMetodzie) t.append(",").append(parametr(w, p));
     t += ",";
     t += std::to_string(w.koszt.obliczenia) + "," + std::to_string(w.koszt.iteracje) + ",";
     t += (opis.nazwaKroku != nullptr ? Dokladnie(w.koszt.tau) : std::string()) + "," +
@@ -645,7 +636,7 @@ std::string OknoPorownania::TekstCsv() const {
     for (std::size_t i = powod.find('"'); i != std::string::npos; i = powod.find('"', i + 2))
       powod.insert(i, 1, '"');
     t += ",\"" + powod + "\"";
-    for (const char* p : parametryCsvNaKoncu) t.append(",").append(parametr(w, p));
+    for (const char* p : parametryNaKoncu) t.append(",").append(parametr(w, p));
     t += "\n";
   }
   return t;

@@ -103,7 +103,9 @@ class OknoPorownania : public QWidget, public WlascicielPrzebiegu {
   void Rysuj();
   bool CzytajParametry(int m, std::vector<double>& wartosci);
   bool Uruchom(int m, const std::vector<double>& parametry);
-  // The text of parameter `nazwa` of a row ("" when its method has none).
+  // The value of parameter `nazwa` of a row; null when its method has none
+  // or it was left empty. Its text ("" then).
+  static const double* WartoscParametru(const Wiersz& w, const char* nazwa);
   static QString TekstParametru(const Wiersz& w, const char* nazwa);
 
   // The fields, labels and table columns formed from the method table.
@@ -118,7 +120,10 @@ class OknoPorownania : public QWidget, public WlascicielPrzebiegu {
     const char* nazwa;  // the parameter's name (kParametr)
   };
   std::vector<Kolumna> kolumny;
-  std::vector<const char*> parametryCsvNaKoncu;  // the parameters of the fields made from the table
+  // The parameters of the main window's own fields, which come after the
+  // method, and of the fields made from the table, which come at the end.
+  std::vector<const char*> parametryPoMetodzie;
+  std::vector<const char*> parametryNaKoncu;
 
   TForm1* glowne;
   std::vector<Wiersz> wiersze;
