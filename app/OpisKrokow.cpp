@@ -59,7 +59,7 @@ std::string KrokNlopt(const ZapisKrokow& z, std::size_t i, Zdarzenie koniec) {
   std::string t = std::string("Obliczenie ").append(std::to_string(i + 1)) + ". ";
   if (k.rodzaj == Obliczenie::Poczatek)
     t += "Punkt startowy x = " + p + ": f = " + L(k.f) + ". Metoda sama wybiera kolejne " +
-         "punkty, zaczynając od kroku " + L(o.krok) + ".";
+         "punkty, zaczynając od kroku " + L(o.parametryNlopt.krok) + ".";
   else if (k.rodzaj == Obliczenie::WPrzodLepsza)
     t += "Punkt x = " + p + " wybrany przez metodę: f = " + L(k.f) + " < " + L(k.porownanie) +
          " (najmniejsza wartość dotąd): nowy najlepszy punkt, następny punkt drogi.";

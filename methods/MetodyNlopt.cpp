@@ -209,12 +209,8 @@ void DodajMetodyNlopt(std::vector<OpisMetody>& tabela) {
     if (m.najmniejszeN > 1) m.komunikatN = "Metoda BOBYQA wymaga co najmniej dwóch zmiennych.";
     m.rdzen = Rdzen(w.algorytm);
     m.opisPowtorki = [a = w.algorytm](const double* wartosci, OpisSzukania& o) {
-      const metodynlopt::Parametry p = Parametry(wartosci);
       o.nlopt = static_cast<int>(a);
-      o.krok = p.krok;
-      o.tolX = p.tolX;
-      o.tolF = p.tolF;
-      o.limitMetody = p.limit;
+      o.parametryNlopt = Parametry(wartosci);
     };
     tabela.push_back(std::move(m));
     pierwszy = false;

@@ -151,14 +151,9 @@ ZapisKrokow ZapisKrokow::Powtorz(const OpisSzukania& opis, ObliczanieWyrazenia& 
   szukanie::Koniec koniec;
   std::vector<double> wynik;
   if (opis.nlopt >= 0) {
-    metodynlopt::Parametry p;
-    p.krok = opis.krok;
-    p.tolX = opis.tolX;
-    p.tolF = opis.tolF;
-    p.limit = opis.limitMetody;
     nlopt_result kod = NLOPT_FAILURE;
     koniec = metodynlopt::Szukaj(cel, n, static_cast<metodynlopt::Algorytm>(opis.nlopt),
-                                 opis.start.data(), p, wynik, kod);
+                                 opis.start.data(), opis.parametryNlopt, wynik, kod);
     if (koniec == szukanie::Koniec::Wynik) {
       zapis.zakonczenie = Zdarzenie::KoniecNlopt;
       zapis.powodNlopt = metodynlopt::TekstKodu(kod);

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "methods/MetodyNlopt.h"
 #include "methods/Szukanie.h"
 
 class ObliczanieWyrazenia;
@@ -34,10 +35,7 @@ struct OpisSzukania {
   // An NLopt method (its metodynlopt::Algorytm; -1: none, the fields above
   // tell) and its parameters.
   int nlopt = -1;
-  double krok = 0.0;
-  double tolX = 0.0;
-  double tolF = 0.0;
-  std::uint32_t limitMetody = 0;
+  metodynlopt::Parametry parametryNlopt;
   szukanie::Koniec koniec = szukanie::Koniec::Wynik;
   std::uint64_t obliczenia = 0;  // evaluations of the search (the report's one not counted)
   bool limit = false;            // stopped (Przerwano) by the limit of evaluations
