@@ -45,36 +45,6 @@ double CzasWatku() {
   return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
 }
 
-// The program's owner without a window: nothing to show, never a stop.
-struct Wlasciciel : WlascicielPrzebiegu {
-  void BladWykonania() override {}
-  void Postep(const StanPrzebiegu&) override {}
-  bool Przerwac() override { return false; }
-};
-
-// The program's side: the function compiled once, as the compute command
-// does, then one run per call.
-struct Program {
-  Zmienne z;
-  ObliczanieWyrazenia e;
-  ZapisPrzebiegu zapis;
-  StanPrzebiegu stan;
-  Wlasciciel wlasciciel;
-  szukanie::Punkt wynik;
-  nlopt_result kod = NLOPT_FAILURE;
-  explicit Program(const Przypadek& c) : z(int(c.start.size())) {
-    if (z.Parsuj(e, c.wyrazenie) != 0) std::abort();
-  }
-  void Uruchom(const Przypadek& c, metodynlopt::Algorytm a, const metodynlopt::Parametry& p) {
-    const ZrodloPrzebiegu zrodlo{&e, z.wartosci.data(), int(c.start.size()), &zapis};
-    przebieg::Nlopt(stan, wlasciciel, zrodlo, a, c.start.data(), p, wynik, kod);
-  }
-};
-
-bool TeSameBity(const std::vector<double>& a, const std::vector<double>& b) {
-  return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0;
-}
-
 // Evaluations up to the first new best point within 1e-6 of the minimiser
 // in every coordinate (0: none).
 std::uint64_t DoMinimum(const ZapisPrzebiegu& z, const std::vector<double>& minimum) {
@@ -102,7 +72,8 @@ int main(int argc, char** argv) {
   for (const Przypadek& c : Przypadki()) {
     for (const Metoda& m : kMetody) {
       const metodynlopt::Parametry p = ParametryPrzypadku(c, m.algorytm);
-      Program program(c);
+      Problem program(int(c.start.size()), c.wyrazenie);
+      if (program.blad != 0) std::abort();
       WynikWlasny wlasny;
       double czasProgramu = 0.0, czasNlopt = 0.0;
       int przebiegi = 0;
@@ -110,7 +81,7 @@ int main(int argc, char** argv) {
       // three runs each.
       do {
         double t = CzasWatku();
-        program.Uruchom(c, m.algorytm, p);
+        program.Uruchom(m.algorytm, c.start, p);
         czasProgramu += CzasWatku() - t;
         t = CzasWatku();
         wlasny = UruchomWlasny(c, m.algorytm, p);

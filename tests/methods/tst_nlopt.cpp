@@ -11,48 +11,12 @@
 #include <cstring>
 
 #include "methods/MetodyNlopt.h"
-#include "methods/Przebieg.h"
 #include "wspolne/PrzypadkiNlopt.h"
-#include "wspolne/Zmienne.h"
 
 using namespace przypadkinlopt;
 using metodynlopt::Algorytm;
 
 namespace {
-
-// An owner that counts what it is told and asks to stop once the run has
-// made `przerwijPo` evaluations (at its next look at the clock).
-struct Wlasciciel : WlascicielPrzebiegu {
-  int bledy = 0;
-  std::uint64_t obliczenia = 0;
-  std::uint64_t przerwijPo = 0;
-  void BladWykonania() override { ++bledy; }
-  void Postep(const StanPrzebiegu& s) override { obliczenia = s.obliczenia; }
-  bool Przerwac() override { return przerwijPo != 0 && obliczenia >= przerwijPo; }
-};
-
-// A problem compiled for a run with no window, and one run of it.
-struct Problem {
-  Zmienne z;
-  ObliczanieWyrazenia e;
-  ZapisPrzebiegu zapis;
-  StanPrzebiegu stan;
-  Wlasciciel wlasciciel;
-  szukanie::Punkt wynik;
-  nlopt_result kod = NLOPT_FAILURE;
-  int blad;
-  Problem(int n, const std::string& wzor) : z(n), blad(z.Parsuj(e, wzor)) {}
-  szukanie::Koniec Uruchom(Algorytm a, const std::vector<double>& start,
-                           const metodynlopt::Parametry& p) {
-    const ZrodloPrzebiegu zrodlo{&e, z.wartosci.data(), static_cast<int>(z.wartosci.size()),
-                                 &zapis};
-    return przebieg::Nlopt(stan, wlasciciel, zrodlo, a, start.data(), p, wynik, kod);
-  }
-};
-
-bool TeSameBity(const std::vector<double>& a, const std::vector<double>& b) {
-  return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0;
-}
 
 QByteArray Tekst(const std::vector<double>& x) {
   QByteArray t;

@@ -8,11 +8,17 @@
 // order; the evaluator's x^2 is x·x).
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "Zmienne.h"
+#include "evaluator/ObliczanieWyrazenia.h"
 #include "methods/MetodyNlopt.h"
+#include "methods/Przebieg.h"
+#include "methods/ZapisPrzebiegu.h"
 
 namespace przypadkinlopt {
 
@@ -132,6 +138,42 @@ inline WynikWlasny UruchomWlasny(const Przypadek& c, metodynlopt::Algorytm a,
   w.kod = o.Minimalizuj(FunkcjaWlasna, &dane, w.x.data(), w.f);
   w.obliczenia = dane.obliczenia;
   return w;
+}
+
+// The program's side: an owner that counts what it is told and asks to
+// stop once the run has made `przerwijPo` evaluations (at its next look
+// at the clock; 0: never).
+struct Wlasciciel : WlascicielPrzebiegu {
+  int bledy = 0;
+  std::uint64_t obliczenia = 0;
+  std::uint64_t przerwijPo = 0;
+  void BladWykonania() override { ++bledy; }
+  void Postep(const StanPrzebiegu& s) override { obliczenia = s.obliczenia; }
+  bool Przerwac() override { return przerwijPo != 0 && obliczenia >= przerwijPo; }
+};
+
+// A problem compiled for a run of the program with no window (as the
+// compute command compiles it), and one run of it.
+struct Problem {
+  Zmienne z;
+  ObliczanieWyrazenia e;
+  ZapisPrzebiegu zapis;
+  StanPrzebiegu stan;
+  Wlasciciel wlasciciel;
+  szukanie::Punkt wynik;
+  nlopt_result kod = NLOPT_FAILURE;
+  int blad;
+  Problem(int n, const std::string& wzor) : z(n), blad(z.Parsuj(e, wzor)) {}
+  szukanie::Koniec Uruchom(metodynlopt::Algorytm a, const std::vector<double>& start,
+                           const metodynlopt::Parametry& p) {
+    const ZrodloPrzebiegu zrodlo{&e, z.wartosci.data(), static_cast<int>(z.wartosci.size()),
+                                 &zapis};
+    return przebieg::Nlopt(stan, wlasciciel, zrodlo, a, start.data(), p, wynik, kod);
+  }
+};
+
+bool TeSameBity(const std::vector<double>& a, const std::vector<double>& b) {
+  return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0;
 }
 
 }  // namespace przypadkinlopt
