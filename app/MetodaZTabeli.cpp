@@ -1,10 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/MetodaZTabeli.h"
 
-#include <QLineEdit>
-#include <algorithm>
-
-#include "app/Komunikat.h"
 #include "app/TForm1.h"
 #include "methods/TabelaMetod.h"
 
@@ -35,25 +31,10 @@ bool MetodaZTabeli::WyliczMinimum() {
     o.n = n;
     o.start = start;
     Opis().opisPowtorki(parametry.data(), o);
-    o.koniec = wynik.koniec;
-    o.obliczenia = Stan().obliczenia;
-    o.limit = Stan().limitOsiagniety;
-    o.wynik = wynik.punkt;
-    o.wazny = true;
+    ZakonczOpisSzukania(wynik.koniec, wynik.punkt);
   }
   koszt = wynik.koszt;
   powod = wynik.powod;
   szukano = true;
-  switch (wynik.koniec) {
-    case szukanie::Koniec::ZmienPunktStartowy:
-      PokazKomunikat(QStringLiteral("Zmień punkt startowy."), QStringLiteral("Komunikat metody"));
-      return false;
-    case szukanie::Koniec::Przerwano:
-      PokazPrzerwanyWynik(wynik.punkt);
-      return true;
-    case szukanie::Koniec::Wynik:
-      break;
-  }
-  PokazWynik(wynik.punkt);
-  return true;
+  return PokazKoniec(wynik.koniec, wynik.punkt);
 }

@@ -45,14 +45,6 @@ bool GaussSeidel::WyliczMinimum() {
   koszt = KosztGaussSeidel(Stan(), koniec, tau);
   szukano = true;
   const Punkt x(Form1->wartosciZmiennych, Form1->wartosciZmiennych + Form1->ilzm);
-  opis.koniec = koniec;
-  opis.obliczenia = Stan().obliczenia;
-  opis.limit = Stan().limitOsiagniety;
-  opis.wynik = x;
-  opis.wazny = true;
-  if (koniec == szukanie::Koniec::Przerwano)
-    PokazPrzerwanyWynik(x);
-  else
-    PokazWynik(x);
-  return true;
+  ZakonczOpisSzukania(koniec, x);
+  return PokazKoniec(koniec, x);
 }

@@ -78,23 +78,8 @@ bool HookJeeves::SzukajMinimum() {
   const szukanie::Koniec koniec = Szukaj(wynik);
   koszt = KosztHookeJeeves(Stan(), koniec, tau, epsilon);
   szukano = true;
-  opis.koniec = koniec;
-  opis.obliczenia = Stan().obliczenia;
-  opis.limit = Stan().limitOsiagniety;
-  opis.wynik = wynik;
-  opis.wazny = true;
-  switch (koniec) {
-    case szukanie::Koniec::ZmienPunktStartowy:
-      PokazKomunikat(QStringLiteral("Zmień punkt startowy."), QStringLiteral("Komunikat metody"));
-      return false;
-    case szukanie::Koniec::Przerwano:
-      PokazPrzerwanyWynik(wynik);
-      return true;
-    case szukanie::Koniec::Wynik:
-      break;
-  }
-  PokazWynik(wynik);
-  return true;
+  ZakonczOpisSzukania(koniec, wynik);
+  return PokazKoniec(koniec, wynik);
 }
 
 void HookJeeves::OdNowa() { PokazPola(false); }

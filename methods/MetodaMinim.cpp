@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/Komunikat.h"
 #include "app/OknoPostepu.h"
 #include "app/TForm1.h"
 #include "app/TekstyLiczbQt.h"
@@ -97,6 +98,30 @@ void MetodaMinim::PokazPrzerwanyWynik(const Punkt& punkt) {
         QStringLiteral("Szukanie przerwane przez użytkownika po %1 obliczeniach wartości funkcji; "
                        "pokazano najlepszy punkt osiągnięty do tej pory.")
             .arg(przed));
+}
+
+void MetodaMinim::ZakonczOpisSzukania(szukanie::Koniec koniec, const Punkt& wynik) {
+  OpisSzukania& o = Form1->opisSzukania;
+  o.koniec = koniec;
+  o.obliczenia = stan.obliczenia;
+  o.limit = stan.limitOsiagniety;
+  o.wynik = wynik;
+  o.wazny = true;
+}
+
+bool MetodaMinim::PokazKoniec(szukanie::Koniec koniec, const Punkt& wynik) {
+  switch (koniec) {
+    case szukanie::Koniec::ZmienPunktStartowy:
+      PokazKomunikat(QStringLiteral("Zmień punkt startowy."), QStringLiteral("Komunikat metody"));
+      return false;
+    case szukanie::Koniec::Przerwano:
+      PokazPrzerwanyWynik(wynik);
+      return true;
+    case szukanie::Koniec::Wynik:
+      break;
+  }
+  PokazWynik(wynik);
+  return true;
 }
 
 void MetodaMinim::PrzerwijSzukanie() {

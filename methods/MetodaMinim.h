@@ -99,6 +99,12 @@ class MetodaMinim : public WlascicielPrzebiegu {
   // the status line saying that the run was stopped (by the user or by the
   // limit of evaluations) and after how many evaluations.
   void PokazPrzerwanyWynik(const Punkt& punkt);
+  // How the last run ended, for the map that runs it again: the rest of the
+  // description of it (Form1->opisSzukania) that the method began.
+  void ZakonczOpisSzukania(szukanie::Koniec koniec, const Punkt& wynik);
+  // The end of a run shown: "Zmień punkt startowy." in a box (false), the
+  // best point of a stopped run, or the result.
+  bool PokazKoniec(szukanie::Koniec koniec, const Punkt& wynik);
   // The state of the last run.
   const StanPrzebiegu& Stan() const { return stan; }
 
