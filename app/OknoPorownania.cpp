@@ -19,6 +19,7 @@
 #include <cstring>
 #include <limits>
 
+#include "app/Etykieta.h"
 #include "app/FunkcjeTestowe.h"
 #include "app/Komunikat.h"
 #include "app/OknoMapy.h"
@@ -194,7 +195,10 @@ OknoPorownania::OknoPorownania(TForm1* g) : QWidget(g, Qt::Window), glowne(g) {
 
   wykres = new QCustomPlot(this);
   wykres->setObjectName(QStringLiteral("wykres"));
-  wykres->setMinimumHeight(100);
+  // Low enough that the window, with two lines of a method's fields, fits
+  // a small screen at a large scale; held taller, the chart was cut off at
+  // its foot there.
+  wykres->setMinimumHeight(70);
   wykres->xAxis->setLabel(QStringLiteral("liczba obliczeń"));
   wykres->yAxis->setLabel(QStringLiteral("f"));
   wykres->xAxis->setScaleType(QCPAxis::stLogarithmic);
@@ -273,10 +277,26 @@ void OknoPorownania::NowyProblem() {
     tabela->setRowCount(0);
     Rysuj();
   }
-  QStringList start;
-  for (int i = 0; i < glowne->ilzm; ++i) start << glowne->Edynx[i]->text();
-  Lproblem->setText(glowne->Lfop->text() + funkcja + QStringLiteral("\npunkt startowy: (") +
-                    start.join(QStringLiteral(", ")) + QStringLiteral(")"));
+  // A problem of many variables in full (99 names, a long function, 99
+  // start values) would take the window from the table and the chart: the
+  // label shows the first variables and values and the beginning of the
+  // function, the tooltip all of it.
+  constexpr int kNajwiecejZmiennych = 6;
+  const int n = glowne->ilzm;
+  QStringList start, startKrotko;
+  for (int i = 0; i < n; ++i) {
+    start << glowne->Edynx[i]->text();
+    if (i < kNajwiecejZmiennych) startKrotko << start.back();
+  }
+  if (n > kNajwiecejZmiennych) startKrotko << QStringLiteral("…");
+  const QString calosc = glowne->Lfop->text() + funkcja + QStringLiteral("\npunkt startowy: (") +
+                         start.join(QStringLiteral(", ")) + QStringLiteral(")");
+  const QString krotko = (n <= kNajwiecejZmiennych ? glowne->Lfop->text()
+                                                   : QStringLiteral("f( x1, …, x%1 ) = ").arg(n)) +
+                         SkrotFunkcji(funkcja) + QStringLiteral("\npunkt startowy: (") +
+                         startKrotko.join(QStringLiteral(", ")) + QStringLiteral(")");
+  Lproblem->setText(krotko);
+  Lproblem->setToolTip(krotko != calosc ? calosc : QString());
   PokazPola();
 }
 

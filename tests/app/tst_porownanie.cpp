@@ -117,6 +117,33 @@ class TestPorownanie : public QObject {
     QVERIFY(!okno()->Porownaniemetod1->isEnabled());
   }
 
+  // The problem of 99 variables: the label shows the first six variables
+  // and start values and the beginning of the function, the tooltip all of
+  // it; a problem of two shows itself whole.
+  void problemOfManyVariables() {
+    t->UstawIlosc(QStringLiteral("99"));
+    QString funkcja;
+    for (int i = 1; i <= 99; ++i)
+      funkcja += QStringLiteral("%1(x%2-%2)^2").arg(i > 1 ? QStringLiteral("+") : QString()).arg(i);
+    Wpisz(okno()->Ef, funkcja);
+    OknoPorownania* p = Otworz();
+    QVERIFY(p != nullptr);
+    QCOMPARE(p->Lproblem->text(), QStringLiteral("f( x1, …, x99 ) = ") + funkcja.left(119) +
+                                      QChar(0x2026) +
+                                      QStringLiteral("\npunkt startowy: (0, 0, 0, 0, 0, 0, …)"));
+    QVERIFY(p->Lproblem->toolTip().startsWith(okno()->Lfop->text() + funkcja +
+                                              QStringLiteral("\npunkt startowy: (0, 0,")));
+    QVERIFY(p->minimumSizeHint().height() <= 360);
+    p->close();
+    okno()->BodnowaClick();
+    t->UstawIlosc(QStringLiteral("2"));
+    Wpisz(okno()->Ef, QStringLiteral("(x1-3)^2+x2^2"));
+    p = Otworz();
+    QCOMPARE(p->Lproblem->text(),
+             QStringLiteral("f( x1, x2 ) = (x1-3)^2+x2^2\npunkt startowy: (0, 0)"));
+    QCOMPARE(p->Lproblem->toolTip(), QString());
+  }
+
   // The acceptance case: Himmelblau from (0, 0), Hooke-Jeeves with tau 0.5,
   // beta 0.5, epsilon 1e-9 and Gauss-Seidel with tau 0.001.
   void himmelblauTwoMethods() {
