@@ -20,6 +20,7 @@
 #include <cstring>
 #include <limits>
 
+#include "app/EksportMapy.h"
 #include "app/Etykieta.h"
 #include "app/Komunikat.h"
 #include "app/OknoPorownania.h"
@@ -1019,12 +1020,7 @@ void OknoMapy::Klikniecie(QMouseEvent* zdarzenie) {
 }
 
 bool OknoMapy::ZapiszObraz(const QString& nazwa) {
-  const int w = Eszerokosc->value(), h = Ewysokosc->value();
-  const bool pdf = nazwa.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);
-  const bool ok = pdf ? Wykres->savePdf(nazwa, w, h) : Wykres->savePng(nazwa, w, h);
-  if (!ok)
-    PokazBlad(QStringLiteral("Nie udało się zapisać obrazu do pliku „%1”.").arg(nazwa), this);
-  return ok;
+  return ZapiszObrazMapy(*Wykres, nazwa, Eszerokosc->value(), Ewysokosc->value(), this);
 }
 
 void OknoMapy::BzapiszClick() {
