@@ -1,9 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/WyborPliku.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
 
 namespace {
+
+using WskaznikDialogu = QString (*)(QWidget*, const QString&, const QString&, const QString&);
 
 QString PokazOknoWyboru(QWidget* wlasciciel, const QString& tytul, const QString& nazwa,
                         const QString& filtr) {
@@ -16,12 +22,58 @@ FunkcjaWyboruPliku& BiezacaFunkcja() {
   return funkcja;
 }
 
+// The session's last folder (empty until a file is chosen).
+QString& OstatniKatalog() {
+  static QString katalog;
+  return katalog;
+}
+
+bool PrawdziwyDialog() {
+  const WskaznikDialogu* w = BiezacaFunkcja().target<WskaznikDialogu>();
+  return w != nullptr && *w == &PokazOknoWyboru;
+}
+
+QSettings Ustawienia() {
+  return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Minimalizacja"),
+                   QStringLiteral("minimalizacja"));
+}
+
+// `katalog` made absolute and clean when it names an existing folder, else empty.
+QString IstniejacyKatalog(const QString& katalog) {
+  if (katalog.isEmpty()) return {};
+  const QFileInfo info(katalog);
+  return info.isAbsolute() && info.isDir() ? QDir::cleanPath(info.absoluteFilePath()) : QString();
+}
+
 }  // namespace
+
+QString KatalogPoczatkowy() {
+  if (QString k = IstniejacyKatalog(OstatniKatalog()); !k.isEmpty()) return k;
+  if (PrawdziwyDialog()) {
+    const QString zapamietany =
+        Ustawienia().value(QLatin1String(kKluczOstatniegoKatalogu)).toString();
+    if (QString k = IstniejacyKatalog(zapamietany); !k.isEmpty()) return k;
+  }
+  const QString dokumenty = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (QString k = IstniejacyKatalog(dokumenty); !k.isEmpty()) return k;
+  return QDir::homePath();
+}
+
+void ZapomnijOstatniKatalog() { OstatniKatalog().clear(); }
 
 QString WybierzPlikDoZapisu(QWidget* wlasciciel, const QString& tytul, const QString& nazwa,
                             const QString& filtr) {
+  const bool prawdziwy = PrawdziwyDialog();
+  const QString poczatek = QDir(KatalogPoczatkowy()).filePath(nazwa);
+  // A copy: the function may replace itself while it runs.
   FunkcjaWyboruPliku funkcja = BiezacaFunkcja();
-  return funkcja(wlasciciel, tytul, nazwa, filtr);
+  const QString wybrana = funkcja(wlasciciel, tytul, poczatek, filtr);
+  if (!wybrana.isEmpty()) {
+    const QString katalog = QFileInfo(wybrana).absolutePath();
+    OstatniKatalog() = katalog;
+    if (prawdziwy) Ustawienia().setValue(QLatin1String(kKluczOstatniegoKatalogu), katalog);
+  }
+  return wybrana;
 }
 
 FunkcjaWyboruPliku UstawFunkcjeWyboruPliku(FunkcjaWyboruPliku funkcja) {

@@ -3,6 +3,16 @@
 
 // Every choice of a file to save goes through WybierzPlikDoZapisu, so that
 // tests can put an answer in place of the modal file dialog.
+//
+// The dialog starts in the folder of the last file chosen, else in the
+// user's Documents, never in the current directory: started from the
+// Windows Start menu or Explorer, that is the program's own folder (Program
+// Files, where a standard user cannot write). The last folder is kept for
+// the session and, by the real dialog only, in the user's settings
+// (QSettings, INI format: Minimalizacja/minimalizacja.ini in the user's
+// configuration folder, %APPDATA% on Windows), so that the next start of
+// the program begins there too. A remembered folder that is gone or is not
+// a folder any more is passed over; nothing else is read from there.
 
 #include <QString>
 #include <functional>
@@ -10,13 +20,32 @@
 class QWidget;
 
 // Returns the name chosen, or an empty text when the user cancelled.
+// `nazwa` is the proposed file's whole path: its folder is where the
+// dialog starts.
 using FunkcjaWyboruPliku = std::function<QString(QWidget* wlasciciel, const QString& tytul,
                                                  const QString& nazwa, const QString& filtr)>;
 
-// Shows the desktop's dialog for a file to save, starting at `nazwa`.
+// Shows the desktop's dialog for a file to save, proposing `nazwa` (a bare
+// file name) in the starting folder, KatalogPoczatkowy(); a choice made
+// becomes the last folder used.
 QString WybierzPlikDoZapisu(QWidget* wlasciciel, const QString& tytul, const QString& nazwa,
                             const QString& filtr);
 
 // Replaces the function that asks for the file; returns the one it replaced.
-// An empty function restores the real dialog.
+// An empty function restores the real dialog. While another function is in
+// place the settings are neither read nor written: the session's last
+// folder alone counts.
 FunkcjaWyboruPliku UstawFunkcjeWyboruPliku(FunkcjaWyboruPliku funkcja);
+
+// The folder the next file dialog starts in: the session's last folder if
+// it still exists; else, with the real dialog, the one remembered in the
+// settings if it exists; else the user's Documents if it exists; else the
+// home folder. Always an absolute path.
+QString KatalogPoczatkowy();
+
+// Forgets the session's last folder, as a new start of the program does
+// (the one in the settings stays).
+void ZapomnijOstatniKatalog();
+
+// The key of the settings under which the real dialog keeps the last folder.
+inline constexpr const char* kKluczOstatniegoKatalogu = "Pliki/ostatniKatalog";
