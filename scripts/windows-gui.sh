@@ -184,10 +184,21 @@ cmake --build "$BUDOWA"
 # of its own registry: the tests' windows go to the offscreen platform,
 # which on Windows takes its fonts from one folder (Qt ships none): the
 # DejaVu fonts that the Linux tests draw with too.
-export WINEPREFIX=$BUDOWA/wine WINEDEBUG=-all
+#
+# wine's menu builder is off, here and in the prefix's registry (for a
+# ctest run without this script, and for wine's own update of the prefix):
+# otherwise making a prefix and every shortcut an installer creates put
+# menu entries, .menu and .directory files and icons into the builder's
+# ~/.local and ~/.config, pointing at a prefix that is later removed.
+export WINEPREFIX=$BUDOWA/wine WINEDEBUG=-all WINEDLLOVERRIDES=winemenubuilder.exe=d
 FONTY=/usr/share/fonts/truetype/dejavu
+# A prefix made by an older version of this script, with the menu builder on.
+if [ -f "$WINEPREFIX/system.reg" ] && ! grep -q '"winemenubuilder.exe"=""' "$WINEPREFIX/user.reg"; then
+  rm -rf "$WINEPREFIX"
+fi
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   wineboot -i >/dev/null 2>&1 || true
+  wine reg add 'HKCU\Software\Wine\DllOverrides' /v winemenubuilder.exe /d '' /f >/dev/null 2>&1
   wine reg add 'HKCU\Environment' /v QT_QPA_PLATFORM /d offscreen /f >/dev/null 2>&1
   wine reg add 'HKCU\Environment' /v QT_QPA_FONTDIR /d "$(winepath -w "$FONTY")" /f >/dev/null 2>&1
   wineserver -w || true
