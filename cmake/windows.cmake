@@ -10,6 +10,22 @@ configure_file(${CMAKE_SOURCE_DIR}/packaging/windows/minimalizacja.rc.in
                ${CMAKE_BINARY_DIR}/minimalizacja.rc @ONLY)
 target_sources(minimalizacja PRIVATE ${CMAKE_BINARY_DIR}/minimalizacja.rc)
 
+# The application manifest (per-monitor DPI awareness, the UTF-8 code page,
+# the Windows versions supported, no elevation), in a resource of its own:
+# the test programs get it too (tests/windows/tests.cmake), so that they run
+# as the program does. tests/windows/sprawdz_manifest.sh checks the built
+# programs.
+set(MINIM_WERSJA_MANIFESTU
+    "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}.0")
+configure_file(${CMAKE_SOURCE_DIR}/packaging/windows/minimalizacja.manifest.in
+               ${CMAKE_BINARY_DIR}/minimalizacja.manifest @ONLY)
+set(MINIM_MANIFEST ${CMAKE_BINARY_DIR}/minimalizacja.manifest)
+configure_file(${CMAKE_SOURCE_DIR}/packaging/windows/manifest.rc.in
+               ${CMAKE_BINARY_DIR}/manifest.rc @ONLY)
+set(MINIM_MANIFEST_RC ${CMAKE_BINARY_DIR}/manifest.rc)
+target_sources(minimalizacja PRIVATE ${MINIM_MANIFEST_RC})
+set_property(SOURCE ${MINIM_MANIFEST_RC} APPEND PROPERTY OBJECT_DEPENDS ${MINIM_MANIFEST})
+
 # A static Qt knows no path of its own once moved: qt.conf beside a program
 # tells it that its translations are in translations\ beside it. Every
 # folder of the build tree with programs gets both, so that the tests find

@@ -13,7 +13,7 @@ PAKIETY=(
   g++-mingw-w64-x86-64 wine wine64 nsis dpkg-dev
   xvfb xauth x11-utils xdotool imagemagick libxcb1-dev openbox fonts-dejavu-core
   locales
-  desktop-file-utils appstream lintian man-db
+  desktop-file-utils appstream lintian man-db libxml2-utils
 )
 if [ "${1:-}" = "--run" ]; then
   PAKIETY=(build-essential cmake ninja-build pkg-config qt6-base-dev
