@@ -14,8 +14,9 @@
 #
 #   scripts/windows-gui.sh             build the cache if needed, the program
 #                                      and its tests, run the tests under wine
-#   MINIM_INSTALATOR=1 scripts/...     also make the NSIS installer and
-#                                      install it silently under wine
+#   MINIM_INSTALATOR=1 scripts/...     also make the NSIS installer and the
+#                                      portable zip and check them under wine
+#                                      (scripts/windows-instalator.sh)
 #   scripts/windows-gui.sh --gotowa    exit code 0 when the cache is complete
 #
 # Ends with ctest's summary.
@@ -191,6 +192,8 @@ cmake --build "$BUDOWA"
 # menu entries, .menu and .directory files and icons into the builder's
 # ~/.local and ~/.config, pointing at a prefix that is later removed.
 export WINEPREFIX=$BUDOWA/wine WINEDEBUG=-all WINEDLLOVERRIDES=winemenubuilder.exe=d
+# No wine process of the prefix outlives the script, also on a failure.
+trap 'wineserver -k 2>/dev/null || true' EXIT
 FONTY=/usr/share/fonts/truetype/dejavu
 # A prefix made by an older version of this script, with the menu builder on.
 if [ -f "$WINEPREFIX/system.reg" ] && ! grep -q '"winemenubuilder.exe"=""' "$WINEPREFIX/user.reg"; then
@@ -213,5 +216,4 @@ echo "== the tests under wine =="
 cd "$BUDOWA"
 status=0
 xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j "$JOBS" || status=$?
-wineserver -k 2>/dev/null || true
 exit $status
