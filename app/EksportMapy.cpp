@@ -1,15 +1,229 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/EksportMapy.h"
 
+#include <QBuffer>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QImageWriter>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <algorithm>
+#include <cmath>
+#include <new>
+
+#include "app/Etykieta.h"
 #include "app/Komunikat.h"
+#include "app/OpisKrokow.h"
 #include "app/Qcp.h"
+#include "app/TekstyLiczbQt.h"
+#include "methods/MetodyNlopt.h"
+#include "methods/ZapisKrokow.h"
+
+namespace {
+
+// The figure in its logical pixels: the title lines over the chart.
+struct Rysunek {
+  QStringList tytul;  // one or two lines
+  QFont czcionka;
+  double wysokoscTytulu = 0;
+};
+
+// The title in one line when it fits in `szerokosc`, else in its two parts
+// (each cut with "…" when even that is too wide).
+Rysunek UlozTytul(const QCustomPlot& wykres, const QString& tytul, int szerokosc,
+                  QPaintDevice* urzadzenie) {
+  Rysunek r;
+  r.czcionka = wykres.xAxis->labelFont();
+  r.czcionka.setPointSizeF(r.czcionka.pointSizeF() * 1.15);
+  const QFontMetricsF miary(r.czcionka, urzadzenie);
+  const double miejsce = szerokosc - 2 * miary.averageCharWidth();
+  const QStringList czesci = tytul.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  const QString razem = czesci.join(QStringLiteral(", "));
+  if (miary.horizontalAdvance(razem) <= miejsce)
+    r.tytul << razem;
+  else
+    for (const QString& c : czesci) r.tytul << miary.elidedText(c, Qt::ElideRight, miejsce);
+  r.wysokoscTytulu =
+      r.tytul.isEmpty() ? 0.0 : miary.lineSpacing() * r.tytul.size() + miary.height() * 0.6;
+  return r;
+}
+
+// Draws the figure on `malarz` in a szerokosc × wysokosc area of logical
+// pixels at its origin.
+void Rysuj(QCustomPlot& wykres, QCPPainter& malarz, const Rysunek& r, int szerokosc, int wysokosc) {
+  const int wysokoscTytulu = static_cast<int>(std::ceil(r.wysokoscTytulu));
+  const int wysokoscWykresu = std::max(1, wysokosc - wysokoscTytulu);
+  // The chart's legend places its items by the width of the chart being
+  // laid out; a first pass on a device of one pixel lays the chart out at
+  // the figure's size, the second draws it so laid out.
+  {
+    QImage proba(1, 1, QImage::Format_RGB32);
+    QCPPainter p(&proba);
+    wykres.toPainter(&p, szerokosc, wysokoscWykresu);
+  }
+  malarz.save();
+  malarz.setPen(Qt::black);
+  malarz.setFont(r.czcionka);
+  const QFontMetricsF miary(r.czcionka, malarz.device());
+  for (int i = 0; i < r.tytul.size(); ++i)
+    malarz.drawText(
+        QRectF(0, miary.height() * 0.3 + i * miary.lineSpacing(), szerokosc, miary.lineSpacing()),
+        Qt::AlignHCenter | Qt::AlignTop, r.tytul[i]);
+  malarz.translate(0, wysokoscTytulu);
+  wykres.toPainter(&malarz, szerokosc, wysokoscWykresu);
+  malarz.restore();
+}
+
+// The PNG: the chart drawn at the logical size of kSzerokoscRysunku ×
+// kWysokoscRysunku (or less, for a small image), scaled to the pixels asked
+// for. Empty when there was no memory for the image.
+QByteArray Png(QCustomPlot& wykres, const QString& tytul, int szerokosc, int wysokosc) {
+  const double skala = std::max(
+      1.0, std::min(double(szerokosc) / kSzerokoscRysunku, double(wysokosc) / kWysokoscRysunku));
+  const int w = std::max(1, static_cast<int>(std::lround(szerokosc / skala)));
+  const int h = std::max(1, static_cast<int>(std::lround(wysokosc / skala)));
+  QByteArray bajty;
+  {
+    QImage obraz(szerokosc, wysokosc, QImage::Format_RGB32);
+    if (obraz.isNull()) return bajty;
+    obraz.fill(Qt::white);
+    {
+      QCPPainter malarz(&obraz);
+      if (!malarz.isActive()) return bajty;
+      malarz.setMode(QCPPainter::pmNonCosmetic);
+      malarz.scale(skala, skala);
+      Rysuj(wykres, malarz, UlozTytul(wykres, tytul, w, &obraz), w, h);
+    }
+    QBuffer bufor(&bajty);
+    bufor.open(QIODevice::WriteOnly);
+    QImageWriter pisarz(&bufor, "png");
+    if (!pisarz.write(obraz)) bajty.clear();
+  }
+  return bajty;
+}
+
+// The PDF: one A4 landscape page, the chart filling it within the margins.
+QByteArray Pdf(QCustomPlot& wykres, const QString& tytul) {
+  QByteArray bajty;
+  QBuffer bufor(&bajty);
+  bufor.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter pisarz(&bufor);
+    pisarz.setCreator(QStringLiteral("Minimalizacja"));
+    pisarz.setTitle(QString(tytul).replace(QLatin1Char('\n'), QStringLiteral(", ")));
+    pisarz.setResolution(kRozdzielczoscPdf);
+    const QMarginsF marginesy(kMarginesStronyMm, kMarginesStronyMm, kMarginesStronyMm,
+                              kMarginesStronyMm);
+    pisarz.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, marginesy,
+                                     QPageLayout::Millimeter));
+    const QRect obszar = pisarz.pageLayout().paintRectPixels(kRozdzielczoscPdf);
+    QCPPainter malarz;
+    if (!malarz.begin(&pisarz)) return QByteArray();
+    malarz.setMode(QCPPainter::pmVectorized);
+    malarz.setMode(QCPPainter::pmNoCaching);
+    malarz.setMode(QCPPainter::pmNonCosmetic);
+    Rysuj(wykres, malarz, UlozTytul(wykres, tytul, obszar.width(), &pisarz), obszar.width(),
+          obszar.height());
+    if (!malarz.end()) return QByteArray();
+  }
+  return bajty;
+}
+
+// Writes `bajty` to `nazwa` through QSaveFile (see ZapiszPrzebiegCsv):
+// unbuffered, so that every short write shows, and committed only when all
+// of it was written. Empty on success, else why not.
+QString Zapisz(const QString& nazwa, const QByteArray& bajty) {
+  QSaveFile plik(nazwa);
+  QFileDevice::FileError blad = QFileDevice::NoError;
+  if (!plik.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    blad = QFileDevice::OpenError;
+  else if (plik.write(bajty) != bajty.size())
+    blad = QFileDevice::WriteError;
+  else if (plik.commit())
+    return QString();
+  else
+    blad = plik.error() != QFileDevice::NoError ? plik.error() : QFileDevice::WriteError;
+
+  QString powod;
+  switch (blad) {
+    case QFileDevice::OpenError:
+      powod = QStringLiteral(
+          "nie można utworzyć pliku w tym katalogu (brak katalogu albo "
+          "prawa do zapisu)");
+      break;
+    case QFileDevice::RenameError:
+      powod = QStringLiteral("nie można zastąpić pliku o tej nazwie");
+      break;
+    default:
+      powod = QStringLiteral("zapis się nie powiódł (np. brak miejsca na dysku)");
+      break;
+  }
+  const QString szczegol = plik.errorString();
+  if (plik.error() != QFileDevice::NoError && !szczegol.isEmpty())
+    powod += QStringLiteral(" (") + szczegol + QLatin1Char(')');
+  plik.cancelWriting();
+  return powod;
+}
+
+QString Liczba(double v) { return QTekstZLiczby(v); }
+
+}  // namespace
+
+QString TytulObrazuMapy(const ZapisKrokow& zapis, const QString& funkcja, std::size_t pozycja) {
+  const OpisSzukania& o = zapis.Opis();
+  QString metoda;
+  QStringList parametry;
+  if (o.nlopt >= 0) {
+    metoda =
+        QString::fromUtf8(metodynlopt::NazwaMetody(static_cast<metodynlopt::Algorytm>(o.nlopt)));
+    const metodynlopt::Parametry& p = o.parametryNlopt;
+    parametry << QStringLiteral("krok = ") + Liczba(p.krok)
+              << QStringLiteral("tol. x = ") + Liczba(p.tolX);
+    if (p.tolF > 0) parametry << QStringLiteral("tol. f = ") + Liczba(p.tolF);
+    parametry << QStringLiteral("limit = %1").arg(p.limit);
+  } else if (o.hookeJeeves) {
+    metoda = QStringLiteral("Metoda Hooke’a-Jeevesa");
+    parametry << QStringLiteral("τ = ") + Liczba(o.tau) << QStringLiteral("β = ") + Liczba(o.beta)
+              << QStringLiteral("ε = ") + Liczba(o.epsilon);
+  } else {
+    metoda = QStringLiteral("Metoda Gaussa-Seidla");
+    parametry << QStringLiteral("τ = ") + Liczba(o.tau);
+  }
+  return metoda + QStringLiteral(", f = ") + SkrotFunkcji(funkcja) + QLatin1Char('\n') +
+         QStringLiteral("start ") + QString::fromStdString(TekstPunktu(o.start.data(), o.n)) +
+         QStringLiteral(", ") + parametry.join(QStringLiteral(", ")) +
+         QStringLiteral(": obliczenie %1 z %2").arg(pozycja).arg(zapis.Rozmiar());
+}
 
 bool ZapiszObrazMapy(QCustomPlot& wykres, const QString& nazwa, int szerokosc, int wysokosc,
-                     QWidget* wlasciciel) {
+                     const QString& tytul, QWidget* wlasciciel) {
   const bool pdf = nazwa.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);
-  const bool ok =
-      pdf ? wykres.savePdf(nazwa, szerokosc, wysokosc) : wykres.savePng(nazwa, szerokosc, wysokosc);
-  if (!ok)
-    PokazBlad(QStringLiteral("Nie udało się zapisać obrazu do pliku „%1”.").arg(nazwa), wlasciciel);
-  return ok;
+  QByteArray bajty;
+  try {
+    bajty = pdf ? Pdf(wykres, tytul) : Png(wykres, tytul, szerokosc, wysokosc);
+  } catch (const std::bad_alloc&) {
+    bajty.clear();
+  }
+  // Drawing the figure laid the chart out at the figure's size; the window
+  // shows it, and maps clicks, by the layout of its own size: the first
+  // replot places the legend's items for the window's width, the second
+  // lays the chart out with them.
+  wykres.replot(QCustomPlot::rpImmediateRefresh);
+  wykres.replot(QCustomPlot::rpImmediateRefresh);
+  QString powod;
+  if (bajty.isEmpty())
+    powod = pdf ? QStringLiteral("nie udało się utworzyć dokumentu PDF")
+                : QStringLiteral("za mało pamięci na obraz %1 × %2 pikseli")
+                      .arg(szerokosc)
+                      .arg(wysokosc);
+  else
+    powod = Zapisz(nazwa, bajty);
+  if (powod.isEmpty()) return true;
+  PokazBlad(QStringLiteral("Nie udało się zapisać obrazu do pliku „%1”: %2. "
+                           "Plik o tej nazwie, jeśli istniał, nie został zmieniony.")
+                .arg(nazwa, powod),
+            wlasciciel);
+  return false;
 }

@@ -392,7 +392,9 @@ void OknoMapy::UlozLegende() {
     }
   }
   if (najszersza == 0) return;
-  const int szerokosc = Wykres->width() - legenda->margins().left() - legenda->margins().right();
+  // The width laid out: the window's, or an exported figure's.
+  const int szerokosc =
+      Wykres->viewport().width() - legenda->margins().left() - legenda->margins().right();
   const int odstep = legenda->columnSpacing();
   const int kolumny = std::clamp((szerokosc + odstep) / (najszersza + odstep), 1, pozycje);
   if (kolumny == legenda->wrap()) return;
@@ -1020,7 +1022,8 @@ void OknoMapy::Klikniecie(QMouseEvent* zdarzenie) {
 }
 
 bool OknoMapy::ZapiszObraz(const QString& nazwa) {
-  return ZapiszObrazMapy(*Wykres, nazwa, Eszerokosc->value(), Ewysokosc->value(), this);
+  return ZapiszObrazMapy(*Wykres, nazwa, Eszerokosc->value(), Ewysokosc->value(),
+                         TytulObrazuMapy(zapis, Form1->funkcjaPrzebiegu, pozycja), this);
 }
 
 void OknoMapy::BzapiszClick() {

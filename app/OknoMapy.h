@@ -58,7 +58,7 @@ class OknoMapy : public QWidget {
   void BodtwarzajClick();
   void BzakresyClick();
   void BzapiszClick();
-  // Writes the map to `nazwa` (PNG, or PDF for a name ending in .pdf) at
+  // Writes the map as a figure to `nazwa` (PNG, or PDF for a name ending in .pdf) at
   // the size chosen in the window; false after a message when that fails.
   bool ZapiszObraz(const QString& nazwa);
 

@@ -34,7 +34,14 @@ std::vector<PunktPoziomicy> Poziomica(const Siatka& s, double poziom) {
       auto prawa = [&] { return Przeciecie(x1, y0, b, x1, y1, c, poziom); };
       auto gora = [&] { return Przeciecie(x0, y1, d, x1, y1, c, poziom); };
       auto lewa = [&] { return Przeciecie(x0, y0, a, x0, y1, d, poziom); };
+      // A level through (or next to) a corner crosses both of its edges
+      // there: a segment of no length, which is no line; drawn in a
+      // translucent pen into a PDF it is an empty path, which readers report
+      // as a syntax error.
+      const double malo = 1e-9;
       auto odcinek = [&](PunktPoziomicy p, PunktPoziomicy q) {
+        if (std::abs(p.x - q.x) <= malo * (x1 - x0) && std::abs(p.y - q.y) <= malo * (y1 - y0))
+          return;
         odcinki.push_back(p);
         odcinki.push_back(q);
       };

@@ -11,7 +11,7 @@ PAKIETY=(
   libbenchmark-dev libmuparser-dev libasmjit-dev
   clang libclang-rt-14-dev
   g++-mingw-w64-x86-64 wine wine64 nsis dpkg-dev
-  xvfb xauth x11-utils xdotool imagemagick libxcb1-dev openbox fonts-dejavu-core
+  xvfb xauth x11-utils xdotool imagemagick libxcb1-dev openbox fonts-dejavu-core poppler-utils
   locales
   desktop-file-utils appstream lintian man-db libxml2-utils
 )

@@ -437,8 +437,10 @@ class TestOknoMapy : public QObject {
       pdfinfo.start(QStringLiteral("pdfinfo"), {nazwa});
       QVERIFY(pdfinfo.waitForFinished(30000));
       const QString wynik = QString::fromUtf8(pdfinfo.readAllStandardOutput());
-      QVERIFY2(wynik.contains(QRegularExpression(QStringLiteral("Page size: +800 x 500 pts"))),
-               qPrintable(wynik));
+      // A figure on an A4 landscape page, whatever pixel size the window asks for.
+      QVERIFY2(
+          wynik.contains(QRegularExpression(QStringLiteral("Page size: +842 x 595 pts \\(A4\\)"))),
+          qPrintable(wynik));
     }
     QVERIFY(t->komunikaty.teksty().isEmpty());
   }
