@@ -171,8 +171,11 @@ QString Liczba(double v) { return QTekstZLiczby(v); }
 
 }  // namespace
 
-QString TytulObrazuMapy(const ZapisKrokow& zapis, const QString& funkcja, std::size_t pozycja) {
+QString TytulObrazuMapy(const ZapisKrokow& zapis, const QString& funkcja, std::size_t pozycja,
+                        const QString& przekroj) {
   const OpisSzukania& o = zapis.Opis();
+  QString punktPrzekroju = przekroj;  // the window's line, without its closing colon
+  if (punktPrzekroju.endsWith(QLatin1Char(':'))) punktPrzekroju.chop(1);
   QString metoda;
   QStringList parametry;
   if (o.nlopt >= 0) {
@@ -194,7 +197,8 @@ QString TytulObrazuMapy(const ZapisKrokow& zapis, const QString& funkcja, std::s
   return metoda + QStringLiteral(", f = ") + SkrotFunkcji(funkcja) + QLatin1Char('\n') +
          QStringLiteral("start ") + QString::fromStdString(TekstPunktu(o.start.data(), o.n)) +
          QStringLiteral(", ") + parametry.join(QStringLiteral(", ")) +
-         QStringLiteral(": obliczenie %1 z %2").arg(pozycja).arg(zapis.Rozmiar());
+         QStringLiteral(": obliczenie %1 z %2").arg(pozycja).arg(zapis.Rozmiar()) +
+         (punktPrzekroju.isEmpty() ? QString() : QLatin1Char('\n') + punktPrzekroju);
 }
 
 bool ZapiszObrazMapy(QCustomPlot& wykres, const QString& nazwa, int szerokosc, int wysokosc,

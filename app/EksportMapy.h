@@ -31,8 +31,10 @@ constexpr int kRozdzielczoscPdf = 96;
 
 // The title of the figure of `zapis` on the function `funkcja` at step
 // `pozycja` (evaluations shown): method, function, start, parameters and
-// "obliczenie k z N".
-QString TytulObrazuMapy(const ZapisKrokow& zapis, const QString& funkcja, std::size_t pozycja);
+// "obliczenie k z N"; then `przekroj`, the point a slice goes through
+// (empty: none).
+QString TytulObrazuMapy(const ZapisKrokow& zapis, const QString& funkcja, std::size_t pozycja,
+                        const QString& przekroj = QString());
 
 // Writes `wykres` with the title line `tytul` to `nazwa`: PNG of szerokosc ×
 // wysokosc pixels, or PDF (A4 landscape) for a name ending in .pdf. False

@@ -1023,7 +1023,9 @@ void OknoMapy::Klikniecie(QMouseEvent* zdarzenie) {
 
 bool OknoMapy::ZapiszObraz(const QString& nazwa) {
   return ZapiszObrazMapy(*Wykres, nazwa, Eszerokosc->value(), Ewysokosc->value(),
-                         TytulObrazuMapy(zapis, Form1->funkcjaPrzebiegu, pozycja), this);
+                         TytulObrazuMapy(zapis, Form1->funkcjaPrzebiegu, pozycja,
+                                         n > 2 ? Lwspolrzedne->text() : QString()),
+                         this);
 }
 
 void OknoMapy::BzapiszClick() {

@@ -6,6 +6,7 @@
 // maps through the map as shown; the PDF is an A4 landscape page holding the
 // title, clean under poppler; the PNG's fonts and lines grow with its size.
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -242,19 +243,58 @@ class TestEksportMapy : public QObject {
     }
   }
 
-  // The PDF of the Rosenbrock map is an A4 landscape page, its text holds
-  // the title, and poppler reads and draws it without a word on standard
-  // error, whatever pixel size the window asks for.
+  // The PDF of a map is an A4 landscape page, its text holds the title
+  // (with the point of a slice), and poppler reads and draws it without a
+  // word on standard error, whatever pixel size the window asks for.
+  void pdfIsAFigure_data() {
+    QTest::addColumn<QString>("metoda");  // the menu item; empty: Hooke-Jeeves
+    QTest::addColumn<QString>("funkcja");
+    QTest::addColumn<QStringList>("start");
+    QTest::addColumn<QString>("krok");
+    QTest::addColumn<QStringList>("czesci");
+    QTest::newRow("Rosenbrock, Hooke-Jeeves")
+        << QString() << kRosenbrock << QStringList{QStringLiteral("-1.2"), QStringLiteral("1")}
+        << QStringLiteral("0.5")
+        << QStringList{QStringLiteral("Metoda Hooke’a-Jeevesa"),
+                       QStringLiteral("f = ") + kRosenbrock, QStringLiteral("start (-1.2, 1)"),
+                       QStringLiteral("τ = 0.5, β = 0.5, ε = 1E-11")};
+    QTest::newRow("Rosenbrock, Nelder-Mead")
+        << QStringLiteral("NelderaMeada1") << kRosenbrock
+        << QStringList{QStringLiteral("-1.2"), QStringLiteral("1")} << QStringLiteral("0.5")
+        << QStringList{QStringLiteral("Metoda Neldera-Meada (NLopt)"),
+                       QStringLiteral("krok = 0.5, tol. x = 1E-8, limit = 1000000")};
+    QTest::newRow("slice, Gauss-Seidel")
+        << QStringLiteral("GaussaSeidla1")
+        << QStringLiteral("(x1-1)^2+(x2-2)^2+(x3-3)^2+x1*x2*x3/10")
+        << QStringList{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")}
+        << QStringLiteral("0.5")
+        << QStringList{QStringLiteral("Metoda Gaussa-Seidla"), QStringLiteral("τ = 0.5:"),
+                       QStringLiteral("Przekrój przez punkt bieżącego kroku (x3 = 0)")};
+  }
   void pdfIsAFigure() {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() ||
         QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty() ||
         QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
       QSKIP("poppler-utils are not installed");
-    Mapa(kRosenbrock, {QStringLiteral("-1.2"), QStringLiteral("1")}, QStringLiteral("0.5"));
+    QFETCH(QString, metoda);
+    QFETCH(QString, funkcja);
+    QFETCH(QStringList, start);
+    QFETCH(QString, krok);
+    QFETCH(QStringList, czesci);
+    if (!metoda.isEmpty()) {
+      QAction* pozycja = okno()->findChild<QAction*>(metoda);
+      QVERIFY(pozycja != nullptr);
+      pozycja->trigger();
+      if (QLineEdit* pole = okno()->PoleParametru("Ekrok")) pole->setText(krok);
+    }
+    Mapa(funkcja, start, krok);
     const std::size_t wszystkie = mapa()->Zapis().Rozmiar();
+    QVERIFY(wszystkie > 5);
     for (int i = 0; i < 5; ++i) QTest::mouseClick(mapa()->Bkrok, Qt::LeftButton);
+    czesci << QStringLiteral("start (%1)").arg(start.join(QStringLiteral(", ")))
+           << QStringLiteral("obliczenie 5 z %1").arg(wszystkie);
     QTemporaryDir katalog;
-    const QString pdf = katalog.filePath(QStringLiteral("rosenbrock.pdf"));
+    const QString pdf = katalog.filePath(QStringLiteral("mapa.pdf"));
     Zapisz(pdf, 8000, 8000);
     QCOMPARE(t->komunikaty.teksty(), QStringList());
 
@@ -271,10 +311,7 @@ class TestEksportMapy : public QObject {
     QVERIFY(tekst.uruchomiony);
     QCOMPARE(tekst.bledy, QString());
     const QString tytul = tekst.wyjscie.simplified();
-    for (const QString& czesc :
-         {QStringLiteral("Metoda Hooke’a-Jeevesa"), QStringLiteral("f = ") + kRosenbrock,
-          QStringLiteral("start (-1.2, 1)"), QStringLiteral("τ = 0.5, β = 0.5, ε = 1E-11"),
-          QStringLiteral("obliczenie 5 z %1").arg(wszystkie)})
+    for (const QString& czesc : czesci)
       QVERIFY2(tytul.contains(czesc), qPrintable(czesc + QStringLiteral(" not in: ") + tytul));
 
     const WynikProgramu obraz =
