@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Contour lines by marching squares: a circle of a cone, the two ways of a
-// saddle cell, cells with a value that is not finite, and the levels
-// (evenly in f, or in log(f - f_min) when f spans decades).
+// saddle cell, cells with a value that is not finite, a level through grid
+// points, and the levels (evenly in f, or in log(f - f_min) when f spans
+// decades).
 
 #include <QTest>
 #include <cmath>
@@ -76,6 +77,22 @@ class TestPoziomice : public QObject {
     QCOMPARE(Poziomica(s, 1.5).size(), std::size_t(4));
     s.v[2 * 5 + 1] = INFINITY;
     QCOMPARE(Poziomica(s, 1.5).size(), std::size_t(4));
+  }
+
+  // A level through grid points: in a cell whose corner it touches it would
+  // cross two edges at that corner, a segment of no length; there are none,
+  // and the line is whole. (x + y = 2 through (0, 2), (1, 1), (2, 0).)
+  void levelThroughCorners() {
+    const Siatka s = Siatkuj(5, 0, 4, [](double x, double y) { return x + y; });
+    const std::vector<PunktPoziomicy> p = Poziomica(s, 2.0);
+    QVERIFY(!p.empty() && p.size() % 2 == 0);
+    double dlugosc = 0;
+    for (std::size_t i = 1; i < p.size(); i += 2) {
+      const double d = std::hypot(p[i].x - p[i - 1].x, p[i].y - p[i - 1].y);
+      QVERIFY2(d > 1e-6, qPrintable(QStringLiteral("(%1, %2)").arg(p[i].x).arg(p[i].y)));
+      dlugosc += d;
+    }
+    QVERIFY(std::abs(dlugosc - 2 * std::sqrt(2.0)) < 1e-12);
   }
 
   void levels() {
