@@ -142,6 +142,11 @@ int main(int argc, char** argv) {
     return kod;
   }
 
+  // Run as a test (one iteration of each case), the memory once each.
+  int pomiary = 3;
+  for (int i = 1; i < argc; ++i)
+    if (std::strncmp(argv[i], "--benchmark_min_time", 20) == 0) pomiary = 1;
+
   przeplot::ArgumentyPowtorzen argumenty(argc, argv, 5);
   argc = argumenty.Argc();
   argv = argumenty.Argv();
@@ -162,8 +167,8 @@ int main(int argc, char** argv) {
     for (double x : v) t += (t.empty() ? "" : "/") + std::to_string(static_cast<long>(x + 0.5));
     return t;
   };
-  const std::vector<double> png = PamiecWProcesach("png8000", 3);
-  const std::vector<double> pdf = PamiecWProcesach("pdf", 3);
+  const std::vector<double> png = PamiecWProcesach("png8000", pomiary);
+  const std::vector<double> pdf = PamiecWProcesach("pdf", pomiary);
   std::printf(
       "export: png1600 %.1f ms, png8000 %.1f ms, pdf %.1f ms; peak growth png8000 %s MB (image "
       "%.0f MB), pdf %s MB\n",
