@@ -25,7 +25,7 @@ namespace {
 
 // The figure in its logical pixels: the title lines over the chart.
 struct Rysunek {
-  QStringList tytul;  // one or two lines
+  QStringList tytul;  // one line, or one for each part of the title
   QFont czcionka;
   double wysokoscTytulu = 0;
 };
@@ -76,9 +76,9 @@ void Rysuj(QCustomPlot& wykres, QCPPainter& malarz, const Rysunek& r, int szerok
   malarz.restore();
 }
 
-// The PNG: the chart drawn at the logical size of kSzerokoscRysunku ×
-// kWysokoscRysunku (or less, for a small image), scaled to the pixels asked
-// for. Empty when there was no memory for the image.
+// The PNG: a figure larger than kSzerokoscRysunku × kWysokoscRysunku is
+// drawn at about that logical size and scaled up to the pixels asked for; a
+// smaller one at its own size. Empty when there was no memory for the image.
 QByteArray Png(QCustomPlot& wykres, const QString& tytul, int szerokosc, int wysokosc) {
   const double skala = std::max(
       1.0, std::min(double(szerokosc) / kSzerokoscRysunku, double(wysokosc) / kWysokoscRysunku));
@@ -204,6 +204,16 @@ QString TytulObrazuMapy(const ZapisKrokow& zapis, const QString& funkcja, std::s
 bool ZapiszObrazMapy(QCustomPlot& wykres, const QString& nazwa, int szerokosc, int wysokosc,
                      const QString& tytul, QWidget* wlasciciel) {
   const bool pdf = nazwa.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);
+  if (!pdf && double(szerokosc) * wysokosc > double(kNajwiecejPikseli)) {
+    PokazBlad(QStringLiteral("Obraz %1 × %2 pikseli jest za duży, by go zapisać do pliku „%3”: "
+                             "najwyżej %4 pikseli (np. 8000 × 8000).")
+                  .arg(szerokosc)
+                  .arg(wysokosc)
+                  .arg(nazwa)
+                  .arg(kNajwiecejPikseli),
+              wlasciciel);
+    return false;
+  }
   QByteArray bajty;
   try {
     bajty = pdf ? Pdf(wykres, tytul) : Png(wykres, tytul, szerokosc, wysokosc);

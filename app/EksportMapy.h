@@ -24,6 +24,10 @@ class ZapisKrokow;
 constexpr int kSzerokoscRysunku = 960;
 constexpr int kWysokoscRysunku = 720;
 
+// The most pixels of a PNG figure: its image takes 4 bytes a pixel (256 MB
+// at most), and the save about as much again at most for the PNG's bytes.
+constexpr long long kNajwiecejPikseli = 8000LL * 8000LL;
+
 // The PDF page: A4 landscape, with these margins (mm), drawn at this many
 // dots per inch (the chart then has the fonts it has on a screen).
 constexpr double kMarginesStronyMm = 10.0;

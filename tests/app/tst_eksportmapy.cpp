@@ -4,11 +4,13 @@
 // save (PNG small and large, PDF) says so, leaves a file of that name byte
 // for byte as it was and leaves no new file; a click on the map after a save
 // maps through the map as shown; the PDF is an A4 landscape page holding the
-// title, clean under poppler; the PNG's fonts and lines grow with its size.
+// title, clean under poppler; the PNG's fonts and lines grow with its size;
+// a PNG past the cap of pixels is refused.
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QProcess>
@@ -21,6 +23,7 @@
 #include <cmath>
 #include <csignal>
 
+#include "app/EksportMapy.h"
 #include "app/OknoMapy.h"
 #include "app/Qcp.h"
 #include "app/TForm1.h"
@@ -321,6 +324,21 @@ class TestEksportMapy : public QObject {
     QVERIFY(obraz.uruchomiony);
     QCOMPARE(obraz.kod, 0);
     QCOMPARE(obraz.bledy, QString());
+  }
+
+  // A PNG of more pixels than the cap is refused with a message, before any
+  // memory is taken for it (the window's size fields stop at the cap).
+  void sizeCap() {
+    Mapa(kRosenbrock, {QStringLiteral("-1.2"), QStringLiteral("1")}, QStringLiteral("0.5"));
+    QCOMPARE(mapa()->Eszerokosc->maximum() * qint64(mapa()->Ewysokosc->maximum()),
+             kNajwiecejPikseli);
+    QTemporaryDir katalog;
+    const QString plik = katalog.filePath(QStringLiteral("mapa.png"));
+    QVERIFY(!ZapiszObrazMapy(*mapa()->Wykres, plik, 8001, 8000, QStringLiteral("tytuł"), mapa()));
+    const QStringList teksty = t->komunikaty.teksty();
+    QCOMPARE(teksty.size(), 1);
+    QVERIFY2(teksty[0].contains(QStringLiteral("za duży")), qPrintable(teksty[0]));
+    QVERIFY(!QFileInfo::exists(plik));
   }
 
   // The PNG is the same figure at any size: at twice the pixels, scaled down
