@@ -58,8 +58,9 @@ class OknoMapy : public QWidget {
   void BodtwarzajClick();
   void BzakresyClick();
   void BzapiszClick();
-  // Writes the map as a figure to `nazwa` (PNG, or PDF for a name ending in .pdf) at
-  // the size chosen in the window; false after a message when that fails.
+  // Writes the map as a figure with its title to `nazwa`: a PNG of the size
+  // chosen in the window, or for a name ending in .pdf an A4 page (see
+  // app/EksportMapy.h); false after a message when that fails.
   bool ZapiszObraz(const QString& nazwa);
 
   const ZapisKrokow& Zapis() const { return zapis; }
