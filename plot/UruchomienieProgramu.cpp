@@ -14,6 +14,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <algorithm>
+#include <vector>
 
 #include "app/Komunikat.h"
 #include "app/TForm1.h"
@@ -251,6 +252,70 @@ bool ProcesZakonczony(qint64 pid) {
 #endif
 }
 
+#ifdef Q_OS_LINUX
+namespace {
+
+// A process, or a whole process group, asked to end, and when its time for
+// that runs out (on zegarKonczenia).
+struct Konczony {
+  pid_t cel;
+  bool grupa;
+  qint64 termin;
+};
+std::vector<Konczony> konczone;
+QElapsedTimer zegarKonczenia;
+
+// Whether any process of the group is still there and not yet ended (a
+// zombie has ended: its parent merely has not reaped it).
+bool GrupaTrwa(pid_t grupa) {
+  if (::kill(-grupa, 0) != 0) return false;
+  const QDir proc(QStringLiteral("/proc"));
+  for (const QString& s : proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    bool liczba = false;
+    const qint64 pid = s.toLongLong(&liczba);
+    if (!liczba) continue;
+    QFile stan(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stan.open(QIODevice::ReadOnly)) continue;
+    // PID (NAME) STATE PPID PGRP ...; the name may hold anything but ends
+    // at the last parenthesis.
+    const QByteArray tekst = stan.readAll();
+    const qsizetype koniecNazwy = tekst.lastIndexOf(')');
+    if (koniecNazwy < 0) continue;
+    const QList<QByteArray> pola = tekst.mid(koniecNazwy + 2).split(' ');
+    if (pola.size() < 3 || pola[0] == "Z" || pola[0] == "X") continue;
+    if (pola[2].toLongLong() == grupa) return true;
+  }
+  return false;
+}
+
+bool Trwa(const Konczony& k) { return k.grupa ? GrupaTrwa(k.cel) : !ProcesZakonczony(k.cel); }
+
+void Zabij(const Konczony& k) { ::kill(k.grupa ? -k.cel : k.cel, SIGKILL); }
+
+// Kills what is still there of everything whose time has run out, and
+// forgets it, with everything that has ended.
+void ZabijPoTerminie() {
+  const qint64 teraz = zegarKonczenia.elapsed();
+  std::erase_if(konczone, [&](const Konczony& k) {
+    if (!Trwa(k)) return true;
+    if (k.termin > teraz) return false;
+    Zabij(k);
+    return true;
+  });
+}
+
+// At the program's end: waits until all that was asked to end has ended or
+// its time has run out (kCzasNaZakonczenieMs at most), then kills the rest.
+void ZabijPrzedKoncem() {
+  while (!konczone.empty()) {
+    ZabijPoTerminie();
+    if (!konczone.empty()) ::usleep(10000);
+  }
+}
+
+}  // namespace
+#endif
+
 void ZakonczProces(qint64 pid) {
 #ifdef Q_OS_LINUX
   if (pid <= 0) return;
@@ -259,10 +324,19 @@ void ZakonczProces(qint64 pid) {
   // the whole group is ended. A group that is this program's own is never
   // signalled; then the process alone is.
   const pid_t grupa = ::getpgid(static_cast<pid_t>(pid));
+  Konczony konczony{static_cast<pid_t>(pid), false, 0};
   if (grupa > 1 && grupa != ::getpgrp() && ::getsid(static_cast<pid_t>(pid)) == grupa)
-    ::kill(-grupa, SIGTERM);
-  else
-    ::kill(static_cast<pid_t>(pid), SIGTERM);
+    konczony = {grupa, true, 0};
+  if (::kill(konczony.grupa ? -konczony.cel : konczony.cel, SIGTERM) != 0) return;
+  // A program that ignores SIGTERM, or a child of it that does, is killed
+  // once its time has run out; the window does not wait for that.
+  if (!zegarKonczenia.isValid()) {
+    zegarKonczenia.start();
+    qAddPostRoutine(ZabijPrzedKoncem);
+  }
+  konczony.termin = zegarKonczenia.elapsed() + kCzasNaZakonczenieMs;
+  konczone.push_back(konczony);
+  QTimer::singleShot(kCzasNaZakonczenieMs + 10, QCoreApplication::instance(), ZabijPoTerminie);
 #else
   Q_UNUSED(pid);
 #endif

@@ -61,9 +61,15 @@ class ObserwatorOtwarcia {
 // True when the process has ended (gone, or a zombie waiting for its parent).
 bool ProcesZakonczony(qint64 pid);
 
+// How long a process asked to end by ZakonczProces has before it is killed.
+constexpr int kCzasNaZakonczenieMs = 1000;
+
 // Asks the process to end (SIGTERM), with every process of its own process
 // group, that is with the programs it started; a pid of 0 or less is left
-// alone.
+// alone. What of them is still there kCzasNaZakonczenieMs later (a program
+// that ignores SIGTERM) is killed (SIGKILL) by a timer of the event loop:
+// the call itself returns at once. When the program ends before that, its
+// end waits out what is left of the time and then kills what remains.
 void ZakonczProces(qint64 pid);
 
 // Waits at least `minimumMs`, and beyond that until the program `pid` has

@@ -80,6 +80,9 @@ QList<qint64> PomocnicyGnuplota(const QString& tmpdir) {
 void Zakoncz(qint64 pid) {
   if (pid <= 0) return;
   ::kill(static_cast<pid_t>(pid), SIGTERM);
+  // One that ignores SIGTERM (left behind by a case that failed) is killed.
+  if (!QTest::qWaitFor([pid] { return ProcesZakonczony(pid); }, 2000))
+    ::kill(static_cast<pid_t>(pid), SIGKILL);
   QTRY_VERIFY_WITH_TIMEOUT(ProcesZakonczony(pid), 5000);
 }
 
@@ -556,10 +559,51 @@ class TestPolecenieWykresu : public QObject {
   }
 
   // A gnuplot that is a wrapper script: it complains, starts a program of
-  // its own and lingers; both are ended with the process group.
+  // its own and lingers; both are ended with the process group. One that
+  // ignores SIGTERM, with its child, is killed a second later, while the
+  // window goes on (the command has returned before). When the program ends
+  // within that second (the row "koniec programu": this case run again in a
+  // child that ends at once), they are killed all the same.
+  void koniecZDziecmi_data() {
+    QTest::addColumn<QByteArray>("pulapka");
+    QTest::addColumn<bool>("wDziecku");
+    QTest::newRow("konczy sie") << QByteArray() << false;
+    QTest::newRow("ignoruje SIGTERM") << QByteArray("trap '' TERM\n") << false;
+    QTest::newRow("koniec programu") << QByteArray("trap '' TERM\n") << true;
+  }
+
   void koniecZDziecmi() {
+    QFETCH(QByteArray, pulapka);
+    QFETCH(bool, wDziecku);
     const QByteArray d = QFile::encodeName(bin->path());
-    ZapiszZastepce(QByteArray(), "sleep 300 &\necho $! > '" + d +
+    const bool dzieckiem = qEnvironmentVariableIsSet("MINIM_TEST_KONIEC_GRUPY");
+    if (wDziecku && !dzieckiem) {
+      QProcess program;
+      QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
+      srodowisko.insert(QStringLiteral("MINIM_TEST_KONIEC_GRUPY"), QString::fromLocal8Bit(d));
+      program.setProcessEnvironment(srodowisko);
+      program.setProcessChannelMode(QProcess::MergedChannels);
+      program.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("koniecZDziecmi:koniec programu")});
+      QVERIFY(program.waitForFinished(60000));
+      const QByteArray wyjscie = program.readAll();
+      QVERIFY2(program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0,
+               wyjscie.constData());
+      QVERIFY2(wyjscie.contains("PASS   : TestPolecenieWykresu::koniecZDziecmi(koniec programu)"),
+               wyjscie.constData());
+      // The child has written the pids of its gnuplot and of that one's
+      // child; it has ended, so the two must be gone by now (a moment for
+      // the kernel to finish).
+      const QList<QByteArray> pidy = CzytajPlik(bin->filePath(QStringLiteral("pidy"))).split(' ');
+      QCOMPARE(pidy.size(), 2);
+      for (const QByteArray& p : pidy) doZakonczenia << p.toLongLong();
+      for (const QByteArray& p : pidy) {
+        QVERIFY(p.toLongLong() > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(ProcesZakonczony(p.toLongLong()), 500);
+      }
+      return;
+    }
+    ZapiszZastepce(QByteArray(), pulapka + "sleep 300 &\necho $! > '" + d +
                                      "/dziecko'\n"
                                      "echo '\"'\"$2\"'\" line 5: undefined variable: abc' >&2\n"
                                      "exec sleep 30\n");
@@ -568,15 +612,28 @@ class TestPolecenieWykresu : public QObject {
     Form1->BrysujwykresClick();
     const qint64 pid = PidOstatniegoProgramu();
     QVERIFY(pid > 0);
-    doZakonczenia << pid;
     QCOMPARE(rejestr.komunikaty.size(), 1);
     const qint64 dziecko =
         CzytajPlik(bin->filePath(QStringLiteral("dziecko"))).trimmed().toLongLong();
     QVERIFY(dziecko > 0);
-    doZakonczenia << dziecko;
+    if (dzieckiem) {
+      // Where the parent finds the pids; the program ends now.
+      ZapiszPlik(QFile::decodeName(qgetenv("MINIM_TEST_KONIEC_GRUPY")) + QStringLiteral("/pidy"),
+                 QByteArray::number(pid) + ' ' + QByteArray::number(dziecko));
+      QVERIFY(!ProcesZakonczony(pid) && !ProcesZakonczony(dziecko));
+      return;
+    }
+    doZakonczenia << pid << dziecko;
+    QElapsedTimer czas;
+    czas.start();
+    if (!pulapka.isEmpty()) {
+      // Still there: the command did not wait for the kill.
+      QVERIFY(!ProcesZakonczony(pid) && !ProcesZakonczony(dziecko));
+    }
     // Its own group, not the test's.
     QTRY_VERIFY_WITH_TIMEOUT(ProcesZakonczony(pid), 3000);
     QTRY_VERIFY_WITH_TIMEOUT(ProcesZakonczony(dziecko), 3000);
+    qInfo("ended %lld ms after the command", czas.elapsed());
   }
 
   // The temporary directory on a full disk, made by a file-size limit in a
