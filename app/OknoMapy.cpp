@@ -117,6 +117,7 @@ void OknoMapy::ZbudujOkno() {
   Lopis->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
   Wykres = new QCustomPlot(this);
+  UstawLiczbyOsi(Wykres);
   Wykres->setObjectName(QStringLiteral("Wykres"));
   Wykres->setMinimumSize(240, 200);
   Wykres->setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);

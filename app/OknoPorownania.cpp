@@ -194,6 +194,7 @@ OknoPorownania::OknoPorownania(TForm1* g) : QWidget(g, Qt::Window), glowne(g) {
   tabela->horizontalHeader()->setStretchLastSection(true);
 
   wykres = new QCustomPlot(this);
+  UstawLiczbyOsi(wykres);
   wykres->setObjectName(QStringLiteral("wykres"));
   // Low enough that the window, with two lines of a method's fields, fits
   // a small screen at a large scale; held taller, the chart was cut off at

@@ -132,6 +132,7 @@ OknoPrzebiegu::OknoPrzebiegu(const ZapisPrzebiegu& z, QWidget* wlasciciel)
   Tprzebieg->setSelectionBehavior(QAbstractItemView::SelectRows);
 
   Wykres = new QCustomPlot(this);
+  UstawLiczbyOsi(Wykres);
   Wykres->setObjectName(QStringLiteral("Wykres"));
   Wykres->setAntialiasedElements(QCP::aePlottables);
   Wykres->xAxis->setLabel(QStringLiteral("liczba obliczeń"));

@@ -13,3 +13,10 @@
 #undef signals
 #undef slots
 #undef foreach
+
+// Every axis of the chart writes its numbers as the program does: the
+// labels of the usual tickers (linear, logarithmic, fixed) become the texts
+// of TekstZLiczby ("0.8", "1E-5"; a dot, whatever the locale), also of a
+// ticker an axis is given later, and the chart's locale is the C locale for
+// anything else it writes. Called once, on the chart's creation.
+void UstawLiczbyOsi(QCustomPlot* wykres);

@@ -1,4 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
+# The chart axes under Polish settings, where the system's number texts have a
+# decimal comma (the locale made by scripts/lokalizacja.sh).
+set_property(TEST app_tst_liczbyosi APPEND PROPERTY ENVIRONMENT "LC_ALL=pl_PL.UTF-8")
+
 # The test that runs the real program on the X display: it needs the
 # program's path, and libxcb to ask the program's window to close as a window
 # manager does.
