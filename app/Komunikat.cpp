@@ -35,6 +35,7 @@ std::unique_ptr<QMessageBox> OknoKomunikatu(const Komunikat& k) {
       k.ikona == IkonaKomunikatu::Informacja ? QMessageBox::Information : QMessageBox::NoIcon,
       k.tytul.isEmpty() ? QGuiApplication::applicationDisplayName() : k.tytul, k.tekst,
       QMessageBox::Ok, k.wlasciciel);
+  if (!k.informacja.isEmpty()) okno->setInformativeText(k.informacja);
   // The box sizes itself to its text; a short text under a long caption
   // would leave the caption cut in the title bar. An empty row as wide as
   // the caption needs (never wider than the screen) holds the box open.
@@ -48,10 +49,10 @@ std::unique_ptr<QMessageBox> OknoKomunikatu(const Komunikat& k) {
 }
 
 void PokazKomunikat(const QString& tekst, const QString& tytul, IkonaKomunikatu ikona,
-                    QWidget* wlasciciel) {
+                    QWidget* wlasciciel, const QString& informacja) {
   // A copy, so that a recorder may replace itself while it runs.
   FunkcjaKomunikatu funkcja = BiezacaFunkcja();
-  funkcja(Komunikat{tekst, tytul, ikona, wlasciciel});
+  funkcja(Komunikat{tekst, tytul, ikona, wlasciciel, informacja});
 }
 
 void PokazBlad(const QString& tekst, QWidget* wlasciciel) {

@@ -18,13 +18,17 @@ struct Komunikat {
   QString tytul;  // empty: the application's default title (a plain message)
   IkonaKomunikatu ikona = IkonaKomunikatu::Brak;
   QWidget* wlasciciel = nullptr;
+  // Shown below the text, in the same box (QMessageBox's informative text);
+  // empty: none.
+  QString informacja = QString();
 };
 
 using FunkcjaKomunikatu = std::function<void(const Komunikat&)>;
 
 // Shows a modal box with one OK button and returns when it is closed.
 void PokazKomunikat(const QString& tekst, const QString& tytul = QString(),
-                    IkonaKomunikatu ikona = IkonaKomunikatu::Brak, QWidget* wlasciciel = nullptr);
+                    IkonaKomunikatu ikona = IkonaKomunikatu::Brak, QWidget* wlasciciel = nullptr,
+                    const QString& informacja = QString());
 
 // The real message box for `k`, at least as wide as its caption needs;
 // PokazKomunikat shows it modally unless a test has replaced it.

@@ -864,7 +864,9 @@ void TForm1::Oprogramie1Click() {
                                         "(Program oblicza wartości wyrażeń arytmetycznych "
                                         "własnym modułem obliczania wyrażeń, a wykresy "
                                         "rysuje programem gnuplot.)"),
-                 QStringLiteral("O programie"), IkonaKomunikatu::Informacja, this);
+                 QStringLiteral("O programie"), IkonaKomunikatu::Informacja, this,
+                 // Below the four lines of the box's text, which stay as they are.
+                 QStringLiteral("Wersja " MINIM_WERSJA));
 }
 
 void TForm1::Licencja1Click() {

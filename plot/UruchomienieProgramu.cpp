@@ -55,11 +55,14 @@ QString Zacytowany(const QString& nazwa) {
 }  // namespace
 
 QString ParametryGnuplota(const QString& nazwaSkryptu) {
+  // The script is UTF-8 (its title holds Polish letters); gnuplot reads it
+  // so only when told, on Windows above all, where it would take the
+  // system's code page. Said before the script, which stays as it is.
   // gnuplot's input is the null device (the program has no terminal, nor
   // has a program started from a desktop menu): it would read end-of-input
   // at once and end. So it waits in "pause mouse close" until the user
   // closes the plot window; the q and w bindings work meanwhile.
-  return QStringLiteral("-persist ") + Zacytowany(nazwaSkryptu) +
+  return QStringLiteral("-persist -e \"set encoding utf8\" ") + Zacytowany(nazwaSkryptu) +
          QStringLiteral(" -e \"pause mouse close\"");
 }
 
@@ -89,11 +92,12 @@ qint64 PidOstatniegoProgramu() { return pidOstatniego; }
 bool TForm1::RunExternalProgram(const QString& file, const QString& parameters,
                                 const QString& plikBledow, const QStringList& zmienne) {
   pidOstatniego = 0;
+  // The message names the whole command; why it could not run, and what to
+  // do about it, stands below it.
   auto odmowa = [&](const QString& powod) {
-    QString tekst = QStringLiteral("Nie można uruchomić zewnętrznego programu \"") + file +
-                    QLatin1Char(' ') + parameters + QLatin1Char('"');
-    if (!powod.isEmpty()) tekst += QLatin1Char('\n') + powod;
-    PokazKomunikat(tekst);
+    PokazKomunikat(QStringLiteral("Nie można uruchomić zewnętrznego programu \"") + file +
+                       QLatin1Char(' ') + parameters + QLatin1Char('"'),
+                   QString(), IkonaKomunikatu::Brak, nullptr, powod);
     return false;
   };
 
@@ -113,9 +117,11 @@ bool TForm1::RunExternalProgram(const QString& file, const QString& parameters,
     }
     if (program.isEmpty())
       return odmowa(
-          QStringLiteral("Nie znaleziono programu gnuplot. Pobierz gnuplot dla Windows ze strony "
-                         "http://www.gnuplot.info i zainstaluj go albo skopiuj jego katalog bin "
-                         "jako wgnuplot do katalogu programu, tak aby powstał plik ") +
+          QStringLiteral("Nie znaleziono programu gnuplot, który rysuje wykresy. Pobierz "
+                         "gnuplot dla Windows ze strony http://www.gnuplot.info i zainstaluj go "
+                         "jego instalatorem w domyślnym katalogu (Program Files\\gnuplot) albo "
+                         "skopiuj jego katalog bin jako wgnuplot do katalogu programu, tak aby "
+                         "powstał plik ") +
           QDir::toNativeSeparators(QDir(QCoreApplication::applicationDirPath())
                                        .filePath(QDir::fromNativeSeparators(file))) +
           QLatin1Char('.'));
@@ -135,7 +141,12 @@ bool TForm1::RunExternalProgram(const QString& file, const QString& parameters,
 #endif
   if (program.isEmpty()) {
     if (gnuplot)
-      return odmowa(QStringLiteral("Nie znaleziono programu gnuplot (pakiet gnuplot-qt)."));
+      return odmowa(
+          QStringLiteral("Nie znaleziono programu gnuplot, który rysuje wykresy. Zainstaluj "
+                         "pakiet gnuplot-qt z pakietów swojego systemu (w Debianie i Ubuntu: "
+                         "sudo apt install gnuplot-qt), tak aby program gnuplot był w jednym z "
+                         "katalogów zmiennej PATH, na przykład /usr/bin. Potem wystarczy "
+                         "nacisnąć „Pokaż wykres funkcji” jeszcze raz."));
     return odmowa(QStringLiteral("Nie znaleziono programu ") + file + QLatin1Char('.'));
   }
 

@@ -17,7 +17,8 @@ class QScreen;
 // The parameters of the gnuplot start for the script `nazwaSkryptu`, as one
 // command-line text; RunExternalProgram splits it into the arguments by the
 // shell's rules for blanks and double quotes. The name is put between double
-// quotes when it holds a blank or a quote: -persist NAME -e "pause mouse close".
+// quotes when it holds a blank or a quote:
+// -persist -e "set encoding utf8" NAME -e "pause mouse close".
 QString ParametryGnuplota(const QString& nazwaSkryptu);
 
 #ifdef Q_OS_WIN

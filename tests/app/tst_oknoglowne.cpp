@@ -8,12 +8,15 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
 
+#include "app/Komunikat.h"
 #include "app/TForm1.h"
 #include "app/Tlumaczenie.h"
 #include "methods/GaussSeidel.h"
@@ -542,6 +545,16 @@ class TestOknoGlowne : public QObject {
     QCOMPARE(linie[1], QString());
     QCOMPARE(linie[2], QStringLiteral("Minimalizacja, 2005"));
     QVERIFY(linie[3].startsWith('(') && linie[3].endsWith(')') && linie[3].contains("gnuplot"));
+    // The version, as CMake's project gives it, below those four lines of
+    // the real box, which keeps its one OK button.
+    QVERIFY2(QRegularExpression(QStringLiteral("^Wersja [0-9]+\\.[0-9]+\\.[0-9]+$"))
+                 .match(k.informacja)
+                 .hasMatch(),
+             qPrintable(k.informacja));
+    const std::unique_ptr<QMessageBox> pudelko = OknoKomunikatu(k);
+    QCOMPARE(pudelko->text(), k.tekst);
+    QCOMPARE(pudelko->informativeText(), k.informacja);
+    QCOMPARE(pudelko->buttons().size(), 1);
   }
 
   void expressionHelp() {

@@ -195,6 +195,8 @@ const QList<Polecenie>& Polecenia() {
        [](OknoTestowe& t) {
          QCOMPARE(t.komunikaty.komunikaty.size(), 1);
          QCOMPARE(t.komunikaty.komunikaty[0].tytul, QStringLiteral("O programie"));
+         // The version of the build, below the box's text.
+         QCOMPARE(t.komunikaty.komunikaty[0].informacja, QStringLiteral("Wersja " MINIM_WERSJA));
        }},
       {"Licencja1", [](OknoTestowe&) {},
        [](OknoTestowe& t) -> QObject* { return t.okno->Licencja1; },

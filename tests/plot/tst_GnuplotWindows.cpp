@@ -66,19 +66,24 @@ class TestGnuplotWindows : public QObject {
                          QStringLiteral("/gnuplot/bin/gnuplot.exe")));
   }
 
-  // None anywhere: the message says where to get it and where to put it.
+  // None anywhere: the message names the command; below it, where to get
+  // gnuplot and where to put it.
   void brakGnuplota() {
     Rysuj();
     QCOMPARE(t->komunikaty.komunikaty.size(), 1);
     const QString tekst = t->komunikaty.komunikaty[0].tekst;
     QVERIFY2(tekst.startsWith(
                  QStringLiteral("Nie można uruchomić zewnętrznego programu \"wgnuplot\\gnuplot.exe "
-                                "-persist ")),
+                                "-persist -e \"set encoding utf8\" ")),
              qPrintable(tekst));
-    QVERIFY2(tekst.contains(QStringLiteral("http://www.gnuplot.info")), qPrintable(tekst));
-    QVERIFY2(
-        tekst.endsWith(QDir::toNativeSeparators(obokProgramu) + QStringLiteral("\\gnuplot.exe.")),
-        qPrintable(tekst));
+    QVERIFY2(tekst.endsWith(QStringLiteral(" -e \"pause mouse close\"\"")), qPrintable(tekst));
+    const QString informacja = t->komunikaty.komunikaty[0].informacja;
+    QVERIFY2(informacja.contains(QStringLiteral("http://www.gnuplot.info")),
+             qPrintable(informacja));
+    QVERIFY2(informacja.contains(QStringLiteral("Program Files\\gnuplot")), qPrintable(informacja));
+    QVERIFY2(informacja.endsWith(QDir::toNativeSeparators(obokProgramu) +
+                                 QStringLiteral("\\gnuplot.exe.")),
+             qPrintable(informacja));
   }
 
   // A gnuplot.exe in wgnuplot\ beside the program is started (a stand-in

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -27,6 +28,7 @@
 #include <csignal>
 
 #include "app/Etykieta.h"
+#include "app/Komunikat.h"
 #include "app/TForm1.h"
 #include "plot/SprzatanieSkryptu.h"
 #include "plot/TForm2.h"
@@ -37,6 +39,10 @@
 namespace {
 
 const QString poczatekBleduStartu = QStringLiteral("Nie można uruchomić zewnętrznego programu \"");
+// The command line around the script's name, in that message.
+const QString poczatekWierszaGnuplota =
+    QStringLiteral("gnuplot -persist -e \"set encoding utf8\" ");
+const QString koniecWierszaGnuplota = QStringLiteral(" -e \"pause mouse close\"\"");
 
 QByteArray CzytajPlik(const QString& nazwa) {
   QFile plik(nazwa);
@@ -133,7 +139,7 @@ class TestPolecenieWykresu : public QObject {
   QTemporaryDir* bin = nullptr;
   QList<qint64> doZakonczenia;
 
-  // The stand-in: records its arguments and a copy of the script (the second
+  // The stand-in: records its arguments and a copy of the script (the fourth
   // argument), then runs `dalej` (shell commands); "czekaj" makes it sleep
   // without opening the script.
   void ZapiszZastepce(const QByteArray& tryb = QByteArray(), const QByteArray& dalej = {}) {
@@ -142,7 +148,7 @@ class TestPolecenieWykresu : public QObject {
     if (tryb == "czekaj") {
       skrypt += "echo $$ > '" + d + "/czeka'\nexec sleep 30\n";
     } else {
-      skrypt += "cp \"$2\" '" + d + "/kopia.'$$\n";
+      skrypt += "cp \"$4\" '" + d + "/kopia.'$$\n";
       skrypt += "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" + d + "/arg.'$$.t\n";
       skrypt += "mv '" + d + "/arg.'$$.t '" + d + "/arg.'$$\n";
       skrypt += dalej;
@@ -184,7 +190,7 @@ class TestPolecenieWykresu : public QObject {
   }
 
   static QStringList ArgumentyDla(const QString& nazwa) {
-    return {"-persist", nazwa, "-e", "pause mouse close"};
+    return {"-persist", "-e", "set encoding utf8", nazwa, "-e", "pause mouse close"};
   }
 
  private Q_SLOTS:
@@ -239,8 +245,9 @@ class TestPolecenieWykresu : public QObject {
         << QByteArray("splot [xrmin:xrmax] [yrmin:yrmax] -exp(-(x**2+y**2))\r\n");
   }
 
-  // gnuplot gets "-persist NAME -e "pause mouse close"", reads the script,
-  // and the script is gone when the command returns, 900 ms at the earliest.
+  // gnuplot gets -persist -e "set encoding utf8" NAME -e "pause mouse
+  // close", reads the script, and the script is gone when the command
+  // returns, 900 ms at the earliest.
   void polecenie() {
     QFETCH(int, n);
     QFETCH(QString, funkcja);
@@ -259,8 +266,8 @@ class TestPolecenieWykresu : public QObject {
     const qint64 pid = Wywolania().firstKey();
     const QStringList argumenty = Wywolania().first();
     QCOMPARE(PidOstatniegoProgramu(), pid);
-    QCOMPARE(argumenty.size(), 4);
-    const QString nazwa = argumenty[1];
+    QCOMPARE(argumenty.size(), 6);
+    const QString nazwa = argumenty[3];
     QVERIFY2(nazwa.startsWith(tmp->path() + QStringLiteral("/min")), qPrintable(nazwa));
     QCOMPARE(argumenty, ArgumentyDla(nazwa));
     QVERIFY(!QFile::exists(nazwa));
@@ -281,8 +288,8 @@ class TestPolecenieWykresu : public QObject {
     QVERIFY2(rejestr.komunikaty.isEmpty(), qPrintable(rejestr.teksty().join(QLatin1Char('|'))));
     QTRY_COMPARE(Wywolania().size(), 2);
     const QStringList pierwsze = Wywolania().first(), drugie = Wywolania().last();
-    QVERIFY(pierwsze[1] != drugie[1]);
-    QVERIFY(!QFile::exists(pierwsze[1]) && !QFile::exists(drugie[1]));
+    QVERIFY(pierwsze[3] != drugie[3]);
+    QVERIFY(!QFile::exists(pierwsze[3]) && !QFile::exists(drugie[3]));
   }
 
   // A temporary directory whose name holds a blank: the name reaches gnuplot
@@ -297,8 +304,8 @@ class TestPolecenieWykresu : public QObject {
     QVERIFY2(rejestr.komunikaty.isEmpty(), qPrintable(rejestr.teksty().join(QLatin1Char('|'))));
     QTRY_COMPARE(Wywolania().size(), 1);
     const QStringList argumenty = Wywolania().first();
-    QCOMPARE(argumenty.size(), 4);
-    QVERIFY2(argumenty[1].startsWith(katalog + QStringLiteral("/min")), qPrintable(argumenty[1]));
+    QCOMPARE(argumenty.size(), 6);
+    QVERIFY2(argumenty[3].startsWith(katalog + QStringLiteral("/min")), qPrintable(argumenty[3]));
     QVERIFY(QDir(katalog).isEmpty());
   }
 
@@ -394,17 +401,19 @@ class TestPolecenieWykresu : public QObject {
     }
     QCOMPARE(rejestr.komunikaty.size(), 1);
     const QString tekst = rejestr.komunikaty[0].tekst;
-    const QString nazwa = tekst.section(' ', 7, 7);
+    const QString nazwa = tekst.section(' ', 11, 11);
     QVERIFY2(nazwa.startsWith(tmp->path() + QStringLiteral("/min")), qPrintable(tekst));
-    QCOMPARE(tekst, poczatekBleduStartu + QStringLiteral("gnuplot -persist ") + nazwa +
-                        QStringLiteral(" -e \"pause mouse close\"\"\nBrak ekranu graficznego "
-                                       "(zmienne DISPLAY i WAYLAND_DISPLAY nie są ustawione)."));
+    QCOMPARE(tekst, poczatekBleduStartu + poczatekWierszaGnuplota + nazwa + koniecWierszaGnuplota);
+    QCOMPARE(rejestr.komunikaty[0].informacja,
+             QStringLiteral("Brak ekranu graficznego (zmienne DISPLAY i WAYLAND_DISPLAY nie są "
+                            "ustawione)."));
     QCOMPARE(rejestr.komunikaty[0].tytul, QString());
     QCOMPARE(PidOstatniegoProgramu(), 0);
     QVERIFY(Wywolania().isEmpty());
   }
 
-  // gnuplot not on PATH: the message with the command line and the package.
+  // gnuplot not on PATH: the message with the command line, and below it
+  // what to install and where.
   void brakGnuplota() {
     QTemporaryDir pusty;
     qputenv("PATH", QFile::encodeName(pusty.path()));
@@ -413,10 +422,19 @@ class TestPolecenieWykresu : public QObject {
     Form1->BrysujwykresClick();
     QCOMPARE(rejestr.komunikaty.size(), 1);
     const QString tekst = rejestr.komunikaty[0].tekst;
-    const QString nazwa = tekst.section(' ', 7, 7);
-    QCOMPARE(tekst, poczatekBleduStartu + QStringLiteral("gnuplot -persist ") + nazwa +
-                        QStringLiteral(" -e \"pause mouse close\"\"\nNie znaleziono programu "
-                                       "gnuplot (pakiet gnuplot-qt)."));
+    const QString nazwa = tekst.section(' ', 11, 11);
+    QCOMPARE(tekst, poczatekBleduStartu + poczatekWierszaGnuplota + nazwa + koniecWierszaGnuplota);
+    QCOMPARE(rejestr.komunikaty[0].informacja,
+             QStringLiteral("Nie znaleziono programu gnuplot, który rysuje wykresy. Zainstaluj "
+                            "pakiet gnuplot-qt z pakietów swojego systemu (w Debianie i Ubuntu: "
+                            "sudo apt install gnuplot-qt), tak aby program gnuplot był w jednym z "
+                            "katalogów zmiennej PATH, na przykład /usr/bin. Potem wystarczy "
+                            "nacisnąć „Pokaż wykres funkcji” jeszcze raz."));
+    // The real box shows both, with its one OK button.
+    const std::unique_ptr<QMessageBox> okno = OknoKomunikatu(rejestr.komunikaty[0]);
+    QCOMPARE(okno->text(), tekst);
+    QCOMPARE(okno->informativeText(), rejestr.komunikaty[0].informacja);
+    QCOMPARE(okno->buttons().size(), 1);
     QVERIFY(Wywolania().isEmpty());
   }
 
@@ -444,7 +462,7 @@ class TestPolecenieWykresu : public QObject {
     QTest::addColumn<QByteArray>("dalej");
     QTest::addColumn<bool>("zostaje");         // the stand-in still runs after the command
     QTest::addColumn<QStringList>("wiersze");  // empty: no message
-    const QByteArray blad = "echo '\"'\"$2\"'\" line 5: undefined variable: abc' >&2\n";
+    const QByteArray blad = "echo '\"'\"$4\"'\" line 5: undefined variable: abc' >&2\n";
     QTest::newRow("blad i koniec")
         << QByteArray("echo >&2\n" + blad + "echo >&2\nexit 1\n") << false
         << QStringList{"\"NAZWA\" line 5: undefined variable: abc"};
@@ -454,7 +472,7 @@ class TestPolecenieWykresu : public QObject {
         << QStringList{"\"NAZWA\" line 5: undefined variable: abc"};
     // The wait lasts while gnuplot holds its script open, beyond the 900 ms.
     QTest::newRow("blad po dluzszym czytaniu")
-        << QByteArray("exec 3<\"$2\"\nsleep 1.5\n" + blad + "exec 3<&-\nexec sleep 30\n") << false
+        << QByteArray("exec 3<\"$4\"\nsleep 1.5\n" + blad + "exec 3<&-\nexec sleep 30\n") << false
         << QStringList{"\"NAZWA\" line 5: undefined variable: abc"};
     QTest::newRow("koniec z tekstem")
         << QByteArray("echo 'gnuplot: unable to open display' >&2\necho ' ^' >&2\nexit 0\n")
@@ -462,7 +480,7 @@ class TestPolecenieWykresu : public QObject {
     QTest::newRow("ostrzezenia, dziala dalej")
         << QByteArray(
                "echo 'Warning: empty z range [1:1], adjusting to [0.99:1.01]' >&2\n"
-               "echo '\"'\"$2\"'\" line 27: warning: Cannot contour non grid data.' >&2\n"
+               "echo '\"'\"$4\"'\" line 27: warning: Cannot contour non grid data.' >&2\n"
                "exec sleep 30\n")
         << true << QStringList{};
     QTest::newRow("cisza i koniec") << QByteArray("exit 1\n") << false << QStringList{};
@@ -492,7 +510,7 @@ class TestPolecenieWykresu : public QObject {
       return;
     }
     QTRY_COMPARE(Wywolania().size(), 1);
-    const QString nazwa = Wywolania().first().value(1);
+    const QString nazwa = Wywolania().first().value(3);
     wiersze.replaceInStrings(QStringLiteral("NAZWA"), nazwa);
     // The hint on the lines of the script follows when gnuplot names one.
     QString tekst =
@@ -510,7 +528,7 @@ class TestPolecenieWykresu : public QObject {
   // the hint names the line that command is on.
   void wyjscieBledowZDroga() {
     ZapiszZastepce(QByteArray(),
-                   "echo '\"'\"$2\"'\" line 5: undefined variable: abc' >&2\nexit 1\n");
+                   "echo '\"'\"$4\"'\" line 5: undefined variable: abc' >&2\nexit 1\n");
     UstawProblem(1, QStringLiteral("(x1-3)^2"));
     Form1->Etau->setText(QStringLiteral("1"));
     Form1->Ebeta->setText(QStringLiteral("0.5"));
@@ -605,7 +623,7 @@ class TestPolecenieWykresu : public QObject {
     }
     ZapiszZastepce(QByteArray(), pulapka + "sleep 300 &\necho $! > '" + d +
                                      "/dziecko'\n"
-                                     "echo '\"'\"$2\"'\" line 5: undefined variable: abc' >&2\n"
+                                     "echo '\"'\"$4\"'\" line 5: undefined variable: abc' >&2\n"
                                      "exec sleep 30\n");
     UstawProblem(1, QStringLiteral("x1"));
     RejestratorKomunikatow rejestr;
