@@ -41,7 +41,7 @@ namespace {
 
 const QString kRosenbrock = QStringLiteral("100*(x2-x1^2)^2+(1-x1)^2");
 
-QByteArray Zawartosc(const QString& nazwa) {
+[[maybe_unused]] QByteArray Zawartosc(const QString& nazwa) {
   QFile f(nazwa);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
