@@ -4,12 +4,15 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QShowEvent>
 #include <QSlider>
 #include <QSpinBox>
 #include <QSplitter>
@@ -101,7 +104,8 @@ OknoMapy::OknoMapy(QWidget* wlasciciel) : QWidget(wlasciciel, Qt::Window) {
   ZbudujOkno();
 }
 
-OknoMapy::~OknoMapy() = default;
+// A replay still on its way is stopped first: it ends in a moment.
+OknoMapy::~OknoMapy() { powtorka.reset(); }
 
 void OknoMapy::ZbudujOkno() {
   auto przycisk = [this](const char* nazwa, const QString& tekst, void (OknoMapy::*obsluga)()) {
@@ -370,7 +374,42 @@ void OknoMapy::ZbudujOkno() {
   skrot(QKeySequence(Qt::Key_Left), &OknoMapy::BwsteczClick);
   skrot(QKeySequence(Qt::Key_Space), &OknoMapy::BodtwarzajClick);
 
+  ZbudujPostep();
   Wyczysc(QString());
+}
+
+void OknoMapy::ZbudujPostep() {
+  Wpowtorka = new QWidget(this);
+  Wpowtorka->setObjectName(QStringLiteral("Wpowtorka"));
+  auto* uklad = new QHBoxLayout(Wpowtorka);
+  uklad->setContentsMargins(0, 0, 0, 0);
+  uklad->addWidget(new QLabel(QStringLiteral("Powtarzanie szukania do mapy:"), Wpowtorka));
+  Ppowtorka = new QProgressBar(Wpowtorka);
+  Ppowtorka->setObjectName(QStringLiteral("Ppowtorka"));
+  Ppowtorka->setFormat(QStringLiteral("%v z %m obliczeń"));
+  uklad->addWidget(Ppowtorka, 1);
+  Bprzerwij = new QPushButton(QStringLiteral("Przerwij"), Wpowtorka);
+  Bprzerwij->setObjectName(QStringLiteral("Bprzerwij"));
+  Bprzerwij->setToolTip(
+      QStringLiteral("zatrzymuje powtarzanie: mapa pokaże obliczenia zapisane do tej chwili"));
+  connect(Bprzerwij, &QPushButton::clicked, this, [this] {
+    if (powtorka == nullptr) return;
+    powtorka->Przerwij();
+    Bprzerwij->setEnabled(false);
+  });
+  uklad->addWidget(Bprzerwij);
+  Wpowtorka->hide();
+  // Under the description line, above the map.
+  static_cast<QBoxLayout*>(layout())->insertWidget(1, Wpowtorka);
+  // The bar shows up once a replay has taken a moment, not for one that
+  // ends at once.
+  postepPowtorki = new QTimer(this);
+  postepPowtorki->setInterval(100);
+  connect(postepPowtorki, &QTimer::timeout, this, [this] {
+    if (powtorka == nullptr) return;
+    Ppowtorka->setValue(static_cast<int>(std::min(powtorka->Obliczenia(), powtorka->Najwiecej())));
+    Wpowtorka->show();
+  });
 }
 
 // ---------------------------------------------------------------------------
@@ -437,9 +476,46 @@ void OknoMapy::Wyczysc(const QString& komunikat) {
 }
 
 void OknoMapy::Odswiez() {
+  PorzucPowtorke();
+  if (isVisible())
+    ZacznijPowtorke();
+  else
+    doPowtorzenia = true;
+}
+
+void OknoMapy::showEvent(QShowEvent* zdarzenie) {
+  QWidget::showEvent(zdarzenie);
+  if (doPowtorzenia) ZacznijPowtorke();
+}
+
+void OknoMapy::hideEvent(QHideEvent* zdarzenie) {
+  QWidget::hideEvent(zdarzenie);
+  // Closed (not minimized) while the record is being made: it is made
+  // anew when the window is shown again.
+  if (!zdarzenie->spontaneous() && powtorka != nullptr) {
+    PorzucPowtorke();
+    doPowtorzenia = true;
+  }
+}
+
+void OknoMapy::PorzucPowtorke() {
+  if (powtorka == nullptr) return;
+  ++numerPowtorki;  // its end, if already on its way, finds nothing to show
+  powtorka.reset();
+  postepPowtorki->stop();
+  Wpowtorka->hide();
+}
+
+void OknoMapy::ZacznijPowtorke() {
+  doPowtorzenia = false;
   const OpisSzukania& opis = Form1->opisSzukania;
   if (!opis.wazny || opis.n < 1 || Form1->przebiegSzukania.Pusty()) {
     Wyczysc(QString());
+    return;
+  }
+  // The program is closing after a stopped run: nothing to replay for it.
+  if (Form1->CzekaNaZamkniecie()) {
+    doPowtorzenia = true;
     return;
   }
   odtwarzanie->stop();
@@ -462,7 +538,52 @@ void OknoMapy::Odswiez() {
                 .arg(QString::fromUtf8(parser.komunikatBledu)));
     return;
   }
-  zapis = ZapisKrokow::Powtorz(opis, parser, tabela.data(), &Form1->przebiegSzukania);
+  funkcjaZapisu = Form1->funkcjaPrzebiegu;
+  powtorka = std::make_unique<PowtorkaSzukania>(opis, std::string(tekst.constData(), tekst.size()),
+                                                Form1->przebiegSzukania);
+  if (PowtorkaSzukania::Krotka(opis, static_cast<std::size_t>(tekst.size()))) {
+    powtorka->Wykonaj();
+    KoniecPowtorki();
+    return;
+  }
+  // A long one on its own thread; its end comes back here through the
+  // event loop, if it is still the replay awaited.
+  Wyczysc(QStringLiteral("Powtarzanie szukania do mapy: %1 obliczeń…").arg(opis.obliczenia));
+  const std::uint64_t nr = ++numerPowtorki;
+  Ppowtorka->setRange(0, static_cast<int>(powtorka->Najwiecej()));
+  Ppowtorka->setValue(0);
+  Bprzerwij->setEnabled(true);
+  powtorka->Uruchom([this, nr] {
+    QMetaObject::invokeMethod(
+        this,
+        [this, nr] {
+          if (nr == numerPowtorki && powtorka != nullptr) KoniecPowtorki();
+        },
+        Qt::QueuedConnection);
+  });
+  postepPowtorki->start();
+}
+
+void OknoMapy::KoniecPowtorki() {
+  std::unique_ptr<PowtorkaSzukania> p = std::move(powtorka);
+  postepPowtorki->stop();
+  Wpowtorka->hide();
+  const bool brakPamieci = p->BrakPamieci();
+  zapis = p->Wynik();
+  p.reset();
+  if (brakPamieci) {
+    Wyczysc(QStringLiteral("Za mało pamięci, aby zapisać szukanie do mapy."));
+    return;
+  }
+  try {
+    PokazZapis();
+  } catch (const std::bad_alloc&) {
+    Wyczysc(QStringLiteral("Za mało pamięci, aby zapisać szukanie do mapy."));
+  }
+}
+
+void OknoMapy::PokazZapis() {
+  const OpisSzukania& opis = zapis.Opis();
   if (!zapis.Niezgodnosc().empty()) {
     Wyczysc(QStringLiteral("Powtórzone szukanie nie zgadza się z tym, które przeprowadził "
                            "program (%1), więc mapa go nie pokazuje.")
@@ -473,7 +594,7 @@ void OknoMapy::Odswiez() {
 
   // A long function in full would take half the window from the map: the
   // line shows its beginning, the tooltip all of it.
-  const QString& funkcja = Form1->funkcjaPrzebiegu;
+  const QString& funkcja = funkcjaZapisu;
   const QString funkcjaKrotko = SkrotFunkcji(funkcja);
   QString opisTekst = (opis.nlopt >= 0    ? QString::fromUtf8(metodynlopt::NazwaMetody(
                                                 static_cast<metodynlopt::Algorytm>(opis.nlopt)))
@@ -483,8 +604,10 @@ void OknoMapy::Odswiez() {
                       QString::fromStdString(TekstPunktu(opis.start.data(), n)) +
                       QStringLiteral(": %1 obliczeń wartości funkcji.").arg(opis.obliczenia);
   if (zapis.Uciety())
-    opisTekst += QStringLiteral(" Pokazano tylko pierwsze %1 obliczeń (granica zapisu).")
-                     .arg(zapis.Rozmiar());
+    opisTekst += QStringLiteral(" Pokazano tylko pierwsze %1 obliczeń (%2).")
+                     .arg(zapis.Rozmiar())
+                     .arg(zapis.Przerwany() ? QStringLiteral("powtarzanie przerwano")
+                                            : QStringLiteral("granica zapisu"));
   Lopis->setText(opisTekst);
   Lopis->setToolTip(funkcjaKrotko.size() < funkcja.size() ? QStringLiteral("f = ") + funkcja
                                                           : QString());
@@ -683,8 +806,10 @@ QString OknoMapy::TekstPanelu() const {
         .arg(zapis.Rozmiar());
   QString t = QString::fromStdString(OpisKroku(zapis, pozycja - 1));
   if (pozycja == zapis.Rozmiar() && zapis.Uciety())
-    t += QStringLiteral(" Dalszych obliczeń nie zapisano (granica zapisu: %1).")
-             .arg(zapis.Rozmiar());
+    t += zapis.Przerwany()
+             ? QStringLiteral(" Dalszych obliczeń nie zapisano (powtarzanie przerwano).")
+             : QStringLiteral(" Dalszych obliczeń nie zapisano (granica zapisu: %1).")
+                   .arg(zapis.Rozmiar());
   return t;
 }
 

@@ -8,7 +8,10 @@
 // window. Each evaluation is drawn by its kind (rejected and accepted
 // trials, the path of the accepted points, pattern points, start, result),
 // and a panel says what the current one is and why. Modeless; Odswiez runs
-// the last search again over a compiled copy of its function to record it.
+// the last search again over a compiled copy of its function to record it:
+// only while the window is shown (a hidden one does it when it is shown
+// next), at once when that is short, else on a thread of its own with a
+// progress bar and "Przerwij" while the window goes on.
 
 #include <QWidget>
 #include <cstdint>
@@ -17,6 +20,7 @@
 
 #include "app/Poziomice.h"
 #include "evaluator/ObliczanieWyrazenia.h"
+#include "methods/PowtorkaSzukania.h"
 #include "methods/ZapisKrokow.h"
 
 class QCPColorMap;
@@ -28,6 +32,7 @@ class QCustomPlot;
 class QComboBox;
 class QLabel;
 class QMouseEvent;
+class QProgressBar;
 class QPushButton;
 class QSlider;
 class QSpinBox;
@@ -41,6 +46,8 @@ class OknoMapy : public QWidget {
 
   // Records the main window's last search anew and shows it from the start.
   void Odswiez();
+  // A replay for the map is being made on its own thread.
+  bool Powtarza() const { return powtorka != nullptr; }
   // The runs of the comparison window on the same function, each drawn as
   // the path of its course in the run's colour (drawn anew after each run).
   void RysujPorownanie();
@@ -87,6 +94,10 @@ class OknoMapy : public QWidget {
   QPushButton* Bzapisz = nullptr;
   QSpinBox* Eszerokosc = nullptr;
   QSpinBox* Ewysokosc = nullptr;
+  // The progress of a long replay, and its stop.
+  QWidget* Wpowtorka = nullptr;
+  QProgressBar* Ppowtorka = nullptr;
+  QPushButton* Bprzerwij = nullptr;
 
   // The grid of the colour map, and the contour levels drawn.
   const Siatka& SiatkaMapy() const { return siatka; }
@@ -94,6 +105,10 @@ class OknoMapy : public QWidget {
   // The coordinates shown on the axes (0 = x1); for n = 1 only the first.
   int OsPozioma() const { return os1; }
   int OsPionowa() const { return os2; }
+
+ protected:
+  void showEvent(QShowEvent* zdarzenie) override;
+  void hideEvent(QHideEvent* zdarzenie) override;
 
  private:
   // The points of one kind of evaluation, in the order of the evaluations.
@@ -117,6 +132,13 @@ class OknoMapy : public QWidget {
   double kx0 = 0, kx1 = 1, ky0 = 0, ky1 = 1;  // the ranges the cells were made for
 
   void ZbudujOkno();
+  void ZbudujPostep();
+  // The replay of the main window's last search: started, ended (the
+  // record shown), given up (a new one comes, the window is hidden).
+  void ZacznijPowtorke();
+  void KoniecPowtorki();
+  void PorzucPowtorke();
+  void PokazZapis();
   void UlozLegende();
   bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
   void Wyczysc(const QString& komunikat);
@@ -143,6 +165,11 @@ class OknoMapy : public QWidget {
   std::vector<const char*> wskNazw;
   std::vector<const double*> wskazniki;
   ZapisKrokow zapis;
+  std::unique_ptr<PowtorkaSzukania> powtorka;
+  std::uint64_t numerPowtorki = 0;  // of the replay whose end is awaited
+  bool doPowtorzenia = false;       // the record is to be made when the window is shown
+  QString funkcjaZapisu;            // the function of the search replayed
+  QTimer* postepPowtorki = nullptr;
   bool jest = false;  // a record to show
   std::size_t pozycja = 0;
   int n = 0;

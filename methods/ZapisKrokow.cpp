@@ -24,17 +24,19 @@ bool TeSameBity(const double* a, const double* b, int n) {
 // program's run may save an evaluation at an unchanged point, never its
 // value or its count), each evaluation recorded, each point of the course
 // compared with the run's course as it comes, and a stop where the run was
-// stopped or where the record is full.
+// stopped, where the record is full, or where the replay is asked to stop.
 struct CelPowtorki : szukanie::BezZapisu, szukanie::WTabeli<CelPowtorki> {
-  CelPowtorki(ObliczanieWyrazenia& p, double* t, ZapisKrokow& z, const ZapisPrzebiegu* r,
-              std::uint64_t stop, double k)
-      : parser(p), tabela(t), zapis(z), przebieg(r), doZatrzymania(stop), krok(k) {}
+  CelPowtorki(ObliczanieWyrazenia& p, double* t, ZapisKrokow& z, const KopiaPrzebiegu* r,
+              std::uint64_t stop, double k, SterowaniePowtorki* s)
+      : parser(p), tabela(t), zapis(z), przebieg(r), doZatrzymania(stop), krok(k), sterowanie(s) {}
   ObliczanieWyrazenia& parser;
   double* tabela;
   ZapisKrokow& zapis;
-  const ZapisPrzebiegu* przebieg;
+  const KopiaPrzebiegu* przebieg;
   std::uint64_t doZatrzymania;  // the run was stopped after so many evaluations
   double krok;
+  SterowaniePowtorki* sterowanie;
+  bool zatrzymany = false;  // stopped on request, before the run's own end
 
   // The course: rows so far, the next kept row of the run's course to
   // compare with, and the first difference.
@@ -48,8 +50,12 @@ struct CelPowtorki : szukanie::BezZapisu, szukanie::WTabeli<CelPowtorki> {
     zapis.Dodaj(tabela, f, krok);
     return f;
   }
-  bool Przerwano() const {
-    return zapis.obliczenia >= doZatrzymania || zapis.obliczenia > zapis.limit;
+  bool Przerwano() {
+    if (zapis.obliczenia >= doZatrzymania || zapis.obliczenia > zapis.limit) return true;
+    if (sterowanie == nullptr) return false;
+    sterowanie->obliczenia.store(zapis.obliczenia, std::memory_order_relaxed);
+    if (sterowanie->przerwij.load(std::memory_order_relaxed)) zatrzymany = true;
+    return zatrzymany;
   }
   void Obliczono(szukanie::Obliczenie co, std::size_t j, double porownanie) {
     zapis.Oznacz(co, j, porownanie);
@@ -92,6 +98,24 @@ struct CelPowtorki : szukanie::BezZapisu, szukanie::WTabeli<CelPowtorki> {
   }
 };
 
+KopiaPrzebiegu::KopiaPrzebiegu(const ZapisPrzebiegu& przebieg, std::uint64_t doObliczen)
+    : n(przebieg.Zmienne()), zKrokiem(przebieg.ZKrokiem()), wszystkie(przebieg.Wszystkie()) {
+  std::size_t wiersze = 0;
+  while (wiersze < przebieg.Wiersze() && przebieg.Obliczenia(wiersze) <= doObliczen) ++wiersze;
+  numer.reserve(wiersze);
+  obl.reserve(wiersze);
+  f.reserve(wiersze);
+  tau.reserve(wiersze);
+  x.reserve(wiersze * static_cast<std::size_t>(n));
+  for (std::size_t i = 0; i < wiersze; ++i) {
+    numer.push_back(przebieg.Numer(i));
+    obl.push_back(przebieg.Obliczenia(i));
+    f.push_back(przebieg.F(i));
+    tau.push_back(przebieg.Tau(i));
+    x.insert(x.end(), przebieg.X(i), przebieg.X(i) + n);
+  }
+}
+
 std::size_t ZapisKrokow::Limit(int n) {
   const std::size_t naKrok = sizeof(KrokSzukania) + sizeof(double) * static_cast<std::size_t>(n);
   return std::min(kNajwiecejKrokow, kNajwiecejBajtow / naKrok);
@@ -123,6 +147,19 @@ void ZapisKrokow::Zdarz(Zdarzenie z) {
   if (OstatniZapisany()) kroki.back().zdarzenie = z;
 }
 
+std::size_t ZapisKrokow::Rozmiar(const OpisSzukania& opis, std::size_t limit) {
+  const std::size_t cap = limit == 0 ? Limit(opis.n) : limit;
+  return static_cast<std::size_t>(std::min<std::uint64_t>(cap, opis.obliczenia));
+}
+
+std::uint64_t ZapisKrokow::ZasiegSprawdzenia(const OpisSzukania& opis, std::size_t limit) {
+  const std::size_t cap = limit == 0 ? Limit(opis.n) : limit;
+  if (opis.obliczenia <= cap) return std::numeric_limits<std::uint64_t>::max();
+  // A replay past the cap stops at the next look at its stop: within a
+  // sweep (at most 2n + 1 evaluations) of the cap.
+  return cap + 4 * static_cast<std::uint64_t>(opis.n) + 16;
+}
+
 std::size_t ZapisKrokow::KoniecEtapu(std::size_t i) const {
   for (; i + 1 < kroki.size(); ++i) {
     const KrokSzukania& k = kroki[i];
@@ -139,14 +176,25 @@ std::size_t ZapisKrokow::KoniecEtapu(std::size_t i) const {
 ZapisKrokow ZapisKrokow::Powtorz(const OpisSzukania& opis, ObliczanieWyrazenia& parser,
                                  double* tabela, const ZapisPrzebiegu* przebieg,
                                  std::size_t limit) {
+  if (przebieg == nullptr) return Powtorz(opis, parser, tabela, nullptr, limit, nullptr);
+  const KopiaPrzebiegu kopia(*przebieg, ZasiegSprawdzenia(opis, limit));
+  return Powtorz(opis, parser, tabela, &kopia, limit, nullptr);
+}
+
+ZapisKrokow ZapisKrokow::Powtorz(const OpisSzukania& opis, ObliczanieWyrazenia& parser,
+                                 double* tabela, const KopiaPrzebiegu* przebieg, std::size_t limit,
+                                 SterowaniePowtorki* sterowanie) {
   ZapisKrokow zapis(opis, limit);
   const std::size_t n = static_cast<std::size_t>(opis.n);
   const bool przerwany = opis.koniec == szukanie::Koniec::Przerwano;
   CelPowtorki cel(parser, tabela, zapis, przebieg,
-                  przerwany ? opis.obliczenia : std::numeric_limits<std::uint64_t>::max(),
-                  opis.tau);
-  zapis.kroki.reserve(std::min<std::size_t>(zapis.limit, 1u << 16));
-  zapis.punkty.reserve(zapis.kroki.capacity() * n);
+                  przerwany ? opis.obliczenia : std::numeric_limits<std::uint64_t>::max(), opis.tau,
+                  sterowanie);
+  // The whole record at once, from the run's count: it never grows by
+  // copies (a replay that goes past that count differs anyway).
+  const std::size_t rozmiar = Rozmiar(opis, zapis.limit);
+  zapis.kroki.reserve(rozmiar);
+  zapis.punkty.reserve(rozmiar * n);
 
   szukanie::Koniec koniec;
   std::vector<double> wynik;
@@ -173,7 +221,11 @@ ZapisKrokow ZapisKrokow::Powtorz(const OpisSzukania& opis, ObliczanieWyrazenia& 
   if (koniec == szukanie::Koniec::ZmienPunktStartowy)
     zapis.zakonczenie = Zdarzenie::ZmienPunktStartowy;
   if (koniec == szukanie::Koniec::Przerwano) zapis.zakonczenie = Zdarzenie::Przerwano;
+  // Stopped on request: what was recorded so far, checked as far as it goes.
+  if (cel.zatrzymany) zapis.uciety = zapis.przerwany = true;
   if (zapis.uciety) zapis.zakonczenie = Zdarzenie::Brak;
+  if (sterowanie != nullptr)
+    sterowanie->obliczenia.store(zapis.obliczenia, std::memory_order_relaxed);
 
   // What the run ended on, bit for bit; a record cut short only up to where
   // it ends.

@@ -10,8 +10,12 @@
 // that the run itself stays as fast as it is and nothing of the main
 // window's evaluator or value table is touched. The replay is checked
 // against what the run ended on (count, end, point) and against its course,
-// bit for bit; a replay that differs is not shown.
+// bit for bit; a replay that differs is not shown. The record is reserved
+// whole from the run's count of evaluations when the replay starts, so it
+// never grows by copies; a replay may be stopped from another thread
+// (SterowaniePowtorki), and then keeps what it recorded so far.
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -59,6 +63,41 @@ enum class Zdarzenie : unsigned char {
   Przerwano,           // the user stopped the run here
 };
 
+// The rows of a run's course that a replay is checked against, copied from
+// it: a replay on a thread of its own reads nothing that the window's next
+// run may write.
+class KopiaPrzebiegu {
+ public:
+  KopiaPrzebiegu() = default;
+  // The rows of `przebieg` within its first `doObliczen` evaluations.
+  KopiaPrzebiegu(const ZapisPrzebiegu& przebieg, std::uint64_t doObliczen);
+
+  int Zmienne() const { return n; }
+  bool ZKrokiem() const { return zKrokiem; }
+  std::size_t Wiersze() const { return numer.size(); }
+  std::uint64_t Wszystkie() const { return wszystkie; }
+  std::uint64_t Numer(std::size_t i) const { return numer[i]; }
+  std::uint64_t Obliczenia(std::size_t i) const { return obl[i]; }
+  double F(std::size_t i) const { return f[i]; }
+  double Tau(std::size_t i) const { return tau[i]; }
+  const double* X(std::size_t i) const { return x.data() + i * static_cast<std::size_t>(n); }
+
+ private:
+  int n = 0;
+  bool zKrokiem = false;
+  std::uint64_t wszystkie = 0;
+  std::vector<std::uint64_t> numer, obl;
+  std::vector<double> f, tau, x;
+};
+
+// A replay steered from another thread: a request to stop (looked at once a
+// sweep, or after every evaluation of an NLopt method), and how many
+// evaluations it has made so far (told as often).
+struct SterowaniePowtorki {
+  std::atomic<bool> przerwij{false};
+  std::atomic<std::uint64_t> obliczenia{0};
+};
+
 // One evaluation of the record.
 struct KrokSzukania {
   double f;           // the value
@@ -84,8 +123,14 @@ class ZapisKrokow {
   std::size_t Rozmiar() const { return kroki.size(); }
   const KrokSzukania& operator[](std::size_t i) const { return kroki[i]; }
   const double* X(std::size_t i) const { return punkty.data() + i * static_cast<std::size_t>(n); }
-  // The run had more evaluations than were recorded.
+  // The run had more evaluations than were recorded: past the cap, or the
+  // replay was stopped (Przerwany).
   bool Uciety() const { return uciety; }
+  bool Przerwany() const { return przerwany; }
+  // Bytes held for the evaluations recorded.
+  std::size_t Pamiec() const {
+    return kroki.capacity() * sizeof(KrokSzukania) + punkty.capacity() * sizeof(double);
+  }
   // Evaluations the replay made (past the record too, up to where it ended).
   std::uint64_t Obliczenia() const { return obliczenia; }
   // How the search ended after the last evaluation recorded (Brak for a
@@ -104,9 +149,17 @@ class ZapisKrokow {
   // compiled function reads its variables from the n doubles of `tabela`,
   // and records it (up to the cap `limit`, 0 = Limit(n)); then checks it
   // against `opis` and against the run's course `przebieg` (null: not
-  // checked). The evaluator's values are left in `tabela`.
+  // checked). The evaluator's values are left in `tabela`. With
+  // `sterowanie`, it tells its progress there and stops when asked to.
+  static ZapisKrokow Powtorz(const OpisSzukania& opis, ObliczanieWyrazenia& parser, double* tabela,
+                             const KopiaPrzebiegu* przebieg, std::size_t limit = 0,
+                             SterowaniePowtorki* sterowanie = nullptr);
   static ZapisKrokow Powtorz(const OpisSzukania& opis, ObliczanieWyrazenia& parser, double* tabela,
                              const ZapisPrzebiegu* przebieg, std::size_t limit = 0);
+  // The evaluations a replay of `opis` records, with the cap `limit` (0 =
+  // Limit(n)), and the last one of them whose course rows it checks.
+  static std::size_t Rozmiar(const OpisSzukania& opis, std::size_t limit = 0);
+  static std::uint64_t ZasiegSprawdzenia(const OpisSzukania& opis, std::size_t limit = 0);
 
   // The record of a replay made elsewhere (tests): evaluations in order.
   ZapisKrokow() = default;
@@ -127,6 +180,7 @@ class ZapisKrokow {
   std::vector<KrokSzukania> kroki;
   std::vector<double> punkty;
   bool uciety = false;
+  bool przerwany = false;
   Zdarzenie zakonczenie = Zdarzenie::Brak;
   std::uint64_t obliczenia = 0;
   std::string niezgodnosc;

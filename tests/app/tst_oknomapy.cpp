@@ -56,6 +56,8 @@ class TestOknoMapy : public QObject {
     okno()->Mapaszukania1->trigger();
     QVERIFY(mapa() != nullptr);
     QVERIFY(QTest::qWaitForWindowExposed(mapa()));
+    // A long replay goes on beside the event loop: until it has ended.
+    QTRY_VERIFY_WITH_TIMEOUT(!mapa()->Powtarza(), 60000);
   }
   // "Krok" pressed until it is disabled; the number of presses.
   int KrokDoKonca() {
