@@ -6,10 +6,12 @@
 // slice for three variables, and the picture written as PNG and PDF.
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSlider>
@@ -59,6 +61,47 @@ class TestOknoMapy : public QObject {
     // A long replay goes on beside the event loop: until it has ended.
     QTRY_VERIFY_WITH_TIMEOUT(!mapa()->Powtarza(), 60000);
   }
+  // A search long enough that replaying it takes seconds: Gauss-Seidel's
+  // tiny step on a function of many terms, stopped as "Przerwij" does after
+  // `ms` milliseconds (or, with `zamknij`, by closing the main window then).
+  // The map's window is open and shows a short search before.
+  void DlugieSzukanie(int ms, bool zamknij = false) {
+    if (okno()->Bodnowa->isVisible()) QTest::mouseClick(okno()->Bodnowa, Qt::LeftButton);
+    okno()->GaussaSeidla1->trigger();
+    t->UstawIlosc(QStringLiteral("2"));
+    QString f = QStringLiteral("(x1-1)^2+(x2-2)^2");
+    for (int k = 1; k <= 300; ++k) f += QStringLiteral("+1e-9*sin(%1*x1*x2+x1)").arg(k);
+    t->Wpisz(f, {QStringLiteral("0"), QStringLiteral("0")});
+    okno()->Etau->setText(QStringLiteral("0.0000001"));
+    TForm1* o = okno();
+    QTimer::singleShot(ms, o, [o, zamknij] {
+      if (!o->metoda->Szuka()) return;
+      if (zamknij)
+        o->Koniec1->trigger();
+      else
+        o->metoda->PrzerwijSzukanie();
+    });
+    QTest::mouseClick(okno()->Blicz, Qt::LeftButton);
+    QVERIFY(okno()->opisSzukania.wazny);
+    QVERIFY(okno()->opisSzukania.koniec == szukanie::Koniec::Przerwano);
+  }
+  // The largest time between two turns of the event loop while it runs.
+  struct Straznik {
+    QTimer zegar;
+    QElapsedTimer czas;
+    qint64 ostatni = 0, najdluzej = 0;
+    Straznik() {
+      zegar.setInterval(5);
+      QObject::connect(&zegar, &QTimer::timeout, [this] {
+        const qint64 teraz = czas.elapsed();
+        najdluzej = std::max(najdluzej, teraz - ostatni);
+        ostatni = teraz;
+      });
+      czas.start();
+      zegar.start();
+    }
+  };
+
   // "Krok" pressed until it is disabled; the number of presses.
   int KrokDoKonca() {
     int ile = 0;
@@ -321,6 +364,102 @@ class TestOknoMapy : public QObject {
     QVERIFY(z.Zakonczenie() == Zdarzenie::Przerwano);
     QTest::mouseClick(mapa()->Bkoniec, Qt::LeftButton);
     QVERIFY2(mapa()->TekstPanelu().contains(QStringLiteral("Tu szukanie zatrzymał limit obliczeń")),
+             qPrintable(mapa()->TekstPanelu()));
+  }
+
+  // The replay of a long search goes on beside the event loop, which never
+  // waits on it for long; it shows its progress, and its record then agrees
+  // with the run bit for bit and holds no more than it needs.
+  void longReplayKeepsTheWindowGoing() {
+    Licz(QStringLiteral("(x1-3)^2"), {QStringLiteral("0")});
+    OtworzMape();
+    Straznik straznik;
+    bool postep = false;
+    QTimer podglad;
+    connect(&podglad, &QTimer::timeout, this, [&] {
+      postep = postep || (mapa()->Wpowtorka->isVisible() && mapa()->Ppowtorka->value() > 0);
+    });
+    podglad.start(20);
+    DlugieSzukanie(2000);
+    if (QTest::currentTestFailed()) return;
+    QTRY_VERIFY_WITH_TIMEOUT(!mapa()->Powtarza(), 60000);
+    QTest::qWait(50);  // the watchdog's turn after the last wait, if any
+    QVERIFY2(straznik.najdluzej < 1000, QByteArray::number(straznik.najdluzej) + " ms");
+    QVERIFY(postep);
+    QVERIFY(!mapa()->Wpowtorka->isVisible());
+    const ZapisKrokow& z = mapa()->Zapis();
+    QCOMPARE(QString::fromStdString(z.Niezgodnosc()), QString());
+    QVERIFY(z.Rozmiar() > 100000);
+    if (!z.Uciety()) {
+      QCOMPARE(std::uint64_t(z.Rozmiar()), okno()->opisSzukania.obliczenia);
+      QVERIFY(z.Zakonczenie() == Zdarzenie::Przerwano);
+    }
+    QVERIFY2(z.Pamiec() <= z.Rozmiar() * (sizeof(KrokSzukania) + 2 * sizeof(double)),
+             QByteArray::number(qulonglong(z.Pamiec())));
+  }
+
+  // A close during the replay is not kept waiting on it: the map's close
+  // gives it up (it starts anew when the map is shown), the main window's
+  // ends the program at once.
+  void closingDuringAReplayEndsPromptly() {
+    Licz(QStringLiteral("(x1-3)^2"), {QStringLiteral("0")});
+    OtworzMape();
+    DlugieSzukanie(1500);
+    if (QTest::currentTestFailed()) return;
+    QVERIFY(mapa()->Powtarza());
+    QElapsedTimer czas;
+    czas.start();
+    mapa()->close();
+    QVERIFY(!mapa()->Powtarza());
+    QVERIFY2(czas.elapsed() < 1000, QByteArray::number(czas.elapsed()));
+    WybierzZMenu(okno(), okno()->Mapaszukania1);
+    QVERIFY(mapa()->isVisible() && mapa()->Powtarza());
+    // The program's end: the main window closed, then destroyed.
+    czas.restart();
+    okno()->Koniec1->trigger();
+    QVERIFY(!okno()->isVisible());
+    t.reset();
+    QVERIFY2(czas.elapsed() < 1000, QByteArray::number(czas.elapsed()));
+    t = std::make_unique<OknoTestowe>();  // for cleanup
+  }
+
+  // The main window closed while a run goes on: the run stops, and the
+  // program ends at once, with no replay for the map.
+  void closingDuringARunReplaysNothing() {
+    Licz(QStringLiteral("(x1-3)^2"), {QStringLiteral("0")});
+    OtworzMape();
+    QElapsedTimer odKlikniecia;
+    odKlikniecia.start();
+    DlugieSzukanie(2000, true);
+    if (QTest::currentTestFailed()) return;
+    QVERIFY2(odKlikniecia.elapsed() < 2000 + 1000, QByteArray::number(odKlikniecia.elapsed()));
+    QVERIFY(!okno()->isVisible());
+    QVERIFY(!mapa()->Powtarza());
+  }
+
+  // The map of a long stopped run opens at once, its replay in progress;
+  // "Przerwij" stops that, and the map shows what it recorded, which still
+  // agrees with the run.
+  void stoppedRunsMapOpensPromptly() {
+    DlugieSzukanie(2000);
+    if (QTest::currentTestFailed()) return;
+    QElapsedTimer czas;
+    czas.start();
+    WybierzZMenu(okno(), okno()->Mapaszukania1);
+    QVERIFY(QTest::qWaitForWindowExposed(mapa()));
+    QVERIFY2(czas.elapsed() < 1000, QByteArray::number(czas.elapsed()));
+    QVERIFY(mapa()->Powtarza());
+    QTRY_VERIFY(mapa()->Wpowtorka->isVisible());
+    QTest::mouseClick(mapa()->Bprzerwij, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!mapa()->Powtarza(), 1000);
+    const ZapisKrokow& z = mapa()->Zapis();
+    QCOMPARE(QString::fromStdString(z.Niezgodnosc()), QString());
+    QVERIFY(z.Przerwany() && z.Uciety());
+    QVERIFY(z.Rozmiar() > 0 && z.Rozmiar() < okno()->opisSzukania.obliczenia);
+    QVERIFY2(mapa()->Lopis->text().contains(QStringLiteral("(powtarzanie przerwano)")),
+             qPrintable(mapa()->Lopis->text()));
+    QTest::mouseClick(mapa()->Bkoniec, Qt::LeftButton);
+    QVERIFY2(mapa()->TekstPanelu().contains(QStringLiteral("(powtarzanie przerwano)")),
              qPrintable(mapa()->TekstPanelu()));
   }
 
