@@ -472,7 +472,9 @@ void OknoMapy::Wyczysc(const QString& komunikat) {
                      static_cast<QWidget*>(Cos2)})
     w->hide();
   UstawPrzyciski();
-  Wykres->replot();
+  // Drawn when the event loop comes to it: a replay that starts here goes
+  // on at once.
+  Wykres->replot(QCustomPlot::rpQueuedReplot);
 }
 
 void OknoMapy::Odswiez() {
@@ -547,7 +549,9 @@ void OknoMapy::ZacznijPowtorke() {
     return;
   }
   // A long one on its own thread; its end comes back here through the
-  // event loop, if it is still the replay awaited.
+  // event loop, if it is still the replay awaited. The record shown until
+  // now goes with it, to be used again or let go there.
+  powtorka->Zwolnij(std::move(zapis));
   Wyczysc(QStringLiteral("Powtarzanie szukania do mapy: %1 obliczeń…").arg(opis.obliczenia));
   const std::uint64_t nr = ++numerPowtorki;
   Ppowtorka->setRange(0, static_cast<int>(powtorka->Najwiecej()));

@@ -7,9 +7,17 @@
 //   krok    one step ("Krok", or "Wstecz" back) with about 10^5 evaluations
 //           recorded, drawn;
 //   suwak   a move of the slider to another place of the same record, drawn.
+//   liczenie  "Wylicz minimum" of a search of about 10^6 evaluations
+//           (Gauss-Seidel), interleaved: with the map closed; with it open
+//           (the compute as the user waits for it: the replay goes on on its
+//           own thread); and with it open until the map shows the new
+//           search (this thread's time, and that of all threads, the
+//           replay's thread with it).
 // Times are the thread's CPU time, the fastest of the repetitions (the
-// machine may be shared). The last line sums it up:
+// machine may be shared). The last lines sum it up:
 //   map: open X ms (Rosenbrock, N evaluations), step Y ms, slider Z ms (M evaluations)
+//   map compute (N evaluations): closed X ms, open Y ms (R x), until shown Z ms (R x), all
+//   threads W ms; record B bytes per evaluation
 
 #include <benchmark/benchmark.h>
 
@@ -18,8 +26,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -28,11 +39,25 @@
 #include "app/Qcp.h"
 #include "app/TForm1.h"
 #include "bench/Przeplot.h"
+#include "methods/MetodaMinim.h"
 #include "plot/TForm2.h"
 
 namespace {
 
 std::map<std::string, std::size_t> rozmiary;
+
+// Until the map's replay, if any goes on, has ended and the map shows it:
+// the event loop waits for it without spending time.
+void CzekajNaMape(OknoMapy* mapa) {
+  while (mapa->Powtarza()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+// The CPU time of all threads of the process so far, in nanoseconds.
+std::int64_t CzasProcesu() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
 
 // A main window that has run the search, with its map open.
 void Licz(TForm1& okno, bool gauss, const char* funkcja, const QStringList& start,
@@ -45,6 +70,7 @@ void Licz(TForm1& okno, bool gauss, const char* funkcja, const QStringList& star
   okno.Etau->setText(QString::fromUtf8(tau));
   okno.Blicz->click();
   okno.Mapaszukania1->trigger();
+  CzekajNaMape(okno.oknoMapy);
 }
 
 void Otwarcie(benchmark::State& stan) {
@@ -95,6 +121,44 @@ void Suwak(benchmark::State& stan) {
   stan.counters["evals"] = static_cast<double>(n);
 }
 
+// A compute of about 10^6 evaluations with the map closed and open.
+przeplot::Najlepsze liczenie;
+std::size_t obliczeniaLiczenia = 0;
+double bajtyNaObliczenie = 0;
+double wszystkieWatki = 0;  // ns, the fastest
+
+void Liczenie(benchmark::State& stan) {
+  TForm1 okno;
+  Licz(okno, true, "(x1-3)^2+(x2-2)^2", {QStringLiteral("0"), QStringLiteral("0")}, "0.000013");
+  OknoMapy* mapa = okno.oknoMapy;
+  obliczeniaLiczenia = okno.metoda->liczbaObliczen;
+  mapa->hide();
+  wszystkieWatki = std::numeric_limits<double>::infinity();
+  const std::vector<przeplot::Sposob> sposoby = {
+      {"closed", [&] { okno.Blicz->click(); },
+       [&] {
+         mapa->show();
+         QCoreApplication::processEvents();
+       }},
+      {"open", [&] { okno.Blicz->click(); }, [&] { CzekajNaMape(mapa); }},
+      {"shown",
+       [&] {
+         const std::int64_t przed = CzasProcesu();
+         okno.Blicz->click();
+         CzekajNaMape(mapa);
+         wszystkieWatki = std::min(wszystkieWatki, static_cast<double>(CzasProcesu() - przed));
+       },
+       [&] {
+         mapa->hide();
+         QCoreApplication::processEvents();
+       }},
+  };
+  przeplot::Uruchom(stan, "compute", sposoby, liczenie);
+  bajtyNaObliczenie =
+      static_cast<double>(mapa->Zapis().Pamiec()) / static_cast<double>(mapa->Zapis().Rozmiar());
+  stan.counters["evals"] = static_cast<double>(mapa->Zapis().Rozmiar());
+}
+
 class Zbieracz : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
@@ -129,6 +193,10 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("map/suwak", Suwak)
       ->Unit(benchmark::kMillisecond)
       ->ComputeStatistics("min", najszybsza);
+  benchmark::RegisterBenchmark("map/liczenie", Liczenie)
+      ->Unit(benchmark::kMillisecond)
+      ->Iterations(10)
+      ->ComputeStatistics("min", najszybsza);
   benchmark::Initialize(&argc, argv);
   Zbieracz zbieracz;
   benchmark::RunSpecifiedBenchmarks(&zbieracz);
@@ -138,6 +206,14 @@ int main(int argc, char** argv) {
       "evaluations)\n",
       zbieracz.czas["map/open"], rozmiary["open"], zbieracz.czas["map/krok"],
       zbieracz.czas["map/suwak"], rozmiary["step"]);
+  const double zamknieta = liczenie["compute/closed"] / 1e6;
+  const double otwarta = liczenie["compute/open"] / 1e6;
+  const double pokazana = liczenie["compute/shown"] / 1e6;
+  std::printf(
+      "map compute (%zu evaluations): closed %.2f ms, open %.2f ms (%.2fx), until shown %.2f ms "
+      "(%.2fx), all threads %.2f ms; record %.1f bytes per evaluation\n",
+      obliczeniaLiczenia, zamknieta, otwarta, otwarta / zamknieta, pokazana, pokazana / zamknieta,
+      wszystkieWatki / 1e6, bajtyNaObliczenie);
   delete Form2;
   Form2 = nullptr;
   return 0;

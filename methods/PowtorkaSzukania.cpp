@@ -56,10 +56,12 @@ void PowtorkaSzukania::Stan::Wykonaj() {
     ObliczanieWyrazenia parser;
     parser.Parsuj(n, wskNazw.data(), wskazniki.data(), funkcja.data(), funkcja.size());
     if (parser.komunikatBledu != nullptr) {
+      poprzedni = ZapisKrokow();
       blad = parser.komunikatBledu;
       return;
     }
-    zapis = ZapisKrokow::Powtorz(opis, parser, tabela.data(), &przebieg, limit, &sterowanie);
+    zapis = ZapisKrokow::Powtorz(opis, parser, tabela.data(), &przebieg, limit, &sterowanie,
+                                 &poprzedni);
   } catch (const std::bad_alloc&) {
     zapis = ZapisKrokow();
     brakPamieci = true;

@@ -37,6 +37,10 @@ class PowtorkaSzukania {
   // the function and, for an NLopt method, by the library's work per point.
   static bool Krotka(const OpisSzukania& opis, std::size_t dlugoscFunkcji);
 
+  // An earlier record, no longer shown: its storage is used again where it
+  // fits, else let go on the replay's thread.
+  void Zwolnij(ZapisKrokow&& poprzedni) { stan->poprzedni = std::move(poprzedni); }
+
   // The replay here, now.
   void Wykonaj();
   // The replay on a thread of its own; `poKoncu` is called on that thread
@@ -65,6 +69,7 @@ class PowtorkaSzukania {
     std::size_t limit = 0;
     SterowaniePowtorki sterowanie;
     ZapisKrokow zapis;
+    ZapisKrokow poprzedni;
     std::string blad;
     bool brakPamieci = false;
     std::atomic<bool> gotowa{false};

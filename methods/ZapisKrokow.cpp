@@ -183,7 +183,7 @@ ZapisKrokow ZapisKrokow::Powtorz(const OpisSzukania& opis, ObliczanieWyrazenia& 
 
 ZapisKrokow ZapisKrokow::Powtorz(const OpisSzukania& opis, ObliczanieWyrazenia& parser,
                                  double* tabela, const KopiaPrzebiegu* przebieg, std::size_t limit,
-                                 SterowaniePowtorki* sterowanie) {
+                                 SterowaniePowtorki* sterowanie, ZapisKrokow* poprzedni) {
   ZapisKrokow zapis(opis, limit);
   const std::size_t n = static_cast<std::size_t>(opis.n);
   const bool przerwany = opis.koniec == szukanie::Koniec::Przerwano;
@@ -193,6 +193,20 @@ ZapisKrokow ZapisKrokow::Powtorz(const OpisSzukania& opis, ObliczanieWyrazenia& 
   // The whole record at once, from the run's count: it never grows by
   // copies (a replay that goes past that count differs anyway).
   const std::size_t rozmiar = Rozmiar(opis, zapis.limit);
+  if (poprzedni != nullptr) {
+    // Taken where it holds the new record and not much more, else let go.
+    const auto pasuje = [](std::size_t ma, std::size_t trzeba) {
+      return ma >= trzeba && ma / 2 <= trzeba;
+    };
+    if (pasuje(poprzedni->kroki.capacity(), rozmiar) &&
+        pasuje(poprzedni->punkty.capacity(), rozmiar * n)) {
+      zapis.kroki = std::move(poprzedni->kroki);
+      zapis.punkty = std::move(poprzedni->punkty);
+      zapis.kroki.clear();
+      zapis.punkty.clear();
+    }
+    *poprzedni = ZapisKrokow();
+  }
   zapis.kroki.reserve(rozmiar);
   zapis.punkty.reserve(rozmiar * n);
 

@@ -151,9 +151,12 @@ class ZapisKrokow {
   // against `opis` and against the run's course `przebieg` (null: not
   // checked). The evaluator's values are left in `tabela`. With
   // `sterowanie`, it tells its progress there and stops when asked to.
+  // The storage of `poprzedni` (an earlier record, no longer shown) is
+  // used again where it fits: no new pages to fault in.
   static ZapisKrokow Powtorz(const OpisSzukania& opis, ObliczanieWyrazenia& parser, double* tabela,
                              const KopiaPrzebiegu* przebieg, std::size_t limit = 0,
-                             SterowaniePowtorki* sterowanie = nullptr);
+                             SterowaniePowtorki* sterowanie = nullptr,
+                             ZapisKrokow* poprzedni = nullptr);
   static ZapisKrokow Powtorz(const OpisSzukania& opis, ObliczanieWyrazenia& parser, double* tabela,
                              const ZapisPrzebiegu* przebieg, std::size_t limit = 0);
   // The evaluations a replay of `opis` records, with the cap `limit` (0 =
