@@ -383,7 +383,7 @@ void OknoMapy::ZbudujPostep() {
   Wpowtorka->setObjectName(QStringLiteral("Wpowtorka"));
   auto* uklad = new QHBoxLayout(Wpowtorka);
   uklad->setContentsMargins(0, 0, 0, 0);
-  uklad->addWidget(new QLabel(QStringLiteral("Powtarzanie szukania do mapy:"), Wpowtorka));
+  uklad->addWidget(new QLabel(QStringLiteral("Postęp:"), Wpowtorka));
   Ppowtorka = new QProgressBar(Wpowtorka);
   Ppowtorka->setObjectName(QStringLiteral("Ppowtorka"));
   Ppowtorka->setFormat(QStringLiteral("%v z %m obliczeń"));
@@ -552,9 +552,17 @@ void OknoMapy::ZacznijPowtorke() {
   // event loop, if it is still the replay awaited. The record shown until
   // now goes with it, to be used again or let go there.
   powtorka->Zwolnij(std::move(zapis));
-  Wyczysc(QStringLiteral("Powtarzanie szukania do mapy: %1 obliczeń…").arg(opis.obliczenia));
+  const std::uint64_t doZapisu = powtorka->Najwiecej();
+  Wyczysc(doZapisu < opis.obliczenia
+              ? QStringLiteral("Szukanie jest powtarzane, aby zapisać każde obliczenie (pierwsze "
+                               "%1 z %2); mapa pokaże je, gdy powtórka się skończy.")
+                    .arg(doZapisu)
+                    .arg(opis.obliczenia)
+              : QStringLiteral("Szukanie jest powtarzane, aby zapisać każde obliczenie (%1); "
+                               "mapa pokaże je, gdy powtórka się skończy.")
+                    .arg(opis.obliczenia));
   const std::uint64_t nr = ++numerPowtorki;
-  Ppowtorka->setRange(0, static_cast<int>(powtorka->Najwiecej()));
+  Ppowtorka->setRange(0, static_cast<int>(doZapisu));
   Ppowtorka->setValue(0);
   Bprzerwij->setEnabled(true);
   powtorka->Uruchom([this, nr] {
@@ -573,8 +581,14 @@ void OknoMapy::KoniecPowtorki() {
   postepPowtorki->stop();
   Wpowtorka->hide();
   const bool brakPamieci = p->BrakPamieci();
+  const std::string blad = p->Blad();
   zapis = p->Wynik();
   p.reset();
+  if (!blad.empty()) {
+    Wyczysc(QStringLiteral("Funkcji ostatniego szukania nie da się skompilować: %1")
+                .arg(QString::fromStdString(blad)));
+    return;
+  }
   if (brakPamieci) {
     Wyczysc(QStringLiteral("Za mało pamięci, aby zapisać szukanie do mapy."));
     return;
