@@ -5,6 +5,7 @@
 // differs, the cap of the record, the start point set by a click, the
 // slice for three variables, and the picture written as PNG and PDF.
 
+#include <QAction>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QImage>
@@ -461,6 +462,44 @@ class TestOknoMapy : public QObject {
     QTest::mouseClick(mapa()->Bkoniec, Qt::LeftButton);
     QVERIFY2(mapa()->TekstPanelu().contains(QStringLiteral("(powtarzanie przerwano)")),
              qPrintable(mapa()->TekstPanelu()));
+  }
+
+  // Each NLopt method's long replay on the replay's own thread (PRAXIS with
+  // its random numbers drawn there) agrees with the run bit for bit.
+  void nloptReplaysOnItsThreadExactly_data() {
+    QTest::addColumn<QString>("pozycja");
+    for (const char* m : {"Neldera-Meada (NLopt)", "Sbplx (NLopt)", "PRAXIS (NLopt)",
+                          "COBYLA (NLopt)", "BOBYQA (NLopt)"})
+      QTest::newRow(m) << QString::fromUtf8(m);
+  }
+  void nloptReplaysOnItsThreadExactly() {
+    QFETCH(QString, pozycja);
+    QAction* metoda = nullptr;
+    for (QAction* a : okno()->findChildren<QAction*>())
+      if (a->text() == pozycja) metoda = a;
+    QVERIFY(metoda != nullptr);
+    WybierzZMenu(okno(), metoda);
+    OtworzMape();
+    const int n = 20;
+    // The chained Rosenbrock function: thousands of evaluations for each.
+    QString f = QStringLiteral("(1-x%1)^2").arg(n);
+    QStringList start;
+    for (int i = 1; i <= n; ++i) {
+      if (i < n) f += QStringLiteral("+100*(x%1-x%2^2)^2+(1-x%2)^2").arg(i + 1).arg(i);
+      start << QStringLiteral("-1");
+    }
+    t->UstawIlosc(QString::number(n));
+    t->Wpisz(f, start);
+    okno()->PoleParametru("Etolx")->setText(QStringLiteral("0.000000000001"));
+    okno()->PoleParametru("Elimit")->setText(QStringLiteral("4000"));
+    QTest::mouseClick(okno()->Blicz, Qt::LeftButton);
+    QVERIFY(okno()->opisSzukania.wazny && okno()->opisSzukania.nlopt >= 0);
+    QVERIFY(mapa()->Powtarza());
+    QTRY_VERIFY_WITH_TIMEOUT(!mapa()->Powtarza(), 60000);
+    const ZapisKrokow& z = mapa()->Zapis();
+    QCOMPARE(QString::fromStdString(z.Niezgodnosc()), QString());
+    QCOMPARE(std::uint64_t(z.Rozmiar()), okno()->opisSzukania.obliczenia);
+    QVERIFY(z.Zakonczenie() == Zdarzenie::KoniecNlopt);
   }
 
   // Past the cap only the first evaluations are kept, and those still agree
