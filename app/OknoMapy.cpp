@@ -509,6 +509,7 @@ void OknoMapy::PorzucPowtorke() {
 }
 
 void OknoMapy::ZacznijPowtorke() {
+  PorzucPowtorke();
   doPowtorzenia = false;
   const OpisSzukania& opis = Form1->opisSzukania;
   if (!opis.wazny || opis.n < 1 || Form1->przebiegSzukania.Pusty()) {
