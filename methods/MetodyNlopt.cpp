@@ -45,6 +45,8 @@ const char* NazwaMetody(Algorytm a) {
 
 bool Interpoluje(Algorytm a) { return a == Algorytm::Cobyla || a == Algorytm::Bobyqa; }
 
+bool KoniecPrzyNieskonczonej(Algorytm a) { return a == Algorytm::Cobyla; }
+
 Optymalizator::Optymalizator(Algorytm a, int n, const Parametry& p)
     : opt(nlopt_create(AlgorytmNlopt(a), static_cast<unsigned>(n))) {
   if (opt == nullptr) throw std::bad_alloc();
@@ -106,10 +108,12 @@ namespace przebieg {
 
 szukanie::Koniec Nlopt(StanPrzebiegu& stan, WlascicielPrzebiegu& wlasciciel,
                        const ZrodloPrzebiegu& z, metodynlopt::Algorytm a, const double* start,
-                       const metodynlopt::Parametry& p, szukanie::Punkt& wynik, nlopt_result& kod) {
+                       const metodynlopt::Parametry& p, szukanie::Punkt& wynik, nlopt_result& kod,
+                       bool* najlepszyZamiastNlopt) {
   // NLopt moves every coordinate at once: the whole function each time.
   Przebieg<ObliczanieZawsze> cel(stan, wlasciciel, z, ObliczanieZawsze{*z.parser});
-  return metodynlopt::Szukaj(cel, static_cast<std::size_t>(z.n), a, start, p, wynik, kod);
+  return metodynlopt::Szukaj(cel, static_cast<std::size_t>(z.n), a, start, p, wynik, kod,
+                             najlepszyZamiastNlopt);
 }
 
 }  // namespace przebieg
@@ -123,6 +127,20 @@ const char* KrokDodatni(double v) {
 }
 const char* TolerancjaX(double v) {
   return v >= 0 && std::isfinite(v) ? nullptr : "Tolerancja x musi być nieujemna.";
+}
+// COBYLA's own bounds (methods/MetodyNlopt.h), after the checks of all five.
+const char* KrokCobyla(double v) {
+  if (const char* blad = KrokDodatni(v)) return blad;
+  return v >= metodynlopt::kNajmniejszyKrokCobyla && v <= metodynlopt::kNajwiekszyKrokCobyla
+             ? nullptr
+             : "Krok początkowy metody COBYLA musi być między 1E-150 a 1E+150.";
+}
+const char* TolerancjaXCobyla(double v) {
+  if (const char* blad = TolerancjaX(v)) return blad;
+  return v >= metodynlopt::kNajmniejszaTolXCobyla
+             ? nullptr
+             : "Tolerancja x metody COBYLA musi wynosić co najmniej 1E-150 (przy mniejszej "
+               "metoda nie kończy szukania).";
 }
 const char* TolerancjaF(double v) {
   return v >= 0 && std::isfinite(v) ? nullptr : "Tolerancja f musi być nieujemna.";
@@ -148,14 +166,17 @@ RdzenMetody Rdzen(Algorytm a) {
   return [a](ZadanieMetody& z) {
     WynikMetody w;
     nlopt_result kod = NLOPT_FAILURE;
+    bool najlepszy = false;
     w.koniec = przebieg::Nlopt(z.stan, z.wlasciciel, z.zrodlo, a, z.start, Parametry(z.parametry),
-                               w.punkt, kod);
+                               w.punkt, kod, &najlepszy);
     w.koszt.obliczenia = z.stan.obliczenia;
     w.koszt.iteracje = z.stan.iteracje;
-    if (w.koniec == szukanie::Koniec::Przerwano)
+    if (w.koniec == szukanie::Koniec::Przerwano) {
       w.koszt.powod = z.stan.limitOsiagniety ? PowodKonca::LimitObliczen : PowodKonca::Przerwano;
-    else
+    } else {
       w.powod = metodynlopt::TekstKodu(kod);
+      if (najlepszy) w.powod += metodynlopt::kDopiskNajlepszego;
+    }
     return w;
   };
 }
@@ -194,6 +215,10 @@ void DodajMetodyNlopt(std::vector<OpisMetody>& tabela) {
       {"COBYLA", "COBYLA1", "COBYLA (NLopt)", "met. COBYLA", "COBYLA", Algorytm::Cobyla},
       {"BOBYQA", "BOBYQA1", "BOBYQA (NLopt)", "met. BOBYQA", "BOBYQA", Algorytm::Bobyqa},
   };
+  // COBYLA's step and tolerance on x with its own bounds.
+  std::vector<ParametrMetody> parametryCobyli = parametry;
+  parametryCobyli[0].sprawdz = KrokCobyla;
+  parametryCobyli[1].sprawdz = TolerancjaXCobyla;
   bool pierwszy = true;
   for (const Wiersz& w : wiersze) {
     OpisMetody m;
@@ -204,7 +229,7 @@ void DodajMetodyNlopt(std::vector<OpisMetody>& tabela) {
     m.separatorPrzed = pierwszy;
     m.tytul = w.tytul;
     m.nazwaKrotka = w.krotka;
-    m.parametry = parametry;
+    m.parametry = w.algorytm == Algorytm::Cobyla ? parametryCobyli : parametry;
     m.najmniejszeN = metodynlopt::NajmniejZmiennych(w.algorytm);
     if (m.najmniejszeN > 1) m.komunikatN = "Metoda BOBYQA wymaga co najmniej dwóch zmiennych.";
     m.rdzen = Rdzen(w.algorytm);

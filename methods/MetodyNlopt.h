@@ -15,13 +15,29 @@
 // at once (nlopt_force_stop), and the result is then the best point
 // evaluated: the point of the Cel's last Ruch (Cel::OstatniPunkt(), the
 // point of its course's last row), or the start when none came. Otherwise
-// the result is the point NLopt returns.
+// the result is the point NLopt returns, unless its value is greater than
+// that of the best point evaluated (COBYLA and PRAXIS may end on a point
+// other than their best): the result is then the best point, and the run
+// says so (najlepszyZamiastNlopt), so that the result, the course's last
+// row and the map's result marker are one point.
 //
 // COBYLA and BOBYQA build a model from the values (a linear and a quadratic
 // interpolation): a value that is not finite turns the model into NaNs, on
 // which COBYLA never ends. So for them the first point without a value ends
-// the run (kBezWartosci), with the best point evaluated; the other three
+// the run (kBezWartosci), with the best point evaluated; for COBYLA an
+// infinite value does too (Rosenbrock's function from a step of 1e100 gives
+// +inf, and COBYLA loops on it without evaluating again); the other three
 // only compare values and go on past such a point.
+//
+// COBYLA also loops, without evaluating again, when its trust region's
+// radius comes below about 1e-153 (the radius squared is then subnormal):
+// with a tolerance on x below that (0 included), or with an initial step
+// there; and with an initial step above about 1e153, whose square (times n)
+// is not finite. Measured over sums of squares and of absolute values,
+// Rosenbrock's function, unbounded, constant and NaN-region functions: the
+// radii of 2e-154 and 3e-154 loop, 1e-153 and above end. The rows refuse
+// such parameters (kNajmniejszaTolXCobyla, kKrokCobyla...); Szukaj itself
+// takes what it is given.
 //
 // Every run is deterministic: PRAXIS draws random numbers from NLopt's
 // generator, which is seeded with the same seed (nlopt_srand, kZiarno)
@@ -62,6 +78,15 @@ const char* NazwaMetody(Algorytm a);
 // Whether it interpolates the values (and so cannot go on past a point
 // without a value).
 bool Interpoluje(Algorytm a);
+// Whether an infinite value ends its run too (COBYLA).
+bool KoniecPrzyNieskonczonej(Algorytm a);
+
+// COBYLA's bounds with a margin of three orders of magnitude on the
+// measured ones: the least tolerance on x, and the least and the greatest
+// initial step (its square times 99 variables stays finite).
+constexpr double kNajmniejszaTolXCobyla = 1e-150;
+constexpr double kNajmniejszyKrokCobyla = 1e-150;
+constexpr double kNajwiekszyKrokCobyla = 1e150;
 
 // The end of a run that met a point without a value where the method
 // cannot go on: NLopt's NLOPT_NUM_FAILURES, which is no result of a run.
@@ -97,16 +122,22 @@ class Optymalizator {
 
 // The reason an NLopt run ended, in words (UTF-8), for the cost line.
 const char* TekstKodu(nlopt_result kod);
+// What the cost line adds to it when the point shown is the best one
+// evaluated in place of NLopt's worse one.
+constexpr const char* kDopiskNajlepszego =
+    "; pokazano najlepszy obliczony punkt (punkt zwrócony przez NLopt jest gorszy)";
 
 namespace detal {
 
 template <class Cel>
 struct Dane {
-  Dane(Cel& c, nlopt_opt o, double k, bool i) : cel(c), opt(o), krok(k), interpoluje(i) {}
+  Dane(Cel& c, nlopt_opt o, double k, bool i, bool ni)
+      : cel(c), opt(o), krok(k), interpoluje(i), nieskonczona(ni) {}
   Cel& cel;
   nlopt_opt opt;
   double krok;
   bool interpoluje;
+  bool nieskonczona;         // an infinite value ends the run as well
   bool bezWartosci = false;  // a value that was not a number ended the run
   bool pierwsze = true;
   // A point better than the start has been evaluated: the best point is
@@ -148,7 +179,8 @@ double Cel_(unsigned n, const double* x, double* /*gradient*/, void* d) {
     } else {
       dane.cel.Obliczono(szukanie::Obliczenie::WPrzodGorsza, 0, przed);
     }
-    if (wartosc != wartosc && dane.interpoluje) {
+    if ((wartosc != wartosc && dane.interpoluje) || (dane.nieskonczona && std::isinf(wartosc)))
+        [[unlikely]] {
       dane.bezWartosci = true;
       nlopt_force_stop(dane.opt);
     }
@@ -167,13 +199,18 @@ double Cel_(unsigned n, const double* x, double* /*gradient*/, void* d) {
 
 // One run of algorithm `a` from `start` (n doubles) with the parameters
 // `p`; `wynik` gets the point to show, `kod` NLopt's result code. Przerwano
-// after a stop request (the best point evaluated), else Wynik. Exceptions of
-// the Cel go on from here; NLopt out of memory is std::bad_alloc.
+// after a stop request (the best point evaluated), else Wynik. Where given,
+// `najlepszyZamiastNlopt` says whether the point shown is the best one
+// evaluated in place of NLopt's worse one. Exceptions of the Cel go on from
+// here; NLopt out of memory is std::bad_alloc.
 template <class Cel>
 szukanie::Koniec Szukaj(Cel& cel, std::size_t n, Algorytm a, const double* start,
-                        const Parametry& p, szukanie::Punkt& wynik, nlopt_result& kod) {
+                        const Parametry& p, szukanie::Punkt& wynik, nlopt_result& kod,
+                        bool* najlepszyZamiastNlopt = nullptr) {
+  if (najlepszyZamiastNlopt != nullptr) *najlepszyZamiastNlopt = false;
   Optymalizator optymalizator(a, static_cast<int>(n), p);
-  detal::Dane<Cel> dane(cel, optymalizator.Nlopt(), p.krok, Interpoluje(a));
+  detal::Dane<Cel> dane(cel, optymalizator.Nlopt(), p.krok, Interpoluje(a),
+                        KoniecPrzyNieskonczonej(a));
   szukanie::Punkt x(start, start + n);
   // The best point evaluated, the start until one is better.
   const auto najlepszy = [&] {
@@ -195,7 +232,14 @@ szukanie::Koniec Szukaj(Cel& cel, std::size_t n, Algorytm a, const double* start
     return szukanie::Koniec::Przerwano;
   }
   // A failure leaves no point of NLopt's own to trust: the best evaluated.
-  wynik = kod > 0 ? x : najlepszy();
+  // So does a point of NLopt's that is worse than the best evaluated (fx is
+  // its value, one that NLopt was given).
+  if (kod > 0 && !(dane.najlepsza < fx)) {
+    wynik = x;
+  } else {
+    wynik = najlepszy();
+    if (kod > 0 && najlepszyZamiastNlopt != nullptr) *najlepszyZamiastNlopt = true;
+  }
   return szukanie::Koniec::Wynik;
 }
 
@@ -215,6 +259,7 @@ namespace przebieg {
 // point (without a step), stopped by its owner or the limit.
 szukanie::Koniec Nlopt(StanPrzebiegu& stan, WlascicielPrzebiegu& wlasciciel,
                        const ZrodloPrzebiegu& z, metodynlopt::Algorytm a, const double* start,
-                       const metodynlopt::Parametry& p, szukanie::Punkt& wynik, nlopt_result& kod);
+                       const metodynlopt::Parametry& p, szukanie::Punkt& wynik, nlopt_result& kod,
+                       bool* najlepszyZamiastNlopt = nullptr);
 
 }  // namespace przebieg

@@ -119,29 +119,35 @@ class TestMetodyNlopt : public QObject {
     QFETCH(int, metoda);
     const Przypadek c = Przypadki()[przypadek];
     const metodynlopt::Parametry p = ParametryPrzypadku(c, kMetody[metoda].algorytm);
-    const WynikWlasny wlasny = UruchomWlasny(c, kMetody[metoda].algorytm, p);
+    const WynikWlasny wlasny = UruchomWlasny(c, kMetody[metoda].algorytm, p, true);
     WybierzZMenu(okno(), Pozycja(metoda));
     Problem(c);
     Parametry(p);
     t->komunikaty.wyczysc();
     QTest::mouseClick(okno()->Blicz, Qt::LeftButton);
     QCOMPARE(t->komunikaty.teksty().join('|'), QString());
+    // NLopt's point, or the best evaluated where NLopt's is worse (COBYLA
+    // on Sum10), which the cost line then tells.
+    const std::vector<double>& x = PunktPokazany(wlasny);
     QString wynik = QStringLiteral("wynik:\n");
     QString podpis = QStringLiteral("f( ");
-    for (std::size_t i = 0; i < wlasny.x.size(); ++i) {
-      wynik += QStringLiteral("x%1 = %2\n").arg(i + 1).arg(Tekst(wlasny.x[i]));
+    for (std::size_t i = 0; i < x.size(); ++i) {
+      wynik += QStringLiteral("x%1 = %2\n").arg(i + 1).arg(Tekst(x[i]));
       podpis += QStringLiteral("x%1").arg(i + 1) +
-                (i + 1 < wlasny.x.size() ? QStringLiteral(", ") : QStringLiteral(" ) = "));
+                (i + 1 < x.size() ? QStringLiteral(", ") : QStringLiteral(" ) = "));
     }
-    wynik += podpis + Tekst(c.skompilowana(wlasny.x.data()));
+    wynik += podpis + Tekst(c.skompilowana(x.data()));
     QCOMPARE(okno()->Lwynik->text(), wynik);
     QCOMPARE(okno()->metoda->liczbaObliczen, wlasny.obliczenia + 1);  // and the result shown
     const QString koszt = okno()->Lkoszt->text();
     QVERIFY2(koszt.startsWith(QStringLiteral("obliczenia: %1, iteracje: ").arg(wlasny.obliczenia)),
              qPrintable(koszt));
-    QVERIFY2(koszt.endsWith(QStringLiteral(", koniec: ") +
-                            QString::fromUtf8(metodynlopt::TekstKodu(wlasny.kod))),
-             qPrintable(koszt));
+    QVERIFY2(
+        koszt.endsWith(
+            QStringLiteral(", koniec: ") + QString::fromUtf8(metodynlopt::TekstKodu(wlasny.kod)) +
+            (NajlepszyZamiastNlopt(wlasny) ? QString::fromUtf8(metodynlopt::kDopiskNajlepszego)
+                                           : QString())),
+        qPrintable(koszt));
   }
 
   // The checks of the four fields, in order, each with its message in an

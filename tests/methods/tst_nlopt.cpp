@@ -63,7 +63,7 @@ class TestNlopt : public QObject {
     const Przypadek c = Przypadki()[przypadek];
     const Algorytm a = kMetody[metoda].algorytm;
     const metodynlopt::Parametry p = ParametryPrzypadku(c, a);
-    const WynikWlasny wlasny = UruchomWlasny(c, a, p);
+    const WynikWlasny wlasny = UruchomWlasny(c, a, p, true);
     Problem r(int(c.start.size()), c.wyrazenie);
     QCOMPARE(r.blad, 0);
 #ifdef MINIM_JIT
@@ -74,7 +74,15 @@ class TestNlopt : public QObject {
     QVERIFY2(wlasny.kod > 0, metodynlopt::TekstKodu(wlasny.kod));
     QCOMPARE(r.kod, wlasny.kod);
     QCOMPARE(r.stan.obliczenia, wlasny.obliczenia);
-    QVERIFY2(TeSameBity(r.wynik, wlasny.x), Tekst(r.wynik) + "/ " + Tekst(wlasny.x));
+    // NLopt's point, unless it is worse than the best point evaluated (here
+    // COBYLA on Sum10), which is then the result.
+    QVERIFY2(TeSameBity(r.wynik, PunktPokazany(wlasny)),
+             Tekst(r.wynik) + "/ " + Tekst(PunktPokazany(wlasny)));
+    QCOMPARE(r.najlepszy, NajlepszyZamiastNlopt(wlasny));
+    if (r.najlepszy) {
+      QVERIFY(c.skompilowana(r.wynik.data()) < c.skompilowana(wlasny.x.data()));
+      QCOMPARE(c.skompilowana(r.wynik.data()), r.stan.najlepsza);
+    }
     QCOMPARE(r.wlasciciel.bledy, 0);
     SprawdzPrzebieg(r, c.skompilowana);
     // A run again gives the same: PRAXIS' random numbers are seeded anew.
@@ -162,7 +170,7 @@ class TestNlopt : public QObject {
     QVERIFY(r.wlasciciel.bledy > 0);
     QVERIFY(r.wynik[0] >= 0);
     QVERIFY(std::isfinite(r.stan.najlepsza));
-    const WynikWlasny wlasny = UruchomWlasny(c, a, p);
+    const WynikWlasny wlasny = UruchomWlasny(c, a, p, true);
     QCOMPARE(r.stan.obliczenia, wlasny.obliczenia);
     if (metodynlopt::Interpoluje(a)) {
       QCOMPARE(r.kod, metodynlopt::kBezWartosci);
@@ -171,8 +179,10 @@ class TestNlopt : public QObject {
       QCOMPARE(c.skompilowana(r.wynik.data()), r.stan.najlepsza);
       SprawdzPrzebieg(r, c.skompilowana);
     } else {
+      // NLopt's point, or the best evaluated where that is better (PRAXIS).
       QCOMPARE(r.kod, wlasny.kod);
-      QVERIFY(TeSameBity(r.wynik, wlasny.x));
+      QVERIFY(TeSameBity(r.wynik, PunktPokazany(wlasny)));
+      QCOMPARE(r.najlepszy, NajlepszyZamiastNlopt(wlasny));
     }
   }
 

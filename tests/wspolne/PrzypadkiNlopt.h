@@ -104,40 +104,78 @@ inline metodynlopt::Parametry ParametryPrzypadku(const Przypadek& c, metodynlopt
 
 // NLopt's own run over the compiled function, with the program's settings:
 // its evaluations, point and value.
+// The best point evaluated too (the first of the least value), and its
+// value.
 struct WynikWlasny {
   nlopt_result kod = NLOPT_FAILURE;
   std::uint64_t obliczenia = 0;
   std::vector<double> x;
   double f = 0.0;
+  std::vector<double> najlepszy;
+  double fNajlepszy = HUGE_VAL;
 };
 
 // A value that is not a number goes to NLopt as +infinity, and ends the
-// run of a method that interpolates, as in the program.
+// run of a method that interpolates, as in the program; an infinite one
+// ends COBYLA's.
 struct DaneWlasne {
   Skompilowana volatile funkcja;
   nlopt_opt opt;
   bool interpoluje;
+  bool nieskonczona;
   std::uint64_t obliczenia = 0;
+  std::vector<double> najlepszy;
+  double fNajlepszy = HUGE_VAL;
 };
 
 inline double FunkcjaWlasna(unsigned, const double* x, double*, void* d) {
   DaneWlasne& dane = *static_cast<DaneWlasne*>(d);
   ++dane.obliczenia;
   const double v = dane.funkcja(x);
+  if (dane.nieskonczona && std::isinf(v)) nlopt_force_stop(dane.opt);
   if (v == v) return v;
   if (dane.interpoluje) nlopt_force_stop(dane.opt);
   return HUGE_VAL;
 }
 
+// The same, keeping the best point evaluated (for the checks, not timed).
+inline double FunkcjaWlasnaZNajlepszym(unsigned n, const double* x, double* g, void* d) {
+  DaneWlasne& dane = *static_cast<DaneWlasne*>(d);
+  const double v = dane.funkcja(x);
+  if (dane.najlepszy.empty() || v < dane.fNajlepszy) {
+    if (v < dane.fNajlepszy) dane.fNajlepszy = v;
+    dane.najlepszy.assign(x, x + n);
+  }
+  return FunkcjaWlasna(n, x, g, d);
+}
+
 inline WynikWlasny UruchomWlasny(const Przypadek& c, metodynlopt::Algorytm a,
-                                 const metodynlopt::Parametry& p) {
+                                 const metodynlopt::Parametry& p, bool zNajlepszym = false) {
   WynikWlasny w;
   metodynlopt::Optymalizator o(a, static_cast<int>(c.start.size()), p);
-  DaneWlasne dane{c.skompilowana, o.Nlopt(), metodynlopt::Interpoluje(a)};
+  DaneWlasne dane{c.skompilowana,
+                  o.Nlopt(),
+                  metodynlopt::Interpoluje(a),
+                  metodynlopt::KoniecPrzyNieskonczonej(a),
+                  0,
+                  {},
+                  HUGE_VAL};
   w.x = c.start;
-  w.kod = o.Minimalizuj(FunkcjaWlasna, &dane, w.x.data(), w.f);
+  w.kod =
+      o.Minimalizuj(zNajlepszym ? FunkcjaWlasnaZNajlepszym : FunkcjaWlasna, &dane, w.x.data(), w.f);
   w.obliczenia = dane.obliczenia;
+  w.najlepszy = dane.najlepszy;
+  w.fNajlepszy = dane.fNajlepszy;
   return w;
+}
+
+// Where NLopt ended on a point worse than the best it evaluated (a run
+// kept with zNajlepszym), the program shows the best one instead.
+inline bool NajlepszyZamiastNlopt(const WynikWlasny& w) {
+  return w.kod > 0 && !w.najlepszy.empty() && w.fNajlepszy < w.f;
+}
+inline const std::vector<double>& PunktPokazany(const WynikWlasny& w) {
+  return NajlepszyZamiastNlopt(w) ? w.najlepszy : w.x;
 }
 
 // The program's side: an owner that counts what it is told and asks to
@@ -162,13 +200,14 @@ struct Problem {
   Wlasciciel wlasciciel;
   szukanie::Punkt wynik;
   nlopt_result kod = NLOPT_FAILURE;
+  bool najlepszy = false;  // the best point shown in place of NLopt's
   int blad;
   Problem(int n, const std::string& wzor) : z(n), blad(z.Parsuj(e, wzor)) {}
   szukanie::Koniec Uruchom(metodynlopt::Algorytm a, const std::vector<double>& start,
                            const metodynlopt::Parametry& p) {
     const ZrodloPrzebiegu zrodlo{&e, z.wartosci.data(), static_cast<int>(z.wartosci.size()),
                                  &zapis};
-    return przebieg::Nlopt(stan, wlasciciel, zrodlo, a, start.data(), p, wynik, kod);
+    return przebieg::Nlopt(stan, wlasciciel, zrodlo, a, start.data(), p, wynik, kod, &najlepszy);
   }
 };
 
