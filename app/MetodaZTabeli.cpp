@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/MetodaZTabeli.h"
 
+#include "app/CzekanieNaPrzebieg.h"
+#include "app/Komunikat.h"
 #include "app/TForm1.h"
 #include "methods/TabelaMetod.h"
 
@@ -21,6 +23,15 @@ bool MetodaZTabeli::WyliczMinimum() {
   // No replay of it for the map, unless the row describes one (below).
   Form1->opisSzukania = OpisSzukania();
   WynikMetody wynik = SzukajWedlugTabeli(start.data(), parametry, krok);
+  if (wynik.porzucony) {
+    // No result and no course of the run; the box only when the window is
+    // not closing.
+    Form1->przebiegSzukania.Wyczysc();
+    const QString komunikat = KomunikatPorzucenia(QString::fromUtf8(Opis().nazwaKrotka));
+    Form1->SBopbl->setText(komunikat);
+    if (!Form1->CzekaNaZamkniecie()) PokazKomunikat(komunikat, QStringLiteral("Komunikat metody"));
+    return false;
+  }
   // A core that shows no point of its own shows where its table stands.
   if (wynik.koniec != szukanie::Koniec::ZmienPunktStartowy &&
       wynik.punkt.size() != static_cast<std::size_t>(n))

@@ -7,10 +7,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/CzekanieNaPrzebieg.h"
 #include "app/Komunikat.h"
 #include "app/OknoPostepu.h"
 #include "app/TForm1.h"
 #include "app/TekstyLiczbQt.h"
+#include "methods/PrzebiegWWatku.h"
 #include "methods/TabelaMetod.h"
 
 namespace {
@@ -54,12 +56,60 @@ bool MetodaMinim::CzytajPola(std::vector<double>& wartosci) const {
 
 WynikMetody MetodaMinim::SzukajWedlugTabeli(const double* start,
                                             const std::vector<double>& parametry, double& krok) {
+  if (opis.osobnyWatek) return SzukajWWatku(start, parametry, krok);
   WynikMetody wynik;
   Uruchom([&](StanPrzebiegu& s, WlascicielPrzebiegu& w, const ZrodloPrzebiegu& z) {
     wynik = UruchomMetode(opis, s, w, z, &przyrostowe, start, parametry, krok);
     return wynik.koniec;
   });
   return wynik;
+}
+
+WynikMetody MetodaMinim::SzukajWWatku(const double* start, const std::vector<double>& parametry,
+                                      double& krok) {
+  TForm1* okno = Form1;
+  struct Zamkniecie {
+    MetodaMinim& m;
+    ~Zamkniecie() {
+      m.czekanie.reset();
+      m.ZakonczPrzebieg();
+    }
+  };
+  RozpocznijPrzebieg();
+  Zamkniecie zamkniecie{*this};
+  const Zegar::time_point poczatek = Zegar::now();
+  const QByteArray funkcja = okno->funkcjaPrzebiegu.toUtf8();
+  auto p = std::make_shared<PrzebiegWWatku>(
+      opis, okno->ilzm, okno->nazwyZmiennych, std::string(funkcja.constData(), funkcja.size()),
+      start, parametry, stan.limit, std::make_unique<ZapisPrzebiegu>());
+  czekanie = std::make_unique<CzekanieNaPrzebieg>(
+      okno, okno->Koniec1, krokDoPokazania != nullptr ? opis.nazwaKroku : nullptr);
+  const bool zakonczony = czekanie->Czekaj(p, [okno](const std::string& komunikat) {
+    okno->SBopbl->setText(QStringLiteral("BŁĄD PARSERA WYRAŻEŃ ARYTMETYCZNYCH (runtime): ") +
+                          QString::fromStdString(komunikat));
+    okno->Lwartf->setText(QStringLiteral("ERR"));
+  });
+  WynikMetody wynik;
+  if (!zakonczony) {
+    // Nothing of the run can be read: it belongs to its thread now.
+    const PrzebiegWWatku::Odczyt o = p->Postep();
+    stan.obliczenia = o.obliczenia;
+    stan.najlepsza = o.najlepsza;
+    stan.czas = Zegar::now() - poczatek;
+    wynik.porzucony = true;
+    return wynik;
+  }
+  if (p->wyjatek) std::rethrow_exception(p->wyjatek);
+  // The run's table, course and state become the window's.
+  std::copy_n(p->tabela.data(), okno->ilzm, okno->wartosciZmiennych);
+  okno->przebiegSzukania.Zamien(*p->zapis);
+  const std::uint64_t limit = stan.limit;
+  const double* krokStanu = stan.krok;
+  stan = p->stan;
+  stan.limit = limit;
+  stan.krok = krokStanu;
+  krok = p->krok;
+  return std::move(p->wynik);
 }
 
 void MetodaMinim::BladWykonania() {
@@ -126,7 +176,9 @@ bool MetodaMinim::PokazKoniec(szukanie::Koniec koniec, const Punkt& wynik) {
 
 void MetodaMinim::PrzerwijSzukanie() {
   if (!wTrakcie) return;
-  if (oknoPostepu)
+  if (czekanie)
+    czekanie->Przerwij();
+  else if (oknoPostepu)
     oknoPostepu->Przerwij();
   else
     przerwano = true;

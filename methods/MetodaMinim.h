@@ -16,6 +16,7 @@
 #include "methods/Przebieg.h"
 #include "methods/TabelaMetod.h"
 
+class CzekanieNaPrzebieg;
 class OknoPostepu;
 
 using Punkt = std::vector<double>;  // n doubles, element 0 holding x1
@@ -69,7 +70,11 @@ class MetodaMinim : public WlascicielPrzebiegu {
   // The search alone: the row's core as one run of this method (progress
   // window, stop request, limit, course), from `start` with the values of
   // the row's parameters, over the main window's evaluator and value table;
-  // `krok` is the run's step. Shows nothing of the result.
+  // `krok` is the run's step. Shows nothing of the result. A row that runs
+  // on a thread of its own (OpisMetody::osobnyWatek) runs so, over a copy of
+  // the evaluator and the value table, whose course, state and table become
+  // the window's when it ends; one that was left to its thread after a stop
+  // request gives WynikMetody::porzucony.
   WynikMetody SzukajWedlugTabeli(const double* start, const std::vector<double>& parametry,
                                  double& krok);
 
@@ -132,6 +137,7 @@ class MetodaMinim : public WlascicielPrzebiegu {
   void RozpocznijPrzebieg();
   void ZakonczPrzebieg();
   void ZamknijOknoPostepu();
+  WynikMetody SzukajWWatku(const double* start, const std::vector<double>& parametry, double& krok);
 
   using Zegar = std::chrono::steady_clock;
   const OpisMetody& opis;
@@ -142,4 +148,5 @@ class MetodaMinim : public WlascicielPrzebiegu {
   Zegar::time_point ostatnieZdarzenia;
   Zegar::time_point ostatnieOdswiezenie;
   std::unique_ptr<OknoPostepu> oknoPostepu;
+  std::unique_ptr<CzekanieNaPrzebieg> czekanie;  // while a run on a thread of its own goes on
 };

@@ -233,6 +233,7 @@ void DodajMetodyNlopt(std::vector<OpisMetody>& tabela) {
     m.najmniejszeN = metodynlopt::NajmniejZmiennych(w.algorytm);
     if (m.najmniejszeN > 1) m.komunikatN = "Metoda BOBYQA wymaga co najmniej dwóch zmiennych.";
     m.rdzen = Rdzen(w.algorytm);
+    m.osobnyWatek = true;
     m.opisPowtorki = [a = w.algorytm](const double* wartosci, OpisSzukania& o) {
       o.nlopt = static_cast<int>(a);
       o.parametryNlopt = Parametry(wartosci);

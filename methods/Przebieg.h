@@ -9,6 +9,7 @@
 // benchmarks implement each in their own way.
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstddef>
@@ -94,6 +95,10 @@ struct StanPrzebiegu {
   // the step to report, where the method has one.
   std::uint64_t limit = 0;
   const double* krok = nullptr;
+  // A request to stop from another thread, looked at by the search as often
+  // as it looks whether it was stopped (NLopt's after every evaluation), not
+  // only at the looks at the clock; null: none.
+  const std::atomic<bool>* zatrzymanie = nullptr;
 
   std::uint64_t obliczenia = 0;           // evaluations so far
   double najlepsza = HUGE_VAL;            // the smallest value so far
@@ -232,7 +237,10 @@ class Przebieg : public szukanie::BezZapisu {
     najlepsza = wartosc;
     Zapisz(punkt, wartosc, krok);
   }
-  bool Przerwano() const { return stan.przerwano; }
+  bool Przerwano() const {
+    return stan.przerwano ||
+           (stan.zatrzymanie != nullptr && stan.zatrzymanie->load(std::memory_order_relaxed));
+  }
   // The point of the course's last row (always kept), once there is one.
   const double* OstatniPunkt() const { return zapis.X(zapis.Wiersze() - 1); }
   // Evaluations of this run so far.

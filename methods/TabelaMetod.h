@@ -70,6 +70,9 @@ struct WynikMetody {
   KosztSzukania koszt;
   std::string powod;  // the end in the cost line's words (UTF-8); empty: TekstPowodu(koszt.powod)
   std::vector<double> punkt;  // the point to show; empty when there is none (ZmienPunktStartowy)
+  // The run was asked to stop and did not end in time, and was left to its
+  // thread (methods/PrzebiegWWatku.h): nothing above holds.
+  bool porzucony = false;
 };
 
 using RdzenMetody = std::function<WynikMetody(ZadanieMetody&)>;
@@ -101,6 +104,12 @@ struct OpisMetody {
   int najmniejszeN = 1;
   const char* komunikatN = nullptr;
   RdzenMetody rdzen{};
+  // The core may stop evaluating for good and never return (NLopt's COBYLA
+  // loops so on some inputs): the windows run it on a thread of its own,
+  // with everything it touches its own (methods/PrzebiegWWatku.h), keep
+  // their event loop going meanwhile and leave it to its thread when it
+  // does not end soon after a request to stop.
+  bool osobnyWatek = false;
   // For the map of a search, which runs the search again: what the row adds
   // to the description of a run of its own (methods/ZapisKrokow.h), given
   // the parameters read; empty: the map shows no run of the row.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 ZapisPrzebiegu::ZapisPrzebiegu(std::size_t najwiecejWierszy)
     : najwiecej(std::max<std::size_t>(najwiecejWierszy, 2)) {
@@ -51,6 +52,56 @@ void ZapisPrzebiegu::Wyczysc() {
   przerzedzony = false;
   rzadLin = 0;
   poziomLog = kPoziomLog;
+}
+
+void ZapisPrzebiegu::Zamien(ZapisPrzebiegu& b) noexcept {
+  // Every member, each once: a member added to the class must be added here
+  // too (the size below, on the one platform that checks it, is there to say
+  // so).
+#if defined(__linux__) && defined(__x86_64__)
+  static_assert(sizeof(ZapisPrzebiegu) == 184, "ZapisPrzebiegu::Zamien must trade every member");
+#endif
+  // The places point into the block, or, before any course, into the
+  // object's own room of one row: kept as offsets from their base.
+  const std::ptrdiff_t aWolne = wolne - baza, aOstatnie = ostatnie - baza,
+                       aWolneObl = wolneObl - bazaObl;
+  const std::ptrdiff_t bWolne = b.wolne - b.baza, bOstatnie = b.ostatnie - b.baza,
+                       bWolneObl = b.wolneObl - b.bazaObl;
+  const bool aWlasne = baza == brakZmiennych, bWlasne = b.baza == b.brakZmiennych;
+  std::swap(najwiecej, b.najwiecej);
+  std::swap(n, b.n);
+  std::swap(zKrokiem, b.zKrokiem);
+  std::swap(poczatekX, b.poczatekX);
+  std::swap(szerokosc, b.szerokosc);
+  std::swap(dane, b.dane);
+  std::swap(obliczenia, b.obliczenia);
+  std::swap(pojemnosc, b.pojemnosc);
+  std::swap(baza, b.baza);
+  std::swap(bazaObl, b.bazaObl);
+  std::swap(brakZmiennych, b.brakZmiennych);
+  std::swap(brakObliczen, b.brakObliczen);
+  std::swap(wszystkie, b.wszystkie);
+  std::swap(prog, b.prog);
+  std::swap(doRzadkiego, b.doRzadkiego);
+  std::swap(przerzedzony, b.przerzedzony);
+  std::swap(rzadLin, b.rzadLin);
+  std::swap(poziomLog, b.poziomLog);
+  std::swap(ostatniLin, b.ostatniLin);
+  std::swap(ostatniLog, b.ostatniLog);
+  if (bWlasne) {
+    baza = brakZmiennych;
+    bazaObl = brakObliczen;
+  }
+  if (aWlasne) {
+    b.baza = b.brakZmiennych;
+    b.bazaObl = b.brakObliczen;
+  }
+  wolne = baza + bWolne;
+  ostatnie = baza + bOstatnie;
+  wolneObl = bazaObl + bWolneObl;
+  b.wolne = b.baza + aWolne;
+  b.ostatnie = b.baza + aOstatnie;
+  b.wolneObl = b.bazaObl + aWolneObl;
 }
 
 void ZapisPrzebiegu::Przydziel(std::size_t zajete) {

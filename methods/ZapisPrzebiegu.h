@@ -65,6 +65,9 @@ class ZapisPrzebiegu {
   void Zacznij(int n, bool zKrokiem);
   // No course at all (after a restart or a change of method).
   void Wyczysc();
+  // Trades courses (rows, storage, bound, state) with `inny`: a course
+  // recorded elsewhere (on a thread of its own) becomes this one, whole.
+  void Zamien(ZapisPrzebiegu& inny) noexcept;
 
   // The next accepted point x (n doubles), after `obliczenia` evaluations,
   // with the value f there and the step tau (ignored without a step). Inline,
