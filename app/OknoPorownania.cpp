@@ -3,10 +3,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,10 +17,12 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <limits>
 
+#include "app/CzekanieNaPrzebieg.h"
 #include "app/Etykieta.h"
 #include "app/FunkcjeTestowe.h"
 #include "app/Komunikat.h"
@@ -29,6 +33,7 @@
 #include "app/TForm1.h"
 #include "app/TekstyLiczbQt.h"
 #include "app/WyborPliku.h"
+#include "methods/PrzebiegWWatku.h"
 #include "methods/TabelaMetod.h"
 
 namespace {
@@ -324,13 +329,38 @@ void OknoPorownania::BuruchomClick() {
   const int m = CBmetoda->currentIndex();
   std::vector<double> parametry;
   if (!CzytajParametry(m, parametry)) return;
+  zamknijPoSzukaniu = false;
   try {
     Uruchom(m, parametry);
   } catch (const std::bad_alloc&) {
     glowne->PokazBrakPamieci();
   }
-  // Closing the main window during the run waited for its end.
+  // Closing this window or the main one during the run waited for its end.
+  if (zamknijPoSzukaniu) {
+    zamknijPoSzukaniu = false;
+    close();
+  }
   if (glowne->CzekaNaZamkniecie()) glowne->close();
+}
+
+void OknoPorownania::closeEvent(QCloseEvent* zdarzenie) {
+  if (wTrakcie) {
+    zamknijPoSzukaniu = true;
+    Przerwij();
+    zdarzenie->ignore();
+    return;
+  }
+  QWidget::closeEvent(zdarzenie);
+}
+
+void OknoPorownania::hideEvent(QHideEvent* zdarzenie) {
+  QWidget::hideEvent(zdarzenie);
+  // Hidden some other way during a run: the run stops, and its result goes
+  // nowhere.
+  if (wTrakcie && !zdarzenie->spontaneous()) {
+    zamknijPoSzukaniu = true;
+    Przerwij();
+  }
 }
 
 bool OknoPorownania::Uruchom(int m, const std::vector<double>& parametry) {
@@ -436,8 +466,37 @@ bool OknoPorownania::Uruchom(int m, const std::vector<double>& parametry) {
   szukanie::Koniec koniec;
   {
     Zamkniecie zamkniecie{*this};
-    WynikMetody wynik =
-        UruchomMetode(opis, stan, *this, z, &przyrostowe, start.data(), parametry, krok);
+    WynikMetody wynik;
+    if (opis.osobnyWatek) {
+      // On a thread of its own, over a copy of the evaluator and the table,
+      // the row's course its own; they come back here when it ends.
+      auto p = std::make_shared<PrzebiegWWatku>(
+          opis, n, wskNazw.data(), std::string(tekst.constData(), tekst.size()), start.data(),
+          parametry, stan.limit, std::move(w.przebieg));
+      czekanie = std::make_unique<CzekanieNaPrzebieg>(this, glowne->Koniec1, nullptr);
+      if (przerwano) czekanie->Przerwij();
+      const bool zakonczony = czekanie->Czekaj(p, [this](const std::string&) {});
+      czekanie.reset();
+      if (!zakonczony) {
+        const QString komunikat = KomunikatPorzucenia(NazwaMetody(m));
+        Lstan->setText(komunikat);
+        if (!zamknijPoSzukaniu && !glowne->CzekaNaZamkniecie())
+          PokazKomunikat(komunikat, QStringLiteral("Komunikat metody"), IkonaKomunikatu::Brak,
+                         this);
+        return false;
+      }
+      if (p->wyjatek) std::rethrow_exception(p->wyjatek);
+      bledy = static_cast<int>(std::min<std::uint64_t>(p->Bledy(nullptr), INT_MAX));
+      wartosci = p->tabela;
+      w.przebieg = std::move(p->zapis);
+      const std::uint64_t limit = stan.limit;
+      stan = p->stan;
+      stan.limit = limit;
+      krok = p->krok;
+      wynik = std::move(p->wynik);
+    } else {
+      wynik = UruchomMetode(opis, stan, *this, z, &przyrostowe, start.data(), parametry, krok);
+    }
     koniec = wynik.koniec;
     w.koszt = wynik.koszt;
     w.powod = std::move(wynik.powod);
@@ -450,6 +509,8 @@ bool OknoPorownania::Uruchom(int m, const std::vector<double>& parametry) {
     else
       w.punkt = wartosci;
   }
+  // Closed during the run: the result goes nowhere.
+  if (zamknijPoSzukaniu || isHidden()) return false;
   // The value at the point shown, as the result report evaluates it.
   std::copy(w.punkt.begin(), w.punkt.end(), wartosci.begin());
   w.f = parser.WartoscWyrazenia();
@@ -493,7 +554,9 @@ void OknoPorownania::Postep(const StanPrzebiegu& s) {
 
 void OknoPorownania::Przerwij() {
   if (!wTrakcie) return;
-  if (oknoPostepu)
+  if (czekanie)
+    czekanie->Przerwij();
+  else if (oknoPostepu)
     oknoPostepu->Przerwij();
   else
     przerwano = true;

@@ -29,7 +29,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
+class CzekanieNaPrzebieg;
 class OknoPostepu;
+class QCloseEvent;
+class QHideEvent;
 class TForm1;
 
 class OknoPorownania : public QWidget, public WlascicielPrzebiegu {
@@ -65,6 +68,13 @@ class OknoPorownania : public QWidget, public WlascicielPrzebiegu {
   // Stops a running search as "Przerwij" does.
   void Przerwij();
 
+ protected:
+  // Closed (or hidden) during a run, the window stops it as "Przerwij"
+  // does and closes when it has ended; the run adds no row.
+  void closeEvent(QCloseEvent* zdarzenie) override;
+  void hideEvent(QHideEvent* zdarzenie) override;
+
+ public:
   QLabel* Lproblem = nullptr;
   QComboBox* CBmetoda = nullptr;
   // The parameter fields, one per field of the methods' rows, named "P" and
@@ -143,4 +153,6 @@ class OknoPorownania : public QWidget, public WlascicielPrzebiegu {
   Zegar::time_point ostatnieZdarzenia;
   Zegar::time_point ostatnieOdswiezenie;
   std::unique_ptr<OknoPostepu> oknoPostepu;
+  std::unique_ptr<CzekanieNaPrzebieg> czekanie;  // while a run on a thread of its own goes on
+  bool zamknijPoSzukaniu = false;                // closed during the run
 };
