@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 
 #include "app/OknoMapy.h"
@@ -148,6 +149,64 @@ class TestMetodyNlopt : public QObject {
             (NajlepszyZamiastNlopt(wlasny) ? QString::fromUtf8(metodynlopt::kDopiskNajlepszego)
                                            : QString())),
         qPrintable(koszt));
+  }
+
+  // COBYLA ends on a point worse than one it evaluated (here NLopt's point
+  // has f = 2.2984e-06, evaluation 97 of 99 had 3.3640e-07): the result is
+  // the best point evaluated, the course's last row, and the cost line says
+  // so; the map's replay ends on the same point.
+  void bestPointShown() {
+    WybierzZMenu(okno(), Pozycja(3));
+    Wpisz(okno()->Eilzm, QStringLiteral("5"));
+    QTest::mouseClick(okno()->Bokilzm, Qt::LeftButton);
+    QTest::keyClicks(okno()->Ef, QStringLiteral("(x1-1)^2+(x2-2)^2+(x3-3)^2+(x4-4)^2+(x5-0)^2"));
+    const QStringList start{"-1", "0.5", "2", "-2", "0.5"};
+    for (int i = 0; i < 5; ++i) Wpisz(okno()->Edynx[i], start[i]);
+    Wpisz(Pole("Ekrok"), QStringLiteral("0.1"));
+    Wpisz(Pole("Etolx"), QStringLiteral("0.001"));
+    Wpisz(Pole("Etolf"), QString());
+    Wpisz(Pole("Elimit"), QStringLiteral("5000"));
+    t->komunikaty.wyczysc();
+    QTest::mouseClick(okno()->Blicz, Qt::LeftButton);
+    QCOMPARE(t->komunikaty.teksty().join('|'), QString());
+    const ZapisPrzebiegu& z = okno()->przebiegSzukania;
+    const std::size_t ostatni = z.Wiersze() - 1;
+    QCOMPARE(z.Obliczenia(ostatni), std::uint64_t(97));
+    QCOMPARE(okno()->metoda->koszt.obliczenia, std::uint64_t(99));
+    QCOMPARE(Tekst(z.F(ostatni)).left(6), QStringLiteral("3.3640"));
+    QString wynik = QStringLiteral("wynik:\n");
+    for (int i = 0; i < 5; ++i)
+      wynik += QStringLiteral("x%1 = %2\n").arg(i + 1).arg(Tekst(z.X(ostatni)[i]));
+    wynik += QStringLiteral("f( x1, x2, x3, x4, x5 ) = ") + Tekst(z.F(ostatni));
+    QCOMPARE(okno()->Lwynik->text(), wynik);
+    QVERIFY2(okno()->Lkoszt->text().endsWith(
+                 QStringLiteral("koniec: zmiana x mniejsza niż tolerancja x") +
+                 QString::fromUtf8(metodynlopt::kDopiskNajlepszego)),
+             qPrintable(okno()->Lkoszt->text()));
+    const OpisSzukania& o = okno()->opisSzukania;
+    QVERIFY(o.wazny);
+    QVERIFY(std::equal(o.wynik.begin(), o.wynik.end(), z.X(ostatni)));
+    // The map runs it again and ends on the same point.
+    okno()->Mapaszukania1->trigger();
+    OknoMapy* mapa = okno()->oknoMapy;
+    QVERIFY(mapa != nullptr);
+    QCOMPARE(QString::fromStdString(mapa->Zapis().Niezgodnosc()), QString());
+    // NLopt's own point is the worse one.
+    Przypadek c{"C5", "", nullptr, {-1, 0.5, 2, -2, 0.5}, {1, 2, 3, 4, 0}};
+    c.skompilowana = [](const double* x) {
+      const double cel[5] = {1, 2, 3, 4, 0};
+      double s = 0;
+      for (int i = 0; i < 5; ++i) s = s + (x[i] - cel[i]) * (x[i] - cel[i]);
+      return s;
+    };
+    metodynlopt::Parametry p;
+    p.krok = 0.1;
+    p.tolX = 0.001;
+    p.limit = 5000;
+    const WynikWlasny wlasny = UruchomWlasny(c, metodynlopt::Algorytm::Cobyla, p, true);
+    QCOMPARE(wlasny.obliczenia, std::uint64_t(99));
+    QVERIFY(NajlepszyZamiastNlopt(wlasny));
+    QCOMPARE(Tekst(wlasny.f).left(6), QStringLiteral("2.2984"));
   }
 
   // The checks of the four fields, in order, each with its message in an
