@@ -328,6 +328,13 @@ class TestStraznik : public QObject {
       Wpisz(Pole("Ekrok"), Dziesietnie(p.krok));
       Wpisz(Pole("Etolx"), Dziesietnie(p.tolx));
       t->komunikaty.wyczysc();
+      // A run that goes on (COBYLA looping) is stopped after 3 s, so that the
+      // test fails on its message instead of waiting.
+      QTimer::singleShot(3000, okno(), [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+          if (auto* o = qobject_cast<OknoPostepu*>(w); o != nullptr && o->isVisible())
+            QTest::mouseClick(o->Bprzerwij, Qt::LeftButton);
+      });
       QTest::mouseClick(okno()->Blicz, Qt::LeftButton);
       QCOMPARE(t->komunikaty.teksty(), QStringList({p.komunikat}));
       QCOMPARE(t->komunikaty.komunikaty[0].tytul, QStringLiteral("Błąd"));
@@ -441,11 +448,15 @@ class TestStraznik : public QObject {
       QCOMPARE(t->komunikaty.teksty().join('|'), QString());
       QVERIFY2(ms >= 0, qPrintable(nazwa + QStringLiteral(": ended before its progress window")));
       QVERIFY2(ms < 1000, qPrintable(nazwa + QStringLiteral(": %1 ms").arg(ms)));
-      QVERIFY2(tykanie.Najwieksza() < std::chrono::seconds(1), qPrintable(nazwa));
+      const std::chrono::nanoseconds przerwa = tykanie.Najwieksza();
+      QVERIFY2(przerwa < std::chrono::seconds(1), qPrintable(nazwa));
       QVERIFY(okno()->Lwynik->isVisible());
       QVERIFY2(okno()->Lkoszt->text().endsWith(QStringLiteral("koniec: przerwano")),
                qPrintable(okno()->Lkoszt->text()));
-      raport << QStringLiteral("%1 %2 ms").arg(nazwa).arg(ms, 0, 'f', 1);
+      raport << QStringLiteral("%1 %2 ms (largest gap %3 ms)")
+                    .arg(nazwa)
+                    .arg(ms, 0, 'f', 1)
+                    .arg(Ms(przerwa), 0, 'f', 1);
     }
     qInfo("from \"Przerwij\" to the end of the run: %s",
           qPrintable(raport.join(QStringLiteral(", "))));
