@@ -2,7 +2,8 @@
 // The NLopt methods in the windows, used as a user uses them: each chosen
 // from the "Metoda" menu, its fields typed, computed with the button; the
 // result and the cost line are those of NLopt's own run over the function
-// compiled in C++ (the same evaluations and point); the fields' checks with
+// compiled in C++ (the same evaluations and point, or the best point
+// evaluated where NLopt's is worse, told in the cost line); the fields' checks with
 // their messages and focus; the same run in the comparison window; and a
 // long run stopped from its progress window.
 

@@ -2,7 +2,8 @@
 // The NLopt methods as runs of the program, with no window: each of the
 // five on each problem gives exactly NLopt's own result over the same
 // function compiled in C++ (the same evaluations, the same point, bit for
-// bit), its course is the start and every new best point, a stop keeps the
+// bit; where NLopt's point is worse than the best one it evaluated, that
+// best point), its course is the start and every new best point, a stop keeps the
 // best point, the limit of evaluations holds exactly, and a runtime error of
 // the evaluator reaches the owner while the search goes on.
 
