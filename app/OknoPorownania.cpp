@@ -474,8 +474,7 @@ bool OknoPorownania::Uruchom(int m, const std::vector<double>& parametry) {
           opis, n, wskNazw.data(), std::string(tekst.constData(), tekst.size()), start.data(),
           parametry, stan.limit, std::move(w.przebieg));
       czekanie = std::make_unique<CzekanieNaPrzebieg>(this, glowne->Koniec1, nullptr);
-      if (przerwano) czekanie->Przerwij();
-      const bool zakonczony = czekanie->Czekaj(p, [this](const std::string&) {});
+      const bool zakonczony = czekanie->Czekaj(p, [](const std::string&) {});
       czekanie.reset();
       if (!zakonczony) {
         const QString komunikat = KomunikatPorzucenia(NazwaMetody(m));
