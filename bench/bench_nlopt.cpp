@@ -75,6 +75,9 @@ int main(int argc, char** argv) {
       Problem program(int(c.start.size()), c.wyrazenie);
       if (program.blad != 0) std::abort();
       WynikWlasny wlasny;
+      // The point the program shows: NLopt's, or the best one evaluated
+      // where NLopt's is worse (kept in a run of its own, not timed).
+      const WynikWlasny oczekiwany = UruchomWlasny(c, m.algorytm, p, true);
       double czasProgramu = 0.0, czasNlopt = 0.0;
       int przebiegi = 0;
       // A, B, A, B … until each way has had a third of a second, at least
@@ -88,7 +91,7 @@ int main(int argc, char** argv) {
         czasNlopt += CzasWatku() - t;
         ++przebiegi;
         if (program.stan.obliczenia != wlasny.obliczenia || program.kod != wlasny.kod ||
-            !TeSameBity(program.wynik, wlasny.x)) {
+            !TeSameBity(program.wynik, PunktPokazany(oczekiwany))) {
           std::printf("%s %s: the program's run differs from NLopt's own\n", m.nazwa, c.nazwa);
           rozne = true;
           break;
