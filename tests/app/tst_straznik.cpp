@@ -269,6 +269,8 @@ class TestStraznik : public QObject {
         QTimer::singleShot(20, okno(), sprawdzaj);
         return;
       }
+      // Its keys (Ctrl+X a shortcut) reach it once it is active.
+      if (!QTest::qWaitForWindowActive(postep, 2000)) qWarning("progress window not active");
       zatrzymano = true;
       odZatrzymania.start();
       zatrzymaj(postep);
