@@ -502,7 +502,9 @@ class TestStraznik : public QObject {
     });
     QVERIFY(ms >= 0);
     QVERIFY2(ms < 1000, qPrintable(QStringLiteral("%1 ms").arg(ms)));
-    QVERIFY(tykanie.Najwieksza() < std::chrono::seconds(1));
+    const std::chrono::nanoseconds przerwa = tykanie.Najwieksza();
+    QVERIFY(przerwa < std::chrono::seconds(1));
+    qInfo("abandoned %.1f ms after the stop, largest gap %.1f ms", ms, Ms(przerwa));
     const QString komunikat = KomunikatPorzucenia(QStringLiteral("zawieszona"));
     QCOMPARE(zawieszone.load() > 0, true);
     if (sposob >= 2) {
