@@ -3,9 +3,9 @@
 
 // The test functions of the menu "Funkcje testowe": one row each, with its
 // formula in the program's own expression language, n, a start point, the
-// plot ranges, its known minima and where the formula and the minima come
-// from. The menu, the help page and the tests are all formed from this one
-// table. Plain C++.
+// plot ranges, its known minima, where the formula and the minima come
+// from, and the methods' parameters for a lesson on its map. The menu, the
+// help page and the tests are all formed from this one table. Plain C++.
 
 #include <string>
 #include <vector>
@@ -15,18 +15,38 @@ struct MinimumZnane {
   double wartosc;
 };
 
+// Parameters of the methods for a first look at the function's map: steps
+// of a few per cent of the map's width, so that each trial stands apart
+// from its base point, and an end about ten halvings below the first step.
+struct ParametryNauki {
+  double tau;      // Hooke–Jeeves: the first step τ
+  double epsilon;  // Hooke–Jeeves: the end, once τ < ε
+  double tauGS;    // Gauss–Seidel: its fixed step τ
+  double krok;     // the NLopt methods: the first step
+  double tolx;     // the NLopt methods: tol. x
+};
+
 struct FunkcjaTestowa {
   const char* nazwa;  // the menu item (UTF-8)
   const char* wzor;   // the function, over x1 ... xn
   int n;
   std::vector<double> start;
-  // Plot ranges: x1, then x2 for two variables or f for one (unused beyond two).
+  // Plot ranges: x1, then x2 for two variables or f for one. Beyond two
+  // variables the map shows any two coordinates against these two ranges,
+  // so each of them holds every coordinate of the start and of the minima.
   double xmin, xmax, ymin, ymax;
   std::vector<MinimumZnane> minima;  // the global minima (all of them where there are several)
   const char* zrodlo;                // the sources of the formula and the minima (UTF-8, HTML)
+  ParametryNauki nauka;
 };
 
 const std::vector<FunkcjaTestowa>& FunkcjeTestowe();
 
 // The distance (Euclidean) from x (n doubles) to the nearest known minimum.
 double OdlegloscOdMinimum(const FunkcjaTestowa& funkcja, const double* x);
+
+// The teaching value of parameter `parametr` of method `metoda` (their
+// ASCII names in the method table: "tau" of "Gauss-Seidel"); false when the
+// row has none for it (the field keeps the user's text).
+bool ParametrNauki(const FunkcjaTestowa& funkcja, const char* metoda, const char* parametr,
+                   double& wartosc);

@@ -35,23 +35,30 @@ QString Punkt(const std::vector<double>& x) {
 
 }  // namespace
 
+QString OknoPomocy::TekstNauki(const ParametryNauki& p) {
+  return QStringLiteral("H-J: τ = %1, ε = %2<br>G-S: τ = %3<br>NLopt: krok = %4, tol.&nbsp;x = %5")
+      .arg(QTekstZLiczby(p.tau), QTekstZLiczby(p.epsilon), QTekstZLiczby(p.tauGS),
+           QTekstZLiczby(p.krok), QTekstZLiczby(p.tolx));
+}
+
 QString OknoPomocy::TabelaFunkcjiTestowych() {
   QString html = QStringLiteral(
       "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n"
       "<tr><th>funkcja</th><th>n</th><th>wzór</th><th>start</th><th>minimum</th>"
-      "<th>źródło</th></tr>\n");
+      "<th>parametry</th><th>źródło</th></tr>\n");
   for (const FunkcjaTestowa& f : FunkcjeTestowe()) {
     QStringList minima;
     for (const MinimumZnane& m : f.minima)
       minima << Punkt(m.punkt) + QStringLiteral(", f = ") + QTekstZLiczby(m.wartosc);
     html += QStringLiteral(
                 "<tr><td>%1</td><td>%2</td><td><tt>%3</tt></td><td>%4</td><td>%5</td>"
-                "<td>%6</td></tr>\n")
+                "<td>%6</td><td>%7</td></tr>\n")
                 .arg(QString::fromUtf8(f.nazwa))
                 .arg(f.n)
                 .arg(QString::fromUtf8(f.wzor).toHtmlEscaped())
                 .arg(Punkt(f.start))
                 .arg(minima.join(QStringLiteral("<br>")))
+                .arg(TekstNauki(f.nauka))
                 .arg(QString::fromUtf8(f.zrodlo));
   }
   return html + QStringLiteral("</table>\n");

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 class QKeyEvent;
+struct ParametryNauki;
 class QTextBrowser;
 
 class OknoPomocy : public QWidget {
@@ -20,6 +21,8 @@ class OknoPomocy : public QWidget {
   QTextBrowser* przegladarka = nullptr;
   // The table of the test functions as the page shows it (HTML).
   static QString TabelaFunkcjiTestowych();
+  // A row's teaching parameters as its cell shows them (HTML).
+  static QString TekstNauki(const ParametryNauki& parametry);
 
  protected:
   void keyPressEvent(QKeyEvent* zdarzenie) override;

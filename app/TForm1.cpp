@@ -978,12 +978,21 @@ void TForm1::FunkcjaTestowa1Click(int nr) {
   Ef->setText(QString::fromUtf8(f.wzor));
   for (int i = 0; i < f.n; ++i)
     Edynx[i]->setText(QTekstZLiczby(f.start[static_cast<std::size_t>(i)]));
-  if (Form2 != nullptr && f.n <= 2) {
+  // The ranges of every n: beyond two variables they are those of the map's
+  // slice, whichever two coordinates it shows.
+  if (Form2 != nullptr) {
     Form2->Edit1->setText(QTekstZLiczby(f.xmin));
     Form2->Edit2->setText(QTekstZLiczby(f.xmax));
     Form2->Edit3->setText(QTekstZLiczby(f.ymin));
     Form2->Edit4->setText(QTekstZLiczby(f.ymax));
   }
+  // The method's parameters for a first look at the function's map.
+  if (metoda != nullptr)
+    for (const ParametrMetody& p : metoda->Opis().parametry) {
+      double wartosc;
+      if (ParametrNauki(f, metoda->Opis().nazwa, p.nazwa, wartosc))
+        if (QLineEdit* e = PoleParametru(p.pole)) e->setText(QTekstZLiczby(wartosc));
+    }
   nrFunkcjiTestowej = nr;
   Ef->setFocus();
 }

@@ -306,7 +306,8 @@ const QList<Polecenie>& Polecenia() {
 }
 
 // Each test function, chosen from its menu in the result state: the problem
-// is set up as typed, with the plot ranges of the function.
+// is set up as typed, with the plot ranges and the teaching step of the
+// function.
 QList<Polecenie> PoleceniaFunkcjiTestowych() {
   QList<Polecenie> wynik;
   for (std::size_t i = 0; i < FunkcjeTestowe().size(); ++i) {
@@ -328,11 +329,13 @@ QList<Polecenie> PoleceniaFunkcjiTestowych() {
              QCOMPARE(LiczbaZTekstu(t.okno->Edynx[j]->text().toStdString()), f.start[j]);
            QVERIFY(t.okno->Lwynik->isHidden() && t.okno->Bodnowa->isHidden());
            QCOMPARE(t.okno->FunkcjaTestowaProblemu(), int(&f - FunkcjeTestowe().data()));
-           if (f.n <= 2)
-             QCOMPARE(Zakresy(), (QStringList{QTekstZLiczby(f.xmin), QTekstZLiczby(f.xmax),
-                                              QTekstZLiczby(f.ymin), QTekstZLiczby(f.ymax)}));
-           // The parameters are the user's own.
-           QCOMPARE(t.okno->Etau->text(), QStringLiteral("1"));
+           QCOMPARE(Zakresy(), (QStringList{QTekstZLiczby(f.xmin), QTekstZLiczby(f.xmax),
+                                            QTekstZLiczby(f.ymin), QTekstZLiczby(f.ymax)}));
+           // The method's step and end are the function's, for its map; the
+           // rest of the parameters are the user's own.
+           QCOMPARE(t.okno->Etau->text(), QTekstZLiczby(f.nauka.tau));
+           QCOMPARE(t.okno->Eepsilon->text(), QTekstZLiczby(f.nauka.epsilon));
+           QCOMPARE(t.okno->Ebeta->text(), QStringLiteral("0.5"));
          }});
   }
   return wynik;
