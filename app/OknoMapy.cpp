@@ -688,7 +688,7 @@ void OknoMapy::RysujPorownanie() {
       const OknoPorownania::Wiersz& w = wiersze[k];
       // Only a run on the function of the map, over as many variables.
       if (w.funkcja != Form1->funkcjaPrzebiegu || w.przebieg == nullptr ||
-          w.punkt.size() != static_cast<std::size_t>(n))
+          w.punkt.size() != static_cast<std::size_t>(n) || !p->Pokazany(k))
         continue;
       auto* c = new QCPCurve(Wykres->xAxis, Wykres->yAxis);
       QPen pioro(OknoPorownania::Kolor(k), 2, Qt::DashLine);

@@ -28,6 +28,7 @@
 #include "app/Komunikat.h"
 #include "app/OknoMapy.h"
 #include "app/OknoPostepu.h"
+#include "app/PodzialkaLog.h"
 #include "app/Qcp.h"
 #include "app/Rozmieszczenie.h"
 #include "app/TForm1.h"
@@ -76,11 +77,25 @@ const ParametrMetody* Parametr(const OpisMetody& m, const char* nazwa,
   return nullptr;
 }
 
-// Distinct colours for the curves, in turn.
-const QColor kKolory[] = {QColor(0x1f, 0x77, 0xb4), QColor(0xd6, 0x27, 0x28),
-                          QColor(0x2c, 0xa0, 0x2c), QColor(0xff, 0x7f, 0x0e),
-                          QColor(0x94, 0x67, 0xbd), QColor(0x8c, 0x56, 0x4b),
-                          QColor(0xe3, 0x77, 0xc2), QColor(0x17, 0xbe, 0xcf)};
+// Distinct colours for the curves, in turn: twelve that stand apart on white
+// and on the map's colours; beyond them they come round again, dashed.
+const QColor kKolory[] = {
+    QColor(0x1f, 0x77, 0xb4), QColor(0xd6, 0x27, 0x28), QColor(0x2c, 0xa0, 0x2c),
+    QColor(0xff, 0x7f, 0x0e), QColor(0x94, 0x67, 0xbd), QColor(0x8c, 0x56, 0x4b),
+    QColor(0xe3, 0x77, 0xc2), QColor(0x17, 0xbe, 0xcf), QColor(0xbc, 0xbd, 0x22),
+    QColor(0x00, 0x00, 0x00), QColor(0x7f, 0x7f, 0x7f), QColor(0x00, 0x00, 0x80)};
+
+// The name under which a curve holds the course it was drawn from.
+const char* const kPrzebiegKrzywej = "przebieg";
+
+// The span of positive values [a, b] widened to whole decades, so that a new
+// run within them leaves the axis, and the curves drawn, as they were.
+QCPRange Dekady(double a, double b) {
+  const double od = std::pow(10.0, std::floor(std::log10(a)));
+  double doo = std::pow(10.0, std::ceil(std::log10(b)));
+  if (!(doo > od)) doo = od * 10;
+  return QCPRange(od, doo);
+}
 
 QString Punkt(const std::vector<double>& x) {
   QStringList t;
@@ -128,6 +143,13 @@ OknoPorownania::OknoPorownania(TForm1* g) : QWidget(g, Qt::Window), glowne(g) {
         l->setObjectName(QStringLiteral("PL") +
                          (pole.startsWith(QLatin1Char('E')) ? pole.mid(1) : pole));
         l->setToolTip(QString::fromUtf8(p.podpowiedz));
+        // A field hidden for a method keeps its place: the window's layout,
+        // the table and the chart stay as they are when the method changes.
+        for (QWidget* w : {static_cast<QWidget*>(e), static_cast<QWidget*>(l)}) {
+          QSizePolicy p = w->sizePolicy();
+          p.setRetainSizeWhenHidden(true);
+          w->setSizePolicy(p);
+        }
         pola.push_back({pole, l, e});
       }
       if (std::none_of(nazwyParametrow.begin(), nazwyParametrow.end(),
@@ -197,6 +219,10 @@ OknoPorownania::OknoPorownania(TForm1* g) : QWidget(g, Qt::Window), glowne(g) {
   tabela->setSelectionBehavior(QAbstractItemView::SelectRows);
   tabela->setSelectionMode(QAbstractItemView::ExtendedSelection);
   tabela->horizontalHeader()->setStretchLastSection(true);
+  // A row's check box shows or hides its curve and its path on the map.
+  connect(tabela, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* komorka) {
+    if (komorka->column() == 0) Rysuj();
+  });
 
   wykres = new QCustomPlot(this);
   UstawLiczbyOsi(wykres);
@@ -207,15 +233,26 @@ OknoPorownania::OknoPorownania(TForm1* g) : QWidget(g, Qt::Window), glowne(g) {
   wykres->setMinimumHeight(70);
   wykres->xAxis->setLabel(QStringLiteral("liczba obliczeń"));
   wykres->yAxis->setLabel(QStringLiteral("f"));
+  // Ticks at round values, as many as the labels leave room for (set before
+  // each drawing), labelled as the program writes numbers.
+  podzialkaX = QSharedPointer<PodzialkaLogQcp>::create();
+  podzialkaY = QSharedPointer<PodzialkaLogQcp>::create();
   wykres->xAxis->setScaleType(QCPAxis::stLogarithmic);
-  wykres->xAxis->setTicker(QSharedPointer<QCPAxisTickerLog>(new QCPAxisTickerLog));
-  wykres->xAxis->setNumberFormat(QStringLiteral("eb"));
-  wykres->xAxis->setNumberPrecision(0);
-  wykres->legend->setVisible(true);
-  QFont drobna = wykres->legend->font();
-  drobna.setPointSizeF(drobna.pointSizeF() * 0.8);
-  wykres->legend->setFont(drobna);
-  wykres->legend->setBrush(QColor(255, 255, 255, 200));
+  wykres->xAxis->setTicker(podzialkaX);
+  // The legend under the plot, never over the curves: one short entry per
+  // row shown ("1: Hooke’a-Jeevesa"; the parameters are in the table), in
+  // as many columns as the chart's width holds.
+  QCPLegend* legenda = wykres->legend;
+  wykres->axisRect()->insetLayout()->take(legenda);
+  wykres->plotLayout()->addElement(1, 0, legenda);
+  wykres->plotLayout()->setRowStretchFactor(1, 0.001);
+  wykres->plotLayout()->setRowSpacing(0);
+  legenda->setBorderPen(Qt::NoPen);
+  legenda->setBrush(Qt::NoBrush);
+  legenda->setMargins(QMargins(4, 0, 4, 2));
+  legenda->setFillOrder(QCPLayoutGrid::foColumnsFirst);
+  legenda->setVisible(true);
+  connect(wykres, &QCustomPlot::beforeReplot, this, [this] { UstawPodzialkeILegende(); });
   wykres->setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);
 
   auto* podzial = new QSplitter(Qt::Vertical, this);
@@ -562,6 +599,7 @@ void OknoPorownania::Przerwij() {
 }
 
 void OknoPorownania::DodajWierszTabeli(const Wiersz& w) {
+  const QSignalBlocker bezZmian(tabela);  // the new row is drawn by the caller
   const int r = tabela->rowCount();
   tabela->insertRow(r);
   const OpisMetody& opis = TabelaMetod().at(static_cast<std::size_t>(w.metoda));
@@ -603,7 +641,16 @@ void OknoPorownania::DodajWierszTabeli(const Wiersz& w) {
         t = TekstParametru(w, kol.nazwa);
         break;
     }
-    tabela->setItem(r, k, new QTableWidgetItem(t));
+    auto* komorka = new QTableWidgetItem(t);
+    if (kol.rodzaj == Knr) {
+      // The row's colour, and whether its curve and its path on the map
+      // are shown.
+      komorka->setFlags(komorka->flags() | Qt::ItemIsUserCheckable);
+      komorka->setCheckState(Qt::Checked);
+      komorka->setData(Qt::DecorationRole, Kolor(static_cast<std::size_t>(r)));
+      komorka->setToolTip(QStringLiteral("pokaż: krzywa na wykresie i droga na mapie"));
+    }
+    tabela->setItem(r, k, komorka);
   }
   tabela->resizeColumnsToContents();
 }
@@ -617,16 +664,64 @@ void OknoPorownania::BusunClick() {
     wiersze.erase(wiersze.begin() + r);
     tabela->removeRow(r);
   }
-  for (int r = 0; r < tabela->rowCount(); ++r) tabela->item(r, 0)->setText(QString::number(r + 1));
+  const QSignalBlocker bezZmian(tabela);
+  for (int r = 0; r < tabela->rowCount(); ++r) {
+    tabela->item(r, 0)->setText(QString::number(r + 1));
+    tabela->item(r, 0)->setData(Qt::DecorationRole, Kolor(static_cast<std::size_t>(r)));
+  }
   Rysuj();
 }
 
 QColor OknoPorownania::Kolor(std::size_t k) { return kKolory[k % std::size(kKolory)]; }
 
+QPen OknoPorownania::Pioro(std::size_t k) {
+  // One pixel: the steps are horizontal and vertical segments, crisp
+  // without antialiasing, as clear as two pixels and drawn several times
+  // faster.
+  QPen pioro(Kolor(k), 1);
+  if (k >= std::size(kKolory)) pioro.setStyle(Qt::DashLine);
+  return pioro;
+}
+
+bool OknoPorownania::Pokazany(std::size_t k) const {
+  const QTableWidgetItem* nr = k < static_cast<std::size_t>(tabela->rowCount())
+                                   ? tabela->item(static_cast<int>(k), 0)
+                                   : nullptr;
+  return nr == nullptr || nr->checkState() == Qt::Checked;
+}
+
+void OknoPorownania::UstawPodzialkeILegende() {
+  // As many ticks as the labels leave room for at the chart's present size.
+  const QFontMetrics miary(wykres->xAxis->tickLabelFont());
+  const QRect prostokat = wykres->axisRect()->rect();
+  const int szerokoscEtykiety = miary.horizontalAdvance(QStringLiteral("1000000")) + 24;
+  podzialkaX->setTickCount(std::max(2, prostokat.width() / szerokoscEtykiety));
+  podzialkaY->setTickCount(std::max(2, prostokat.height() / (2 * miary.height())));
+  // The legend's entries in as many columns as the width holds.
+  QCPLegend* legenda = wykres->legend;
+  int najszersza = 0, pozycje = 0;
+  for (int i = 0; i < legenda->itemCount(); ++i)
+    if (QCPAbstractLegendItem* p = legenda->item(i)) {
+      najszersza = std::max(najszersza, p->minimumOuterSizeHint().width());
+      ++pozycje;
+    }
+  if (pozycje == 0) return;
+  const int szerokosc = wykres->width() - legenda->margins().left() - legenda->margins().right();
+  const int kolumny = std::clamp(
+      (szerokosc + legenda->columnSpacing()) / (najszersza + legenda->columnSpacing()), 1, pozycje);
+  if (kolumny != legenda->wrap()) {
+    legenda->setWrap(kolumny);
+    legenda->setFillOrder(QCPLayoutGrid::foColumnsFirst, true);
+  }
+}
+
+// The chart follows the rows: a curve is made once, when its row comes, and
+// the others stay as they are unless the scale of f changes under them; a
+// row removed takes its curve along. The colours, names and what is shown
+// follow the rows' order and check boxes. One drawing, queued, for all of it.
 void OknoPorownania::Rysuj() {
   // The map shows the runs' paths too.
   if (glowne->oknoMapy != nullptr) glowne->oknoMapy->RysujPorownanie();
-  wykres->clearGraphs();
   // f on a log axis when no value drawn is negative, else on a linear one.
   // A log axis cannot show 0: a zero is drawn at the foot of the axis, a
   // tenth of the smallest value above it.
@@ -640,51 +735,95 @@ void OknoPorownania::Rysuj() {
       if (f > 0) najmniejsza = std::min(najmniejsza, f);
     }
   const double podstawa = najmniejsza < HUGE_VAL ? najmniejsza / 10 : 1e-300;
-  if (nieujemne) {
-    wykres->yAxis->setScaleType(QCPAxis::stLogarithmic);
-    wykres->yAxis->setTicker(QSharedPointer<QCPAxisTickerLog>(new QCPAxisTickerLog));
-    wykres->yAxis->setNumberFormat(QStringLiteral("eb"));
-    wykres->yAxis->setNumberPrecision(0);
-  } else {
-    wykres->yAxis->setScaleType(QCPAxis::stLinear);
-    wykres->yAxis->setTicker(QSharedPointer<QCPAxisTicker>(new QCPAxisTicker));
-    wykres->yAxis->setNumberFormat(QStringLiteral("g"));
-    wykres->yAxis->setNumberPrecision(6);
+  const QCPAxis::ScaleType skala = nieujemne ? QCPAxis::stLogarithmic : QCPAxis::stLinear;
+  // The curves drawn so far are the rows' own, in order, while neither the
+  // scale nor the foot of the zeros has moved; else all are made anew.
+  const bool odNowa = skala != wykres->yAxis->scaleType() || (zera && podstawa != podstawaZer);
+  podstawaZer = podstawa;
+  for (int g = wykres->graphCount() - 1; g >= 0; --g) {
+    const QVariant przebieg = wykres->graph(g)->property(kPrzebiegKrzywej);
+    if (odNowa || static_cast<std::size_t>(g) >= wiersze.size() ||
+        przebieg.value<quintptr>() !=
+            reinterpret_cast<quintptr>(wiersze[static_cast<std::size_t>(g)].przebieg.get()))
+      wykres->removeGraph(g);
+  }
+  if (skala != wykres->yAxis->scaleType()) {
+    wykres->yAxis->setScaleType(skala);
+    if (nieujemne) {
+      wykres->yAxis->setTicker(podzialkaY);
+    } else {
+      wykres->yAxis->setTicker(QSharedPointer<QCPAxisTicker>(new QCPAxisTicker));
+      wykres->yAxis->setNumberFormat(QStringLiteral("g"));
+      wykres->yAxis->setNumberPrecision(6);
+    }
   }
   wykres->yAxis->setLabel(nieujemne && zera ? QStringLiteral("f (0 u dołu)") : QStringLiteral("f"));
-  for (std::size_t k = 0; k < wiersze.size(); ++k) {
+  for (std::size_t k = static_cast<std::size_t>(wykres->graphCount()); k < wiersze.size(); ++k) {
     const Wiersz& w = wiersze[k];
-    QVector<double> x, y;
+    QVector<QCPGraphData> punkty;
+    punkty.reserve(static_cast<int>(w.przebieg->Wiersze()) + 1);
     for (std::size_t i = 0; i < w.przebieg->Wiersze(); ++i) {
       const double f = w.przebieg->F(i);
-      x << static_cast<double>(w.przebieg->Obliczenia(i));
-      y << (nieujemne && f == 0 ? podstawa : f);
+      punkty.append(QCPGraphData(static_cast<double>(w.przebieg->Obliczenia(i)),
+                                 nieujemne && f == 0 ? podstawa : f));
     }
     // The curve goes on flat to the run's last evaluation.
-    if (!y.isEmpty() && x.back() < static_cast<double>(w.koszt.obliczenia)) {
-      x << static_cast<double>(w.koszt.obliczenia);
-      y << y.back();
-    }
+    if (!punkty.isEmpty() && punkty.back().key < static_cast<double>(w.koszt.obliczenia))
+      punkty.append(QCPGraphData(static_cast<double>(w.koszt.obliczenia), punkty.back().value));
     QCPGraph* g = wykres->addGraph();
-    g->setPen(QPen(Kolor(k), 2));
+    g->setProperty(kPrzebiegKrzywej,
+                   QVariant::fromValue(reinterpret_cast<quintptr>(w.przebieg.get())));
+    g->setAntialiased(false);
     g->setLineStyle(QCPGraph::lsStepLeft);
-    g->setData(x, y, true);
-    QString opis = QStringLiteral("%1: %2").arg(k + 1).arg(NazwaMetody(w.metoda));
-    for (const ParametrMetody& p : TabelaMetod().at(static_cast<std::size_t>(w.metoda)).parametry) {
-      const QString t = TekstParametru(w, p.nazwa);
-      if (!t.isEmpty())
-        opis += QStringLiteral(", ") + QString::fromUtf8(p.kolumna) + QStringLiteral(" = ") + t;
+    g->data()->set(punkty, true);
+  }
+  bool ktorys = false;
+  for (std::size_t k = 0; k < wiersze.size(); ++k) {
+    QCPGraph* g = wykres->graph(static_cast<int>(k));
+    g->setPen(Pioro(k));
+    g->setName(QStringLiteral("%1: %2").arg(k + 1).arg(NazwaMetody(wiersze[k].metoda)));
+    const bool widac = Pokazany(k);
+    g->setVisible(widac);
+    if (widac)
+      g->addToLegend();
+    else
+      g->removeFromLegend();
+    ktorys = ktorys || widac;
+  }
+  wykres->legend->setVisible(ktorys);
+  // The axes over the curves shown, widened to whole decades on a log axis.
+  bool jest = false;
+  QCPRange x, y;
+  for (int g = 0; g < wykres->graphCount(); ++g) {
+    const QCPGraph* w = wykres->graph(g);
+    if (!w->visible()) continue;
+    bool znaleziono = false;
+    const QCPRange kx = w->getKeyRange(znaleziono, QCP::sdPositive);
+    if (!znaleziono) continue;
+    const QCPRange ky = w->getValueRange(znaleziono, nieujemne ? QCP::sdPositive : QCP::sdBoth);
+    if (!znaleziono) continue;
+    if (!jest) {
+      x = kx;
+      y = ky;
+      jest = true;
+    } else {
+      x.expand(kx);
+      y.expand(ky);
     }
-    g->setName(opis);
   }
-  wykres->legend->setVisible(!wiersze.empty());
-  if (wiersze.empty()) {
+  if (!jest) {
     wykres->xAxis->setRange(1, 1000);
-    wykres->yAxis->setRange(0, 1);
+    wykres->yAxis->setRange(nieujemne ? QCPRange(0.01, 1) : QCPRange(0, 1));
   } else {
-    wykres->rescaleAxes();
+    wykres->xAxis->setRange(Dekady(x.lower, x.upper));
+    if (nieujemne) {
+      wykres->yAxis->setRange(Dekady(y.lower, y.upper));
+    } else {
+      const double zapas = y.size() > 0 ? 0.05 * y.size() : 1.0;
+      wykres->yAxis->setRange(y.lower - zapas, y.upper + zapas);
+    }
   }
-  wykres->replot();
+  wykres->replot(QCustomPlot::rpQueuedReplot);
 }
 
 std::string OknoPorownania::TekstCsv() const {

@@ -11,6 +11,8 @@
 // progress window, whose "Przerwij" stops it.
 
 #include <QColor>
+#include <QPen>
+#include <QSharedPointer>
 #include <QString>
 #include <QWidget>
 #include <chrono>
@@ -33,6 +35,7 @@ class CzekanieNaPrzebieg;
 class OknoPostepu;
 class QCloseEvent;
 class QHideEvent;
+class PodzialkaLogQcp;
 class TForm1;
 
 class OknoPorownania : public QWidget, public WlascicielPrzebiegu {
@@ -100,8 +103,13 @@ class OknoPorownania : public QWidget, public WlascicielPrzebiegu {
 
   // The method's name as the table shows it (the row's nazwaKrotka).
   static QString NazwaMetody(int m);
-  // The colour of row k's curve (on the chart here and on the map).
+  // The colour of row k's curve (on the chart here and on the map), and
+  // the chart's pen of it.
   static QColor Kolor(std::size_t k);
+  static QPen Pioro(std::size_t k);
+  // Whether row k is shown (its check box in the column "nr"): its curve
+  // here and its path on the map.
+  bool Pokazany(std::size_t k) const;
 
  private:
   void BladWykonania() override;
@@ -109,6 +117,7 @@ class OknoPorownania : public QWidget, public WlascicielPrzebiegu {
   bool Przerwac() override { return przerwano; }
 
   void PokazPola();
+  void UstawPodzialkeILegende();
   void DodajWierszTabeli(const Wiersz& w);
   void Rysuj();
   bool CzytajParametry(int m, std::vector<double>& wartosci);
@@ -137,6 +146,9 @@ class OknoPorownania : public QWidget, public WlascicielPrzebiegu {
 
   TForm1* glowne;
   std::vector<Wiersz> wiersze;
+  // The chart's ticks, and the foot of the log axis where zeros are drawn.
+  QSharedPointer<PodzialkaLogQcp> podzialkaX, podzialkaY;
+  double podstawaZer = 0.0;
   // The evaluator of its own, with the names and the value table it reads.
   ObliczanieWyrazenia parser;
   ObliczaniePrzyrostowe przyrostowe;
