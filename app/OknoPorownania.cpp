@@ -34,6 +34,7 @@
 #include "app/TForm1.h"
 #include "app/TekstyLiczbQt.h"
 #include "app/WyborPliku.h"
+#include "app/ZapisCsv.h"
 #include "methods/PrzebiegWWatku.h"
 #include "methods/TabelaMetod.h"
 
@@ -101,6 +102,13 @@ QString Punkt(const std::vector<double>& x) {
   QStringList t;
   for (double v : x) t << QTekstZLiczby(v);
   return QStringLiteral("(") + t.join(QStringLiteral(", ")) + QStringLiteral(")");
+}
+
+// A text field: in double quotes, each quote in it doubled.
+std::string Cytat(std::string tekst) {
+  for (std::size_t i = tekst.find('"'); i != std::string::npos; i = tekst.find('"', i + 2))
+    tekst.insert(i, 1, '"');
+  return "\"" + tekst + "\"";
 }
 
 std::string Dokladnie(double v) {
@@ -834,17 +842,17 @@ std::string OknoPorownania::TekstCsv() const {
     const double* v = WartoscParametru(w, nazwa);
     return v != nullptr ? Dokladnie(*v) : std::string();
   };
-  std::string t = "nr,metoda";
+  std::string t = "nr,metoda,metoda_pl";
   for (const char* p : parametryPoMetodzie) t.append(",").append(p);
   t += ",obliczenia,iteracje,tau_koncowe,f";
   for (std::size_t i = 1; i <= n; ++i) t += std::string(",x").append(std::to_string(i));
   t += ",odleglosc,czas_ms,koniec";
   for (const char* p : parametryNaKoncu) t.append(",").append(p);
-  t += "\n";
+  t += ",funkcja,start\n";
   for (std::size_t r = 0; r < wiersze.size(); ++r) {
     const Wiersz& w = wiersze[r];
     const OpisMetody& opis = TabelaMetod().at(static_cast<std::size_t>(w.metoda));
-    t += std::to_string(r + 1) + "," + opis.nazwa;
+    t += std::to_string(r + 1) + "," + opis.nazwa + "," + Cytat(opis.nazwaKrotka);
     for (const char* p : parametryPoMetodzie) t.append(",").append(parametr(w, p));
     t += ",";
     t += std::to_string(w.koszt.obliczenia) + "," + std::to_string(w.koszt.iteracje) + ",";
@@ -853,26 +861,30 @@ std::string OknoPorownania::TekstCsv() const {
     for (double x : w.punkt) t.append(",").append(Dokladnie(x));
     t.append(",").append(std::isnan(w.odleglosc) ? std::string() : Dokladnie(w.odleglosc));
     t.append(",").append(QString::number(w.czasMs, 'f', 3).toStdString());
-    // The reason quoted: it may hold commas (and a quote is doubled).
-    std::string powod = w.powod.empty() ? std::string(TekstPowodu(w.koszt.powod)) : w.powod;
-    for (std::size_t i = powod.find('"'); i != std::string::npos; i = powod.find('"', i + 2))
-      powod.insert(i, 1, '"');
-    t += ",\"" + powod + "\"";
+    // The reason quoted: it may hold commas.
+    t += "," + Cytat(w.powod.empty() ? std::string(TekstPowodu(w.koszt.powod)) : w.powod);
     for (const char* p : parametryNaKoncu) t.append(",").append(parametr(w, p));
-    t += "\n";
+    // The problem: the function and the start point, the first row of the
+    // course (exact digits).
+    t += "," + Cytat(w.funkcja.toStdString()) + ",";
+    std::string start = "(";
+    for (std::size_t i = 0; w.przebieg->Wiersze() > 0 && i < w.punkt.size(); ++i)
+      start.append(i > 0 ? ", " : "").append(Dokladnie(w.przebieg->X(0)[i]));
+    t += Cytat(start + ")") + "\n";
   }
   return t;
 }
 
 void OknoPorownania::BzapiszCSVClick() {
   if (wTrakcie || wiersze.empty()) return;
-  const QString nazwa = WybierzPlikDoZapisu(
-      this, QStringLiteral("Zapisz porównanie metod"), QStringLiteral("porownanie.csv"),
-      QStringLiteral("Pliki CSV (*.csv);;Wszystkie pliki (*)"));
+  RodzajCsv rodzaj;
+  const QString nazwa = WybierzPlikCsv(this, QStringLiteral("Zapisz porównanie metod"),
+                                       QStringLiteral("porownanie.csv"), rodzaj);
   if (nazwa.isEmpty()) return;
   // Written beside the target and renamed over it only when whole.
   QSaveFile plik(nazwa);
-  const std::string tekst = TekstCsv();
+  std::string tekst(PoczatekCsv(rodzaj));
+  DopiszCsv(tekst, TekstCsv(), rodzaj);
   if (plik.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
       plik.write(tekst.data(), static_cast<qint64>(tekst.size())) ==
           static_cast<qint64>(tekst.size()) &&

@@ -98,7 +98,10 @@ class OknoPorownania : public QWidget, public WlascicielPrzebiegu {
   void BusunClick();
   void BzapiszCSVClick();
   // The table as CSV: "." as the decimal point, numbers with 17 significant
-  // digits, a header line, "\n" line ends.
+  // digits, a header line, "\n" line ends; each row's method by both its
+  // names (ASCII and Polish), and at its end the problem: the function and
+  // the start point. "Zapisz CSV…" writes it so, or for Excel
+  // (app/ZapisCsv.h), as the user chooses in the dialog.
   std::string TekstCsv() const;
 
   // The method's name as the table shows it (the row's nazwaKrotka).

@@ -19,6 +19,7 @@
 #include "app/Rozmieszczenie.h"
 #include "app/TekstyLiczbQt.h"
 #include "app/WyborPliku.h"
+#include "app/ZapisCsv.h"
 #include "plot/DrogaSzukania.h"
 
 namespace {
@@ -334,14 +335,15 @@ void OknoPrzebiegu::UstawLiczbePodzialek() {
 
 void OknoPrzebiegu::BzapiszCSVClick() {
   if (zapis.Pusty()) return;
-  const QString nazwa = WybierzPlikDoZapisu(
-      this, QStringLiteral("Zapisz przebieg szukania"), QStringLiteral("przebieg.csv"),
-      QStringLiteral("Pliki CSV (*.csv);;Wszystkie pliki (*)"));
+  RodzajCsv rodzaj;
+  const QString nazwa = WybierzPlikCsv(this, QStringLiteral("Zapisz przebieg szukania"),
+                                       QStringLiteral("przebieg.csv"), rodzaj);
   if (nazwa.isEmpty()) return;
-  ZapiszPrzebiegCsv(zapis, nazwa, this);
+  ZapiszPrzebiegCsv(zapis, nazwa, this, rodzaj);
 }
 
-bool ZapiszPrzebiegCsv(const ZapisPrzebiegu& zapis, const QString& nazwa, QWidget* wlasciciel) {
+bool ZapiszPrzebiegCsv(const ZapisPrzebiegu& zapis, const QString& nazwa, QWidget* wlasciciel,
+                       RodzajCsv rodzaj) {
   // QSaveFile writes into a new file beside the target and renames it over
   // the target at commit; until then, and on any failure, the target stays
   // as it was and the temporary file is removed. Unbuffered, so that every
@@ -350,13 +352,21 @@ bool ZapiszPrzebiegCsv(const ZapisPrzebiegu& zapis, const QString& nazwa, QWidge
   QSaveFile plik(nazwa);
   QFileDevice::FileError blad = QFileDevice::NoError;
   if (!plik.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) blad = QFileDevice::OpenError;
-  std::string kawalek;
+  // Whole lines at a time, in the file's kind (the BOM, where there is one,
+  // is no field and goes through as it is).
+  std::string kawalek(PoczatekCsv(rodzaj)), excel;
   DopiszNaglowekCsv(kawalek, zapis);
   for (std::size_t i = 0; blad == QFileDevice::NoError && i <= zapis.Wiersze(); ++i) {
     if (i < zapis.Wiersze()) DopiszWierszCsv(kawalek, zapis, i);
     if (kawalek.size() >= (1u << 20) || i == zapis.Wiersze()) {
-      const auto rozmiar = static_cast<qint64>(kawalek.size());
-      if (plik.write(kawalek.data(), rozmiar) != rozmiar) blad = QFileDevice::WriteError;
+      const std::string* tekst = &kawalek;
+      if (rodzaj != RodzajCsv::Zwykly) {
+        excel.clear();
+        DopiszCsv(excel, kawalek, rodzaj);
+        tekst = &excel;
+      }
+      const auto rozmiar = static_cast<qint64>(tekst->size());
+      if (plik.write(tekst->data(), rozmiar) != rozmiar) blad = QFileDevice::WriteError;
       kawalek.clear();
     }
   }

@@ -12,6 +12,7 @@
 #include <QSharedPointer>
 #include <QWidget>
 
+#include "app/ZapisCsv.h"
 #include "methods/ZapisPrzebiegu.h"
 
 class PodzialkaLogQcp;
@@ -79,7 +80,9 @@ class OknoPrzebiegu : public QWidget {
   bool wykresDoNarysowania = false;
 };
 
-// Writes the rows as CSV into `nazwa` through a temporary file in the same
-// directory, renamed over `nazwa` only once all of it is written; false,
-// after a message, when that fails (nothing of the old file is touched).
-bool ZapiszPrzebiegCsv(const ZapisPrzebiegu& zapis, const QString& nazwa, QWidget* wlasciciel);
+// Writes the rows as CSV of the kind given (app/ZapisCsv.h) into `nazwa`
+// through a temporary file in the same directory, renamed over `nazwa` only
+// once all of it is written; false, after a message, when that fails
+// (nothing of the old file is touched).
+bool ZapiszPrzebiegCsv(const ZapisPrzebiegu& zapis, const QString& nazwa, QWidget* wlasciciel,
+                       RodzajCsv rodzaj = RodzajCsv::Zwykly);

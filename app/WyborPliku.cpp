@@ -11,10 +11,18 @@ namespace {
 
 using WskaznikDialogu = QString (*)(QWidget*, const QString&, const QString&, const QString&);
 
+QString& Wybrany() {
+  static QString filtr;
+  return filtr;
+}
+
 QString PokazOknoWyboru(QWidget* wlasciciel, const QString& tytul, const QString& nazwa,
                         const QString& filtr) {
   // The dialog itself asks before it lets an existing file be chosen.
-  return QFileDialog::getSaveFileName(wlasciciel, tytul, nazwa, filtr);
+  QString wybrany;
+  const QString plik = QFileDialog::getSaveFileName(wlasciciel, tytul, nazwa, filtr, &wybrany);
+  UstawWybranyFiltr(wybrany);
+  return plik;
 }
 
 FunkcjaWyboruPliku& BiezacaFunkcja() {
@@ -81,3 +89,7 @@ FunkcjaWyboruPliku UstawFunkcjeWyboruPliku(FunkcjaWyboruPliku funkcja) {
   BiezacaFunkcja() = funkcja ? std::move(funkcja) : FunkcjaWyboruPliku(PokazOknoWyboru);
   return poprzednia;
 }
+
+QString WybranyFiltr() { return Wybrany(); }
+
+void UstawWybranyFiltr(const QString& filtr) { Wybrany() = filtr; }

@@ -322,6 +322,35 @@ class TestOknoPrzebiegu : public QObject {
     QCOMPARE(Pliki(katalog.path()), QStringList{"przebieg.csv"});
   }
 
+  // "CSV dla Excela (średniki)" chosen in the dialog: a UTF-8 BOM,
+  // semicolons, a decimal comma; the same rows byte for byte otherwise.
+  // The plain kind chosen in the dialog is the file above.
+  void saveCsvForExcel() {
+    QTemporaryDir katalog;
+    LiczHookaJeevesa();
+    Otworz();
+    for (const bool excel : {true, false}) {
+      const QString nazwa =
+          katalog.filePath(excel ? QStringLiteral("e.csv") : QStringLiteral("z.csv"));
+      auto poprzednia = UstawFunkcjeWyboruPliku(
+          [&](QWidget*, const QString&, const QString&, const QString& filtr) {
+            UstawWybranyFiltr(filtr.split(QStringLiteral(";;")).at(excel ? 1 : 0));
+            return nazwa;
+          });
+      QTest::mouseClick(przebieg()->BzapiszCSV, Qt::LeftButton);
+      UstawFunkcjeWyboruPliku(poprzednia);
+      QCOMPARE(t->komunikaty.teksty(), QStringList());
+      QCOMPARE(CzytajPlik(nazwa), excel ? QByteArray("\xEF\xBB\xBF"
+                                                     "nr;obliczenia;f;tau;x1\n"
+                                                     "1;1;9;1;0\n"
+                                                     "2;4;4;1;1\n"
+                                                     "3;8;0;1;3\n"
+                                                     "4;13;0;0,5;3\n"
+                                                     "5;18;0;0,25;3\n")
+                                        : csvHookaJeevesa);
+    }
+  }
+
   // Cancelling the dialog writes nothing.
   void cancelledDialog() {
     QTemporaryDir katalog;

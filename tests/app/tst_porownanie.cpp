@@ -11,7 +11,12 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QSet>
+#include <QStandardPaths>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -53,6 +58,13 @@ QStringList StanGlownego(TForm1* o) {
     s << w->objectName() +
              (w->isVisible() ? QStringLiteral(" widoczny") : QStringLiteral(" ukryty"));
   return s;
+}
+
+// The entries of a legend (its grid also holds the empty cells of wrapping).
+int Pozycje(const QCPLegend* legenda) {
+  int ile = 0;
+  for (int i = 0; i < legenda->itemCount(); ++i) ile += legenda->item(i) != nullptr;
+  return ile;
 }
 
 int Najblizsze(const FunkcjaTestowa& f, const std::vector<double>& x) {
@@ -236,6 +248,85 @@ class TestPorownanie : public QObject {
     QCOMPARE(mapa->SciezkiPorownania().size(), std::size_t(1));
   }
 
+  // Nine rows, as a lecture may end with: every curve in a colour of its
+  // own (twelve apart from each other), the legend under the plot, never
+  // over the curves; the check box in a row's "nr" hides its curve, its
+  // legend entry and its path on the map, and shows them again. The y
+  // axis's labels do not overlap.
+  void nineRowsLegendAndHiding() {
+    for (std::size_t a = 0; a < 12; ++a)
+      for (std::size_t b = a + 1; b < 12; ++b) {
+        const QColor x = OknoPorownania::Kolor(a), y = OknoPorownania::Kolor(b);
+        const double d = std::hypot(x.red() - y.red(), x.green() - y.green(), x.blue() - y.blue());
+        QVERIFY2(d >= 60, qPrintable(QStringLiteral("%1 and %2: %3").arg(a).arg(b).arg(d)));
+      }
+    okno()->Funkcjetestowe1->actions()[himmelblau]->trigger();
+    QTest::mouseClick(okno()->Blicz, Qt::LeftButton);
+    okno()->Mapaszukania1->trigger();
+    OknoMapy* mapa = okno()->oknoMapy;
+    QVERIFY(mapa != nullptr && QTest::qWaitForWindowExposed(mapa));
+    OknoPorownania* p = Otworz();
+    QVERIFY(p != nullptr);
+    const QStringList tau = {QStringLiteral("0.5"),  QStringLiteral("0.3"), QStringLiteral("0.2"),
+                             QStringLiteral("0.1"),  QStringLiteral("0.7"), QStringLiteral("0.9"),
+                             QStringLiteral("0.05"), QStringLiteral("1"),   QStringLiteral("1.5")};
+    for (int i = 0; i < 9; ++i)
+      Uruchom(p, i % 2 == 1, tau[i], QStringLiteral("0.5"), QStringLiteral("0.0001"));
+    QCOMPARE(p->Wiersze().size(), std::size_t(9));
+    QCOMPARE(p->wykres->graphCount(), 9);
+    QCOMPARE(mapa->SciezkiPorownania().size(), std::size_t(9));
+    p->wykres->replot();
+    const QRect wykres = p->wykres->axisRect()->outerRect();
+    QCOMPARE(Pozycje(p->wykres->legend), 9);
+    QVERIFY(p->wykres->legend->visible());
+    QVERIFY(!p->wykres->legend->outerRect().intersects(p->wykres->axisRect()->rect()));
+    QVERIFY(wykres.height() >= p->wykres->height() / 2);
+    QSet<QRgb> kolory;
+    for (int g = 0; g < 9; ++g) kolory.insert(p->wykres->graph(g)->pen().color().rgb());
+    QCOMPARE(kolory.size(), 9);
+    const QVector<double> podzialka = p->wykres->yAxis->tickVector();
+    QVERIFY(podzialka.size() >= 2);
+    const int wysokosc = QFontMetrics(p->wykres->yAxis->tickLabelFont()).height();
+    for (int i = 1; i < podzialka.size(); ++i)
+      QVERIFY(std::fabs(p->wykres->yAxis->coordToPixel(podzialka[i]) -
+                        p->wykres->yAxis->coordToPixel(podzialka[i - 1])) >= wysokosc);
+
+    // Row 3 hidden with a click on its check box, then shown again.
+    QTableWidgetItem* nr = p->tabela->item(2, 0);
+    QCOMPARE(nr->checkState(), Qt::Checked);
+    QCOMPARE(nr->data(Qt::DecorationRole).value<QColor>(), OknoPorownania::Kolor(2));
+    QStyleOptionViewItem opcje;
+    opcje.initFrom(p->tabela->viewport());
+    opcje.rect = p->tabela->visualItemRect(nr);
+    opcje.features |= QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration;
+    const QRect pole = p->tabela->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator,
+                                                          &opcje, p->tabela->viewport());
+    QTest::mouseClick(p->tabela->viewport(), Qt::LeftButton, {}, pole.center());
+    QCOMPARE(nr->checkState(), Qt::Unchecked);
+    QVERIFY(!p->Pokazany(2));
+    QVERIFY(!p->wykres->graph(2)->visible());
+    QCOMPARE(Pozycje(p->wykres->legend), 8);
+    QCOMPARE(mapa->SciezkiPorownania().size(), std::size_t(8));
+    for (const QCPCurve* c : mapa->SciezkiPorownania())
+      QVERIFY(c->pen().color() != OknoPorownania::Kolor(2));
+    QTest::mouseClick(p->tabela->viewport(), Qt::LeftButton, {}, pole.center());
+    QVERIFY(p->Pokazany(2) && p->wykres->graph(2)->visible());
+    QCOMPARE(Pozycje(p->wykres->legend), 9);
+    QCOMPARE(mapa->SciezkiPorownania().size(), std::size_t(9));
+
+    // A removed row takes its curve along; the colours follow the numbers.
+    p->tabela->selectRow(0);
+    QTest::mouseClick(p->Busun, Qt::LeftButton);
+    QCOMPARE(p->wykres->graphCount(), 8);
+    for (int g = 0; g < 8; ++g) {
+      QCOMPARE(p->wykres->graph(g)->pen().color(), OknoPorownania::Kolor(std::size_t(g)));
+      QCOMPARE(p->tabela->item(g, 0)->data(Qt::DecorationRole).value<QColor>(),
+               OknoPorownania::Kolor(std::size_t(g)));
+      QCOMPARE(p->wykres->graph(g)->dataCount() >= 1, true);
+    }
+    QCOMPARE(p->Wiersze()[0].tau, 0.3);
+  }
+
   // Rows go, the table goes to CSV with exact numbers; the main window is
   // the same before and after it all.
   void removeAndSave() {
@@ -277,19 +368,93 @@ class TestPorownanie : public QObject {
             !inne.contains(QLatin1String(q.nazwa)))
           inne << QLatin1String(q.nazwa);
     const QString puste = QString(QLatin1Char(',')).repeated(inne.size());
+    // Each method by both its names; the function and the start at the end.
     QCOMPARE(linie[0],
-             QStringLiteral("nr,metoda,tau,beta,epsilon,obliczenia,iteracje,tau_koncowe,f,x1,"
-                            "odleglosc,czas_ms,koniec") +
-                 (inne.isEmpty() ? QString() : QLatin1Char(',') + inne.join(QLatin1Char(','))));
-    QVERIFY2(linie[1].startsWith(QStringLiteral("1,Hooke-Jeeves,1,0.5,0.29999999999999999,18,4,"
-                                                "0.25,0,3,,")),
+             QStringLiteral("nr,metoda,metoda_pl,tau,beta,epsilon,obliczenia,iteracje,tau_koncowe,"
+                            "f,x1,odleglosc,czas_ms,koniec") +
+                 (inne.isEmpty() ? QString() : QLatin1Char(',') + inne.join(QLatin1Char(','))) +
+                 QStringLiteral(",funkcja,start"));
+    QVERIFY2(linie[1].startsWith(QStringLiteral("1,Hooke-Jeeves,\"Hooke’a-Jeevesa\",1,0.5,"
+                                                "0.29999999999999999,18,4,0.25,0,3,,")),
              qPrintable(linie[1]));
-    QVERIFY(linie[1].endsWith(QStringLiteral(",\"τ < ε\"") + puste));
-    QVERIFY(linie[2].startsWith(QStringLiteral("2,Gauss-Seidel,0.5,,,")));
+    QVERIFY2(linie[1].endsWith(QStringLiteral(",\"τ < ε\"") + puste +
+                               QStringLiteral(",\"(x1-3)^2\",\"(0)\"")),
+             qPrintable(linie[1]));
+    QVERIFY(linie[2].startsWith(QStringLiteral("2,Gauss-Seidel,\"Gaussa-Seidla\",0.5,,,")));
     QCOMPARE(QString::fromStdString(p->TekstCsv()), linie.join('\n'));
     p->close();
     QCOMPARE(StanGlownego(okno()), przed);
     QCOMPARE(t->komunikaty.teksty(), QStringList());
+  }
+
+  // "Zapisz CSV…" with "CSV dla Excela (średniki)" chosen in the dialog:
+  // the same table with a BOM, semicolons between fields and a decimal comma
+  // in numbers only (the function, the start and the reason, quoted, stay
+  // as they are); the plain kind, chosen or left as it comes, is
+  // TekstCsv() byte for byte. Python's csv module reads both kinds into the
+  // same cells (save the decimal separator), with the start and function
+  // whole.
+  void excelCsvAndPython() {
+    t->UstawIlosc(QStringLiteral("2"));
+    t->Wpisz(QStringLiteral("(x1-0.5)^2+(x2+1.25)^2"), {"-1.5", "2"});
+    OknoPorownania* p = Otworz();
+    Uruchom(p, false, QStringLiteral("0.5"), QStringLiteral("0.5"), QStringLiteral("0.01"));
+    Uruchom(p, true, QStringLiteral("0.25"));
+    QTemporaryDir katalog;
+    auto zapisz = [&](const QString& nazwa, const QString& filtr) {
+      const QString plik = katalog.filePath(nazwa);
+      QStringList filtry;
+      auto poprzednia = UstawFunkcjeWyboruPliku(
+          [&](QWidget*, const QString&, const QString&, const QString& oferowane) {
+            filtry = oferowane.split(QStringLiteral(";;"));
+            if (!filtr.isNull()) UstawWybranyFiltr(filtr);
+            return plik;
+          });
+      QTest::mouseClick(p->BzapiszCSV, Qt::LeftButton);
+      UstawFunkcjeWyboruPliku(poprzednia);
+      QFile f(plik);
+      return std::make_pair(f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray(), filtry);
+    };
+    const auto [zwykly, filtry] = zapisz(QStringLiteral("a.csv"), QString());
+    QCOMPARE(filtry.size(), 3);
+    QCOMPARE(filtry[1], QStringLiteral("CSV dla Excela (średniki) (*.csv)"));
+    QCOMPARE(zwykly, QByteArray::fromStdString(p->TekstCsv()));
+    QCOMPARE(zapisz(QStringLiteral("b.csv"), filtry[0]).first, zwykly);
+    const QByteArray excel = zapisz(QStringLiteral("c.csv"), filtry[1]).first;
+    QVERIFY(excel.startsWith("\xEF\xBB\xBFnr;metoda;metoda_pl;tau;"));
+    QVERIFY(!excel.mid(3).contains('\xEF'));
+    const QList<QByteArray> linie = excel.split('\n');
+    QCOMPARE(linie.size(), 4);
+    QVERIFY2(linie[1].startsWith("1;Hooke-Jeeves;\"Hooke\xE2\x80\x99"
+                                 "a-Jeevesa\";0,5;0,5;0,01;"),
+             linie[1].constData());
+    QVERIFY2(linie[1].endsWith(";\"(x1-0.5)^2+(x2+1.25)^2\";\"(-1.5, 2)\""), linie[1].constData());
+    QVERIFY(linie[2].startsWith("2;Gauss-Seidel;\"Gaussa-Seidla\";0,25;;;"));
+    QCOMPARE(t->komunikaty.teksty(), QStringList());
+
+    // Python's own reader, where there is one.
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (python.isEmpty()) QSKIP("no python3");
+    QProcess proces;
+    proces.start(
+        python,
+        {QStringLiteral("-c"),
+         QStringLiteral(
+             "import csv,sys\n"
+             "a=list(csv.DictReader(open(sys.argv[1],encoding='utf-8',newline='')))\n"
+             "b=list(csv.DictReader(open(sys.argv[2],encoding='utf-8-sig',newline=''),"
+             "delimiter=';'))\n"
+             "assert len(a)==len(b)==2, (len(a),len(b))\n"
+             "for x,y in zip(a,b):\n"
+             "  assert x.keys()==y.keys()\n"
+             "  for k in x: assert x[k]==y[k].replace(',','.') or k in "
+             "('start','koniec'), (k,x[k],y[k])\n"
+             "print(a[0]['metoda_pl'], a[0]['funkcja'], a[0]['start'], a[1]['metoda'])\n"),
+         katalog.filePath(QStringLiteral("a.csv")), katalog.filePath(QStringLiteral("c.csv"))});
+    QVERIFY(proces.waitForFinished(30000));
+    QVERIFY2(proces.exitCode() == 0, proces.readAllStandardError().constData());
+    QCOMPARE(QString::fromUtf8(proces.readAllStandardOutput()).trimmed(),
+             QStringLiteral("Hooke’a-Jeevesa (x1-0.5)^2+(x2+1.25)^2 (-1.5, 2) Gauss-Seidel"));
   }
 
   // A bad parameter: the method's own message, and no row.

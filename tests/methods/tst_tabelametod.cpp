@@ -295,11 +295,14 @@ class TestTabelaMetod : public QObject {
       QCOMPARE(p->tabela->item(0, k)->text(), QString());
     QCOMPARE(p->tabela->item(0, 2)->text(), QString());  // τ
     const std::string csv = p->TekstCsv();
-    QVERIFY(
-        csv.starts_with("nr,metoda,tau,beta,epsilon,obliczenia,iteracje,tau_koncowe,f,x1,x2,"
-                        "odleglosc,czas_ms,koniec,"));
-    QVERIFY(csv.find(",delta\n1,Kompas,,,,17,3,,0,1,-0.5,,") != std::string::npos);
-    QVERIFY(csv.ends_with(",\"brak lepszego sąsiada\"," + std::string(inne, ',') + "0.5\n"));
+    // The row's two names, and the problem at the end of the line.
+    QVERIFY(csv.starts_with(
+        "nr,metoda,metoda_pl,tau,beta,epsilon,obliczenia,iteracje,tau_koncowe,f,x1,x2,"
+        "odleglosc,czas_ms,koniec,"));
+    QVERIFY(csv.find(",delta,funkcja,start\n1,Kompas,\"kompasu\",,,,17,3,,0,1,-0.5,,") !=
+            std::string::npos);
+    QVERIFY(csv.ends_with(",\"brak lepszego sąsiada\"," + std::string(inne, ',') +
+                          "0.5,\"(x1-1)^2+(x2+0.5)^2\",\"(0, 0)\"\n"));
   }
 };
 
