@@ -86,14 +86,33 @@ const QColor kKolory[] = {
     QColor(0xe3, 0x77, 0xc2), QColor(0x17, 0xbe, 0xcf), QColor(0xbc, 0xbd, 0x22),
     QColor(0x00, 0x00, 0x00), QColor(0x7f, 0x7f, 0x7f), QColor(0x00, 0x00, 0x80)};
 
+// A row's curve: its legend entry is a thick line of its colour, easier to
+// tell apart than the curve's own pen of one pixel.
+class KrzywaPorownania : public QCPGraph {
+ public:
+  using QCPGraph::QCPGraph;
+
+ protected:
+  void drawLegendIcon(QCPPainter* painter, const QRectF& rect) const override {
+    QPen pioro = pen();
+    pioro.setWidthF(3);
+    painter->setPen(pioro);
+    painter->drawLine(QLineF(rect.left(), rect.center().y(), rect.right(), rect.center().y()));
+  }
+};
+
 // The name under which a curve holds the course it was drawn from.
 const char* const kPrzebiegKrzywej = "przebieg";
 
-// The span of positive values [a, b] widened to whole decades, so that a new
-// run within them leaves the axis, and the curves drawn, as they were.
+// The span of positive values [a, b] widened to round values (1, 2 or 5
+// times a power of ten), so that a new run within them leaves the axis, and
+// the curves drawn, as they were.
 QCPRange Dekady(double a, double b) {
-  const double od = std::pow(10.0, std::floor(std::log10(a)));
-  double doo = std::pow(10.0, std::ceil(std::log10(b)));
+  // Down to 1, 2 or 5 times a power of ten, and up to one.
+  const double p = std::pow(10.0, std::floor(std::log10(a)));
+  const double od = a >= 5 * p ? 5 * p : a >= 2 * p ? 2 * p : p;
+  const double q = std::pow(10.0, std::floor(std::log10(b)));
+  double doo = b <= q ? q : b <= 2 * q ? 2 * q : b <= 5 * q ? 5 * q : 10 * q;
   if (!(doo > od)) doo = od * 10;
   return QCPRange(od, doo);
 }
@@ -151,13 +170,6 @@ OknoPorownania::OknoPorownania(TForm1* g) : QWidget(g, Qt::Window), glowne(g) {
         l->setObjectName(QStringLiteral("PL") +
                          (pole.startsWith(QLatin1Char('E')) ? pole.mid(1) : pole));
         l->setToolTip(QString::fromUtf8(p.podpowiedz));
-        // A field hidden for a method keeps its place: the window's layout,
-        // the table and the chart stay as they are when the method changes.
-        for (QWidget* w : {static_cast<QWidget*>(e), static_cast<QWidget*>(l)}) {
-          QSizePolicy p = w->sizePolicy();
-          p.setRetainSizeWhenHidden(true);
-          w->setSizePolicy(p);
-        }
         pola.push_back({pole, l, e});
       }
       if (std::none_of(nazwyParametrow.begin(), nazwyParametrow.end(),
@@ -196,16 +208,20 @@ OknoPorownania::OknoPorownania(TForm1* g) : QWidget(g, Qt::Window), glowne(g) {
   // Two rows, so that the window fits a small screen too: the method and the
   // run, then the parameters.
   auto* parametry = new QGridLayout;
+  ukladPol = parametry;
   parametry->addWidget(new QLabel(QStringLiteral("Metoda:"), this), 0, 0);
   parametry->addWidget(CBmetoda, 0, 1, 1, 3);
   parametry->addWidget(Buruchom, 0, 4, 1, 2);
-  // Three fields with their labels to a line.
-  for (std::size_t k = 0; k < pola.size(); ++k) {
-    const int wiersz = 1 + static_cast<int>(k / 3), kolumna = 2 * static_cast<int>(k % 3);
-    parametry->addWidget(pola[k].etykieta, wiersz, kolumna);
-    parametry->addWidget(pola[k].e, wiersz, kolumna + 1);
-  }
+  // The method's fields go three with their labels to a line (PokazPola),
+  // in as many lines as the method with the most fields needs, for every
+  // method: a change of method does not lay the window out anew.
+  std::size_t najwiecej = 1;
+  for (const OpisMetody& m : metody) najwiecej = std::max(najwiecej, m.parametry.size());
+  liniePol = static_cast<int>((najwiecej + 2) / 3);
+  const int wysokoscPola = pola.empty() ? 0 : pola.front().e->sizeHint().height();
+  for (int w = 1; w <= liniePol; ++w) parametry->setRowMinimumHeight(w, wysokoscPola);
   parametry->setColumnStretch(6, 1);
+  PokazPola();
 
   tabela = new QTableWidget(0, static_cast<int>(kolumny.size()), this);
   tabela->setObjectName(QStringLiteral("tabela"));
@@ -268,6 +284,8 @@ OknoPorownania::OknoPorownania(TForm1* g) : QWidget(g, Qt::Window), glowne(g) {
   podzial->addWidget(wykres);
   podzial->setStretchFactor(0, 1);
   podzial->setStretchFactor(1, 2);
+  // A third to the table, two to the chart, whatever the screen.
+  podzial->setSizes({1000, 2000});
 
   auto* przyciski = new QHBoxLayout;
   Lstan = new QLabel(this);
@@ -353,12 +371,26 @@ void OknoPorownania::NowyProblem() {
 
 void OknoPorownania::PokazPola() {
   const OpisMetody& m = TabelaMetod().at(static_cast<std::size_t>(CBmetoda->currentIndex()));
+  // The methods of NLopt share their fields: nothing to lay out anew.
+  QString uzywane;
+  for (const ParametrMetody& q : m.parametry)
+    uzywane += QString::fromUtf8(q.pole) + QLatin1Char(' ');
+  if (uzywane == polaPokazane) return;
+  polaPokazane = uzywane;
+  int k = 0;
   for (const PoleMetod& p : pola) {
     bool uzywa = false;
     for (const ParametrMetody& q : m.parametry)
       uzywa = uzywa || p.pole == QString::fromUtf8(q.pole);
+    ukladPol->removeWidget(p.etykieta);
+    ukladPol->removeWidget(p.e);
     p.etykieta->setVisible(uzywa);
     p.e->setVisible(uzywa);
+    if (!uzywa) continue;
+    const int wiersz = 1 + k / 3, kolumna = 2 * (k % 3);
+    ukladPol->addWidget(p.etykieta, wiersz, kolumna);
+    ukladPol->addWidget(p.e, wiersz, kolumna + 1);
+    ++k;
   }
 }
 
@@ -705,7 +737,31 @@ void OknoPorownania::UstawPodzialkeILegende() {
   const int szerokoscEtykiety = miary.horizontalAdvance(QStringLiteral("1000000")) + 24;
   podzialkaX->setTickCount(std::max(2, prostokat.width() / szerokoscEtykiety));
   podzialkaY->setTickCount(std::max(2, prostokat.height() / (2 * miary.height())));
-  // The legend's entries in as many columns as the width holds.
+  // The legend's entries in as many columns as the width holds; where the
+  // names would take more than two lines, the numbers alone (the table
+  // holds the same colour and number beside the method).
+  // Laid out anew only when the rows shown or the width have changed.
+  QString uklad = QString::number(wykres->width());
+  for (int g = 0; g < wykres->graphCount(); ++g)
+    if (wykres->graph(g)->visible())
+      uklad += QLatin1Char(' ') + QString::number(g < static_cast<int>(wiersze.size())
+                                                      ? wiersze[static_cast<std::size_t>(g)].metoda
+                                                      : -1);
+  if (uklad == ukladLegendy) return;
+  ukladLegendy = uklad;
+  for (const bool krotko : {false, true}) {
+    for (int g = 0; g < wykres->graphCount(); ++g) {
+      const std::size_t k = static_cast<std::size_t>(g);
+      wykres->graph(g)->setName(
+          krotko || k >= wiersze.size()
+              ? QString::number(g + 1)
+              : QStringLiteral("%1: %2").arg(g + 1).arg(NazwaMetody(wiersze[k].metoda)));
+    }
+    if (UlozLegende() <= 2) break;
+  }
+}
+
+int OknoPorownania::UlozLegende() {
   QCPLegend* legenda = wykres->legend;
   int najszersza = 0, pozycje = 0;
   for (int i = 0; i < legenda->itemCount(); ++i)
@@ -713,7 +769,7 @@ void OknoPorownania::UstawPodzialkeILegende() {
       najszersza = std::max(najszersza, p->minimumOuterSizeHint().width());
       ++pozycje;
     }
-  if (pozycje == 0) return;
+  if (pozycje == 0) return 0;
   const int szerokosc = wykres->width() - legenda->margins().left() - legenda->margins().right();
   const int kolumny = std::clamp(
       (szerokosc + legenda->columnSpacing()) / (najszersza + legenda->columnSpacing()), 1, pozycje);
@@ -721,6 +777,7 @@ void OknoPorownania::UstawPodzialkeILegende() {
     legenda->setWrap(kolumny);
     legenda->setFillOrder(QCPLayoutGrid::foColumnsFirst, true);
   }
+  return (pozycje + kolumny - 1) / kolumny;
 }
 
 // The chart follows the rows: a curve is made once, when its row comes, and
@@ -778,7 +835,7 @@ void OknoPorownania::Rysuj() {
     // The curve goes on flat to the run's last evaluation.
     if (!punkty.isEmpty() && punkty.back().key < static_cast<double>(w.koszt.obliczenia))
       punkty.append(QCPGraphData(static_cast<double>(w.koszt.obliczenia), punkty.back().value));
-    QCPGraph* g = wykres->addGraph();
+    QCPGraph* g = new KrzywaPorownania(wykres->xAxis, wykres->yAxis);
     g->setProperty(kPrzebiegKrzywej,
                    QVariant::fromValue(reinterpret_cast<quintptr>(w.przebieg.get())));
     g->setAntialiased(false);
@@ -789,7 +846,6 @@ void OknoPorownania::Rysuj() {
   for (std::size_t k = 0; k < wiersze.size(); ++k) {
     QCPGraph* g = wykres->graph(static_cast<int>(k));
     g->setPen(Pioro(k));
-    g->setName(QStringLiteral("%1: %2").arg(k + 1).arg(NazwaMetody(wiersze[k].metoda)));
     const bool widac = Pokazany(k);
     g->setVisible(widac);
     if (widac)
@@ -799,7 +855,7 @@ void OknoPorownania::Rysuj() {
     ktorys = ktorys || widac;
   }
   wykres->legend->setVisible(ktorys);
-  // The axes over the curves shown, widened to whole decades on a log axis.
+  // The axes over the curves shown, widened to round values on a log axis.
   bool jest = false;
   QCPRange x, y;
   for (int g = 0; g < wykres->graphCount(); ++g) {

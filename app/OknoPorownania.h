@@ -26,6 +26,7 @@
 #include "methods/ZapisPrzebiegu.h"
 
 class QComboBox;
+class QGridLayout;
 class QCustomPlot;
 class QLabel;
 class QLineEdit;
@@ -121,6 +122,7 @@ class OknoPorownania : public QWidget, public WlascicielPrzebiegu {
 
   void PokazPola();
   void UstawPodzialkeILegende();
+  int UlozLegende();  // the lines the legend takes
   void DodajWierszTabeli(const Wiersz& w);
   void Rysuj();
   bool CzytajParametry(int m, std::vector<double>& wartosci);
@@ -137,6 +139,9 @@ class OknoPorownania : public QWidget, public WlascicielPrzebiegu {
     QLineEdit* e;
   };
   std::vector<PoleMetod> pola;
+  QGridLayout* ukladPol = nullptr;
+  int liniePol = 1;
+  QString polaPokazane;  // the fields laid out now, by name
   struct Kolumna {
     int rodzaj;         // one of the fixed columns, or kParametr
     const char* nazwa;  // the parameter's name (kParametr)
@@ -152,6 +157,7 @@ class OknoPorownania : public QWidget, public WlascicielPrzebiegu {
   // The chart's ticks, and the foot of the log axis where zeros are drawn.
   QSharedPointer<PodzialkaLogQcp> podzialkaX, podzialkaY;
   double podstawaZer = 0.0;
+  QString ukladLegendy;  // what the legend was laid out for
   // The evaluator of its own, with the names and the value table it reads.
   ObliczanieWyrazenia parser;
   ObliczaniePrzyrostowe przyrostowe;
