@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include "app/Komunikat.h"
 #include "app/Rozmieszczenie.h"
@@ -28,7 +30,20 @@ OknoLimitu::OknoLimitu(QWidget* wlasciciel) : QDialog(wlasciciel), limit(0) {
   Elimit->setValidator(
       new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,18}")), Elimit));
   connect(CBlimit, &QCheckBox::toggled, Elimit, &QWidget::setEnabled);
+  // Room for twelve digits at any scale: a field narrower than its number
+  // shows only its last digits ("000" for 10000000).
+  {
+    QStyleOptionFrame ramka;
+    ramka.initFrom(Elimit);
+    const int cyfry = Elimit->fontMetrics().horizontalAdvance(QStringLiteral("000000000000"));
+    Elimit->setMinimumWidth(
+        style()
+            ->sizeFromContents(QStyle::CT_LineEdit, &ramka, QSize(cyfry + 8, 0), Elimit)
+            .width());
+  }
+  // The words after the field wrap before the field gives way.
   auto* opis = new QLabel(QStringLiteral("obliczeniach wartości funkcji"), this);
+  opis->setWordWrap(true);
   auto* uwaga = new QLabel(QStringLiteral("Szukanie kończy się wtedy tak jak po „Przerwij”: "
                                           "pokazuje najlepszy punkt osiągnięty do tej pory."),
                            this);
