@@ -148,6 +148,9 @@ OknoPrzebiegu::OknoPrzebiegu(const ZapisPrzebiegu& z, QWidget* wlasciciel)
   Cskala = new QComboBox(this);
   Cskala->setObjectName(QStringLiteral("Cskala"));
   Cskala->addItems({QStringLiteral("logarytmiczna"), QStringLiteral("liniowa")});
+  // The first item's text grows when f reaches 0 ("logarytmiczna, f −
+  // f_min"): the list follows it rather than cut it.
+  Cskala->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   auto* Lskala = new QLabel(QStringLiteral("&Skala osi f:"), this);
   Lskala->setBuddy(Cskala);
   connect(Cskala, &QComboBox::currentIndexChanged, this, [this] { RysujWykres(); });

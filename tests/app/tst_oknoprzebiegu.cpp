@@ -19,6 +19,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -202,6 +204,16 @@ class TestOknoPrzebiegu : public QObject {
     QComboBox* skala = przebieg()->Cskala;
     QCOMPARE(wykres->graphCount(), 1);
     QCOMPARE(skala->currentText(), skalaLog);
+    // The list shows its whole text, the longer one too.
+    QTest::qWait(20);
+    QStyleOptionComboBox opcje;
+    opcje.initFrom(skala);
+    const QRect pole = skala->style()->subControlRect(QStyle::CC_ComboBox, &opcje,
+                                                      QStyle::SC_ComboBoxEditField, skala);
+    QVERIFY2(pole.width() >= skala->fontMetrics().horizontalAdvance(skalaLog),
+             qPrintable(QStringLiteral("%1 px for %2 px")
+                            .arg(pole.width())
+                            .arg(skala->fontMetrics().horizontalAdvance(skalaLog))));
     QCOMPARE(int(wykres->xAxis->scaleType()), int(QCPAxis::stLogarithmic));
     QCOMPARE(int(wykres->yAxis->scaleType()), int(QCPAxis::stLogarithmic));
     QCOMPARE(wykres->xAxis->label(), QStringLiteral("liczba obliczeń"));
