@@ -39,6 +39,16 @@ std::vector<double> PodzialkaLog(double od, double do_, int najwiecej) {
         const int pierwszy = static_cast<int>(std::ceil(static_cast<double>(e0) / co)) * co;
         if (pierwszy > e1 || (e1 - pierwszy) / co + 1 <= najwiecej) {
           for (int e = pierwszy; e <= e1; e += co) wynik.push_back(Okragla(1, e));
+          // Never a single label on an axis of many values: the outermost
+          // powers of ten, or where only one lies on the axis, the
+          // outermost of 1, 2 and 5 times them.
+          if (wynik.size() < 2) {
+            wynik.clear();
+            if (e1 > e0)
+              wynik = {Okragla(1, e0), Okragla(1, e1)};
+            else
+              wynik = {jedenDwaPiec.front(), jedenDwaPiec.back()};
+          }
           return wynik;
         }
       }

@@ -7,7 +7,9 @@
 //    the axis and no more than `najwiecej`;
 //  - fewer of them (a span of many decades): the powers of ten alone, or
 //    every 2nd, 5th, 10th, 20th ... of them, the first of those steps that
-//    gives at most `najwiecej`;
+//    gives at most `najwiecej` — and at least two: where that step leaves
+//    one, the outermost powers of ten on the axis (or, with one power of
+//    ten on it, the outermost of the 1, 2 and 5 times);
 //  - more finely (a span of about a decade or less, where the axis is
 //    almost linear): evenly spaced values of a step 1, 2 or 5 times a
 //    power of ten, the smallest step that gives at most `najwiecej` and at

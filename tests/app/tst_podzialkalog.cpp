@@ -43,7 +43,10 @@ class TestPodzialkaLog : public QObject {
         << 1.0 << 10000.0 << 10 << Podzialka{1, 10, 100, 1000, 10000};
     QTest::newRow("21 decades, every 5th")
         << 3.6e-20 << 24.2 << 6 << Podzialka{1e-15, 1e-10, 1e-5, 1};
-    QTest::newRow("600 decades, two ticks at most") << 1e-300 << 1e300 << 2 << Podzialka{1};
+    QTest::newRow("600 decades, two ticks at most")
+        << 1e-300 << 1e300 << 2 << Podzialka{1e-300, 1e300};
+    QTest::newRow("six decades, two ticks at most") << 1e-3 << 1e3 << 2 << Podzialka{0.001, 1000};
+    QTest::newRow("one power of ten, two ticks at most") << 3.0 << 40.0 << 2 << Podzialka{5, 20};
     QTest::newRow("within a decade") << 100.0 << 109.0 << 8 << Podzialka{100, 102, 104, 106, 108};
     QTest::newRow("between 1, 2, 5") << 2.0 << 3.0 << 8 << Podzialka{2, 2.2, 2.4, 2.6, 2.8, 3};
     QTest::newRow("around a 5") << 0.3 << 0.7 << 8 << Podzialka{0.3, 0.4, 0.5, 0.6, 0.7};
@@ -65,7 +68,8 @@ class TestPodzialkaLog : public QObject {
   }
 
   // Over spans from a thousandth of a decade to 300 decades, at every
-  // position: between 2 and najwiecej ticks (one where no more fit), rising,
+  // position: between 2 and najwiecej ticks (one where no more fit, never
+  // over a decade or more), rising,
   // inside the span, and each a round value: m·10^k with m in 1, 2, 5, or
   // a whole multiple of a step of that form.
   void anySpan() {
@@ -80,6 +84,8 @@ class TestPodzialkaLog : public QObject {
                                     .arg(poczatek + dekady)
                                     .arg(najwiecej);
           QVERIFY2(!v.empty() && v.size() <= std::size_t(najwiecej), qPrintable(gdzie));
+          // Two labels at least over a decade or more, however few fit.
+          if (dekady >= 1) QVERIFY2(v.size() >= 2, qPrintable(gdzie));
           if (dekady >= 0.01) QVERIFY2(v.size() >= 2 || najwiecej == 2, qPrintable(gdzie));
           bool okragle = true;
           for (std::size_t i = 0; i < v.size(); ++i) {
