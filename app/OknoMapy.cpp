@@ -26,6 +26,7 @@
 #include "app/EksportMapy.h"
 #include "app/Etykieta.h"
 #include "app/Komunikat.h"
+#include "app/OknoPomocy.h"
 #include "app/OknoPorownania.h"
 #include "app/OpisKrokow.h"
 #include "app/Qcp.h"
@@ -102,6 +103,7 @@ OknoMapy::OknoMapy(QWidget* wlasciciel) : QWidget(wlasciciel, Qt::Window) {
   resize(1040, 760);
   TrzymajNaEkranie(this);
   ZbudujOkno();
+  OknoPomocy::KlawiszPomocy(this, QStringLiteral("mapa"));
 }
 
 // A replay still on its way is stopped first: it ends in a moment.

@@ -3,6 +3,8 @@
 
 #include <QKeyEvent>
 #include <QPointer>
+#include <QScrollBar>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -90,11 +92,22 @@ void OknoPomocy::keyPressEvent(QKeyEvent* zdarzenie) {
   QWidget::keyPressEvent(zdarzenie);
 }
 
-OknoPomocy* OknoPomocy::Pokaz(QWidget* wlasciciel) {
+OknoPomocy* OknoPomocy::Pokaz(QWidget* wlasciciel, const QString& kotwica) {
   static QPointer<OknoPomocy> okno;
   if (!okno) okno = new OknoPomocy(wlasciciel);
   okno->show();
   okno->raise();
   okno->activateWindow();
+  if (!kotwica.isEmpty()) okno->przegladarka->scrollToAnchor(kotwica);
   return okno;
+}
+
+void OknoPomocy::KlawiszPomocy(QWidget* okno, const QString& kotwica) {
+  auto* klawisz = new QShortcut(QKeySequence::HelpContents, okno);
+  klawisz->setContext(Qt::WindowShortcut);
+  QObject::connect(klawisz, &QShortcut::activated, okno, [okno, kotwica] {
+    // No section: the page's beginning, the expression language.
+    OknoPomocy* pomoc = Pokaz(okno, kotwica);
+    if (kotwica.isEmpty()) pomoc->przegladarka->verticalScrollBar()->setValue(0);
+  });
 }

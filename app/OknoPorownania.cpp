@@ -27,6 +27,7 @@
 #include "app/FunkcjeTestowe.h"
 #include "app/Komunikat.h"
 #include "app/OknoMapy.h"
+#include "app/OknoPomocy.h"
 #include "app/OknoPostepu.h"
 #include "app/PodzialkaLog.h"
 #include "app/Qcp.h"
@@ -300,6 +301,7 @@ OknoPorownania::OknoPorownania(TForm1* g) : QWidget(g, Qt::Window), glowne(g) {
   uklad->addWidget(podzial, 1);
   uklad->addLayout(przyciski);
 
+  OknoPomocy::KlawiszPomocy(this, QStringLiteral("porownanie"));
   Rysuj();
   resize(900, 600);
   TrzymajNaEkranie(this);

@@ -14,6 +14,7 @@
 #include <limits>
 
 #include "app/Komunikat.h"
+#include "app/OknoPomocy.h"
 #include "app/PodzialkaLog.h"
 #include "app/Qcp.h"
 #include "app/Rozmieszczenie.h"
@@ -184,6 +185,7 @@ OknoPrzebiegu::OknoPrzebiegu(const ZapisPrzebiegu& z, QWidget* wlasciciel)
   uklad->addWidget(podzial, 1);
   uklad->addLayout(przyciski);
 
+  OknoPomocy::KlawiszPomocy(this, QStringLiteral("przebieg"));
   Odswiez(QString());
 }
 

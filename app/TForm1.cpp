@@ -376,6 +376,7 @@ void TForm1::ZbudujMenu() {
       pozycja(Pomoc1, "Pomocdoparserawyraearytmetycznych1",
               QStringLiteral("Pomoc do parsera wyrażeń arytmetycznych"),
               &TForm1::Pomocdoparserawyraearytmetycznych1Click);
+  OknoPomocy::KlawiszPomocy(this, QString());  // F1: the expression language
   N1 = Pomoc1->addSeparator();
   N1->setObjectName(QStringLiteral("N1"));
   PomocGnuplota1 = pozycja(Pomoc1, "PomocGnuplota1", QStringLiteral("(Pomoc &Gnuplota)"),
