@@ -39,11 +39,14 @@ int Wiersz(const char* nazwa) {
   return -1;
 }
 
-// The map of the main window's last search, opened from its menu.
+// The map of the main window's last search, opened from its menu, once it
+// has recorded the search.
 OknoMapy* OtworzMape(TForm1* okno) {
   okno->Mapaszukania1->trigger();
   OknoMapy* mapa = okno->oknoMapy;
   if (mapa == nullptr || !QTest::qWaitForWindowExposed(mapa)) return nullptr;
+  // A long search is replayed on a thread of its own while the window goes on.
+  if (!QTest::qWaitFor([mapa] { return !mapa->Powtarza(); }, 60000)) return nullptr;
   return mapa;
 }
 
