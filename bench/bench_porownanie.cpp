@@ -5,12 +5,13 @@
 // window drawn after each), against the same searches alone (the same row
 // of the method table, evaluator, incremental evaluation and course of 4000
 // rows as the window runs, with no window). Both ways interleaved, in the
-// thread's CPU time, the fastest of the repetitions (the machine may be
-// shared). The window's time less the searches' is what it spends on its
-// table and its chart. The last line sums it up:
+// process's CPU time (the window runs the NLopt methods on a thread of its
+// own), the fastest of the repetitions (the machine may be shared). The window's time less the
+// searches' is what it spends on its table and its chart. The last line sums it up:
 //   comparison: window X ms, searches Y ms, drawing X-Y ms = R of the searches (at most 1)
 
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include <QApplication>
 #include <QComboBox>
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -54,6 +56,13 @@ double NaLiczbe(std::string_view t) {
   } catch (const BladKonwersjiLiczby&) {
     throw std::invalid_argument("no number");
   }
+}
+
+// The CPU time of the whole process so far, in nanoseconds.
+std::int64_t CzasProcesu() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
 }
 
 przeplot::Najlepsze najlepsze;
@@ -124,7 +133,24 @@ void Porownanie(benchmark::State& stan) {
          }
        }},
   };
-  przeplot::Uruchom(stan, "porownanie", sposoby, najlepsze);
+  // Interleaved as przeplot::Uruchom does, but timed in the process's CPU
+  // time: the window runs some methods on a thread of its own while its
+  // own thread waits, and that run is the window's work too.
+  std::vector<double> tu(sposoby.size(), std::numeric_limits<double>::infinity());
+  for (auto _ : stan) {
+    for (std::size_t i = 0; i < sposoby.size(); ++i) {
+      const std::int64_t poczatek = CzasProcesu();
+      sposoby[i].uruchom();
+      tu[i] = std::min(tu[i], static_cast<double>(CzasProcesu() - poczatek));
+      if (sposoby[i].po) sposoby[i].po();
+    }
+  }
+  for (std::size_t i = 0; i < sposoby.size(); ++i) {
+    const std::string klucz = "porownanie/" + sposoby[i].nazwa;
+    auto it = najlepsze.find(klucz);
+    najlepsze[klucz] = it == najlepsze.end() ? tu[i] : std::min(it->second, tu[i]);
+    stan.counters[sposoby[i].nazwa + "_us"] = tu[i] / 1000.0;
+  }
   p->close();
 }
 
