@@ -41,9 +41,8 @@ class Etykieta : public QLabel {
 // (a sum of 99 terms in full took half the window at a large screen scale),
 // with "…" in place of the rest; SkrotFunkcji(f) != f says the tooltip is
 // to hold it whole.
-inline QString SkrotFunkcji(const QString& funkcja) {
-  constexpr int kNajdluzsza = 120;
-  return funkcja.size() <= kNajdluzsza ? funkcja : funkcja.left(kNajdluzsza - 1) + QChar(0x2026);
+inline QString SkrotFunkcji(const QString& funkcja, int najdluzsza = 120) {
+  return funkcja.size() <= najdluzsza ? funkcja : funkcja.left(najdluzsza - 1) + QChar(0x2026);
 }
 
 // The status line: one line of text that stays until it is replaced (the

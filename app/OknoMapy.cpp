@@ -1,16 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/OknoMapy.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QSlider>
@@ -18,20 +23,27 @@
 #include <QSplitter>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "app/EksportMapy.h"
 #include "app/Etykieta.h"
+#include "app/FunkcjeTestowe.h"
 #include "app/Komunikat.h"
 #include "app/OknoPomocy.h"
 #include "app/OknoPorownania.h"
 #include "app/OpisKrokow.h"
+#include "app/PasekMapy.h"
 #include "app/Qcp.h"
 #include "app/Rozmieszczenie.h"
 #include "app/TForm1.h"
+#include "app/TekstyLiczb.h"
 #include "app/TekstyLiczbQt.h"
 #include "app/WyborPliku.h"
 #include "methods/MetodaMinim.h"
@@ -101,6 +113,9 @@ OknoMapy::OknoMapy(QWidget* wlasciciel) : QWidget(wlasciciel, Qt::Window) {
   setObjectName(QStringLiteral("OknoMapy"));
   setWindowTitle(QStringLiteral("Mapa szukania"));
   resize(1040, 760);
+  // Closed, the window goes, and with it its backing store and the map's
+  // buffers: hidden, it kept some 10 MB besides the record.
+  setAttribute(Qt::WA_DeleteOnClose);
   TrzymajNaEkranie(this);
   ZbudujOkno();
   OknoPomocy::KlawiszPomocy(this, QStringLiteral("mapa"));
@@ -125,7 +140,7 @@ void OknoMapy::ZbudujOkno() {
   Wykres = new QCustomPlot(this);
   UstawLiczbyOsi(Wykres);
   Wykres->setObjectName(QStringLiteral("Wykres"));
-  Wykres->setMinimumSize(240, 200);
+  Wykres->setMinimumSize(240, 140);
   Wykres->setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);
   Wykres->xAxis->setLabel(QStringLiteral("x1"));
   Wykres->yAxis->setLabel(QStringLiteral("x2"));
@@ -164,6 +179,9 @@ void OknoMapy::ZbudujOkno() {
     s.krzywa->setScatterStyle(styl);
     s.krzywa->setPen(linia);
     s.krzywa->setLineStyle(linia.style() == Qt::NoPen ? QCPCurve::lsNone : QCPCurve::lsLine);
+    s.rozmiar = styl.size();
+    s.gruboscZnaku = styl.pen().widthF();
+    s.gruboscLinii = linia.widthF();
   };
   const QPen bez(Qt::NoPen);
   seria(odrzucone, QStringLiteral("próby odrzucone"),
@@ -188,6 +206,14 @@ void OknoMapy::ZbudujOkno() {
         QCPScatterStyle(QCPScatterStyle::ssCircle, QPen(QColor(220, 0, 160), 2.5), Qt::NoBrush, 20),
         bez);
 
+  znaneMinima = new SeriaPunktow(Wykres->xAxis, Wykres->yAxis);
+  znaneMinima->setLayer(QStringLiteral("punkty"));
+  znaneMinima->setName(QStringLiteral("znane minimum"));
+  znaneMinima->setLineStyle(QCPCurve::lsNone);
+  znaneMinima->setScatterStyle(
+      QCPScatterStyle(QCPScatterStyle::ssCross, QPen(QColor(90, 0, 120), 2.5), Qt::NoBrush, 16));
+  znaneMinima->removeFromLegend();
+  ZbudujNapisPostoju();
   Wykres->legend->setVisible(true);
   QFont legenda = font();
   legenda.setPointSizeF(legenda.pointSizeF() * 0.85);
@@ -212,7 +238,10 @@ void OknoMapy::ZbudujOkno() {
   Wykres->legend->setFillOrder(QCPLayoutGrid::foColumnsFirst);
   // Its width follows the window's, never the other way round.
   Wykres->legend->setMinimumSize(1, 0);
-  connect(Wykres, &QCustomPlot::afterLayout, this, [this] { UlozLegende(); });
+  connect(Wykres, &QCustomPlot::afterLayout, this, [this] {
+    UlozLegende();
+    PilnujKotwicy();
+  });
   Wykres->installEventFilter(this);
   Wykres->legend->setBrush(Qt::NoBrush);
   Wykres->legend->setBorderPen(Qt::NoPen);
@@ -238,7 +267,6 @@ void OknoMapy::ZbudujOkno() {
   Panel->setTextFormat(Qt::PlainText);
   Panel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Panel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  Panel->setMinimumHeight(fontMetrics().height() * 6);
   Panel->setFrameShape(QFrame::StyledPanel);
   Panel->setMargin(4);
 
@@ -287,6 +315,8 @@ void OknoMapy::ZbudujOkno() {
     Wykres->setInteraction(QCP::iRangeDrag, !wlaczony);
     Wykres->setCursor(wlaczony ? Qt::CrossCursor : Qt::ArrowCursor);
   });
+  Bdroga = przycisk("Bdroga", QStringLiteral("Dopasuj do drogi"), &OknoMapy::BdrogaClick);
+  Bdroga->setToolTip(QStringLiteral("zakresy, w których mieści się cała droga szukania"));
   Bzapisz = przycisk("Bzapisz", QStringLiteral("Zapisz obraz…"), &OknoMapy::BzapiszClick);
   Eszerokosc = new QSpinBox(this);
   Eszerokosc->setObjectName(QStringLiteral("Eszerokosc"));
@@ -301,22 +331,54 @@ void OknoMapy::ZbudujOkno() {
   Eszerokosc->setToolTip(QStringLiteral("szerokość zapisanego obrazu"));
   Ewysokosc->setToolTip(QStringLiteral("wysokość zapisanego obrazu"));
 
-  // The map with the slider below it on the left; beside it a column
-  // (scrolled when the screen is small) of the step buttons, the panel and
-  // the view's settings.
+  // On the left the heading, the map, the slider and the slice's axes; on
+  // the right, the window's whole height, a column of the step buttons, the
+  // panel and the view's settings. Only the panel's text scrolls: with ten
+  // variables and a long step text the whole column once scrolled, and on a
+  // small screen at a large scale the buttons below the panel went out of
+  // view and those beside the scroll bar were cut.
   for (QWidget* w :
        {static_cast<QWidget*>(Bpoczatek), static_cast<QWidget*>(Bwstecz),
         static_cast<QWidget*>(Bkrok), static_cast<QWidget*>(Betap), static_cast<QWidget*>(Bkoniec),
         static_cast<QWidget*>(Bodtwarzaj), static_cast<QWidget*>(Cszybkosc)})
     w->setFocusPolicy(Qt::NoFocus);
-  auto* lewa = new QWidget(this);
+  lewa = new QWidget(this);
   auto* ukladLewej = new QVBoxLayout(lewa);
   ukladLewej->setContentsMargins(0, 0, 0, 0);
-  ukladLewej->addWidget(Wykres, 1);
+  ukladLewej->addWidget(Lopis);
+  // The map above the strip of the course; the border between them moves.
+  Pasek = new PasekMapy(this);
+  Pasek->setMinimumSize(240, 50);
+  auto* mapaIPasek = new QSplitter(Qt::Vertical, lewa);
+  mapaIPasek->setObjectName(QStringLiteral("mapaIPasek"));
+  mapaIPasek->addWidget(Wykres);
+  mapaIPasek->addWidget(Pasek);
+  mapaIPasek->setStretchFactor(0, 4);
+  mapaIPasek->setStretchFactor(1, 1);
+  mapaIPasek->setChildrenCollapsible(false);
+  mapaIPasek->setSizes({3 * Pasek->sizeHint().height(), Pasek->sizeHint().height()});
+  ukladLewej->addWidget(mapaIPasek, 1);
   auto* suwak = new QHBoxLayout;
   suwak->addWidget(Suwak, 1);
   suwak->addWidget(Lpozycja);
+  suwak->addWidget(Cszybkosc);
   ukladLewej->addLayout(suwak);
+  PanelPokazu = new QLabel(lewa);
+  PanelPokazu->setObjectName(QStringLiteral("PanelPokazu"));
+  PanelPokazu->setWordWrap(true);
+  PanelPokazu->setTextFormat(Qt::PlainText);
+  PanelPokazu->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  PanelPokazu->hide();
+  ukladLewej->addWidget(PanelPokazu);
+  // The axes, then where the slice goes through: one line, cut at the
+  // window's edge (its tooltip holds it whole), so that ten coordinates do
+  // not take the map's height.
+  Lwspolrzedne->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  auto* osie = new QHBoxLayout;
+  osie->addWidget(Cos1);
+  osie->addWidget(Cos2);
+  osie->addWidget(Lwspolrzedne, 1);
+  ukladLewej->addLayout(osie);
 
   auto* kolumna = new QWidget;
   auto* ukladKolumny = new QVBoxLayout(kolumna);
@@ -328,18 +390,16 @@ void OknoMapy::ZbudujOkno() {
   kroki->addWidget(Bkrok, 1, 1);
   kroki->addWidget(Betap, 2, 0);
   kroki->addWidget(Bodtwarzaj, 2, 1);
-  auto* szybkosc = new QLabel(QStringLiteral("Szybkość:"), kolumna);
-  kroki->addWidget(szybkosc, 3, 0, Qt::AlignRight);
-  kroki->addWidget(Cszybkosc, 3, 1);
   ukladKolumny->addLayout(kroki);
-  ukladKolumny->addWidget(Panel, 1);
-  Lwspolrzedne->setWordWrap(true);
-  ukladKolumny->addWidget(Lwspolrzedne);
-  auto* osie = new QHBoxLayout;
-  osie->addWidget(Cos1);
-  osie->addWidget(Cos2);
-  ukladKolumny->addLayout(osie);
+  przewijaniePanelu = new QScrollArea(kolumna);
+  przewijaniePanelu->setObjectName(QStringLiteral("przewijaniePanelu"));
+  przewijaniePanelu->setWidget(Panel);
+  przewijaniePanelu->setWidgetResizable(true);
+  przewijaniePanelu->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  przewijaniePanelu->setMinimumHeight(fontMetrics().height() * 3);
+  ukladKolumny->addWidget(przewijaniePanelu, 1);
   ukladKolumny->addWidget(Bzakresy);
+  ukladKolumny->addWidget(Bdroga);
   ukladKolumny->addWidget(Bstart);
   ukladKolumny->addWidget(Bzapisz);
   auto* rozmiar = new QHBoxLayout;
@@ -347,12 +407,16 @@ void OknoMapy::ZbudujOkno() {
   rozmiar->addWidget(new QLabel(QStringLiteral("×"), kolumna));
   rozmiar->addWidget(Ewysokosc);
   ukladKolumny->addLayout(rozmiar);
+  // Scrolled only on a screen too small even for the buttons; the width
+  // leaves room for the scroll bar then, so that no button is cut.
   auto* przewijanie = new QScrollArea(this);
   przewijanie->setWidget(kolumna);
   przewijanie->setWidgetResizable(true);
   przewijanie->setFrameShape(QFrame::NoFrame);
   przewijanie->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  przewijanie->setMinimumWidth(kolumna->minimumSizeHint().width() + 4);
+  przewijanie->setMinimumWidth(kolumna->minimumSizeHint().width() +
+                               przewijanie->verticalScrollBar()->sizeHint().width());
+  prawa = przewijanie;
 
   auto* podzial = new QSplitter(Qt::Horizontal, this);
   podzial->addWidget(lewa);
@@ -362,8 +426,33 @@ void OknoMapy::ZbudujOkno() {
   podzial->setChildrenCollapsible(false);
 
   auto* uklad = new QVBoxLayout(this);
-  uklad->addWidget(Lopis);
   uklad->addWidget(podzial, 1);
+  pasekMenu = new QMenuBar(this);
+  QMenu* widok = pasekMenu->addMenu(QStringLiteral("&Widok"));
+  Trybpokazu1 = widok->addAction(QStringLiteral("Tryb pokazu"));
+  Trybpokazu1->setObjectName(QStringLiteral("Trybpokazu1"));
+  Trybpokazu1->setCheckable(true);
+  Trybpokazu1->setShortcut(QKeySequence(Qt::Key_F11));
+  connect(Trybpokazu1, &QAction::toggled, this, [this](bool w) { UstawTrybPokazu(w); });
+  Pasekprzebiegu1 = widok->addAction(QStringLiteral("Pasek przebiegu"));
+  Pasekprzebiegu1->setObjectName(QStringLiteral("Pasekprzebiegu1"));
+  Pasekprzebiegu1->setCheckable(true);
+  // Shown where the screen leaves the map room enough above it: on 1024 x
+  // 768 at a scale of 2 the map and the strip were each too low to read,
+  // and on a projector of 1280 x 720 the strip took a third of the map.
+  const QScreen* ekran = screen();
+  Pasekprzebiegu1->setChecked(ekran == nullptr || ekran->availableGeometry().height() >= 800);
+  Pasek->setVisible(Pasekprzebiegu1->isChecked());
+  connect(Pasekprzebiegu1, &QAction::toggled, Pasek, &QWidget::setVisible);
+  Nastepnazmiana1 = widok->addAction(QStringLiteral("Następna zmiana bazy lub kroku"));
+  Nastepnazmiana1->setObjectName(QStringLiteral("Nastepnazmiana1"));
+  Nastepnazmiana1->setShortcut(QKeySequence(Qt::Key_Period));
+  connect(Nastepnazmiana1, &QAction::triggered, this, [this] { NastepnaZmiana(); });
+  // The window holds the actions too: their keys work with the menu bar
+  // hidden in the show.
+  addAction(Trybpokazu1);
+  addAction(Nastepnazmiana1);
+  uklad->setMenuBar(pasekMenu);
 
   odtwarzanie = new QTimer(this);
   connect(odtwarzanie, &QTimer::timeout, this, [this] { KrokOdtwarzania(); });
@@ -375,6 +464,17 @@ void OknoMapy::ZbudujOkno() {
   skrot(QKeySequence(Qt::Key_Right), &OknoMapy::BkrokClick);
   skrot(QKeySequence(Qt::Key_Left), &OknoMapy::BwsteczClick);
   skrot(QKeySequence(Qt::Key_Space), &OknoMapy::BodtwarzajClick);
+  // The keys a presenter's remote sends: PageDown and PageUp, Home and End;
+  // "B" (its key of a black screen, on some) as ".".
+  skrot(QKeySequence(Qt::Key_PageDown), &OknoMapy::BkrokClick);
+  skrot(QKeySequence(Qt::Key_PageUp), &OknoMapy::BwsteczClick);
+  skrot(QKeySequence(Qt::Key_Home), &OknoMapy::BpoczatekClick);
+  skrot(QKeySequence(Qt::Key_End), &OknoMapy::BkoniecClick);
+  skrot(QKeySequence(Qt::Key_B), &OknoMapy::NastepnaZmiana);
+  auto* wyjscie = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(wyjscie, &QShortcut::activated, this, [this] {
+    if (trybPokazu) Trybpokazu1->setChecked(false);
+  });
 
   ZbudujPostep();
   Wyczysc(QString());
@@ -418,8 +518,57 @@ void OknoMapy::ZbudujPostep() {
 // The record
 
 bool OknoMapy::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
-  if (obiekt == Wykres && zdarzenie->type() == QEvent::Resize) UlozLegende();
+  if (obiekt == Wykres) {
+    switch (zdarzenie->type()) {
+      case QEvent::Resize:
+        kotwica = false;
+        UlozLegende();
+        break;
+      case QEvent::Wheel: {
+        // The point under the cursor when the wheel starts to turn stays
+        // there while it turns (PilnujKotwicy).
+        const QPointF p = static_cast<QWheelEvent*>(zdarzenie)->position();
+        if (!kotwica || p != kotwicaPiksel) {
+          kotwica = true;
+          kotwicaPiksel = p;
+          kotwicaX = Wykres->xAxis->pixelToCoord(p.x());
+          kotwicaY = Wykres->yAxis->pixelToCoord(p.y());
+        }
+        break;
+      }
+      case QEvent::MouseMove:
+        if (kotwica && static_cast<QMouseEvent*>(zdarzenie)->position() != kotwicaPiksel)
+          kotwica = false;
+        break;
+      case QEvent::MouseButtonPress:
+        kotwica = false;
+        break;
+      default:
+        break;
+    }
+  }
   return QWidget::eventFilter(obiekt, zdarzenie);
+}
+
+void OknoMapy::PilnujKotwicy() {
+  // A zoom leaves the point under the cursor where it was; but the map
+  // drawn anew for the new ranges has another colour scale, whose labels
+  // may be wider or narrower, and so the map itself: the point moved with
+  // each notch of the wheel, 37 pixels after 20. The ranges are moved
+  // back by as much, in the new layout.
+  // Not while a picture is drawn at a size of its own (its layout is not
+  // the window's).
+  if (!kotwica || Wykres->viewport() != Wykres->rect()) return;
+  bool przesunieto = false;
+  auto przesun = [&przesunieto](QCPAxis* os, double wartosc, double piksel) {
+    if (std::abs(os->coordToPixel(wartosc) - piksel) <= 0.25) return;
+    const double o = wartosc - os->pixelToCoord(piksel);
+    os->setRange(os->range().lower + o, os->range().upper + o);
+    przesunieto = true;
+  };
+  przesun(Wykres->xAxis, kotwicaX, kotwicaPiksel.x());
+  przesun(Wykres->yAxis, kotwicaY, kotwicaPiksel.y());
+  if (przesunieto) Wykres->replot(QCustomPlot::rpQueuedReplot);
 }
 
 void OknoMapy::UlozLegende() {
@@ -451,18 +600,25 @@ void OknoMapy::Wyczysc(const QString& komunikat) {
   Bodtwarzaj->setText(QStringLiteral("Odtwarzaj"));
   zapis = ZapisKrokow();
   pozycja = 0;
+  // The storage too, not only the contents: a record of 10^6 evaluations
+  // and its series take some 90 MB.
   for (Seria* s : {&odrzucone, &przyjete, &wzorcowe, &droga, &start, &wynik, &biezacy}) {
-    s->indeksy.clear();
-    s->x.clear();
-    s->y.clear();
+    std::vector<std::size_t>().swap(s->indeksy);
+    std::vector<double>().swap(s->x);
+    std::vector<double>().swap(s->y);
     s->krzywa->data()->clear();
     s->pokazane = static_cast<std::size_t>(-1);
-    s->narysowane.clear();
+    std::vector<std::size_t>().swap(s->narysowane);
+    std::vector<std::uint64_t>().swap(s->zajete);
   }
   mapa->data()->clear();
   krzywa->data()->clear();
   for (QCPCurve* p : poziomice) p->data()->clear();
   Lopis->setToolTip(QString());
+  napisPostoju->setVisible(false);
+  znaneMinima->data()->clear();
+  znaneMinima->removeFromLegend();
+  Pasek->Wyczysc();
   Lopis->setText(komunikat.isEmpty()
                      ? QStringLiteral("Nie ma jeszcze szukania do pokazania: wylicz minimum w "
                                       "głównym oknie.")
@@ -477,6 +633,175 @@ void OknoMapy::Wyczysc(const QString& komunikat) {
   // Drawn when the event loop comes to it: a replay that starts here goes
   // on at once.
   Wykres->replot(QCustomPlot::rpQueuedReplot);
+  OddajPamiec();
+}
+
+void OknoMapy::closeEvent(QCloseEvent* zdarzenie) {
+  // A closed map keeps nothing: it is recorded anew when it opens again.
+  UstawTrybPokazu(false);
+  Wyczysc(QString());
+  QWidget::closeEvent(zdarzenie);
+}
+
+void OknoMapy::OddajPamiec() {
+#ifdef __GLIBC__
+  // The blocks freed lie at the top of the heap, which glibc gives back to
+  // the system only when asked (a freed record of 64 MB stayed resident).
+  malloc_trim(0);
+#endif
+}
+
+void OknoMapy::RysujZnaneMinima() {
+  // A test function's known minima, in the coordinates shown (for one
+  // variable at its value); on a slice, where the slice's axes have them.
+  znaneMinima->data()->clear();
+  if (funkcjaTestowa == nullptr) {
+    znaneMinima->removeFromLegend();
+    return;
+  }
+  double t = 0;
+  for (const MinimumZnane& m : funkcjaTestowa->minima) {
+    if (m.punkt.size() != std::size_t(n)) continue;
+    if (n == 1)
+      znaneMinima->addData(t++, m.punkt[0], m.wartosc);
+    else
+      znaneMinima->addData(t++, m.punkt[std::size_t(os1)], m.punkt[std::size_t(os2)]);
+  }
+  if (!Wykres->legend->hasItemWithPlottable(znaneMinima)) znaneMinima->addToLegend();
+}
+
+void OknoMapy::ZbudujNapisPostoju() {
+  // Over the map's top left corner: a long search whose value stopped
+  // falling long before it ended (its map shows the first evaluations,
+  // where nothing seems to move).
+  napisPostoju = new QCPItemText(Wykres);
+  napisPostoju->setLayer(QStringLiteral("punkty"));
+  napisPostoju->setClipToAxisRect(true);
+  napisPostoju->position->setType(QCPItemPosition::ptAxisRectRatio);
+  napisPostoju->position->setCoords(0.02, 0.02);
+  napisPostoju->setPositionAlignment(Qt::AlignLeft | Qt::AlignTop);
+  napisPostoju->setBrush(QColor(255, 255, 255, 220));
+  napisPostoju->setPen(QPen(QColor(150, 0, 0)));
+  napisPostoju->setColor(QColor(150, 0, 0));
+  napisPostoju->setPadding(QMargins(4, 2, 4, 2));
+  napisPostoju->setVisible(false);
+}
+
+// ---------------------------------------------------------------------------
+// The presentation mode
+
+namespace {
+constexpr double kSkalaPokazu = 1.75;  // fonts and markers, on a projector
+}  // namespace
+
+double OknoMapy::SkalaPokazu() const {
+  // 1.75 on a projector of 1280 x 720 (and anything taller); less on a
+  // screen of fewer units, down to none where the screen's scale has made
+  // everything large already (1024 x 768 at 2 is 384 units high, and the
+  // map had no room left between the heading and the text).
+  const QScreen* ekran = screen();
+  const double wysokosc = ekran != nullptr ? ekran->availableGeometry().height() : 720.0;
+  return std::clamp(wysokosc / 400.0, 1.0, kSkalaPokazu);
+}
+
+void OknoMapy::RozmiaryWykresu() {
+  const double s = trybPokazu ? SkalaPokazu() : 1.0;
+  QFont czcionka = font();
+  czcionka.setPointSizeF(czcionka.pointSizeF() * s);
+  for (QCPAxis* os : {Wykres->xAxis, Wykres->yAxis, skala->axis()}) {
+    os->setTickLabelFont(czcionka);
+    os->setLabelFont(czcionka);
+  }
+  QFont legenda = czcionka;
+  legenda.setPointSizeF(czcionka.pointSizeF() * 0.85);
+  Wykres->legend->setFont(legenda);
+  Wykres->legend->setIconSize(qRound(18 * s), qRound(12 * s));
+  skala->setBarWidth(qRound(12 * s));
+  for (Seria* ser : {&odrzucone, &przyjete, &wzorcowe, &droga, &start, &wynik, &biezacy}) {
+    QCPScatterStyle styl = ser->krzywa->scatterStyle();
+    styl.setSize(ser->rozmiar * s);
+    QPen znak = styl.pen();
+    znak.setWidthF(ser->gruboscZnaku * s);
+    styl.setPen(znak);
+    ser->krzywa->setScatterStyle(styl);
+    QPen linia = ser->krzywa->pen();
+    linia.setWidthF(ser->gruboscLinii * s);
+    ser->krzywa->setPen(linia);
+  }
+  QCPScatterStyle krzyz = znaneMinima->scatterStyle();
+  krzyz.setSize(16 * s);
+  krzyz.setPen(QPen(QColor(90, 0, 120), 2.5 * s));
+  znaneMinima->setScatterStyle(krzyz);
+  QFont tekst = font();
+  tekst.setPointSizeF(tekst.pointSizeF() * s);
+  Pasek->UstawSkale(s);
+  for (QWidget* w : {static_cast<QWidget*>(Lopis), static_cast<QWidget*>(PanelPokazu),
+                     static_cast<QWidget*>(Lpozycja), static_cast<QWidget*>(Cszybkosc)})
+    w->setFont(tekst);
+  napisPostoju->setFont(tekst);
+  // The legend's rows anew for the new font.
+  Wykres->legend->setWrap(0);
+  UlozLegende();
+}
+
+void OknoMapy::UstawTrybPokazu(bool wlaczony) {
+  if (wlaczony == trybPokazu) return;
+  trybPokazu = wlaczony;
+  if (Trybpokazu1->isChecked() != wlaczony) Trybpokazu1->setChecked(wlaczony);
+  prawa->setVisible(!wlaczony);
+  pasekMenu->setVisible(!wlaczony);
+  PanelPokazu->setVisible(wlaczony);
+  for (QWidget* w : {static_cast<QWidget*>(Cos1), static_cast<QWidget*>(Cos2)})
+    w->setVisible(!wlaczony && jest && n > 2);
+  RozmiaryWykresu();
+  if (wlaczony) {
+    normalnieZmaksymalizowane = isMaximized();
+    showFullScreen();
+  } else if (normalnieZmaksymalizowane) {
+    showMaximized();
+  } else {
+    showNormal();
+  }
+  if (jest) UstawPozycje(pozycja);  // the panel's numbers with as many digits as the view has
+  Wykres->replot();
+}
+
+void OknoMapy::NastepnaZmiana() {
+  if (!jest || pozycja >= zapis.Rozmiar()) return;
+  // Evaluation pozycja is the next one; the first of those from it that
+  // led to a new base, a shorter step, an accepted point or the end.
+  std::size_t i = pozycja;
+  while (i + 1 < zapis.Rozmiar() && zapis[i].zdarzenie == Zdarzenie::Brak) ++i;
+  UstawPozycje(i + 1);
+}
+
+void OknoMapy::BdrogaClick() {
+  if (!jest) return;
+  double x0 = HUGE_VAL, x1 = -HUGE_VAL, y0 = HUGE_VAL, y1 = -HUGE_VAL;
+  for (const Seria* s : {&start, &droga, &wynik})
+    for (std::size_t k = 0; k < s->x.size(); ++k)
+      if (std::isfinite(s->x[k]) && std::isfinite(s->y[k])) {
+        x0 = std::min(x0, s->x[k]);
+        x1 = std::max(x1, s->x[k]);
+        y0 = std::min(y0, s->y[k]);
+        y1 = std::max(y1, s->y[k]);
+      }
+  if (!(x0 <= x1 && y0 <= y1)) return;
+  // A margin of a tenth each way; a path that stays on a line (or a point)
+  // gets a width of its own, a tenth of its distance from 0, at least 1e-3.
+  auto zakres = [](double a, double b) {
+    double d = b - a;
+    if (!(d > 0)) d = std::max(1e-3, 0.2 * std::max(std::abs(a), std::abs(b)));
+    return QCPRange(a - 0.1 * d, b + 0.1 * d);
+  };
+  kotwica = false;
+  wTrakcieZmianyZakresu = true;
+  Wykres->xAxis->setRange(zakres(x0, x1));
+  Wykres->yAxis->setRange(zakres(y0, y1));
+  wTrakcieZmianyZakresu = false;
+  RysujMape();
+  RysujPunkty(true);
+  Wykres->replot();
 }
 
 void OknoMapy::Odswiez() {
@@ -616,7 +941,8 @@ void OknoMapy::PokazZapis() {
   // A long function in full would take half the window from the map: the
   // line shows its beginning, the tooltip all of it.
   const QString& funkcja = funkcjaZapisu;
-  const QString funkcjaKrotko = SkrotFunkcji(funkcja);
+  // (Half as much as elsewhere: the heading has only the map's width.)
+  const QString funkcjaKrotko = SkrotFunkcji(funkcja, 60);
   QString opisTekst = (opis.nlopt >= 0    ? QString::fromUtf8(metodynlopt::NazwaMetody(
                                                 static_cast<metodynlopt::Algorytm>(opis.nlopt)))
                        : opis.hookeJeeves ? QStringLiteral("Metoda Hooke’a-Jeevesa")
@@ -652,7 +978,7 @@ void OknoMapy::PokazZapis() {
   Cos2->setCurrentIndex(os2);
   for (QWidget* w : {static_cast<QWidget*>(Lwspolrzedne), static_cast<QWidget*>(Cos1),
                      static_cast<QWidget*>(Cos2)})
-    w->setVisible(n > 2);
+    w->setVisible(n > 2 && (w == Lwspolrzedne || !trybPokazu));
   Wykres->xAxis->setLabel(QStringLiteral("x%1").arg(os1 + 1));
   Wykres->yAxis->setLabel(n == 1 ? QStringLiteral("f(x1)") : QStringLiteral("x%1").arg(os2 + 1));
   if (n == 1) {
@@ -664,8 +990,32 @@ void OknoMapy::PokazZapis() {
     skala->setVisible(true);
   }
 
+  // f stalled: by more than an ulp it last fell before a tenth of the
+  // evaluations had been made.
+  const std::uint64_t poprawa = Form1->przebiegSzukania.OstatniaPoprawa();
+  napisPostoju->setVisible(
+      poprawa > 0 && opis.obliczenia > 0 &&
+      static_cast<double>(opis.obliczenia - std::min(poprawa, opis.obliczenia)) >
+          0.9 * static_cast<double>(opis.obliczenia));
+  napisPostoju->setText(QStringLiteral("f nie maleje od obliczenia %1").arg(poprawa));
   pozycja = 0;
   przekroj.clear();
+  kotwica = false;
+  funkcjaTestowa = nullptr;
+  for (const FunkcjaTestowa& f : FunkcjeTestowe())
+    if (f.n == n && funkcjaZapisu == QString::fromUtf8(f.wzor)) funkcjaTestowa = &f;
+  fMinimum = HUGE_VAL;
+  if (funkcjaTestowa != nullptr) {
+    for (const MinimumZnane& m : funkcjaTestowa->minima) fMinimum = std::min(fMinimum, m.wartosc);
+  } else {
+    // The record may hold only the beginning; the course has the whole run.
+    for (std::size_t i = 0; i < zapis.Rozmiar(); ++i)
+      if (std::isfinite(zapis[i].f)) fMinimum = std::min(fMinimum, zapis[i].f);
+    const ZapisPrzebiegu& przebieg = Form1->przebiegSzukania;
+    for (std::size_t i = 0; i < przebieg.Wiersze(); ++i)
+      if (std::isfinite(przebieg.F(i))) fMinimum = std::min(fMinimum, przebieg.F(i));
+  }
+  Pasek->Ustaw(Form1->przebiegSzukania, fMinimum);
   ZbudujSerie();
   wTrakcieZmianyZakresu = true;
   ZakresyZOpcji();
@@ -678,6 +1028,7 @@ void OknoMapy::PokazZapis() {
   RysujMape();
   RysujPorownanie();
   Wykres->replot();
+  OddajPamiec();  // what the record before and the growth of the new one left free
 }
 
 void OknoMapy::RysujPorownanie() {
@@ -779,6 +1130,7 @@ void OknoMapy::ZbudujSerie() {
       dodaj(wynik, zapis.Rozmiar() - 1, w[os1], w[os2]);
     }
   }
+  RysujZnaneMinima();
 }
 
 // ---------------------------------------------------------------------------
@@ -794,6 +1146,8 @@ void OknoMapy::UstawPozycje(std::size_t p) {
   }
   Lpozycja->setText(QStringLiteral("%1 / %2").arg(pozycja).arg(zapis.Rozmiar()));
   Panel->setText(TekstPanelu());
+  if (trybPokazu) PanelPokazu->setText(Panel->text());
+  Pasek->UstawKrok(pozycja);
   UstawPrzyciski();
   // A slice through the current point follows it.
   bool nowyPrzekroj = false;
@@ -825,13 +1179,22 @@ QString OknoMapy::TekstPanelu() const {
                "prawo), aby zobaczyć pierwsze, „Etap”, aby przejść do końca ruchu, albo "
                "„Odtwarzaj” (spacja).")
         .arg(zapis.Rozmiar());
-  QString t = QString::fromStdString(OpisKroku(zapis, pozycja - 1));
+  OpcjeOpisu opcje;
+  opcje.cyfry = trybPokazu ? 5 : 15;
+  opcje.bladObliczenia = [this](std::size_t i) { return BladObliczenia(i); };
+  QString t = QString::fromStdString(OpisKroku(zapis, pozycja - 1, opcje));
   if (pozycja == zapis.Rozmiar() && zapis.Uciety())
     t += zapis.Przerwany()
              ? QStringLiteral(" Dalszych obliczeń nie zapisano (powtarzanie przerwano).")
              : QStringLiteral(" Dalszych obliczeń nie zapisano (granica zapisu: %1).")
                    .arg(zapis.Rozmiar());
   return t;
+}
+
+std::string OknoMapy::BladObliczenia(std::size_t i) const {
+  std::copy_n(zapis.X(i), n, tabela.data());
+  parser.WartoscWyrazenia();
+  return parser.komunikatBledu != nullptr ? std::string(parser.komunikatBledu) : std::string();
 }
 
 void OknoMapy::UstawPrzyciski() {
@@ -847,6 +1210,7 @@ void OknoMapy::UstawPrzyciski() {
   Bzapisz->setEnabled(jest);
   Bzakresy->setEnabled(jest);
   Bstart->setEnabled(jest);
+  Bdroga->setEnabled(jest);
 }
 
 void OknoMapy::BkrokClick() {
@@ -1000,6 +1364,7 @@ void OknoMapy::ZakresyZOpcji() {
 
 void OknoMapy::BzakresyClick() {
   if (!jest) return;
+  kotwica = false;
   wTrakcieZmianyZakresu = true;
   ZakresyZOpcji();
   wTrakcieZmianyZakresu = false;
@@ -1070,22 +1435,41 @@ void OknoMapy::RysujMape() {
       fmin = std::min(fmin, v);
       fmax = std::max(fmax, v);
     }
+  // On the log scale, f - f_min with the f_min of the function, not of the
+  // grid (that one changed with each zoom and said nothing): a test
+  // function's known minimum, else the least value the search found. Below
+  // its lowest percent the colour stays that of the scale's foot.
+  const double odniesienie = std::isfinite(fMinimum) ? fMinimum : fmin;
+  double dolna = 0.0;
+  if (log) {
+    std::vector<double> nad;
+    nad.reserve(siatka.v.size());
+    for (double v : siatka.v)
+      if (std::isfinite(v) && v - odniesienie > 0) nad.push_back(v - odniesienie);
+    if (nad.empty() || !(fmax - odniesienie > 0)) {
+      log = false;
+    } else {
+      const std::size_t procent = nad.size() / 100;
+      std::nth_element(nad.begin(), nad.begin() + static_cast<std::ptrdiff_t>(procent), nad.end());
+      dolna = nad[procent] / 4;
+    }
+  }
   QCPColorMapData* dane = mapa->data();
   dane->setSize(kPunktySiatki, kPunktySiatki);
   dane->setRange(zx, zy);
-  const double dolna = log ? poziomy.front() - fmin : 0.0;
   for (int k = 0; k < kPunktySiatki; ++k)
     for (int i = 0; i < kPunktySiatki; ++i) {
       const double v = siatka.W(i, k);
-      dane->setCell(i, k, log && v == v ? std::max(v - fmin, dolna / 4) : v);
+      dane->setCell(i, k, log && v == v ? std::max(v - odniesienie, dolna) : v);
     }
   if (log) {
     skala->setDataScaleType(QCPAxis::stLogarithmic);
     skala->axis()->setTicker(QSharedPointer<QCPAxisTickerLog>(new QCPAxisTickerLog));
-    skala->setDataRange(QCPRange(dolna / 4, fmax - fmin));
+    skala->setDataRange(QCPRange(dolna, fmax - odniesienie));
     // Two lines: in one, the label was longer than a short colour scale (a
     // small window, a large screen scale) and lost its beginning.
-    skala->axis()->setLabel(QStringLiteral("f − f_min\n(f_min = %1)").arg(QTekstZLiczby(fmin)));
+    skala->axis()->setLabel(QStringLiteral("f − f_min\n(f_min = %1)")
+                                .arg(QString::fromStdString(TekstZLiczby(odniesienie, 6))));
   } else {
     skala->setDataScaleType(QCPAxis::stLinear);
     skala->axis()->setTicker(QSharedPointer<QCPAxisTicker>(new QCPAxisTicker));
@@ -1124,8 +1508,9 @@ void OknoMapy::RysujMape() {
       if (i != os1 && i != os2)
         inne << QStringLiteral("x%1 = %2").arg(i + 1).arg(QTekstZLiczby(przekroj[std::size_t(i)]));
     Lwspolrzedne->setText(
-        QStringLiteral("Przekrój przez punkt bieżącego kroku (%1%2):")
+        QStringLiteral("Przekrój przez punkt bieżącego kroku (%1%2)")
             .arg(inne.join(QStringLiteral(", ")), n - 2 > 6 ? QStringLiteral(", …") : QString()));
+    Lwspolrzedne->setToolTip(Lwspolrzedne->text());
   }
 }
 

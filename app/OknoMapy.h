@@ -13,6 +13,7 @@
 // next), at once when that is short, else on a thread of its own with a
 // progress bar and "Przerwij" while the window goes on.
 
+#include <QPointF>
 #include <QWidget>
 #include <cstdint>
 #include <memory>
@@ -23,17 +24,23 @@
 #include "methods/PowtorkaSzukania.h"
 #include "methods/ZapisKrokow.h"
 
+struct FunkcjaTestowa;
 class QCPColorMap;
+class QCPItemText;
 class QCPColorScale;
 class QCPLayoutGrid;
 class QCPCurve;
 class QCPGraph;
+class PasekMapy;
 class QCustomPlot;
+class QAction;
 class QComboBox;
+class QMenuBar;
 class QLabel;
 class QMouseEvent;
 class QProgressBar;
 class QPushButton;
+class QScrollArea;
 class QSlider;
 class QSpinBox;
 class QTimer;
@@ -65,6 +72,18 @@ class OknoMapy : public QWidget {
   void BodtwarzajClick();
   void BzakresyClick();
   void BzapiszClick();
+  // The ranges that hold the whole path (start, bases, result), with a margin.
+  void BdrogaClick();
+  // On to the next evaluation that changed the base point or the step (or
+  // ended the search).
+  void NastepnaZmiana();
+  // The presentation mode: the map and the step's text alone, in the whole
+  // window (full screen), large fonts and markers, numbers with 5 digits.
+  void UstawTrybPokazu(bool wlaczony);
+  bool TrybPokazu() const { return trybPokazu; }
+  // Gives the memory the process has freed back to the system (glibc keeps
+  // it otherwise): after a new record, and once a closed map is gone.
+  static void OddajPamiec();
   // Writes the map as a figure with its title to `nazwa`: a PNG of the size
   // chosen in the window, or for a name ending in .pdf an A4 page (see
   // app/EksportMapy.h); false after a message when that fails.
@@ -76,6 +95,7 @@ class OknoMapy : public QWidget {
 
   QLabel* Lopis = nullptr;
   QCustomPlot* Wykres = nullptr;
+  PasekMapy* Pasek = nullptr;  // the course below the map
   QLabel* Panel = nullptr;
   QPushButton* Bpoczatek = nullptr;
   QPushButton* Bwstecz = nullptr;
@@ -92,6 +112,12 @@ class OknoMapy : public QWidget {
   QPushButton* Bzakresy = nullptr;
   QPushButton* Bstart = nullptr;  // checkable: a click on the map sets the start point
   QPushButton* Bzapisz = nullptr;
+  QPushButton* Bdroga = nullptr;
+  QAction* Trybpokazu1 = nullptr;       // "Widok → Tryb pokazu" (F11)
+  QAction* Nastepnazmiana1 = nullptr;   // "Widok → Następna zmiana bazy lub kroku" (.)
+  QAction* Pasekprzebiegu1 = nullptr;   // "Widok → Pasek przebiegu": the strip shown
+  QLabel* PanelPokazu = nullptr;        // the step's text below the map in the show
+  QCPItemText* napisPostoju = nullptr;  // "f nie maleje od obliczenia N", when it stalled
   QSpinBox* Eszerokosc = nullptr;
   QSpinBox* Ewysokosc = nullptr;
   // The progress of a long replay, and its stop.
@@ -119,11 +145,12 @@ class OknoMapy : public QWidget {
   struct Seria {
     QCPCurve* krzywa = nullptr;
     bool droga = false;
-    std::vector<std::size_t> indeksy;                     // the evaluation each point shows
-    std::vector<double> x, y;                             // where (in the shown coordinates)
-    std::size_t pokazane = static_cast<std::size_t>(-1);  // points up to the step
-    std::vector<std::size_t> narysowane;                  // which of them are drawn
-    std::vector<std::uint64_t> zajete;                    // the cells taken, a bit each
+    std::vector<std::size_t> indeksy;                        // the evaluation each point shows
+    std::vector<double> x, y;                                // where (in the shown coordinates)
+    std::size_t pokazane = static_cast<std::size_t>(-1);     // points up to the step
+    std::vector<std::size_t> narysowane;                     // which of them are drawn
+    std::vector<std::uint64_t> zajete;                       // the cells taken, a bit each
+    double rozmiar = 0, gruboscZnaku = 0, gruboscLinii = 0;  // as drawn outside the show
   };
   static constexpr int kKomorki = 1024;  // cells of the grid along each axis
   // The cell of a point in the visible ranges, -1 outside them.
@@ -140,7 +167,15 @@ class OknoMapy : public QWidget {
   void PorzucPowtorke();
   void PokazZapis();
   void UlozLegende();
+  // Fonts, markers and lines at the size of the view (larger in the show).
+  void RozmiaryWykresu();
+  double SkalaPokazu() const;
+  QMenuBar* pasekMenu = nullptr;
+  void ZbudujNapisPostoju();
+  void RysujZnaneMinima();
+  QCPCurve* znaneMinima = nullptr;  // a test function's, marked
   bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
+  void closeEvent(QCloseEvent* zdarzenie) override;
   void Wyczysc(const QString& komunikat);
   bool Przygotuj();
   void ZbudujSerie();
@@ -159,8 +194,10 @@ class OknoMapy : public QWidget {
   void KrokOdtwarzania();
   void UstawPrzyciski();
 
-  ObliczanieWyrazenia parser;
-  std::vector<double> tabela;
+  // Mutable: the panel's text asks the function why a value failed.
+  mutable ObliczanieWyrazenia parser;
+  mutable std::vector<double> tabela;
+  std::string BladObliczenia(std::size_t i) const;
   std::vector<std::string> nazwy;
   std::vector<const char*> wskNazw;
   std::vector<const double*> wskazniki;
@@ -186,7 +223,21 @@ class OknoMapy : public QWidget {
   std::vector<QCPCurve*> poziomice;
   std::vector<QCPCurve*> porownanie;
   Seria odrzucone, przyjete, wzorcowe, droga, start, wynik, biezacy;
+  QWidget* lewa = nullptr;   // the heading, the map, the slider
+  QWidget* prawa = nullptr;  // the column of the buttons and the panel
+  QScrollArea* przewijaniePanelu = nullptr;
   QTimer* odtwarzanie = nullptr;
   QTimer* przerysowanie = nullptr;  // the map after a zoom or a drag
   bool wTrakcieZmianyZakresu = false;
+  // The point of the map that a turn of the wheel keeps under the cursor.
+  void PilnujKotwicy();
+  bool kotwica = false;
+  bool trybPokazu = false;
+  bool normalnieZmaksymalizowane = false;  // the window before the show
+  // The test function of the search (null for another), and the f_min of
+  // the colour scale: its known minimum, else the least value found.
+  const FunkcjaTestowa* funkcjaTestowa = nullptr;
+  double fMinimum = 0;
+  QPointF kotwicaPiksel;
+  double kotwicaX = 0, kotwicaY = 0;
 };

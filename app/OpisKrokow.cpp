@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/OpisKrokow.h"
 
+#include <cmath>
 #include <vector>
 
 #include "app/TekstyLiczb.h"
@@ -9,7 +10,24 @@ namespace {
 
 using szukanie::Obliczenie;
 
-std::string L(double v) { return TekstZLiczby(v); }
+// The options of the text being written (OpisKroku sets them for its call).
+thread_local const OpcjeOpisu* opcje = nullptr;
+
+std::string L(double v) { return TekstZLiczby(v, opcje != nullptr ? opcje->cyfry : 15); }
+
+// The point with the numbers of the text being written.
+std::string P(const double* x, int n);
+
+// "f = value", or in words that evaluation i gave no value, and why when
+// the evaluator said so ("f = NAN" told a student nothing).
+std::string RowneF(double f, std::size_t i) {
+  if (!std::isnan(f)) return "f = " + L(f);
+  std::string t = "wartości funkcji nie da się tu obliczyć";
+  const std::string powod =
+      opcje != nullptr && opcje->bladObliczenia ? opcje->bladObliczenia(i) : std::string();
+  if (!powod.empty()) t += " (" + powod + ")";
+  return t;
+}
 
 std::string Os(std::size_t j) { return std::string("x").append(std::to_string(j + 1)); }
 
@@ -34,8 +52,8 @@ std::string Proba(const ZapisKrokow& z, std::size_t i) {
   const bool wprzod = k.rodzaj == Obliczenie::WPrzodLepsza || k.rodzaj == Obliczenie::WPrzodGorsza;
   const bool lepsza = k.rodzaj == Obliczenie::WPrzodLepsza || k.rodzaj == Obliczenie::WsteczLepsza;
   std::string t = wprzod ? "Próba w przód wzdłuż " : "Próba wstecz wzdłuż ";
-  t += Os(k.j) + ": " + Os(k.j) + " = " + L(z.X(i)[k.j]) + (wprzod ? " (+τ)" : " (−τ)") +
-       ", f = " + L(k.f);
+  t += Os(k.j) + ": " + Os(k.j) + " = " + L(z.X(i)[k.j]) + (wprzod ? " (+τ)" : " (−τ)") + ", " +
+       RowneF(k.f, i);
   const std::string czym =
       z.HookeJeeves() ? " (najlepsza wartość tego ruchu próbnego)" : " (wartość w punkcie ruchu)";
   if (lepsza) {
@@ -43,7 +61,10 @@ std::string Proba(const ZapisKrokow& z, std::size_t i) {
     t += z.HookeJeeves() ? ", ruch próbny idzie dalej z tego punktu."
                          : ". Następny ruch zaczyna się od tego punktu, znów od x1.";
   } else {
-    t += " nie jest mniejsze od " + L(k.porownanie) + czym + ": próba odrzucona";
+    if (std::isnan(k.f))
+      t += ": próba odrzucona";
+    else
+      t += " nie jest mniejsze od " + L(k.porownanie) + czym + ": próba odrzucona";
     t += wprzod ? std::string("; teraz próba wstecz, x").append(std::to_string(k.j + 1)) + " − τ."
                 : "; " + Os(k.j) + " wraca do wartości sprzed prób.";
   }
@@ -55,14 +76,16 @@ std::string Proba(const ZapisKrokow& z, std::size_t i) {
 std::string KrokNlopt(const ZapisKrokow& z, std::size_t i, Zdarzenie koniec) {
   const KrokSzukania& k = z[i];
   const OpisSzukania& o = z.Opis();
-  const std::string p = TekstPunktu(z.X(i), z.Zmienne());
+  const std::string p = P(z.X(i), z.Zmienne());
   std::string t = std::string("Obliczenie ").append(std::to_string(i + 1)) + ". ";
   if (k.rodzaj == Obliczenie::Poczatek)
-    t += "Punkt startowy x = " + p + ": f = " + L(k.f) + ". Metoda sama wybiera kolejne " +
+    t += "Punkt startowy x = " + p + ": " + RowneF(k.f, i) + ". Metoda sama wybiera kolejne " +
          "punkty, zaczynając od kroku " + L(o.parametryNlopt.krok) + ".";
   else if (k.rodzaj == Obliczenie::WPrzodLepsza)
     t += "Punkt x = " + p + " wybrany przez metodę: f = " + L(k.f) + " < " + L(k.porownanie) +
          " (najmniejsza wartość dotąd): nowy najlepszy punkt, następny punkt drogi.";
+  else if (std::isnan(k.f))
+    t += "Punkt x = " + p + " wybrany przez metodę: " + RowneF(k.f, i) + ".";
   else
     t += "Punkt x = " + p + " wybrany przez metodę: f = " + L(k.f) + " nie jest mniejsze od " +
          L(k.porownanie) + " (najmniejsza wartość dotąd).";
@@ -76,7 +99,7 @@ std::string KrokNlopt(const ZapisKrokow& z, std::size_t i, Zdarzenie koniec) {
 
 }  // namespace
 
-std::string TekstPunktu(const double* x, int n, int najwiecej) {
+std::string TekstPunktu(const double* x, int n, int najwiecej, int cyfry) {
   std::string t = "(";
   for (int i = 0; i < n; ++i) {
     if (i > 0) t += ", ";
@@ -84,16 +107,27 @@ std::string TekstPunktu(const double* x, int n, int najwiecej) {
       t += "…";
       break;
     }
-    t += L(x[i]);
+    t += TekstZLiczby(x[i], cyfry);
   }
   return t + ")";
 }
 
-std::string OpisKroku(const ZapisKrokow& z, std::size_t i) {
+namespace {
+std::string P(const double* x, int n) {
+  return TekstPunktu(x, n, 6, opcje != nullptr ? opcje->cyfry : 15);
+}
+}  // namespace
+
+std::string OpisKroku(const ZapisKrokow& z, std::size_t i, const OpcjeOpisu& opcjeOpisu) {
+  struct Ustaw {
+    const OpcjeOpisu* poprzednie;
+    explicit Ustaw(const OpcjeOpisu* o) : poprzednie(opcje) { opcje = o; }
+    ~Ustaw() { opcje = poprzednie; }
+  } ustaw(&opcjeOpisu);
   const KrokSzukania& k = z[i];
   const int n = z.Zmienne();
   const OpisSzukania& o = z.Opis();
-  const std::string p = TekstPunktu(z.X(i), n);
+  const std::string p = P(z.X(i), n);
   const Zdarzenie koniec = i + 1 == z.Rozmiar() ? z.Zakonczenie() : Zdarzenie::Brak;
   if (o.nlopt >= 0) return KrokNlopt(z, i, koniec);
   std::string t = std::string("Obliczenie ").append(std::to_string(i + 1)) + ". ";
@@ -101,7 +135,7 @@ std::string OpisKroku(const ZapisKrokow& z, std::size_t i) {
   switch (k.rodzaj) {
     case Obliczenie::Poczatek:
       if (i == 0) {
-        t += "Punkt startowy x = " + p + ": f = " + L(k.f) + ". ";
+        t += "Punkt startowy x = " + p + ": " + RowneF(k.f, i) + ". ";
         t += z.HookeJeeves()
                  ? "Pierwszy ruch próbny z krokiem τ = " + L(k.tau) +
                        ": wzdłuż każdej osi po kolei próba +τ, a gdy nie zmniejsza wartości, −τ."
@@ -135,10 +169,10 @@ std::string OpisKroku(const ZapisKrokow& z, std::size_t i) {
       const double* koniecRuchu = i > 0 ? z.X(i - 1) : z.X(i);
       if (k.zdarzenie == Zdarzenie::NowaBaza) {
         const std::vector<double> w = PunktWzorcowy(koniecRuchu, z.X(i), n);
-        t += fN + " < " + L(k.f) + ": ruch próbny udany, " + TekstPunktu(koniecRuchu, n) +
+        t += fN + " < " + L(k.f) + ": ruch próbny udany, " + P(koniecRuchu, n) +
              " jest nową bazą. Krok wzorcowy: następny ruch próbny zacznie się od punktu "
              "wzorcowego 2·(nowa baza) − (stara baza) = " +
-             TekstPunktu(w.data(), n) + ".";
+             P(w.data(), n) + ".";
       } else if (koniec == Zdarzenie::ZmienPunktStartowy) {
         t += fN + " nie jest mniejsze od " + L(k.f) +
              ": już pierwszy ruch próbny nie znalazł punktu lepszego od startowego. Metoda nie "
@@ -164,7 +198,7 @@ std::string OpisKroku(const ZapisKrokow& z, std::size_t i) {
   if (koniec == Zdarzenie::KoniecBezRuchu) {
     const std::size_t s = PoczatekEtapu(z, i);
     t += " Żadna próba tego ruchu nie zmniejszyła wartości: koniec szukania. Wynik: x = " +
-         TekstPunktu(z.X(s), n) + ", f = " + L(z[s].f) + ".";
+         P(z.X(s), n) + ", f = " + L(z[s].f) + ".";
   }
   if (koniec == Zdarzenie::Przerwano && o.limit)
     t += " Tu szukanie zatrzymał limit obliczeń; wynikiem jest " +

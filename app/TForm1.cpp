@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QValidator>
 #include <QWheelEvent>
 #include <algorithm>
@@ -907,7 +908,14 @@ void TForm1::Przebiegszukania1Click() {
 
 void TForm1::Mapaszukania1Click() {
   try {
-    if (oknoMapy == nullptr) oknoMapy = new OknoMapy(this);
+    if (oknoMapy == nullptr) {
+      oknoMapy = new OknoMapy(this);  // deleted when it is closed
+      connect(oknoMapy, &QObject::destroyed, this, [this] {
+        oknoMapy = nullptr;
+        // Once it is wholly gone, its memory back to the system.
+        QTimer::singleShot(0, this, [] { OknoMapy::OddajPamiec(); });
+      });
+    }
     oknoMapy->Odswiez();
   } catch (const std::bad_alloc&) {
     PokazBrakPamieci();

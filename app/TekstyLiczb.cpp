@@ -4,6 +4,7 @@
 // use ".", and the grammar of the accepted texts is checked here by hand.
 #include "app/TekstyLiczb.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -34,7 +35,10 @@ std::int64_t DodajZOgraniczeniem(std::int64_t a, std::int64_t b) {
 
 }  // namespace
 
-std::string TekstZLiczby(double wartosc) {
+std::string TekstZLiczby(double wartosc) { return TekstZLiczby(wartosc, kCyfryZnaczace); }
+
+std::string TekstZLiczby(double wartosc, int cyfryZnaczace) {
+  cyfryZnaczace = std::clamp(cyfryZnaczace, 1, kCyfryZnaczace);
   if (wartosc == 0) return "0";
   if (std::isnan(wartosc)) return "NAN";
   if (std::isinf(wartosc)) return wartosc < 0 ? "-INF" : "INF";
@@ -57,7 +61,7 @@ std::string TekstZLiczby(double wartosc) {
   cyfry.reserve(kCyfryZnaczace + 1);
   cyfry.push_back(bufor[0]);
   const char* p = bufor + 2;
-  while (p < litera && static_cast<int>(cyfry.size()) < kCyfryZnaczace) cyfry.push_back(*p++);
+  while (p < litera && static_cast<int>(cyfry.size()) < cyfryZnaczace) cyfry.push_back(*p++);
   if (p < litera && *p >= '5') {
     // Round up, carrying through nines.
     int i = static_cast<int>(cyfry.size()) - 1;
@@ -76,7 +80,7 @@ std::string TekstZLiczby(double wartosc) {
   const int e = wykladnik10 + 1;  // value = 0.d1...dk × 10^e
   std::string tekst;
   if (wartosc < 0) tekst.push_back('-');
-  if (e >= -3 && e <= 15) {
+  if (e >= -3 && e <= cyfryZnaczace) {
     if (e <= 0) {
       tekst += "0.";
       tekst.append(static_cast<std::size_t>(-e), '0');

@@ -17,6 +17,10 @@ class BladKonwersjiLiczby : public std::invalid_argument {
 // General format with 15 significant digits: "0", "-0.5", "1E-5",
 // "1.23456789012346E15", "NAN", "INF", "-INF".
 std::string TekstZLiczby(double wartosc);
+// The same with at most `cyfryZnaczace` (1 to 15) significant digits, the
+// last one rounded: "6.00908E-5" for 6.00908370141991E-5 with 6; a number
+// written without exponent has at most that many digits before the point.
+std::string TekstZLiczby(double wartosc, int cyfryZnaczace);
 
 // Reads [blanks][sign]digits[.digits][(E|e)[sign][digits]][blanks]; throws
 // BladKonwersjiLiczby for anything else, and for a number beyond the range of

@@ -6,18 +6,23 @@
 //           parameters (about 9,000 evaluations);
 //   krok    one step ("Krok", or "Wstecz" back) with about 10^5 evaluations
 //           recorded, drawn;
-//   suwak   a move of the slider to another place of the same record, drawn.
+//   suwak   a move of the slider to another place of the same record, drawn;
 //   liczenie  "Wylicz minimum" of a search of about 10^6 evaluations
 //           (Gauss-Seidel), interleaved: with the map closed; with it open
 //           (the compute as the user waits for it: the replay goes on on its
 //           own thread); and with it open until the map shows the new
 //           search (this thread's time, and that of all threads, the
-//           replay's thread with it).
+//           replay's thread with it);
+//   memory  the resident memory of the process (RSS) with the map of a long
+//           search open, after the first and the fifth run of it again, and
+//           after the map is closed: x1^2+x2^2 from (1, 0) with the default parameters
+//           (some 2 * 10^8 evaluations, a whole record of 10^6).
 // Times are the thread's CPU time, the fastest of the repetitions (the
 // machine may be shared). The last lines sum it up:
 //   map: open X ms (Rosenbrock, N evaluations), step Y ms, slider Z ms (M evaluations)
 //   map compute (N evaluations): closed X ms, open Y ms (R x), until shown Z ms (R x), all
 //   threads W ms; record B bytes per evaluation
+//   map memory: before A MB, open B MB, first run C MB, fifth run D MB, closed E MB
 
 #include <benchmark/benchmark.h>
 
@@ -159,6 +164,51 @@ void Liczenie(benchmark::State& stan) {
   stan.counters["evals"] = static_cast<double>(mapa->Zapis().Rozmiar());
 }
 
+// The resident memory of the process, in MB (0 where it cannot be read).
+double PamiecRezydentna() {
+  std::FILE* plik = std::fopen("/proc/self/statm", "r");
+  if (plik == nullptr) return 0;
+  unsigned long long strony = 0, rezydentne = 0;
+  const int przeczytane = std::fscanf(plik, "%llu %llu", &strony, &rezydentne);
+  std::fclose(plik);
+  return przeczytane == 2 ? static_cast<double>(rezydentne) * 4096.0 / (1 << 20) : 0;
+}
+
+// The search run, the map opened, the search run five times more with the
+// map open (it shows each anew), the map closed.
+std::string PamiecMapy() {
+  TForm1 okno;
+  okno.Eilzm->setText(QStringLiteral("2"));
+  okno.BokilzmClick();
+  okno.Ef->setText(QStringLiteral("x1^2+x2^2"));
+  okno.Edynx[0]->setText(QStringLiteral("1"));
+  okno.Edynx[1]->setText(QStringLiteral("0"));
+  okno.Blicz->click();
+  QApplication::processEvents();
+  const double przed = PamiecRezydentna();
+  okno.Mapaszukania1->trigger();
+  CzekajNaMape(okno.oknoMapy);
+  QApplication::processEvents();
+  const double otwarta = PamiecRezydentna();
+  double pierwszy = 0, piaty = 0;
+  for (int i = 0; i < 5; ++i) {
+    okno.Blicz->click();
+    CzekajNaMape(okno.oknoMapy);
+    QApplication::processEvents();
+    (i == 0 ? pierwszy : piaty) = PamiecRezydentna();
+  }
+  okno.oknoMapy->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QApplication::processEvents();
+  const double zamknieta = PamiecRezydentna();
+  char linia[160];
+  std::snprintf(linia, sizeof linia,
+                "map memory: before %.1f MB, open %.1f MB, first run %.1f MB, fifth run %.1f MB, "
+                "closed %.1f MB\n",
+                przed, otwarta, pierwszy, piaty, zamknieta);
+  return linia;
+}
+
 class Zbieracz : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
@@ -198,6 +248,8 @@ int main(int argc, char** argv) {
       ->Iterations(10)
       ->ComputeStatistics("min", najszybsza);
   benchmark::Initialize(&argc, argv);
+  // First, while the process has made nothing else to keep.
+  const std::string pamiec = PamiecMapy();
   Zbieracz zbieracz;
   benchmark::RunSpecifiedBenchmarks(&zbieracz);
 
@@ -214,6 +266,7 @@ int main(int argc, char** argv) {
       "(%.2fx), all threads %.2f ms; record %.1f bytes per evaluation\n",
       obliczeniaLiczenia, zamknieta, otwarta, otwarta / zamknieta, pokazana, pokazana / zamknieta,
       wszystkieWatki / 1e6, bajtyNaObliczenie);
+  std::fputs(pamiec.c_str(), stdout);
   delete Form2;
   Form2 = nullptr;
   return 0;

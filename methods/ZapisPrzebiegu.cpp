@@ -259,3 +259,24 @@ std::string TekstCsv(const ZapisPrzebiegu& zapis) {
   for (std::size_t i = 0; i < zapis.Wiersze(); ++i) DopiszWierszCsv(tekst, zapis, i);
   return tekst;
 }
+
+std::uint64_t ZapisPrzebiegu::OstatniaPoprawa() const {
+  const std::size_t w = Wiersze();
+  if (w == 0) return 0;
+  // An ulp of the values' scale, the largest of their magnitudes: a fall
+  // smaller than that does not show in the function's values as a whole
+  // (x1^2+x2^2 from (1, 0) falls from 1 to 1E-26 in a thousand
+  // evaluations, then by ever smaller amounts for 2 * 10^8 more).
+  double skala = 0.0;
+  for (std::size_t i = 0; i < w; ++i)
+    if (std::isfinite(F(i))) skala = std::max(skala, std::abs(F(i)));
+  const double ulp = std::nextafter(skala, HUGE_VAL) - skala;
+  double najmniejsza = F(0);
+  std::uint64_t gdzie = Obliczenia(0);
+  for (std::size_t i = 1; i < w; ++i) {
+    const double f = F(i);
+    if (najmniejsza - f > ulp) gdzie = Obliczenia(i);
+    if (f < najmniejsza) najmniejsza = f;
+  }
+  return gdzie;
+}

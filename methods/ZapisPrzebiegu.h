@@ -102,6 +102,11 @@ class ZapisPrzebiegu {
     return z + (z > 0 && Numer(z - 1) != wszystkie ? 1 : 0);
   }
   std::uint64_t Wszystkie() const { return wszystkie; }
+  // The count of evaluations at the last row where f fell below the least
+  // value before it by more than one ulp of the largest |f| of the course
+  // (that of the first row if it never did; 0 for no course): where the
+  // search stopped making progress that shows in the function's values.
+  std::uint64_t OstatniaPoprawa() const;
   std::uint64_t Pominiete() const { return Wszystkie() - Wiersze(); }
   // Bytes of storage held for the rows.
   std::size_t Pamiec() const {

@@ -6,11 +6,15 @@
 // slice for three variables, and the picture written as PNG and PDF.
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
@@ -20,11 +24,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
+#include <cmath>
 #include <cstring>
 #include <random>
 
+#include "app/FunkcjeTestowe.h"
 #include "app/OknoMapy.h"
 #include "app/OknoPrzebiegu.h"
+#include "app/PasekMapy.h"
 #include "app/Qcp.h"
 #include "app/TForm1.h"
 #include "app/TekstyLiczb.h"
@@ -592,6 +600,333 @@ class TestOknoMapy : public QObject {
     QVERIFY(html.contains(QStringLiteral("<a name=\"mapa\"></a>Mapa szukania")));
     QVERIFY(html.contains(QStringLiteral("<img src=\"mapa.png\"")));
     QVERIFY(!QImage(QStringLiteral(":/pomoc/mapa.png")).isNull());
+  }
+
+  // The wheel zooms about the point under the cursor: after 40 notches in
+  // and as many out, with the map drawn anew after each (its colour scale,
+  // and so the room the map has, changes), that point is still under the
+  // cursor, within a pixel.
+  void wheelZoomKeepsThePointUnderTheCursor() {
+    Licz(QStringLiteral("100*(x2-x1^2)^2+(1-x1)^2"), {QStringLiteral("-1.2"), QStringLiteral("1")});
+    OtworzMape();
+    QCustomPlot* w = mapa()->Wykres;
+    const QPointF kursor(w->xAxis->coordToPixel(0), w->yAxis->coordToPixel(0));
+    QTest::mouseMove(w, kursor.toPoint());
+    const QPointF dokladny(kursor.toPoint());
+    const double x0 = w->xAxis->pixelToCoord(dokladny.x()),
+                 y0 = w->yAxis->pixelToCoord(dokladny.y());
+    for (int kierunek : {1, -1}) {
+      for (int krok = 1; krok <= 40; ++krok) {
+        QWheelEvent kolko(dokladny, w->mapToGlobal(dokladny), QPoint(), QPoint(0, 120 * kierunek),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(w, &kolko);
+        QTest::qWait(70);  // past the map's redrawing after a zoom
+        QApplication::processEvents();
+        const QByteArray gdzie = QByteArray::number(kierunek * krok) + ": " +
+                                 QByteArray::number(w->xAxis->coordToPixel(x0) - dokladny.x()) +
+                                 ", " +
+                                 QByteArray::number(w->yAxis->coordToPixel(y0) - dokladny.y());
+        QVERIFY2(std::abs(w->xAxis->coordToPixel(x0) - dokladny.x()) <= 1, gdzie);
+        QVERIFY2(std::abs(w->yAxis->coordToPixel(y0) - dokladny.y()) <= 1, gdzie);
+      }
+    }
+    // A picture saved after the zoom, laid out at its own size, moves
+    // neither the map's ranges nor the point under the cursor.
+    const QCPRange x = w->xAxis->range(), y = w->yAxis->range();
+    QTemporaryDir katalog;
+    const QString nazwa = katalog.filePath(QStringLiteral("po.png"));
+    const FunkcjaWyboruPliku poprzednia = UstawFunkcjeWyboruPliku(
+        [&nazwa](QWidget*, const QString&, const QString&, const QString&) { return nazwa; });
+    mapa()->Eszerokosc->setValue(900);
+    mapa()->Ewysokosc->setValue(300);
+    QTest::mouseClick(mapa()->Bzapisz, Qt::LeftButton);
+    UstawFunkcjeWyboruPliku(poprzednia);
+    QVERIFY(QFileInfo::exists(nazwa));
+    QTest::qWait(100);
+    QCOMPARE(w->xAxis->range(), x);
+    QCOMPARE(w->yAxis->range(), y);
+  }
+
+  // A trial where the function has no value says so in words, with the
+  // evaluator's reason: sqrt(x1) from 0.2 with τ = 0.5 tries x1 = -0.3.
+  void trialWithoutAValueSaysWhy() {
+    t->Parametry(QStringLiteral("0.5"), QStringLiteral("0.5"), QStringLiteral("0.3"));
+    Licz(QStringLiteral("sqrt(x1)"), {QStringLiteral("0.2")});
+    OtworzMape();
+    const ZapisKrokow& z = mapa()->Zapis();
+    std::size_t k = 0;
+    while (k < z.Rozmiar() && !std::isnan(z[k].f)) ++k;
+    QVERIFY(k < z.Rozmiar());
+    QCOMPARE(z.X(k)[0], -0.3);
+    mapa()->UstawPozycje(k + 1);
+    const QString tekst = mapa()->Panel->text();
+    ObliczanieWyrazenia parser;
+    double x = -0.3;
+    const char* nazwy[] = {"x1"};
+    const double* wsk[] = {&x};
+    QCOMPARE(parser.Parsuj(1, nazwy, wsk, "sqrt(x1)"), 0);
+    parser.WartoscWyrazenia();
+    QVERIFY(parser.komunikatBledu != nullptr);
+    QVERIFY2(!tekst.contains(QStringLiteral("NAN")), qPrintable(tekst));
+    QVERIFY2(tekst.contains(QStringLiteral("x1 = -0.3 (−τ), wartości funkcji nie da się tu "
+                                           "obliczyć (%1): próba odrzucona")
+                                .arg(QString::fromUtf8(parser.komunikatBledu))),
+             qPrintable(tekst));
+  }
+
+  // The colour scale's f_min is the function's, whatever the ranges shown:
+  // a test function's known minimum, else the least value the search found,
+  // with 6 significant digits.
+  void colourScaleNamesTheFunctionsMinimum() {
+    const std::vector<FunkcjaTestowa>& funkcje = FunkcjeTestowe();
+    int nr = 0;
+    while (QString::fromUtf8(funkcje[std::size_t(nr)].nazwa) != QStringLiteral("Rosenbrock")) ++nr;
+    okno()->findChild<QAction*>(QStringLiteral("FunkcjaTestowa%1").arg(nr + 1))->trigger();
+    QTest::mouseClick(okno()->Blicz, Qt::LeftButton);
+    OtworzMape();
+    QCustomPlot* w = mapa()->Wykres;
+    auto etykieta = [w] {
+      for (int i = 0; i < w->plotLayout()->elementCount(); ++i)
+        if (auto* g = qobject_cast<QCPLayoutGrid*>(w->plotLayout()->elementAt(i)))
+          for (int j = 0; j < g->elementCount(); ++j)
+            if (auto* s = qobject_cast<QCPColorScale*>(g->elementAt(j))) return s->axis()->label();
+      return QString();
+    };
+    // Zoomed in about (0.9, 0.8): no point of the grid lies on the minimum.
+    const QPointF p(w->xAxis->coordToPixel(0.9), w->yAxis->coordToPixel(0.8));
+    for (int krok = 0; krok < 6; ++krok) {
+      QWheelEvent kolko(p, w->mapToGlobal(p), QPoint(), QPoint(0, 120), Qt::NoButton,
+                        Qt::NoModifier, Qt::NoScrollPhase, false);
+      QApplication::sendEvent(w, &kolko);
+    }
+    QTest::qWait(100);
+    const std::vector<double>& v = mapa()->SiatkaMapy().v;
+    QVERIFY(*std::min_element(v.begin(), v.end()) > 0);
+    QCOMPARE(etykieta(), QStringLiteral("f − f_min\n(f_min = 0)"));
+
+    // Another function: the least value of the search, rounded.
+    t->Parametry(QStringLiteral("0.5"), QStringLiteral("0.5"), QStringLiteral("0.01"));
+    Licz(QStringLiteral("100*(x2-x1^2)^2+(1-x1)^2+0.123456789"),
+         {QStringLiteral("-1.2"), QStringLiteral("1")});
+    const ZapisKrokow& z = mapa()->Zapis();
+    double najmniejsza = HUGE_VAL;
+    for (std::size_t i = 0; i < z.Rozmiar(); ++i) najmniejsza = std::min(najmniejsza, z[i].f);
+    QVERIFY(najmniejsza > 0.123456789);
+    QCOMPARE(etykieta(), QStringLiteral("f − f_min\n(f_min = %1)")
+                             .arg(QString::fromStdString(TekstZLiczby(najmniejsza, 6))));
+  }
+
+  // The keys of a presenter's remote: PageDown and PageUp step, Home and End
+  // go to the ends, "." (or "B") to the next evaluation that changed the
+  // base or the step.
+  void keysOfARemote() {
+    t->Parametry(QStringLiteral("1"), QStringLiteral("0.5"), QStringLiteral("0.3"));
+    Licz(QStringLiteral("(x1-3)^2"), {QStringLiteral("0")});
+    OtworzMape();
+    QTest::keyClick(mapa(), Qt::Key_PageDown);
+    QTest::keyClick(mapa(), Qt::Key_PageDown);
+    QCOMPARE(mapa()->Pozycja(), std::size_t(2));
+    QTest::keyClick(mapa(), Qt::Key_PageUp);
+    QCOMPARE(mapa()->Pozycja(), std::size_t(1));
+    QTest::keyClick(mapa(), Qt::Key_End);
+    QCOMPARE(mapa()->Pozycja(), std::size_t(18));
+    QTest::keyClick(mapa(), Qt::Key_Home);
+    QCOMPARE(mapa()->Pozycja(), std::size_t(0));
+    // The start, two new bases, the step halved twice (the second time the end).
+    QList<std::size_t> zmiany;
+    for (int i = 0; i < 6; ++i) {
+      QTest::keyClick(mapa(), i % 2 ? Qt::Key_B : Qt::Key_Period);
+      zmiany << mapa()->Pozycja();
+    }
+    QCOMPARE(zmiany, (QList<std::size_t>{1, 4, 8, 13, 18, 18}));
+  }
+
+  // The presentation mode, from the menu and with F11: the window in full
+  // screen with the map and the step's text alone, larger fonts and markers,
+  // the numbers with 5 digits; Escape (or F11 again) goes back.
+  void presentationMode() {
+    t->Parametry(QStringLiteral("0.5"), QStringLiteral("0.5"), QStringLiteral("0.3"));
+    Licz(QStringLiteral("sqrt(x1)"), {QStringLiteral("0.2")});
+    OtworzMape();
+    mapa()->UstawPozycje(2);
+    QVERIFY2(mapa()->Panel->text().contains(QStringLiteral("0.447213595499958")),
+             qPrintable(mapa()->Panel->text()));
+    const int czcionka = mapa()->Lopis->fontInfo().pixelSize();
+    auto rozmiarStartu = [this] {
+      for (int i = 0; i < mapa()->Wykres->plottableCount(); ++i)
+        if (mapa()->Wykres->plottable(i)->name() == QStringLiteral("start"))
+          return static_cast<QCPCurve*>(mapa()->Wykres->plottable(i))->scatterStyle().size();
+      return 0.0;
+    };
+    const double start = rozmiarStartu();
+    QVERIFY(start > 0);
+
+    QAction* pokaz = mapa()->Trybpokazu1;
+    QVERIFY(mapa()->findChild<QMenuBar*>()->actions().first()->menu()->actions().contains(pokaz));
+    pokaz->trigger();
+    QVERIFY(mapa()->TrybPokazu());
+    QVERIFY(mapa()->isFullScreen());
+    QVERIFY(!mapa()->Bkrok->isVisible());
+    QVERIFY(mapa()->PanelPokazu->isVisible());
+    // (The offscreen screen is 600 units high: 1.5 times.)
+    QVERIFY(mapa()->Lopis->fontInfo().pixelSize() >= czcionka * 1.4);
+    QVERIFY(rozmiarStartu() >= start * 1.45);
+    QVERIFY2(mapa()->PanelPokazu->text().contains(
+                 QStringLiteral("f = 0.83666 nie jest mniejsze od 0.44721 ")),
+             qPrintable(mapa()->PanelPokazu->text()));
+    QVERIFY(!mapa()->PanelPokazu->text().contains(QStringLiteral("0.447213")));
+    // The keys go on working, the text follows.
+    QTest::keyClick(mapa(), Qt::Key_PageDown);
+    QCOMPARE(mapa()->Pozycja(), std::size_t(3));
+    QCOMPARE(mapa()->PanelPokazu->text(), mapa()->Panel->text());
+    QTest::keyClick(mapa(), Qt::Key_Escape);
+    QVERIFY(!mapa()->TrybPokazu());
+    QVERIFY(!pokaz->isChecked());
+    QVERIFY(!mapa()->isFullScreen());
+    QVERIFY(mapa()->Bkrok->isVisible());
+    QCOMPARE(mapa()->Lopis->fontInfo().pixelSize(), czcionka);
+    QCOMPARE(rozmiarStartu(), start);
+    QTest::keyClick(mapa(), Qt::Key_F11);
+    QVERIFY(mapa()->TrybPokazu());
+    QTest::keyClick(mapa(), Qt::Key_F11);
+    QVERIFY(!mapa()->TrybPokazu());
+  }
+
+  // "Dopasuj do drogi": the ranges hold the start, every base point and the
+  // result, with a margin, and not much more.
+  void fitToThePath() {
+    t->Parametry(QStringLiteral("0.5"), QStringLiteral("0.5"), QStringLiteral("0.001"));
+    Licz(QStringLiteral("(x1-1)^2+(x2+1)^2"), {QStringLiteral("3"), QStringLiteral("3")});
+    OtworzMape();
+    QTest::mouseClick(mapa()->Bdroga, Qt::LeftButton);
+    const QCPRange x = mapa()->Wykres->xAxis->range(), y = mapa()->Wykres->yAxis->range();
+    for (const QCPRange& r : {x, y}) QVERIFY(r.size() < 6);
+    QVERIFY(x.contains(3) && x.contains(1) && y.contains(3) && y.contains(-1));
+    QVERIFY(!x.contains(0.5) && !y.contains(-1.5));
+  }
+
+  // A closed map goes, record and all, and opens again as new; left in the
+  // presentation mode, it opens in the normal view.
+  void closedMapGoes() {
+    t->Parametry(QStringLiteral("1"), QStringLiteral("0.5"), QStringLiteral("0.3"));
+    Licz(QStringLiteral("(x1-3)^2"), {QStringLiteral("0")});
+    OtworzMape();
+    QTest::keyClick(mapa(), Qt::Key_F11);
+    QVERIFY(mapa()->TrybPokazu());
+    QPointer<OknoMapy> stara = mapa();
+    QVERIFY(mapa()->close());
+    QTRY_VERIFY(stara.isNull());
+    QVERIFY(okno()->oknoMapy == nullptr);
+    QTest::mouseClick(okno()->Blicz, Qt::LeftButton);  // a search with no map open
+    OtworzMape();
+    QCOMPARE(mapa()->Zapis().Rozmiar(), std::size_t(18));
+    QVERIFY(!mapa()->TrybPokazu() && !mapa()->isFullScreen());
+  }
+
+  // x1^2+x2^2 from (1, 0) with the default parameters runs some 2 * 10^8
+  // evaluations, and f last falls by more than an ulp of its scale within
+  // the first few thousand: the map says from where it does not fall; a
+  // search that falls to its end says nothing of the kind.
+  void stalledSearchSaysSo() {
+    auto napis = [this]() -> QCPItemText* {
+      for (int i = 0; i < mapa()->Wykres->itemCount(); ++i)
+        if (auto* t = qobject_cast<QCPItemText*>(mapa()->Wykres->item(i))) return t;
+      return nullptr;
+    };
+    Licz(QStringLiteral("x1^2+x2^2"), {QStringLiteral("1"), QStringLiteral("0")});
+    OtworzMape();
+    const ZapisPrzebiegu& p = okno()->przebiegSzukania;
+    const std::uint64_t poprawa = p.OstatniaPoprawa();
+    QVERIFY2(poprawa > 100 && poprawa < 100000, QByteArray::number(qulonglong(poprawa)));
+    QVERIFY(okno()->opisSzukania.obliczenia > 1000 * poprawa);
+    // Past it, no row lies more than an ulp of 1 (the value at the start)
+    // below the least value before; at it, one does.
+    const double ulp = std::nextafter(1.0, 2.0) - 1.0;
+    double najmniejsza = HUGE_VAL;
+    for (std::size_t i = 0; i < p.Wiersze(); ++i) {
+      if (p.Obliczenia(i) > poprawa) QVERIFY(!(najmniejsza - p.F(i) > ulp));
+      if (p.Obliczenia(i) == poprawa) QVERIFY(najmniejsza - p.F(i) > ulp);
+      najmniejsza = std::min(najmniejsza, p.F(i));
+    }
+    QVERIFY(napis() != nullptr && napis()->visible());
+    QCOMPARE(napis()->text(), QStringLiteral("f nie maleje od obliczenia %1").arg(poprawa));
+    t->Parametry(QStringLiteral("1"), QStringLiteral("0.5"), QStringLiteral("0.3"));
+    Licz(QStringLiteral("(x1-3)^2+x2^2"), {QStringLiteral("0"), QStringLiteral("0")});
+    QVERIFY(!napis()->visible());
+  }
+
+  // A test function's known minima are marked, in the legend too: the four
+  // of Himmelblau's; the chain Rosenbrock's (1, ..., 1) on every slice; none
+  // for a function typed in.
+  void knownMinimaMarked() {
+    auto minima = [this]() -> QCPCurve* {
+      for (int i = 0; i < mapa()->Wykres->plottableCount(); ++i)
+        if (mapa()->Wykres->plottable(i)->name() == QStringLiteral("znane minimum"))
+          return static_cast<QCPCurve*>(mapa()->Wykres->plottable(i));
+      return nullptr;
+    };
+    auto wybierz = [this](const char* nazwa, std::size_t& nr) {
+      const std::vector<FunkcjaTestowa>& funkcje = FunkcjeTestowe();
+      nr = 0;
+      while (std::strcmp(funkcje[nr].nazwa, nazwa) != 0) ++nr;
+      okno()->findChild<QAction*>(QStringLiteral("FunkcjaTestowa%1").arg(nr + 1))->trigger();
+      QTest::mouseClick(okno()->Blicz, Qt::LeftButton);
+      if (mapa() != nullptr) QTRY_VERIFY_WITH_TIMEOUT(!mapa()->Powtarza(), 60000);
+    };
+    std::size_t nr = 0;
+    wybierz("Himmelblau", nr);
+    OtworzMape();
+    QVERIFY(minima() != nullptr);
+    QCOMPARE(minima()->dataCount(), 4);
+    QVERIFY(mapa()->Wykres->legend->hasItemWithPlottable(minima()));
+    const FunkcjaTestowa& h = FunkcjeTestowe()[nr];
+    for (int i = 0; i < 4; ++i) {
+      QCOMPARE(minima()->data()->at(i)->key, h.minima[std::size_t(i)].punkt[0]);
+      QCOMPARE(minima()->data()->at(i)->value, h.minima[std::size_t(i)].punkt[1]);
+    }
+    wybierz("Rosenbrock łańcuchowa, n = 10", nr);
+    QCOMPARE(minima()->dataCount(), 1);
+    mapa()->Cos2->setFocus();
+    for (int i = 0; i < 5; ++i) QTest::keyClick(mapa()->Cos2, Qt::Key_Down);  // x2 -> x7
+    QCOMPARE(mapa()->OsPionowa(), 6);
+    QCOMPARE(minima()->dataCount(), 1);
+    QCOMPARE(minima()->data()->at(0)->key, 1.0);
+    QCOMPARE(minima()->data()->at(0)->value, 1.0);
+    Licz(QStringLiteral("(x1-3)^2+x2^2"), {QStringLiteral("0"), QStringLiteral("0")});
+    QCOMPARE(minima()->dataCount(), 0);
+    QVERIFY(!mapa()->Wykres->legend->hasItemWithPlottable(minima()));
+  }
+
+  // The strip below the map ("Widok → Pasek przebiegu"): f - f_min and τ
+  // of every row of the course against its evaluations, the current step
+  // marked, the whole of a run longer than the record.
+  void stripOfTheCourse() {
+    Licz(QStringLiteral("x1^2+x2^2"), {QStringLiteral("1"), QStringLiteral("0")});
+    OtworzMape();
+    if (!mapa()->Pasekprzebiegu1->isChecked()) mapa()->Pasekprzebiegu1->trigger();
+    QVERIFY(mapa()->Pasek->isVisible());
+    const ZapisPrzebiegu& p = okno()->przebiegSzukania;
+    const PasekMapy* pasek = mapa()->Pasek;
+    double fmin = HUGE_VAL;
+    for (std::size_t i = 0; i < p.Wiersze(); ++i) fmin = std::min(fmin, p.F(i));
+    int nad = 0;
+    for (std::size_t i = 0; i < p.Wiersze(); ++i) nad += p.F(i) > fmin;
+    QCOMPARE(pasek->KrzywaF()->dataCount(), nad);
+    QCOMPARE(pasek->KrzywaF()->data()->at(0)->value, p.F(0) - fmin);
+    QCOMPARE(pasek->KrzywaKroku()->dataCount(), int(p.Wiersze()));
+    QCOMPARE(pasek->KrzywaKroku()->data()->at(0)->value, p.Tau(0));
+    QCOMPARE(pasek->KrzywaKroku()->data()->at(int(p.Wiersze()) - 1)->key,
+             double(p.Obliczenia(p.Wiersze() - 1)));
+    QVERIFY(p.Obliczenia(p.Wiersze() - 1) > mapa()->Zapis().Rozmiar());  // past the record
+    QVERIFY(pasek->xAxis->range().contains(double(p.Obliczenia(p.Wiersze() - 1))));
+    QVERIFY(!pasek->Znacznik()->visible());
+    for (int i = 0; i < 5; ++i) QTest::keyClick(mapa(), Qt::Key_PageDown);
+    QVERIFY(pasek->Znacznik()->visible());
+    QCOMPARE(pasek->Znacznik()->point1->key(), 5.0);
+    QTest::keyClick(mapa(), Qt::Key_End);
+    QCOMPARE(pasek->Znacznik()->point1->key(), double(mapa()->Zapis().Rozmiar()));
+    mapa()->Pasekprzebiegu1->trigger();
+    QVERIFY(!mapa()->Pasek->isVisible());
   }
 
   // The picture as PNG and PDF, at the chosen size.

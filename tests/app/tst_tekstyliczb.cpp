@@ -90,6 +90,29 @@ class TestTekstyLiczb : public QObject {
     SprawdzTekst(wartosc, tekst);
   }
 
+  // Fewer significant digits: the last one rounded (a carry through nines
+  // included), the exponent once the digits before the point would be more.
+  void tekstZLiczbyZCyframi_data() {
+    QTest::addColumn<double>("wartosc");
+    QTest::addColumn<int>("cyfry");
+    QTest::addColumn<std::string>("tekst");
+    QTest::newRow("grid minimum") << 6.00908370141991E-5 << 6 << std::string("6.00908E-5");
+    QTest::newRow("rounded up") << 1694.573125 << 6 << std::string("1694.57");
+    QTest::newRow("carry") << 9.99996 << 5 << std::string("10");
+    QTest::newRow("negative") << -0.123456789 << 5 << std::string("-0.12346");
+    QTest::newRow("exponent past the digits") << 123456.0 << 5 << std::string("1.2346E5");
+    QTest::newRow("as many digits") << 12345.0 << 5 << std::string("12345");
+    QTest::newRow("fifteen") << 0.1 << 15 << std::string("0.1");
+    QTest::newRow("zero") << 0.0 << 5 << std::string("0");
+    QTest::newRow("nan") << std::nan("") << 5 << std::string("NAN");
+  }
+  void tekstZLiczbyZCyframi() {
+    QFETCH(double, wartosc);
+    QFETCH(int, cyfry);
+    QFETCH(std::string, tekst);
+    QCOMPARE(TekstZLiczby(wartosc, cyfry), tekst);
+  }
+
   void tekstZLiczbyPrzecinekWLokalizacji_data() { tekstZLiczby_data(); }
   void tekstZLiczbyPrzecinekWLokalizacji() {
     if (!UstawPolskaLokalizacje()) return;

@@ -6,6 +6,7 @@
 // And the early descent of a run of 10^8 evaluations, kept with the rest.
 
 #include <QTest>
+#include <cmath>
 #include <vector>
 
 #include "methods/ZapisPrzebiegu.h"
@@ -145,6 +146,32 @@ class TestZapisPrzebiegu : public QObject {
     QVERIFY(z.RzadLiniowy() > 0);
     QVERIFY(najdluzszaPrzerwa <= (std::uint64_t{1} << z.RzadLiniowy()) + 2);
     QVERIFY(z.Wiersze() > ZapisPrzebiegu::kNajwiecejWierszy / 4);
+  }
+
+  // Where f last fell by more than an ulp of its scale (the largest |f|).
+  void lastProgress_data() {
+    QTest::addColumn<QList<double>>("f");  // the rows' values, after 10, 20, 30 ... evaluations
+    QTest::addColumn<quint64>("gdzie");
+    const double u = std::nextafter(4.0, 8.0) - 4.0;  // an ulp of 4
+    QTest::newRow("falls to the end") << QList<double>{4, 3, 2, 1} << quint64(40);
+    QTest::newRow("then by an ulp") << QList<double>{4, 2, 2 - u, 2 - 2 * u} << quint64(20);
+    QTest::newRow("by less, many times")
+        << QList<double>{4, 1, 1e-20, 0.9e-20, 0.8e-20} << quint64(30);
+    QTest::newRow("by two ulps at the end") << QList<double>{4, 2, 2 - u, 2 - 3 * u} << quint64(40);
+    QTest::newRow("never") << QList<double>{-4, -4} << quint64(10);
+    QTest::newRow("one row") << QList<double>{0} << quint64(10);
+    QTest::newRow("no course") << QList<double>{} << quint64(0);
+  }
+  void lastProgress() {
+    QFETCH(QList<double>, f);
+    QFETCH(quint64, gdzie);
+    ZapisPrzebiegu z;
+    z.Zacznij(1, false);
+    for (qsizetype i = 0; i < f.size(); ++i) {
+      const double x = 0;
+      z.Dodaj(10 * static_cast<std::uint64_t>(i + 1), f[i], 0, &x);
+    }
+    QCOMPARE(z.OstatniaPoprawa(), gdzie);
   }
 };
 
