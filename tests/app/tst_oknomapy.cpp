@@ -705,6 +705,7 @@ class TestOknoMapy : public QObject {
     QCOMPARE(etykieta(), QStringLiteral("f − f_min\n(f_min = 0)"));
 
     // Another function: the least value of the search, rounded.
+    QTest::mouseClick(okno()->Bodnowa, Qt::LeftButton);
     t->Parametry(QStringLiteral("0.5"), QStringLiteral("0.5"), QStringLiteral("0.01"));
     Licz(QStringLiteral("100*(x2-x1^2)^2+(1-x1)^2+0.123456789"),
          {QStringLiteral("-1.2"), QStringLiteral("1")});
@@ -850,6 +851,7 @@ class TestOknoMapy : public QObject {
     }
     QVERIFY(napis() != nullptr && napis()->visible());
     QCOMPARE(napis()->text(), QStringLiteral("f nie maleje od obliczenia %1").arg(poprawa));
+    QTest::mouseClick(okno()->Bodnowa, Qt::LeftButton);
     t->Parametry(QStringLiteral("1"), QStringLiteral("0.5"), QStringLiteral("0.3"));
     Licz(QStringLiteral("(x1-3)^2+x2^2"), {QStringLiteral("0"), QStringLiteral("0")});
     QVERIFY(!napis()->visible());
@@ -892,6 +894,7 @@ class TestOknoMapy : public QObject {
     QCOMPARE(minima()->dataCount(), 1);
     QCOMPARE(minima()->data()->at(0)->key, 1.0);
     QCOMPARE(minima()->data()->at(0)->value, 1.0);
+    QTest::mouseClick(okno()->Bodnowa, Qt::LeftButton);
     Licz(QStringLiteral("(x1-3)^2+x2^2"), {QStringLiteral("0"), QStringLiteral("0")});
     QCOMPARE(minima()->dataCount(), 0);
     QVERIFY(!mapa()->Wykres->legend->hasItemWithPlottable(minima()));
