@@ -111,6 +111,12 @@ void PasekMapy::Ustaw(const ZapisPrzebiegu& przebieg, double fMin) {
   };
   zakres(krzywaF, yAxis);
   zakres(krzywaKroku, yAxis2);
+  if (isVisible()) replot();
+}
+
+void PasekMapy::showEvent(QShowEvent* zdarzenie) {
+  // Hidden, it was not drawn.
+  QCustomPlot::showEvent(zdarzenie);
   replot();
 }
 
@@ -118,7 +124,7 @@ void PasekMapy::Wyczysc() {
   krzywaF->data()->clear();
   krzywaKroku->data()->clear();
   znacznik->setVisible(false);
-  replot();
+  if (isVisible()) replot();
 }
 
 void PasekMapy::UstawKrok(std::uint64_t obliczenia) {
@@ -130,7 +136,7 @@ void PasekMapy::UstawKrok(std::uint64_t obliczenia) {
   }
   if (widoczny == znacznik->visible() && !widoczny) return;
   znacznik->setVisible(widoczny);
-  layer(QStringLiteral("znacznik"))->replot();
+  if (isVisible()) layer(QStringLiteral("znacznik"))->replot();
 }
 
 void PasekMapy::UstawSkale(double skala) {
@@ -146,5 +152,5 @@ void PasekMapy::UstawSkale(double skala) {
     g->setPen(p);
   }
   znacznik->setPen(QPen(kKolorZnacznika, 2 * skala));
-  replot();
+  if (isVisible()) replot();
 }

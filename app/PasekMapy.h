@@ -34,6 +34,9 @@ class PasekMapy : public QCustomPlot {
   QCPGraph* KrzywaKroku() const { return krzywaKroku; }
   QCPItemStraightLine* Znacznik() const { return znacznik; }
 
+ protected:
+  void showEvent(QShowEvent* zdarzenie) override;
+
  private:
   void ZbudujOsie();
   void ZbudujKrzywaF();
