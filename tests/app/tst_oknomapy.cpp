@@ -3,7 +3,11 @@
 // keys, the kinds of its evaluations, the panel), the replay of random
 // searches of both methods against what the run recorded, a replay that
 // differs, the cap of the record, the start point set by a click, the
-// slice for three variables, and the picture written as PNG and PDF.
+// slice for three variables, the picture written as PNG and PDF; the wheel
+// zoom about the cursor, a value that cannot be computed, the colour
+// scale's f_min, the keys of a presenter's remote, the presentation mode,
+// the fit to the path, the map let go when closed, a stalled search, the
+// known minima and the strip of the course.
 
 #include <QAction>
 #include <QApplication>
