@@ -129,8 +129,13 @@ struct Argument {
 
 class Tlumacz {
  public:
-  Tlumacz(x86::Assembler& a, const std::vector<Rozkaz>& kod, bool sse41)
-      : a(a), kod(kod), sse41(sse41) {}
+  Tlumacz(x86::Assembler& a, const std::vector<Rozkaz>& kod, bool sse41,
+          const CzescKodu* czesc = nullptr)
+      : a(a),
+        kod(kod),
+        sse41(sse41),
+        zapisy(czesc != nullptr ? &czesc->zapisy : nullptr),
+        czesc(czesc) {}
 
   void Tlumacz_();
 
@@ -138,6 +143,13 @@ class Tlumacz {
   x86::Assembler& a;
   const std::vector<Rozkaz>& kod;
   const bool sse41;
+  const std::vector<ZapisWyniku>* zapisy;
+  // A part of several stores, whose function takes the bases of the
+  // variables and of the stores (else null: a function of no arguments).
+  const CzescKodu* czesc;
+  // At op i, the store that follows it (an index into zapisy), else -1.
+  std::vector<int> zapisPo;
+  x86::Gp bazaWyjscia;
 
   int glebokosc = 0;           // elements under the top
   bool maSzczyt = false;       // the top holds a value
@@ -190,8 +202,16 @@ class Tlumacz {
     const std::intptr_t d = reinterpret_cast<std::intptr_t>(p) - adresBazy;
     if (jestBaza && d >= INT32_MIN && d <= INT32_MAX)
       return x86::qword_ptr(baza, static_cast<std::int32_t>(d));
+    // A part's variables are read through its base only.
+    if (czesc != nullptr) bezObnizenia = true;
     a.mov(x86::rax, reinterpret_cast<std::uint64_t>(p));
     return x86::qword_ptr(x86::rax);
+  }
+  x86::Mem WyjsciePam(const double* p) {
+    const std::intptr_t d =
+        reinterpret_cast<std::intptr_t>(p) - reinterpret_cast<std::intptr_t>(czesc->wyjscie);
+    if (d < INT32_MIN || d > INT32_MAX) bezObnizenia = true;
+    return x86::qword_ptr(bazaWyjscia, static_cast<std::int32_t>(d));
   }
 
   // The old top goes onto the stack.
@@ -283,6 +303,7 @@ class Tlumacz {
   }
 
   void Przygotuj();
+  void Po(int i);
   void Poczatki();
   int Wspolne(int pierwszeMiejsce);
   void StaleZLewej();
@@ -299,17 +320,23 @@ class Tlumacz {
 
 // Sizes the frame and picks the base of the variable addresses.
 void Tlumacz::Przygotuj() {
+  zapisPo.assign(kod.size(), -1);
+  if (zapisy != nullptr)
+    for (std::size_t j = 0; j < zapisy->size(); ++j)
+      zapisPo[(*zapisy)[j].poRozkazie] = static_cast<int>(j);
   int g = 0, maks = 0;
   bool szczyt = false;
-  for (const Rozkaz& r : kod) {
+  for (std::size_t i = 0; i < kod.size(); ++i) {
+    const Rozkaz& r = kod[i];
     if (Wklada(r.kod)) {
       if (szczyt) maks = std::max(maks, ++g);
       szczyt = true;
     } else if (Zdejmuje(r.kod)) {
       --g;
     }
+    if (zapisPo[i] >= 0) szczyt = false;  // the store takes the value off the stack
     if (Wywoluje(r.kod, sse41)) wywolania = true;
-    if (r.zmienna != nullptr && !jestBaza) {
+    if (r.zmienna != nullptr && !jestBaza && czesc == nullptr) {
       jestBaza = true;
       adresBazy = reinterpret_cast<std::intptr_t>(r.zmienna);
     }
@@ -321,8 +348,13 @@ void Tlumacz::Przygotuj() {
   StaleZLewej();
   miejsca = maks + 1 + zachowane;
   ramka = wywolania || maks > Rejestry || zachowane > 0;
-  // rbx survives calls; without calls a scratch register will do.
+  // rbx (and r12) survive calls; without calls a scratch register will do.
   baza = wywolania ? x86::rbx : x86::rdx;
+  bazaWyjscia = wywolania ? x86::r12 : x86::r8;
+  if (czesc != nullptr) {
+    jestBaza = true;
+    adresBazy = reinterpret_cast<std::intptr_t>(czesc->zmienne);
+  }
 }
 
 // c + e and c * e are e + c and e * c bit for bit (IEEE addition and
@@ -446,13 +478,34 @@ void Tlumacz::Tlumacz_() {
 #ifdef MINIM_JIT_WIN64
   // The address of the result comes in and goes out again.
   const asmjit::FuncSignatureT<void*, void*> sygnatura(asmjit::CallConvId::kHost);
+  const asmjit::FuncSignatureT<void*, void*, const double*, double*> sygnaturaCzesci(
+      asmjit::CallConvId::kHost);
+  const std::size_t pierwszyArgument = 1;
 #else
   const asmjit::FuncSignatureT<double> sygnatura(asmjit::CallConvId::kHost);
+  const asmjit::FuncSignatureT<double, const double*, double*> sygnaturaCzesci(
+      asmjit::CallConvId::kHost);
+  const std::size_t pierwszyArgument = 0;
 #endif
-  if (opis.init(sygnatura, a.environment()) != asmjit::kErrorOk ||
+  const asmjit::FuncSignature& wybrana =
+      czesc != nullptr ? static_cast<const asmjit::FuncSignature&>(sygnaturaCzesci)
+                       : static_cast<const asmjit::FuncSignature&>(sygnatura);
+  if (opis.init(wybrana, a.environment()) != asmjit::kErrorOk ||
       ramkaFunkcji.init(opis) != asmjit::kErrorOk) {
     bezObnizenia = true;
     return;
+  }
+  x86::Gp argumentZmiennych, argumentWyjscia;
+  if (czesc != nullptr) {
+    const asmjit::FuncValue& z = opis.arg(pierwszyArgument);
+    const asmjit::FuncValue& w = opis.arg(pierwszyArgument + 1);
+    if (!z.isReg() || !w.isReg()) {
+      bezObnizenia = true;
+      return;
+    }
+    argumentZmiennych = x86::gpq(z.regId());
+    argumentWyjscia = x86::gpq(w.regId());
+    ramkaFunkcji.addDirtyRegs(bazaWyjscia);
   }
   const int rejestryStosu = std::min(static_cast<int>(wPamieci.size()), Rejestry);
   for (int i = 0; i <= rejestryStosu; ++i)
@@ -481,7 +534,14 @@ void Tlumacz::Tlumacz_() {
 #ifdef MINIM_JIT_WIN64
   a.mov(AdresWyniku, x86::rcx);
 #endif
-  if (jestBaza) a.mov(baza, static_cast<std::uint64_t>(adresBazy));
+  if (czesc != nullptr) {
+    // The bases come as arguments; the one of the stores first, in case
+    // the base of the variables takes its register.
+    if (bazaWyjscia != argumentWyjscia) a.mov(bazaWyjscia, argumentWyjscia);
+    if (baza != argumentZmiennych) a.mov(baza, argumentZmiennych);
+  } else if (jestBaza) {
+    a.mov(baza, static_cast<std::uint64_t>(adresBazy));
+  }
   maskaZnaku = a.newLabel();
   maskaModulu = a.newLabel();
   jeden = a.newLabel();
@@ -495,6 +555,7 @@ void Tlumacz::Tlumacz_() {
       Odloz();
       a.movsd(T, Miejsce(zachowaj[static_cast<std::size_t>(pierwszeWystapienie[u])]));
       i = powtorzenieDo[u];
+      if (zapisPo[static_cast<std::size_t>(i)] >= 0) Po(i);
       continue;
     }
     if (pominiety[u]) continue;
@@ -503,21 +564,20 @@ void Tlumacz::Tlumacz_() {
       zeStala.kod = kod[u].kod == Kod::Dodaj ? Kod::DodajStala : Kod::MnozStala;
       zeStala.stala = kod[static_cast<std::size_t>(stalaZLewej[u])].stala;
       NaRejestrze(zeStala, T);
-      if (zachowaj[u] >= 0) a.movsd(Miejsce(zachowaj[u]), T);
+      Po(i);
       continue;
     }
     const int polaczony = Polaczony(i);
     if (polaczony > i) {
       i = polaczony;
-      const auto v = static_cast<std::size_t>(i);
-      if (zachowaj[v] >= 0) a.movsd(Miejsce(zachowaj[v]), T);
+      Po(i);
       continue;
     }
     if (!Rozkaz_(kod[u])) {
       bezObnizenia = true;
       return;
     }
-    if (zachowaj[u] >= 0) a.movsd(Miejsce(zachowaj[u]), T);
+    Po(i);
   }
   Koniec();
   a.emitEpilog(ramkaFunkcji);
@@ -537,6 +597,26 @@ void Tlumacz::Tlumacz_() {
     a.bind(s.etykieta);
     a.embedUInt64(s.bity);
   }
+}
+
+// After op i, which left its value in T: the value kept for a repetition,
+// and the store that follows the op, which adds t*0 to z (as the end of the
+// code does for its value) and takes the value off the stack.
+void Tlumacz::Po(int i) {
+  const auto u = static_cast<std::size_t>(i);
+  if (zachowaj[u] >= 0) a.movsd(Miejsce(zachowaj[u]), T);
+  if (zapisPo[u] < 0) return;
+  const ZapisWyniku& z = (*zapisy)[static_cast<std::size_t>(zapisPo[u])];
+  Trucizna(T);
+  x86::Xmm w = T;
+  if (z.kwadrat || z.minus) {
+    w = S1;
+    a.movapd(S1, T);
+    if (z.kwadrat) a.mulsd(S1, S1);
+    if (z.minus) a.xorpd(S1, x86::xmmword_ptr(maskaZnaku));
+  }
+  a.movsd(WyjsciePam(z.cel), w);
+  maSzczyt = false;
 }
 
 // Lowers one op; false when there is no lowering for it.
@@ -644,8 +724,8 @@ int Tlumacz::Polaczony(int u) {
   int v = u;
   for (;;) {
     const auto pv = static_cast<std::size_t>(v);
-    // A value kept for a repetition must be in T when its op ends.
-    if (zachowaj[pv] >= 0 || v + 1 >= n) return u;
+    // A value kept for a repetition or stored must be in T when its op ends.
+    if (zachowaj[pv] >= 0 || zapisPo[pv] >= 0 || v + 1 >= n) return u;
     const Kod k = kod[pv + 1].kod;
     if (k == Kod::Dodaj || k == Kod::Odejmij || k == Kod::Mnoz || k == Kod::DodajKwadrat) break;
     if (!NaJednymRejestrze(k)) return u;
@@ -754,15 +834,15 @@ KodMaszynowy::KodMaszynowy() = default;
 KodMaszynowy::~KodMaszynowy() { Zwolnij(); }
 
 void KodMaszynowy::Zwolnij() {
-  if (funkcja != nullptr) {
-    srodowisko->runtime.release(funkcja);
-    funkcja = nullptr;
+  if (kod != nullptr) {
+    srodowisko->runtime.release(kod);
+    kod = nullptr;
   }
 }
 
-FunkcjaMaszynowa KodMaszynowy::Kompiluj(const std::vector<Rozkaz>& kod) {
+FunkcjaMaszynowa KodMaszynowy::Kompiluj(const std::vector<Rozkaz>& kodWyrazenia) {
   Zwolnij();
-  if (kod.empty()) return nullptr;
+  if (kodWyrazenia.empty()) return nullptr;
   try {
     if (!srodowisko) srodowisko = std::make_unique<Srodowisko>();
     static const bool sse41 = asmjit::CpuInfo::host().features().x86().hasSSE4_1();
@@ -771,16 +851,53 @@ FunkcjaMaszynowa KodMaszynowy::Kompiluj(const std::vector<Rozkaz>& kod) {
     if (kodMaszynowy.init(srodowisko->runtime.environment()) != asmjit::kErrorOk) return nullptr;
     kodMaszynowy.setErrorHandler(&bledy);
     x86::Assembler a(&kodMaszynowy);
-    Tlumacz t(a, kod, sse41);
+    Tlumacz t(a, kodWyrazenia, sse41);
     t.Tlumacz_();
     if (!t.Udane() || bledy.blad != asmjit::kErrorOk) return nullptr;
     FunkcjaMaszynowa f = nullptr;
     if (srodowisko->runtime.add(&f, &kodMaszynowy) != asmjit::kErrorOk || f == nullptr)
       return nullptr;
-    funkcja = f;
+    kod = reinterpret_cast<void*>(f);
     return f;
   } catch (const std::bad_alloc&) {
     return nullptr;  // the interpreter serves
+  }
+}
+
+std::vector<FunkcjaCzesci> KodMaszynowy::Kompiluj(const std::vector<CzescKodu>& czesci) {
+  Zwolnij();
+  for (const CzescKodu& c : czesci)
+    if (c.kod.empty()) return {};
+  try {
+    if (!srodowisko) srodowisko = std::make_unique<Srodowisko>();
+    static const bool sse41 = asmjit::CpuInfo::host().features().x86().hasSSE4_1();
+    asmjit::CodeHolder kodMaszynowy;
+    Bledy bledy;
+    if (kodMaszynowy.init(srodowisko->runtime.environment()) != asmjit::kErrorOk) return {};
+    kodMaszynowy.setErrorHandler(&bledy);
+    x86::Assembler a(&kodMaszynowy);
+    // Each part from an entry of its own, with its constants after its code.
+    std::vector<asmjit::Label> wejscia;
+    for (const CzescKodu& c : czesci) {
+      a.align(asmjit::AlignMode::kCode, 16);
+      wejscia.push_back(a.newLabel());
+      a.bind(wejscia.back());
+      Tlumacz t(a, c.kod, sse41, &c);
+      t.Tlumacz_();
+      if (!t.Udane() || bledy.blad != asmjit::kErrorOk) return {};
+    }
+    void* poczatek = nullptr;
+    if (srodowisko->runtime.add(&poczatek, &kodMaszynowy) != asmjit::kErrorOk ||
+        poczatek == nullptr)
+      return {};
+    kod = poczatek;
+    std::vector<FunkcjaCzesci> funkcje;
+    for (const asmjit::Label& w : wejscia)
+      funkcje.push_back(reinterpret_cast<FunkcjaCzesci>(static_cast<char*>(poczatek) +
+                                                        kodMaszynowy.labelOffsetFromBase(w)));
+    return funkcje;
+  } catch (const std::bad_alloc&) {
+    return {};  // the interpreter serves
   }
 }
 
@@ -790,8 +907,9 @@ struct KodMaszynowy::Srodowisko {};
 
 KodMaszynowy::KodMaszynowy() = default;
 KodMaszynowy::~KodMaszynowy() = default;
-void KodMaszynowy::Zwolnij() { funkcja = nullptr; }
-FunkcjaMaszynowa KodMaszynowy::Kompiluj(const std::vector<Rozkaz>&) { return funkcja; }
+void KodMaszynowy::Zwolnij() {}
+FunkcjaMaszynowa KodMaszynowy::Kompiluj(const std::vector<Rozkaz>&) { return nullptr; }
+std::vector<FunkcjaCzesci> KodMaszynowy::Kompiluj(const std::vector<CzescKodu>&) { return {}; }
 
 #endif
 

@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <limits>
+#include <map>
 
 #include "evaluator/KodWyrazenia.h"
 
@@ -61,6 +63,9 @@ constexpr double kNsKrok = 2.8;
 constexpr double kNsWartosc = 20.0;
 constexpr double kNsKrokPasm = 0.4;
 constexpr double kNsWartoscPasm = 5.0;
+// In a sum, per value whose terms are not a term v op c: the call of their
+// machine code, besides their ops (kNsOpMaszynowy each).
+constexpr double kNsSkladnikiMaszynowe = 4.0;
 
 // Whether an op calls out: a function of the language or a power.
 bool Wywoluje(Kod k) { return wyrazenie::JestFunkcja(k) || wyrazenie::Bazowy(k) == Kod::Poteguj; }
@@ -73,9 +78,9 @@ struct Pasma {
 #if defined(__GNUC__)
   typedef double Dwie __attribute__((vector_size(16)));
   Dwie d[N / 2];
-  explicit Pasma(double x) {
+  explicit Pasma(const double* x) {
 #pragma GCC unroll 8
-    for (Dwie& v : d) v = Dwie{x, x};
+    for (int i = 0; i < N / 2; ++i) std::memcpy(&d[i], x + 2 * i, sizeof d[i]);
   }
   void Dodaj(double b) {
     const Dwie bb = {b, b};
@@ -97,7 +102,7 @@ struct Pasma {
   }
 #else
   double d[N];
-  explicit Pasma(double x) { std::fill_n(d, N, x); }
+  explicit Pasma(const double* x) { std::copy_n(x, N, d); }
   void Dodaj(double b) {
     for (double& v : d) v = v + b;
   }
@@ -123,13 +128,18 @@ struct ObliczaniePrzyrostowe::Krok {
   // was not finite before it (else only the last value needs a look), or its
   // operand is a variable, which may hold any value.
   bool sprawdz;
+  // In a sum: the operand is the square of the term's value, and its
+  // negation (s - b is s + (-b), bit for bit).
+  bool kwadrat = false;
+  bool minus = false;
 };
 
 struct ObliczaniePrzyrostowe::Skladnik {
-  std::vector<Rozkaz> kod;   // the term's ops and Koniec
-  int krok = 0;              // the step whose operand it is
-  bool jedenRozkaz = false;  // one op v op c: no code to run, no flag
-  std::uint32_t epoka = 0;   // the value at which it was last evaluated
+  std::vector<Rozkaz> kod;      // the term's ops and Koniec
+  std::vector<Rozkaz> kodSumy;  // in a sum: the same over the sum's own copy of the point
+  int krok = 0;                 // the step whose operand it is
+  bool jedenRozkaz = false;     // one op v op c: no code to run, no flag
+  std::uint32_t epoka = 0;      // the value at which it was last evaluated
 };
 
 ObliczaniePrzyrostowe::ObliczaniePrzyrostowe() = default;
@@ -173,6 +183,10 @@ bool ObliczaniePrzyrostowe::PrzygotujOdNowa(ObliczanieWyrazenia& p, const double
   przygotowane = false;
   kroki.clear();
   skladniki.clear();
+  suma = false;
+  funkcjeZmiennych.clear();
+  funkcjaWszystkich = nullptr;
+  kodMaszynowy.Zwolnij();
   Zacznij();
   const std::vector<Rozkaz>& kod = p.Skompilowane().kod;
   if (kod.size() < 3 || n < 1) return false;
@@ -199,53 +213,94 @@ bool ObliczaniePrzyrostowe::PrzygotujOdNowa(ObliczanieWyrazenia& p, const double
     skladniki.push_back(std::move(s));
     return static_cast<int>(skladniki.size()) - 1;
   };
+  // At most `najwiecej` steps; the rest is the first term.
   std::vector<Krok> odGory;
-  int i = dlugosc - 1;
-  bool dwuargumentowy = false;  // a step with a right operand has been taken
-  for (;;) {
-    const Rozkaz& r = kod[static_cast<std::size_t>(i)];
-    if (Zdejmuje(r.kod)) {
-      const int p0 = poczatek[static_cast<std::size_t>(i - 1)];
-      odGory.push_back({r.kod, nowySkladnik(p0, i - 1), nullptr, 0.0, Ukrywa(r.kod)});
-      i = p0 - 1;
-      dwuargumentowy = true;
-    } else if (ZeStala(r.kod)) {
-      odGory.push_back({r.kod, -1, nullptr, r.stala, Ukrywa(r.kod) || !Skonczona(r.stala)});
-      --i;
-      dwuargumentowy = true;
-    } else if (ZeZmienna(r.kod)) {
-      odGory.push_back({r.kod, -1, r.zmienna, 0.0, true});
-      --i;
-      dwuargumentowy = true;
-    } else if (!Wklada(r.kod) && !dwuargumentowy) {
-      // An op on the whole chain's value (sqrt of a sum); below the chain's
-      // steps such an op belongs to its first term.
-      odGory.push_back({r.kod, -1, nullptr, 0.0, Ukrywa(r.kod)});
-      --i;
-    } else {
-      break;
+  auto zejdz = [&](std::size_t najwiecej) {
+    odGory.clear();
+    skladniki.clear();
+    int i = dlugosc - 1;
+    bool dwuargumentowy = false;  // a step with a right operand has been taken
+    while (odGory.size() < najwiecej) {
+      const Rozkaz& r = kod[static_cast<std::size_t>(i)];
+      if (Zdejmuje(r.kod)) {
+        const int p0 = poczatek[static_cast<std::size_t>(i - 1)];
+        odGory.push_back({r.kod, nowySkladnik(p0, i - 1), nullptr, 0.0, Ukrywa(r.kod)});
+        i = p0 - 1;
+        dwuargumentowy = true;
+      } else if (ZeStala(r.kod)) {
+        odGory.push_back({r.kod, -1, nullptr, r.stala, Ukrywa(r.kod) || !Skonczona(r.stala)});
+        --i;
+        dwuargumentowy = true;
+      } else if (ZeZmienna(r.kod)) {
+        odGory.push_back({r.kod, -1, r.zmienna, 0.0, true});
+        --i;
+        dwuargumentowy = true;
+      } else if (!Wklada(r.kod) && !dwuargumentowy) {
+        // An op on the whole chain's value (sqrt of a sum); below the chain's
+        // steps such an op belongs to its first term.
+        odGory.push_back({r.kod, -1, nullptr, 0.0, Ukrywa(r.kod)});
+        --i;
+      } else {
+        break;
+      }
     }
+    odGory.push_back({Kod::Koniec, nowySkladnik(0, i), nullptr, 0.0, false});
+  };
+  zejdz(kod.size());
+  // A chain whose upper steps make a sum and whose lower ones do not (the
+  // first term's own ops, as 100*(x2-x1^2)^2 + ..., or a product under a
+  // sum) is taken as that sum, the lower steps its first term, when the
+  // sum is most of the chain.
+  auto dodaje = [](Kod k) {
+    return k == Kod::Dodaj || k == Kod::Odejmij || k == Kod::DodajKwadrat || k == Kod::DodajStala ||
+           k == Kod::OdejmijStala || k == Kod::DodajZmienna || k == Kod::OdejmijZmienna ||
+           k == Kod::DodajKwadratZmiennej;
+  };
+  {
+    std::size_t gorne = 0;
+    while (gorne + 1 < odGory.size() && dodaje(odGory[gorne].kod)) ++gorne;
+    if (gorne + 1 < odGory.size() && gorne >= 3 && 2 * gorne >= odGory.size()) zejdz(gorne);
   }
-  odGory.push_back({Kod::Koniec, nowySkladnik(0, i), nullptr, 0.0, false});
   kroki.assign(odGory.rbegin(), odGory.rend());
   const int m = static_cast<int>(kroki.size());
-  sumaKwadratow = true;
-  for (int k = 0; k < m; ++k) {
-    const Krok& krok = kroki[static_cast<std::size_t>(k)];
-    if (krok.skladnik >= 0) skladniki[static_cast<std::size_t>(krok.skladnik)].krok = k;
-    if (k > 0 && (krok.kod != Kod::DodajKwadrat || krok.skladnik < 0)) sumaKwadratow = false;
-  }
-  lancuch.assign(static_cast<std::size_t>(m), {0.0, 0.0});
-  for (int k = 0; k < m; ++k)
-    lancuch[static_cast<std::size_t>(k)].b = kroki[static_cast<std::size_t>(k)].stala;
-
-  // Which steps each variable reaches, and what a change of it costs.
-  pierwszyKrok.assign(static_cast<std::size_t>(n), m);
-  czytajace.assign(static_cast<std::size_t>(n), {});
   auto numer = [&](const double* z) {
     const std::ptrdiff_t d = z - tabela;
     return d >= 0 && d < n ? static_cast<int>(d) : -1;
   };
+  // A sum: every step after the first adds or subtracts a term, its square,
+  // a variable, its square or a constant. Its steps then say what they add,
+  // and a variable as an operand becomes a term of one op.
+  suma = m >= 2;
+  for (int k = 1; k < m && suma; ++k) suma = dodaje(kroki[static_cast<std::size_t>(k)].kod);
+  if (suma) {
+    for (int k = 1; k < m; ++k) {
+      Krok& krok = kroki[static_cast<std::size_t>(k)];
+      krok.kwadrat = krok.kod == Kod::DodajKwadrat || krok.kod == Kod::DodajKwadratZmiennej;
+      krok.minus = krok.kod == Kod::Odejmij || krok.kod == Kod::OdejmijStala ||
+                   krok.kod == Kod::OdejmijZmienna;
+      if (krok.zmienna != nullptr) {
+        Skladnik z;
+        z.kod.push_back({Kod::ZmiennaNaStos, numer(krok.zmienna), krok.zmienna, 0.0});
+        z.kod.push_back(kod.back());
+        skladniki.push_back(std::move(z));
+        krok.skladnik = static_cast<int>(skladniki.size()) - 1;
+        krok.zmienna = nullptr;
+      }
+    }
+  }
+  for (int k = 0; k < m; ++k) {
+    const Krok& krok = kroki[static_cast<std::size_t>(k)];
+    if (krok.skladnik >= 0) skladniki[static_cast<std::size_t>(krok.skladnik)].krok = k;
+  }
+  lancuch.assign(static_cast<std::size_t>(m), {0.0, 0.0});
+  for (int k = 0; k < m; ++k) {
+    const Krok& krok = kroki[static_cast<std::size_t>(k)];
+    lancuch[static_cast<std::size_t>(k)].b = krok.minus ? -krok.stala : krok.stala;
+  }
+
+  // Which steps each variable reaches, and what a change of it costs.
+  pierwszyKrok.assign(static_cast<std::size_t>(n), m);
+  czytajace.assign(static_cast<std::size_t>(n), {});
   std::vector<double> koszt(static_cast<std::size_t>(n), 0.0);
   std::vector<double> ns(static_cast<std::size_t>(n), 0.0);  // the changed terms' time
   for (int k = 0; k < m; ++k) {
@@ -271,14 +326,16 @@ bool ObliczaniePrzyrostowe::PrzygotujOdNowa(ObliczanieWyrazenia& p, const double
     }
   }
   for (Skladnik& s : skladniki) s.jedenRozkaz = JedenRozkaz(s);
-  // The variables whose one reader is a term v op c of the sum of squares:
-  // a change of them is worked out without the term's code.
+  // The variables whose one reader is a term v op c of the sum: a change of
+  // them is worked out without the term's code.
   proste.assign(static_cast<std::size_t>(n), {});
   for (int v = 0; v < n; ++v) {
     const auto u = static_cast<std::size_t>(v);
-    if (!sumaKwadratow || czytajace[u].size() != 1) continue;
+    if (!suma || czytajace[u].size() != 1) continue;
     const Skladnik& s = skladniki[static_cast<std::size_t>(czytajace[u][0])];
-    if (s.krok > 0 && s.jedenRozkaz) proste[u] = {s.krok, s.kod[0].kod, s.kod[0].stala};
+    const Krok& krok = kroki[static_cast<std::size_t>(s.krok)];
+    if (s.krok > 0 && s.jedenRozkaz)
+      proste[u] = {s.krok, s.kod[0].kod, s.kod[0].stala, krok.kwadrat, krok.minus};
   }
   double srednio = 0.0;
   for (int v = 0; v < n; ++v)
@@ -290,20 +347,23 @@ bool ObliczaniePrzyrostowe::PrzygotujOdNowa(ObliczanieWyrazenia& p, const double
     skladniki.clear();
     return false;
   }
-  // What a value costs so, against the whole evaluation. In a sum of
-  // squares, the values after a change of a variable whose one reader is a
-  // term v op c are worked out ahead, eight at once.
+  const bool maszynowy = p.MaKodMaszynowy();
+  // What a value costs so, against the whole evaluation. In a sum, the
+  // values after a change of a variable are worked out ahead, several at
+  // once, its terms by their own machine code where there is machine code.
   szacunek = 0.0;
   for (int v = 0; v < n; ++v) {
     const auto u = static_cast<std::size_t>(v);
     const double kroki = static_cast<double>(m - pierwszyKrok[u]);
-    if (sumaKwadratow && proste[u].krok >= 0)
+    if (suma && proste[u].krok >= 0)
       szacunek += kNsWartoscPasm + kNsKrokPasm * kroki;
+    else if (suma)
+      szacunek += kNsWartoscPasm + kNsKrokPasm * kroki +
+                  (maszynowy ? kNsSkladnikiMaszynowe + kNsOpMaszynowy * koszt[u] : ns[u]);
     else
       szacunek += kNsWartosc + ns[u] + kNsKrok * kroki;
   }
   szacunek /= n;
-  const bool maszynowy = p.MaKodMaszynowy();
   double ops = 0.0, wywolania = 0.0;
   for (int k = 0; k < dlugosc; ++k) {
     if (Wywoluje(kod[static_cast<std::size_t>(k)].kod))
@@ -317,8 +377,96 @@ bool ObliczaniePrzyrostowe::PrzygotujOdNowa(ObliczanieWyrazenia& p, const double
   stos.assign(p.Skompilowane().stos.size() + 2, 0.0);
   this->n = n;
   pasma.assign(static_cast<std::size_t>(m) * kPasy, 0.0);
-  znane.assign(static_cast<std::size_t>(n), 0.0);
+  if (suma) PrzygotujSume(dlugosc);
   return true;
+}
+
+// The sum's own copy of the point, its terms' code over it, and their
+// machine code: one function per variable for the terms that read it, one
+// for every term.
+void ObliczaniePrzyrostowe::PrzygotujSume(int dlugosc) {
+  const int m = static_cast<int>(kroki.size());
+  pamiec.assign(static_cast<std::size_t>(n + m), 0.0);
+  punkt = pamiec.data();
+  operandy = punkt + n;
+  wierszKroku.assign(static_cast<std::size_t>(m), -1);
+  krokiSkladnikow.clear();
+  for (int k = 0; k < m; ++k)
+    if (kroki[static_cast<std::size_t>(k)].skladnik >= 0) krokiSkladnikow.push_back(k);
+  for (Skladnik& s : skladniki) {
+    s.kodSumy = s.kod;
+    for (Rozkaz& r : s.kodSumy)
+      if (r.zmienna != nullptr) r.zmienna = punkt + (r.zmienna - tabela);
+  }
+  krokiZmiennej.assign(static_cast<std::size_t>(n), {});
+  std::size_t rozkazy = 0;
+  for (int v = 0; v < n; ++v) {
+    std::vector<int>& k = krokiZmiennej[static_cast<std::size_t>(v)];
+    for (int sk : czytajace[static_cast<std::size_t>(v)]) {
+      k.push_back(skladniki[static_cast<std::size_t>(sk)].krok);
+      rozkazy += skladniki[static_cast<std::size_t>(sk)].kod.size();
+    }
+    std::sort(k.begin(), k.end());
+  }
+  funkcjeZmiennych.assign(static_cast<std::size_t>(n), {});
+  funkcjaWszystkich = nullptr;
+  kodMaszynowy.Zwolnij();
+  // Machine code where the parser has it, and unless the terms of every
+  // variable together are far longer than the expression (terms that each
+  // read many variables, which the cost model refuses anyway).
+  if (!parser->MaKodMaszynowy() || rozkazy > 16 * static_cast<std::size_t>(dlugosc) + 4096) return;
+  // A part of the terms of these steps, read around `zmienne` and stored
+  // around `wyjscie`; its shape (every op, constant and store, each
+  // variable and place as where it lies from those), by which parts laid
+  // out alike share a function.
+  using Ksztalt = std::vector<std::uint64_t>;
+  auto czesc = [&](const std::vector<int>& kroki_, const double* zmienne, double* wyjscie,
+                   Ksztalt* ksztalt) {
+    wyrazenie::CzescKodu c;
+    c.zmienne = zmienne;
+    c.wyjscie = wyjscie;
+    for (int k : kroki_) {
+      const Krok& krok = kroki[static_cast<std::size_t>(k)];
+      const std::vector<Rozkaz>& kod = skladniki[static_cast<std::size_t>(krok.skladnik)].kodSumy;
+      c.kod.insert(c.kod.end(), kod.begin(), kod.end() - 1);
+      c.zapisy.push_back({c.kod.size() - 1, operandy + k, krok.kwadrat, krok.minus});
+      if (ksztalt == nullptr) continue;
+      for (auto r = kod.begin(); r != kod.end() - 1; ++r) {
+        ksztalt->push_back(static_cast<std::uint64_t>(r->kod));
+        ksztalt->push_back(std::bit_cast<std::uint64_t>(r->stala));
+        ksztalt->push_back(
+            r->zmienna == nullptr ? UINT64_MAX : static_cast<std::uint64_t>(r->zmienna - zmienne));
+      }
+      ksztalt->push_back(UINT64_MAX);  // a store, never an op
+      ksztalt->push_back(static_cast<std::uint64_t>(operandy + k - wyjscie) * 4 +
+                         (krok.kwadrat ? 2 : 0) + (krok.minus ? 1 : 0));
+    }
+    c.kod.push_back(skladniki[0].kodSumy.back());  // Koniec
+    return c;
+  };
+  std::vector<wyrazenie::CzescKodu> czesci;
+  std::map<Ksztalt, int> ksztalty;
+  std::vector<int> czescZmiennej(static_cast<std::size_t>(n), -1);
+  for (int v = 0; v < n; ++v) {
+    const auto u = static_cast<std::size_t>(v);
+    if (proste[u].krok >= 0 || krokiZmiennej[u].empty()) continue;
+    const int k0 = krokiZmiennej[u][0];
+    Ksztalt ksztalt;
+    wyrazenie::CzescKodu c = czesc(krokiZmiennej[u], punkt + v, operandy + k0, &ksztalt);
+    const auto [it, nowy] = ksztalty.emplace(std::move(ksztalt), static_cast<int>(czesci.size()));
+    if (nowy) czesci.push_back(std::move(c));
+    czescZmiennej[u] = it->second;
+    funkcjeZmiennych[u].krok = k0;
+  }
+  czesci.push_back(czesc(krokiSkladnikow, punkt, operandy, nullptr));
+  const std::vector<wyrazenie::FunkcjaCzesci> f = kodMaszynowy.Kompiluj(czesci);
+  if (f.size() != czesci.size()) return;
+  for (int v = 0; v < n; ++v) {
+    const auto u = static_cast<std::size_t>(v);
+    if (czescZmiennej[u] >= 0)
+      funkcjeZmiennych[u].f = f[static_cast<std::size_t>(czescZmiennej[u])];
+  }
+  funkcjaWszystkich = f.back();
 }
 
 void ObliczaniePrzyrostowe::Zacznij() {
@@ -345,7 +493,7 @@ inline bool ObliczaniePrzyrostowe::Policz(Skladnik& s) {
     w = wyrazenie::Dwuargumentowo(r.kod, *r.zmienna, r.stala);
   else
     w = wyrazenie::SzybkiPrzebieg(s.kod.data(), stos.data(), zly);
-  lancuch[static_cast<std::size_t>(s.krok)].b = sumaKwadratow && s.krok > 0 ? w * w : w;
+  lancuch[static_cast<std::size_t>(s.krok)].b = w;
   return Skonczona(w) && zly == 0.0;
 }
 
@@ -363,10 +511,10 @@ double ObliczaniePrzyrostowe::Wolniej() {
   if (wszystkie) {
     wszystkie = false;
     ileZmienionych = 0;
-    if (sumaKwadratow) std::copy_n(tabela, n, znane.begin());
+    if (suma) std::copy_n(tabela, n, punkt);
     return Calkowicie();
   }
-  if (sumaKwadratow) return WartoscSumy();
+  if (suma) return WartoscSumy();
   const int m = static_cast<int>(kroki.size());
   ++epoka;
   int od = m;  // the first step whose value may have changed
@@ -417,12 +565,6 @@ double ObliczaniePrzyrostowe::Wolniej() {
 // The operand of the steps that read variable v, at the value it has now.
 inline bool ObliczaniePrzyrostowe::Przelicz(int v) {
   const auto u = static_cast<std::size_t>(v);
-  const Prosty& z = proste[u];
-  if (z.krok >= 0) {
-    const double b = wyrazenie::Dwuargumentowo(z.kod, tabela[v], z.stala);
-    lancuch[static_cast<std::size_t>(z.krok)].b = b * b;
-    return Skonczona(b);
-  }
   for (int sk : czytajace[u]) {
     Skladnik& s = skladniki[static_cast<std::size_t>(sk)];
     if (s.epoka != epoka && !Policz(s)) return false;
@@ -430,69 +572,152 @@ inline bool ObliczaniePrzyrostowe::Przelicz(int v) {
   return true;
 }
 
+namespace {
+
+double Przeksztalc(double w, bool kwadrat, bool minus) {
+  if (kwadrat) w = w * w;
+  return minus ? -w : w;
+}
+
+}  // namespace
+
+// In a sum, the operand of step k from its term's code, over the sum's copy
+// of the point.
+bool ObliczaniePrzyrostowe::PoliczWSumie(int k) {
+  const Krok& krok = kroki[static_cast<std::size_t>(k)];
+  const Skladnik& s = skladniki[static_cast<std::size_t>(krok.skladnik)];
+  double zly = 0.0;
+  const double w = wyrazenie::SzybkiPrzebieg(s.kodSumy.data(), stos.data(), zly);
+  operandy[k] = Przeksztalc(w, krok.kwadrat, krok.minus);
+  return Skonczona(w) && zly == 0.0;
+}
+
+// The operands of the steps whose terms read variable v, into `operandy`,
+// at the point the sum's copy holds; false when a term is not finite or
+// hid a value that is not finite.
+inline bool ObliczaniePrzyrostowe::SkladnikiZmiennej(int v) {
+  const FunkcjaZmiennej& f = funkcjeZmiennych[static_cast<std::size_t>(v)];
+  if (f.f != nullptr) return f.f(punkt + v, operandy + f.krok).zly == 0.0;
+  for (int k : krokiZmiennej[static_cast<std::size_t>(v)])
+    if (!PoliczWSumie(k)) return false;
+  return true;
+}
+
+// The same for every term.
+bool ObliczaniePrzyrostowe::WszystkieSkladniki() {
+  if (funkcjaWszystkich != nullptr) return funkcjaWszystkich(punkt, operandy).zly == 0.0;
+  for (int k : krokiSkladnikow)
+    if (!PoliczWSumie(k)) return false;
+  return true;
+}
+
+// In a sum, the operands of the steps that read variable v, at the point
+// the sum's copy holds.
+inline bool ObliczaniePrzyrostowe::PrzeliczWSumie(int v) {
+  const auto u = static_cast<std::size_t>(v);
+  const Prosty& z = proste[u];
+  Ogniwo* const o = lancuch.data();
+  if (z.krok >= 0) {
+    const double w = wyrazenie::Dwuargumentowo(z.kod, punkt[v], z.stala);
+    o[z.krok].b = Przeksztalc(w, z.kwadrat, z.minus);
+    return Skonczona(w);
+  }
+  if (!SkladnikiZmiennej(v)) return false;
+  for (int k : krokiZmiennej[u]) o[k].b = operandy[k];
+  return true;
+}
+
+// Chain t and those after it add b at step `krok`, the chains before it
+// what they did: the step's row, new (the chains before t adding the
+// operand of chain 0) or as it was. False when there is no room for a row.
+inline bool ObliczaniePrzyrostowe::Wiersz(int krok, int t, double b) {
+  int w = wierszKroku[static_cast<std::size_t>(krok)];
+  if (w < 0) {
+    if (ileZmian == kWierszy) return false;
+    w = ileZmian++;
+    wierszKroku[static_cast<std::size_t>(krok)] = w;
+    zmiany[w].krok = krok;
+    const double dotad = lancuch[static_cast<std::size_t>(krok)].b;
+    double* const wiersz = zmiany[w].b;
+#pragma GCC unroll 16
+    for (int u = 0; u < kPasy; ++u) wiersz[u] = u < t ? dotad : b;
+  } else {
+    double* const wiersz = zmiany[w].b;
+#pragma GCC unroll 16
+    for (int u = 0; u < kPasy; ++u) wiersz[u] = u < t ? wiersz[u] : b;
+  }
+  return true;
+}
+
 // The chains that may be asked for after the value of chain 0: the points
 // foretold (in pasy from 1 on, `ile` of them), as far as each is one whose
-// changed terms are finite and can be worked out ahead. With them, the
-// operands in which they differ, one row per variable that any of them
-// sets: a variable set by a chain stays so in the chains after it.
+// changed terms are finite. With them, the operands in which they differ,
+// one row per step whose operand any of them changes: a variable set by a
+// chain stays so in the chains after it. Each chain's terms are evaluated
+// at its point, set in the sum's copy of the point, which then holds the
+// table's point again.
 void ObliczaniePrzyrostowe::ZaplanujPasy(int ile) {
   pasow = 1;
   ileZmian = 0;
+  int ustawione[2 * kNaprzod];
+  int ileUstawionych = 0;
   for (int t = 1; t <= ile; ++t) {
     const NastepnyPunkt& p = punktyPasow[t];
     bool dobry = true;
+    for (int i = 0; i < p.ile; ++i) {
+      const int v = p.zmienna[i];
+      if (v < 0 || v >= n) {
+        dobry = false;
+        break;
+      }
+      punkt[v] = p.wartosc[i];
+      ustawione[ileUstawionych++] = v;
+    }
     for (int i = 0; i < p.ile && dobry; ++i) {
       const int v = p.zmienna[i];
-      if (v < 0 || v >= n || !Naprzod(v)) {
-        dobry = false;
-        break;
-      }
       const Prosty& z = proste[static_cast<std::size_t>(v)];
-      const double b = wyrazenie::Dwuargumentowo(z.kod, p.wartosc[i], z.stala);
-      if (!Skonczona(b)) {
-        dobry = false;
-        break;
-      }
-      const double kwadrat = b * b;
-      int w = 0;
-      while (w < ileZmian && zmiany[w].krok != z.krok) ++w;
-      double* const wiersz = zmiany[w].b;
-      if (w == ileZmian) {
-        ++ileZmian;
-        zmiany[w].krok = z.krok;
-        const double dotad = lancuch[static_cast<std::size_t>(z.krok)].b;
-#pragma GCC unroll 8
-        for (int u = 0; u < kPasy; ++u) wiersz[u] = u < t ? dotad : kwadrat;
+      if (z.krok >= 0) {
+        const double w = wyrazenie::Dwuargumentowo(z.kod, p.wartosc[i], z.stala);
+        dobry = Skonczona(w) && Wiersz(z.krok, t, Przeksztalc(w, z.kwadrat, z.minus));
       } else {
-#pragma GCC unroll 8
-        for (int u = 0; u < kPasy; ++u) wiersz[u] = u < t ? wiersz[u] : kwadrat;
+        dobry = SkladnikiZmiennej(v);
+        for (int k : krokiZmiennej[static_cast<std::size_t>(v)])
+          if (dobry) dobry = Wiersz(k, t, operandy[k]);
       }
     }
     if (!dobry) break;
     pasow = t + 1;
   }
-  // In the order of their steps (a few: by insertion).
-  for (int q = 1; q < ileZmian; ++q)
-    for (int t = q; t > 0 && zmiany[t - 1].krok > zmiany[t].krok; --t)
-      std::swap(zmiany[t - 1], zmiany[t]);
+  for (int j = 0; j < ileUstawionych; ++j) punkt[ustawione[j]] = tabela[ustawione[j]];
+  // The rows in the order of their steps (a few: by insertion).
+  for (int q = 0; q < ileZmian; ++q) {
+    wierszKroku[static_cast<std::size_t>(zmiany[q].krok)] = -1;
+    int t = q;
+    for (; t > 0 && zmiany[kolejnosc[t - 1]].krok > zmiany[q].krok; --t)
+      kolejnosc[t] = kolejnosc[t - 1];
+    kolejnosc[t] = q;
+  }
 }
 
-// The chains of a pass from step k (each at `poczatek` before it) to the
-// last; the rows of zmiany give the steps where they differ. Their values
-// after each step go into pasma from `pasmo` on up to the step after the
-// last row, which is returned: beyond it every chain adds the same operands,
-// and the value given last needs them only where a later change starts
-// after it (see WartoscSumy). Their last values go to `konce`.
-int ObliczaniePrzyrostowe::Przejdz(int k, double poczatek, double* pasmo, double* konce) {
+// The chains of a pass from step k (at `poczatek` before it) to the last;
+// the rows of zmiany from the q-th in kolejnosc on give the steps where
+// they differ. Their values after each step go into pasma from `pasmo` on
+// up to the step after the last row, which is returned: beyond it every
+// chain adds the same operands, and the value given last needs them only
+// where a later change starts after it (see WartoscSumy). Their last values
+// go to `konce`.
+int ObliczaniePrzyrostowe::Przejdz(int k, int q, const double* poczatek, double* pasmo,
+                                   double* konce) {
   const int m = static_cast<int>(kroki.size());
   const Ogniwo* const o = lancuch.data();
   Pasma<kPasy> s(poczatek);
-  for (int q = 0; q < ileZmian; ++q) {
-    for (const int do_ = zmiany[q].krok; k < do_; ++k, pasmo += kPasy) {
+  for (; q < ileZmian; ++q) {
+    const Zmiana& z = zmiany[kolejnosc[q]];
+    for (const int do_ = z.krok; k < do_; ++k, pasmo += kPasy) {
       s.Dodaj(o[k].b);
       s.Zapisz(pasmo);
     }
-    s.Dodaj(zmiany[q].b);
+    s.Dodaj(z.b);
     s.Zapisz(pasmo);
     ++k;
     pasmo += kPasy;
@@ -500,13 +725,12 @@ int ObliczaniePrzyrostowe::Przejdz(int k, double poczatek, double* pasmo, double
   const int zapisane = k;
 #pragma GCC unroll 2
   for (; k < m; ++k) s.Dodaj(o[k].b);
-  for (int t = 0; t < kPasy; ++t) konce[t] = s[t];
+  s.Zapisz(konce);
   return zapisane;
 }
 
-// A sum of squares, at a point that is none of the chains worked out ahead:
-// the chain again from the first changed step, with the chains that may
-// follow it.
+// A sum, at a point that is none of the chains worked out ahead: the chain
+// again from the first changed step, with the chains that may follow it.
 double ObliczaniePrzyrostowe::WartoscSumy() {
   const int m = static_cast<int>(kroki.size());
   const int ile = ileZmienionych;
@@ -518,24 +742,24 @@ double ObliczaniePrzyrostowe::WartoscSumy() {
   const int przewidziane = przewidywanie != nullptr
                                ? przewidywanie->Przewiduj(zmienione, ile, punktyPasow + 1, kNaprzod)
                                : 0;
-  ++epoka;
   Ogniwo* const o = lancuch.data();
   int od = m;  // the first step whose value may differ from the last value given
   if (!aktualne) {
-    for (Skladnik& s : skladniki)
-      if (!Policz(s)) return Calkowicie();
-    std::copy_n(tabela, n, znane.begin());
+    std::copy_n(tabela, n, punkt);
+    if (!WszystkieSkladniki()) return Calkowicie();
+    for (int k : krokiSkladnikow) o[k].b = operandy[k];
     od = 0;
   } else {
     // The operands at the point now: those of the chain given last (which
     // differs from the others only in the steps of zmiany), then those of
-    // the variables changed since.
+    // the variables changed since, whose new values come into the sum's
+    // copy of the point first (a term may read several of them).
     for (int q = 0; q < ileZmian; ++q) o[zmiany[q].krok].b = zmiany[q].b[przyjety];
+    for (int j = 0; j < ile; ++j) punkt[zmienione[j]] = tabela[zmienione[j]];
     for (int j = 0; j < ile; ++j) {
       const int v = zmienione[j];
-      if (!Przelicz(v)) return Calkowicie();
+      if (!PrzeliczWSumie(v)) return Calkowicie();
       od = std::min(od, pierwszyKrok[static_cast<std::size_t>(v)]);
-      znane[static_cast<std::size_t>(v)] = tabela[v];
     }
     // Below od the chain is that of the value given last; its part from the
     // last pass comes into the chain, and past the steps the pass kept it is
@@ -546,23 +770,32 @@ double ObliczaniePrzyrostowe::WartoscSumy() {
     for (int k = std::max(zapisane, pasOd); k < od; ++k) o[k].s = o[k - 1].s + o[k].b;
   }
 
-  // The chains that may follow, each with the squares it sets.
+  // The chains that may follow, each with the operands it sets.
   ZaplanujPasy(przewidziane);
 
   // The chains from the first step any of them changes; each step as the
-  // whole evaluation makes it, one add of the square kept for it.
-  const int poczatek = ileZmian > 0 ? std::min(od, zmiany[0].krok) : od;
-  int k = poczatek;
+  // whole evaluation makes it, one add of the operand kept for it.
+  const int pierwszy = ileZmian > 0 ? zmiany[kolejnosc[0]].krok : m;
+  const int poczatek = std::min(od, pierwszy);
+  int k = poczatek, q = 0;
   double* pasmo = pasma.data() + static_cast<std::size_t>(k) * kPasy;
-  Pasma<kPasy> s(k == 0 ? o[0].b : o[k - 1].s);
+  double start[kPasy];
   if (k == 0) {
-    s.Zapisz(pasmo);
+    if (pierwszy == 0) {
+      std::copy_n(zmiany[kolejnosc[0]].b, kPasy, start);
+      q = 1;
+    } else {
+      std::fill_n(start, kPasy, o[0].b);
+    }
+    std::copy_n(start, kPasy, pasmo);
     pasmo += kPasy;
     k = 1;
+  } else {
+    std::fill_n(start, kPasy, o[k - 1].s);
   }
   double wynik;
   if (pasow == 1) {
-    double s0 = s[0];
+    double s0 = start[0];
 #pragma GCC unroll 4
     for (; k < m; ++k, pasmo += kPasy) {
       s0 = s0 + o[k].b;
@@ -572,7 +805,7 @@ double ObliczaniePrzyrostowe::WartoscSumy() {
     pasDo = m;
   } else {
     double konce[kPasy];
-    pasDo = Przejdz(k, s[0], pasmo, konce);
+    pasDo = Przejdz(k, q, start, pasmo, konce);
     wynik = konce[0];
     for (int t = 1; t < pasow; ++t) {
       if (!Skonczona(konce[t])) {

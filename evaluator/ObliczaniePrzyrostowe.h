@@ -10,10 +10,14 @@
 // bit for bit. Whatever is not finite on the way goes to the whole
 // evaluation, which then gives the value and the error report.
 //
-// In a sum of squares it also works out ahead, in the same pass and several
-// chains at once, the values at points that its owner foretells (through
-// Przewidywanie) may be asked for next; such a value is given only when the
-// table holds, bit for bit, the point it was worked out for.
+// In a sum (every step adds or subtracts a term, the square of a term, a
+// variable or a constant) each step's operand is kept, and the terms that
+// read a variable are evaluated together, in machine code where the parser
+// makes it: a change costs those terms and one add per step after the
+// first one changed. A sum also works out ahead, in the same pass and
+// several chains at once, the values at points that its owner foretells
+// (through Przewidywanie) may be asked for next; such a value is given only
+// when the table holds, bit for bit, the point it was worked out for.
 //
 // Plain C++, no Qt.
 
@@ -83,23 +87,20 @@ class ObliczaniePrzyrostowe {
   void Przewiduj(Przewidywanie* p) { przewidywanie = p; }
   // Points that may be asked for after the next value, besides it, at most.
   static constexpr int kNaprzod = 7;
-  // Whether a change of variable v can be worked out ahead: in a sum of
-  // squares, where v's one reader is a term v op c.
-  bool Naprzod(int v) const {
-    return sumaKwadratow && proste[static_cast<std::size_t>(v)].krok >= 0;
-  }
+  // Whether a change of variable v can be worked out ahead: in a sum.
+  bool Naprzod(int v) const { return suma && v >= 0 && v < n; }
   // Which value the last was: 0 the one its pass was made for, t the point
   // foretold t-th for it.
   int Podany() const { return przyjety; }
-  // In a sum of squares, the variables' values at the last value given.
-  const double* OstatniPunkt() const { return znane.data(); }
+  // In a sum, the variables' values at the last value given.
+  const double* OstatniPunkt() const { return punkt; }
 
   // The value at the point the table holds, with the parser's
   // komunikatBledu as its WartoscWyrazenia would leave it. Inline, the
   // point unchanged or that of the chain worked out ahead that comes next;
   // the rest out of line.
   double Wartosc() {
-    if (aktualne && !wszystkie && sumaKwadratow) {
+    if (aktualne && !wszystkie && suma) {
       const int ile = ileZmienionych;
       if (ile == 0) {
         parser->komunikatBledu = nullptr;
@@ -108,8 +109,7 @@ class ObliczaniePrzyrostowe {
       if (nastepny < pasow && Pasuje(punktyPasow[nastepny], ile)) {
         ileZmienionych = 0;
         const double w = wynikiPasow[nastepny];
-        for (int j = 0; j < ile; ++j)
-          znane[static_cast<std::size_t>(zmienione[j])] = tabela[zmienione[j]];
+        for (int j = 0; j < ile; ++j) punkt[zmienione[j]] = tabela[zmienione[j]];
         przyjety = nastepny++;
         parser->komunikatBledu = nullptr;
         return w;
@@ -144,12 +144,12 @@ class ObliczaniePrzyrostowe {
   const double* tabela = nullptr;
   int n = 0;
   std::vector<Krok> kroki;          // kroki[0] holds the chain's first term
-  bool sumaKwadratow = false;       // every step after the first adds the square of a term
+  bool suma = false;                // every step after the first adds its operand
   std::vector<Skladnik> skladniki;  // the terms, each with its own code
-  // Per step its operand (in a sum of squares, the square of the term from
-  // step 1 on) and the chain's value after it, side by side: the loop over
-  // the chain then reads and writes one stream. In a sum of squares, the
-  // values after the steps from `pasOd` on are in `pasma` instead.
+  // Per step its operand (in a sum, what the step adds: the term's value,
+  // its square or its negation) and the chain's value after it, side by
+  // side: the loop over the chain then reads and writes one stream. In a
+  // sum, the values after the steps from `pasOd` on are in `pasma` instead.
   struct Ogniwo {
     double b;
     double s;
@@ -163,19 +163,46 @@ class ObliczaniePrzyrostowe {
   bool wszystkie = true;
   int ileZmienionych = 0;
   int zmienione[kZmienionych];
-  // Per variable whose one reader is a term v op c of the sum of squares:
-  // that term's step, op and constant, so that a change of it is worked out
-  // with no look at the term's code; krok is -1 for the other variables.
+  // Per variable whose one reader is a term v op c of the sum: that term's
+  // step, op and constant and what the step makes of it, so that a change of
+  // it is worked out with no look at the term's code; krok is -1 for the
+  // other variables.
   struct Prosty {
     int krok = -1;
     wyrazenie::Kod kod = wyrazenie::Kod::Koniec;
     double stala = 0.0;
+    bool kwadrat = false;
+    bool minus = false;
   };
   std::vector<Prosty> proste;
 
-  // --- A sum of squares: the chains worked out ahead. A chain's point is
-  // that of the chain before it with up to two variables set so; the value
-  // there.
+  // --- A sum: the point its terms read, its own copy (`punkt`, the
+  // variables' values at the last value given between passes), then the
+  // operands its terms' code gives, per step (`operandy`). The terms of
+  // each variable and of the whole sum are one function of machine code
+  // each where the parser makes machine code (else the interpreter runs
+  // each term's code), over this copy: so a term can be evaluated at a
+  // point the table does not hold.
+  std::vector<double> pamiec;
+  double* punkt = nullptr;
+  double* operandy = nullptr;
+  std::vector<std::vector<int>> krokiZmiennej;  // per variable: the steps whose term reads it
+  std::vector<int> krokiSkladnikow;             // the steps with a term
+  // The function of a variable's terms, called with the variable's place
+  // in the copy and the place of its first step's operand: variables whose
+  // terms are laid out alike around them (as in a chain, one term after
+  // another) share one, whose code then stays in the processor's caches and
+  // whose calls it foretells.
+  struct FunkcjaZmiennej {
+    wyrazenie::FunkcjaCzesci f = nullptr;
+    int krok = 0;
+  };
+  wyrazenie::KodMaszynowy kodMaszynowy;
+  std::vector<FunkcjaZmiennej> funkcjeZmiennych;  // per variable; f is null without machine code
+  wyrazenie::FunkcjaCzesci funkcjaWszystkich = nullptr;
+
+  // --- A sum: the chains worked out ahead. A chain's point is that of the
+  // chain before it with up to two variables set so; the value there.
   NastepnyPunkt punktyPasow[kPasy];
   double wynikiPasow[kPasy];
   int pasow = 0;              // chains of the last pass; the first is the value it gave
@@ -184,15 +211,19 @@ class ObliczaniePrzyrostowe {
   int pasOd = 0;              // the first step of the last pass
   int pasDo = 0;              // and the step after the last it kept in pasma
   std::vector<double> pasma;  // per step from pasOd on, the kPasy chains' values after it
-  std::vector<double> znane;  // per variable: its value at the last value given
   // The steps whose operand differs between the chains of the last pass,
-  // each with its operand in every chain, in the order of the steps.
+  // each with its operand in every chain; `kolejnosc` gives them in the
+  // order of the steps, and `wierszKroku` (while they are planned) the row
+  // of a step, or -1.
+  static constexpr int kWierszy = 4 * kPasy;
   struct Zmiana {
-    int krok;
     double b[kPasy];
+    int krok;
   };
-  Zmiana zmiany[kPasy + 1];
+  Zmiana zmiany[kWierszy];
+  int kolejnosc[kWierszy];
   int ileZmian = 0;
+  std::vector<int> wierszKroku;
 
   bool PrzygotujOdNowa(ObliczanieWyrazenia& parser, const double* tabela, int n);
   // The state of a new start: nothing known of the table's values, no
@@ -201,6 +232,11 @@ class ObliczaniePrzyrostowe {
   static bool JedenRozkaz(const Skladnik& s);
   bool Policz(Skladnik& s);
   bool Przelicz(int v);
+  bool PrzeliczWSumie(int v);
+  bool SkladnikiZmiennej(int v);
+  bool WszystkieSkladniki();
+  bool PoliczWSumie(int k);
+  void PrzygotujSume(int dlugosc);
   double Calkowicie();
   double WartoscSumy();
   static std::uint64_t Bity(double x) { return std::bit_cast<std::uint64_t>(x); }
@@ -217,6 +253,7 @@ class ObliczaniePrzyrostowe {
     return true;
   }
   double Wolniej();
-  int Przejdz(int k, double poczatek, double* pasmo, double* konce);
+  int Przejdz(int k, int q, const double* poczatek, double* pasmo, double* konce);
   void ZaplanujPasy(int ile);
+  bool Wiersz(int krok, int t, double b);
 };
