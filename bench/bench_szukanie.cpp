@@ -26,6 +26,13 @@
 //             job done by compiled code, the limit;
 //   bare      the same without the course: how far the evaluator alone is
 //             from compiled code;
+//   update    (sums and chains) the same core over the least work a change
+//             of one coordinate needs: the terms it enters, written in C++,
+//             evaluated at its old and new value and the difference added
+//             to a running sum; the value each trial is given is the
+//             compiled function's, read from a record of the search, so
+//             that the search is the same: the limit of an evaluation by
+//             changes;
 //   muparser  the same core over muParser, when it is found.
 // Every way must make the same evaluations and end on the same point, bit
 // for bit; a difference fails the benchmark. The ways of a case run
@@ -33,11 +40,11 @@
 // (bench/Przeplot.h), and each way's fastest run is its figure. The last
 // lines sum it up:
 //   fixed cost of a compute: ...           (program - loop, per case)
-//   progress bookkeeping: ...              (whole/recorded - 1, worst case,
-//                                           and recorded/machine - 1)
+//   recording the course: ...              (recorded/machine - 1, worst case)
 //   search: worst X.XX of compiled (case), geomean Y.YY of compiled, Z.ZZ times faster than
 //   muParser against bare compiled code: loop worst X.XX (case), machine worst Y.YY (case)
 //   incremental: never above X.XX of the whole evaluation (case); ... where taken
+//   limit: X.XX of the one-term update (case)   (loop/update, per sum or chain)
 //
 // Each case runs five repetitions of its interleaved rounds unless told
 // otherwise. With --benchmark_min_time=1e-9 --benchmark_repetitions=1 each
@@ -136,6 +143,44 @@ __attribute__((noinline)) double Iloczyn(const double* x) {
   return s;
 }
 
+// The terms coordinate i enters, summed: what a change of it alone changes.
+using Dotkniete = double (*)(const double* x, int i);
+
+template <int N, bool celeKolejne>
+double DotknieteSumy(const double* x, int i) {
+  const double d = x[i] - (celeKolejne ? i + 1 : 1);
+  return d * d;
+}
+
+template <int N>
+double DotknieteLancucha(const double* x, int i) {
+  double s = 0;
+  if (i == 0) {
+    const double d = x[0] - 1;
+    s = d * d;
+  } else {
+    const double e = x[i] - x[i - 1];
+    s = 100 * (e * e);
+  }
+  if (i + 1 < N) {
+    const double e = x[i + 1] - x[i];
+    s += 100 * (e * e);
+  }
+  return s;
+}
+
+template <int N>
+double DotknieteRosenbrocka(const double* x, int i) {
+  double s = 0;
+  for (int j = i - 1; j <= i; ++j) {
+    if (j < 0 || j + 1 >= N) continue;
+    const double a = x[j + 1] - x[j] * x[j];
+    const double b = 1 - x[j];
+    s += 100 * (a * a) + b * b;
+  }
+  return s;
+}
+
 std::string Suma(int n, bool celeKolejne) {
   std::string s;
   for (int i = 1; i <= n; ++i) {
@@ -185,6 +230,7 @@ struct Przypadek {
   Skompilowana skompilowana;
   std::vector<double> start;
   double tau;
+  Dotkniete dotkniete = nullptr;  // for a sum or a chain: the terms a coordinate enters
 };
 
 const OpisMetody& Metoda(const Przypadek& p) {
@@ -212,19 +258,21 @@ std::vector<Przypadek> Przypadki() {
   return {
       {"HJ_Rosenbrock", "HookaJeevsa1", rosenbrock, Rosenbrock, {-1.2, 1}, 0.0001},
       {"HJ_Sum10", "HookaJeevsa1", Suma(10, true), SumaKwadratow<10, true>, std::vector<double>(10),
-       0.0001},
+       0.0001, DotknieteSumy<10, true>},
       {"HJ_Sum99", "HookaJeevsa1", Suma(99, true), SumaKwadratow<99, true>, std::vector<double>(99),
-       0.0001},
+       0.0001, DotknieteSumy<99, true>},
       {"HJ_Chain20", "HookaJeevsa1", Lancuch(20), LancuchKwadratow<20>, std::vector<double>(20),
-       0.01},
+       0.01, DotknieteLancucha<20>},
       {"HJ_ChainRosenbrock10", "HookaJeevsa1", LancuchRosenbrocka(10), LancuchRosenbrocka<10>,
-       std::vector<double>(10), 0.01},
+       std::vector<double>(10), 0.01, DotknieteRosenbrocka<10>},
       {"HJ_ChainRosenbrock99", "HookaJeevsa1", LancuchRosenbrocka(99), LancuchRosenbrocka<99>,
-       std::vector<double>(99), 0.01},
+       std::vector<double>(99), 0.01, DotknieteRosenbrocka<99>},
       {"HJ_Product10", "HookaJeevsa1", Iloczyn(10), Iloczyn<10>, std::vector<double>(10), 0.01},
       {"GS_Rosenbrock", "GaussaSeidla1", rosenbrock, Rosenbrock, {-1.2, 1}, 0.001},
       {"GS_Sum99", "GaussaSeidla1", Suma(99, false), SumaKwadratow<99, false>,
-       std::vector<double>(99), 0.01},
+       std::vector<double>(99), 0.01, DotknieteSumy<99, false>},
+      {"GS_ChainRosenbrock99", "GaussaSeidla1", LancuchRosenbrocka(99), LancuchRosenbrocka<99>,
+       std::vector<double>(99), 0.01, DotknieteRosenbrocka<99>},
   };
 }
 
@@ -290,6 +338,60 @@ struct CelSkompilowany : std::conditional_t<zZapisem, ZapisJakWPrzebiegu<CelSkom
   double Wartosc() {
     ++obliczenia;
     return funkcja(tabela.data());
+  }
+  bool Przerwano() const { return false; }
+};
+
+// The least work of a value after a change of one coordinate: the terms it
+// enters, before and after, their difference added to a running sum (every
+// coordinate: the whole function); the value given is the one `wartosci`
+// recorded for this evaluation of the same search, so that the search is
+// the same, and the running sum goes nowhere but into the value's shadow,
+// which the compiler must keep.
+struct CelAktualizacji : szukanie::BezZapisu {
+  std::vector<double> tabela;
+  Skompilowana volatile funkcja = nullptr;
+  Dotkniete dotkniete = nullptr;
+  std::vector<double> wartosci;
+  std::size_t nastepna = 0;
+  double suma = 0.0;
+  std::uint64_t obliczenia = 0;
+  double* Punkt() { return tabela.data(); }
+  void Ustaw(std::size_t i, double v) {
+    double* const x = tabela.data();
+    const double przed = dotkniete(x, static_cast<int>(i));
+    x[i] = v;
+    suma += dotkniete(x, static_cast<int>(i)) - przed;
+  }
+  void UstawWszystkie(const double* p, std::size_t n) {
+    if (p != tabela.data()) std::copy_n(p, n, tabela.data());
+    suma = funkcja(tabela.data());
+  }
+  template <class F>
+  void UstawWedlug(std::size_t n, F&& f) {
+    for (std::size_t i = 0; i < n; ++i) tabela[i] = f(i);
+    suma = funkcja(tabela.data());
+  }
+  double Wartosc() {
+    ++obliczenia;
+    benchmark::DoNotOptimize(suma);
+    return wartosci[nastepna++];
+  }
+  bool Przerwano() const { return false; }
+  void Przemiatanie(double) {}
+};
+
+// The values of a search, in order, for CelAktualizacji.
+struct CelNagrywajacy : szukanie::BezZapisu, szukanie::WTabeli<CelNagrywajacy> {
+  std::vector<double> tabela;
+  Skompilowana funkcja = nullptr;
+  std::vector<double> wartosci;
+  std::uint64_t obliczenia = 0;
+  double* Punkt() { return tabela.data(); }
+  double Wartosc() {
+    ++obliczenia;
+    wartosci.push_back(funkcja(tabela.data()));
+    return wartosci.back();
   }
   bool Przerwano() const { return false; }
 };
@@ -380,7 +482,7 @@ void Przypadek1(benchmark::State& stan, const Przypadek& p) {
     stan.counters["est_ns"] = przyrostowe.Szacunek();
     stan.counters["est_whole_ns"] = przyrostowe.SzacunekCalosci();
   }
-  Przebieg program, petla, calosc, maszynowa, zapisana, kompilowana, gola;
+  Przebieg program, petla, calosc, maszynowa, zapisana, kompilowana, gola, aktualizacja;
   CelMaszynowy celMaszynowy{{}, {}, okno->parser, okno->wartosciZmiennych};
   ZapisPrzebiegu zapis;
   CelZapisujacy celZapisujacy{{}, {}, {okno->parser, 0.0, false}, okno->wartosciZmiennych, &zapis};
@@ -439,6 +541,21 @@ void Przypadek1(benchmark::State& stan, const Przypadek& p) {
                        kompilowana = Szukaj(celSkompilowany, p);
                      }});
   sposoby.push_back({"bare", [&] { gola = Szukaj(celGoly, p); }});
+  CelAktualizacji celAktualizacji;
+  if (p.dotkniete != nullptr) {
+    CelNagrywajacy nagrywajacy;
+    nagrywajacy.tabela.assign(n, 0.0);
+    nagrywajacy.funkcja = p.skompilowana;
+    Szukaj(nagrywajacy, p);
+    celAktualizacji.tabela.assign(n, 0.0);
+    celAktualizacji.funkcja = p.skompilowana;
+    celAktualizacji.dotkniete = p.dotkniete;
+    celAktualizacji.wartosci = std::move(nagrywajacy.wartosci);
+    sposoby.push_back({"update", [&] {
+                         celAktualizacji.nastepna = 0;
+                         aktualizacja = Szukaj(celAktualizacji, p);
+                       }});
+  }
 #ifdef MINIM_MUPARSER
   CelMuParser celMuParser;
   celMuParser.tabela.assign(n, 0.0);
@@ -459,6 +576,7 @@ void Przypadek1(benchmark::State& stan, const Przypadek& p) {
   przebiegi[nazwa + "/recorded"] = zapisana;
   przebiegi[nazwa + "/compiled"] = kompilowana;
   przebiegi[nazwa + "/bare"] = gola;
+  if (p.dotkniete != nullptr) przebiegi[nazwa + "/update"] = aktualizacja;
 #ifdef MINIM_MUPARSER
   przebiegi[nazwa + "/muparser"] = mu;
 #endif
@@ -493,8 +611,8 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
 
-  const char* const sposoby[] = {"program",  "loop",     "whole", "machine",
-                                 "recorded", "compiled", "bare",  "muparser"};
+  const char* const sposoby[] = {"program",  "loop", "whole",  "machine", "recorded",
+                                 "compiled", "bare", "update", "muparser"};
   // Every way of a case makes the same evaluations and ends on the same point.
   for (const Przypadek& p : przypadki) {
     const std::string n = p.nazwa;
@@ -525,11 +643,11 @@ int main(int argc, char** argv) {
     return najlepsze[k] / static_cast<double>(przebiegi[przypadek + "/loop"].obliczenia);
   };
   std::vector<double> doSkompilowanej, odMuParsera;
-  double najgorsza = 0, najgorszaKsiegowosc = -1e300, najgorszyZapis = -1e300;
+  double najgorsza = 0, najgorszyZapis = -1e300;
   double najgorszaGolej = 0, najgorszaMaszynowej = 0;
   std::string gdzieNajgorsza, gdzieGolej, gdzieMaszynowej;
   double najgorszePrzyrostowe = 0;
-  std::string gdzieKsiegowosc, gdzieZapis, gdziePrzyrostowe, przyrostoweWziete;
+  std::string gdzieZapis, gdziePrzyrostowe, przyrostoweWziete;
   std::printf("fixed cost of a compute, besides its search:");
   for (const Przypadek& p : przypadki) {
     const std::string n = p.nazwa;
@@ -557,16 +675,8 @@ int main(int argc, char** argv) {
       }
     }
     if (jest(n + "/muparser")) odMuParsera.push_back(naObliczenie(n + "/muparser") / petla);
-    // The run that evaluates in full: whole for Hooke-Jeeves, the loop itself
-    // for Gauss-Seidel.
-    const std::string pelny = n + (Hooke(p) ? "/whole" : "/loop");
-    if (jest(pelny) && jest(n + "/machine") && jest(n + "/recorded")) {
+    if (jest(n + "/machine") && jest(n + "/recorded")) {
       const double zapisana = naObliczenie(n + "/recorded");
-      const double k = 100.0 * (naObliczenie(pelny) / zapisana - 1.0);
-      if (k > najgorszaKsiegowosc) {
-        najgorszaKsiegowosc = k;
-        gdzieKsiegowosc = n;
-      }
       const double z = 100.0 * (zapisana / naObliczenie(n + "/machine") - 1.0);
       if (z > najgorszyZapis) {
         najgorszyZapis = z;
@@ -587,11 +697,8 @@ int main(int argc, char** argv) {
     }
   }
   std::printf("\n");
-  if (!gdzieKsiegowosc.empty())
-    std::printf(
-        "progress bookkeeping: at most %.2f%% of the search loop (%s); recording the course: at "
-        "most %.2f%% (%s)\n",
-        najgorszaKsiegowosc, gdzieKsiegowosc.c_str(), najgorszyZapis, gdzieZapis.c_str());
+  if (!gdzieZapis.empty())
+    std::printf("recording the course: at most %.2f%% (%s)\n", najgorszyZapis, gdzieZapis.c_str());
   if (!doSkompilowanej.empty())
     std::printf(
         "search: worst %.2f of compiled (%s), geomean %.2f of compiled, %.2f times faster than "
@@ -607,6 +714,13 @@ int main(int argc, char** argv) {
     std::printf("incremental: never above %.2f of the whole evaluation (%s); taken in:%s\n",
                 najgorszePrzyrostowe, gdziePrzyrostowe.c_str(),
                 przyrostoweWziete.empty() ? " none" : przyrostoweWziete.c_str());
+  // The program's loop against the least work of the same search's values.
+  for (const Przypadek& p : przypadki) {
+    const std::string n = p.nazwa;
+    if (jest(n + "/loop") && jest(n + "/update"))
+      std::printf("limit: %.2f of the one-term update (%s)\n",
+                  naObliczenie(n + "/loop") / naObliczenie(n + "/update"), p.nazwa);
+  }
   benchmark::Shutdown();
   delete Form2;
   delete Form1;

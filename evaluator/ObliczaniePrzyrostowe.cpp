@@ -49,23 +49,27 @@ constexpr double kNarzut = 8.0;
 // The times behind Oplacalne, in nanoseconds, as the search benchmark
 // (bench_szukanie) measures them. The whole evaluation: per op in machine
 // code, where the ops of one step run side by side, but no faster than one
-// step of the chain after another (each waits for the one before); per op
-// of the interpreter; per call of a function of the language or a power (the
-// same either way). Evaluation by changes: per op of a changed term, per
-// step of the chain evaluated again, per value besides its terms and steps;
-// and per step and per value of the chains worked out ahead, eight at once.
-constexpr double kNsOpMaszynowy = 0.2;
-constexpr double kNsKrokMaszynowy = 0.7;
-constexpr double kNsOpInterpretowany = 2.0;
-constexpr double kNsWywolanie = 15.0;
-constexpr double kNsOpSkladnika = 3.2;
-constexpr double kNsKrok = 2.8;
-constexpr double kNsWartosc = 20.0;
-constexpr double kNsKrokPasm = 0.4;
-constexpr double kNsWartoscPasm = 5.0;
-// In a sum, per value whose terms are not a term v op c: the call of their
-// machine code, besides their ops (kNsOpMaszynowy each).
-constexpr double kNsSkladnikiMaszynowe = 4.0;
+// step of the chain after another (each waits for the one before), and per
+// call of it; per op of the interpreter; per call of a function of the
+// language or a power (the same either way). Evaluation by changes of a
+// chain that is not a sum: per op of a changed term, per step of the chain
+// evaluated again, per value besides its terms and steps. Of a sum, whose
+// values ahead are worked out eight at once, so that one pass along the
+// chain and its planning serve several values: per value, per step after
+// the first changed one, and per value whose terms are not one term v op c
+// besides their ops (kNsOpMaszynowy each in machine code, else
+// kNsOpSkladnika).
+constexpr double kNsOpMaszynowy = 0.06;
+constexpr double kNsKrokMaszynowy = 0.33;
+constexpr double kNsCalosc = 1.5;
+constexpr double kNsOpInterpretowany = 1.1;
+constexpr double kNsWywolanie = 8.0;
+constexpr double kNsOpSkladnika = 1.7;
+constexpr double kNsKrok = 1.5;
+constexpr double kNsWartosc = 10.6;
+constexpr double kNsWartoscSumy = 14.0;
+constexpr double kNsKrokSumy = 0.05;
+constexpr double kNsSkladnikiSumy = 22.0;
 
 // Whether an op calls out: a function of the language or a power.
 bool Wywoluje(Kod k) { return wyrazenie::JestFunkcja(k) || wyrazenie::Bazowy(k) == Kod::Poteguj; }
@@ -356,10 +360,10 @@ bool ObliczaniePrzyrostowe::PrzygotujOdNowa(ObliczanieWyrazenia& p, const double
     const auto u = static_cast<std::size_t>(v);
     const double kroki = static_cast<double>(m - pierwszyKrok[u]);
     if (suma && proste[u].krok >= 0)
-      szacunek += kNsWartoscPasm + kNsKrokPasm * kroki;
+      szacunek += kNsWartoscSumy + kNsKrokSumy * kroki;
     else if (suma)
-      szacunek += kNsWartoscPasm + kNsKrokPasm * kroki +
-                  (maszynowy ? kNsSkladnikiMaszynowe + kNsOpMaszynowy * koszt[u] : ns[u]);
+      szacunek += kNsWartoscSumy + kNsKrokSumy * kroki + kNsSkladnikiSumy +
+                  (maszynowy ? kNsOpMaszynowy * koszt[u] : ns[u]);
     else
       szacunek += kNsWartosc + ns[u] + kNsKrok * kroki;
   }
@@ -371,7 +375,7 @@ bool ObliczaniePrzyrostowe::PrzygotujOdNowa(ObliczanieWyrazenia& p, const double
     else
       ops += maszynowy ? kNsOpMaszynowy : kNsOpInterpretowany;
   }
-  if (maszynowy) ops = std::max(ops, kNsKrokMaszynowy * m);
+  if (maszynowy) ops = std::max(ops, kNsKrokMaszynowy * m) + kNsCalosc;
   szacunekCalosci = ops + wywolania;
   przygotowane = true;
   stos.assign(p.Skompilowane().stos.size() + 2, 0.0);

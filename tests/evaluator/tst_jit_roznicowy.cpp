@@ -216,6 +216,7 @@ class TestJitRoznicowy : public QObject {
   void wylaczenieDajeInterpreter();
   void nieudanaKompilacjaUsuwaKod();
   void pamiecZwalniana();
+  void czesciZBazami();
 };
 
 void TestJitRoznicowy::losoweWyrazenia() {
@@ -569,6 +570,92 @@ void TestJitRoznicowy::pamiecZwalniana() {
   }
   const long po = RozmiarPamieci();
   QVERIFY2(po - przed < 4096, std::to_string(po - przed).c_str());
+}
+
+// Parts of several stores (the incremental evaluation's functions): random
+// subexpressions one after another, each stored squared, negated or as it
+// is, compiled over one table and called with the bases of another laid out
+// alike, give what the interpreter gives over the other table, bit for
+// bit, stores and flag; and every function of one compilation is there.
+void TestJitRoznicowy::czesciZBazami() {
+  if (!JestKodMaszynowy) QSKIP("no machine code on this build");
+  Generator g(20270103);
+  constexpr int n = 3;
+  std::mt19937_64 punkty(11);
+  std::uniform_real_distribution<double> rownomierny(-4.0, 4.0);
+  static const double szczegolne[] = {0.0, -0.0, 1e308, -1e308, 1e200, NaN, Inf, 2.0};
+  int porownan = 0, zlych = 0;
+  for (int i = 0; i < 300; ++i) {
+    // The code is read over `a` (nominal variables, stores into `wyjscieA`),
+    // the function is called over `b` and `wyjscieB`; the interpreter runs
+    // each subexpression's own code compiled over `b`.
+    std::vector<double> a(n), b(n), wyjscieA(4), wyjscieB(4, -7.0);
+    std::vector<const double*> wa(n), wb(n);
+    std::vector<std::string> nazwyT(n);
+    std::vector<const char*> nazwy(n);
+    for (int k = 0; k < n; ++k) {
+      wa[k] = &a[k];
+      wb[k] = &b[k];
+      nazwyT[k] = "x" + std::to_string(k + 1);
+      nazwy[k] = nazwyT[k].c_str();
+    }
+    const int ile = 1 + g.Los(4);
+    std::vector<std::string> teksty;
+    wyrazenie::CzescKodu czesc;
+    czesc.zmienne = a.data();
+    czesc.wyjscie = wyjscieA.data();
+    std::vector<std::unique_ptr<ObliczanieWyrazenia>> osobno;
+    std::vector<std::pair<bool, bool>> przeksztalcenia;
+    bool dobre = true;
+    wyrazenie::WlaczKodMaszynowy(false);
+    for (int j = 0; j < ile && dobre; ++j) {
+      const std::string t = g.Szansa(20) ? g.Powtorzenia() : g.Wyrazenie(3);
+      ObliczanieWyrazenia nadA;
+      auto nadB = std::make_unique<ObliczanieWyrazenia>();
+      if (nadA.Parsuj(n, nazwy.data(), wa.data(), t.data(), t.size()) != 0 ||
+          nadB->Parsuj(n, nazwy.data(), wb.data(), t.data(), t.size()) != 0) {
+        dobre = false;
+        break;
+      }
+      const std::vector<wyrazenie::Rozkaz>& kod = nadA.Skompilowane().kod;
+      czesc.kod.insert(czesc.kod.end(), kod.begin(), kod.end() - 1);
+      const bool kwadrat = g.Szansa(50), minus = g.Szansa(30);
+      czesc.zapisy.push_back({czesc.kod.size() - 1, wyjscieA.data() + j, kwadrat, minus});
+      przeksztalcenia.push_back({kwadrat, minus});
+      osobno.push_back(std::move(nadB));
+      if (j + 1 == ile) czesc.kod.push_back(kod.back());
+    }
+    wyrazenie::WlaczKodMaszynowy(true);
+    if (!dobre) continue;
+    wyrazenie::KodMaszynowy km;
+    // The same part twice: one compilation, two entries.
+    const std::vector<wyrazenie::FunkcjaCzesci> f = km.Kompiluj({czesc, czesc});
+    QCOMPARE(f.size(), std::size_t{2});
+    for (int p = 0; p < 6; ++p) {
+      for (double& x : b)
+        x = p < 3 || punkty() % 2 ? rownomierny(punkty) : szczegolne[punkty() % 8];
+      for (double& x : a) x = 99.0;  // never read
+      const wyrazenie::WynikMaszynowy w = f[p % 2](b.data(), wyjscieB.data());
+      bool wszystkieDobre = true;
+      for (int j = 0; j < ile; ++j) {
+        double zly = 0.0;
+        std::vector<double> stos(osobno[j]->Skompilowane().stos.size() + 2);
+        double v =
+            wyrazenie::SzybkiPrzebieg(osobno[j]->Skompilowane().kod.data(), stos.data(), zly);
+        wszystkieDobre = wszystkieDobre && std::isfinite(v) && zly == 0.0;
+        if (przeksztalcenia[j].first) v = v * v;
+        if (przeksztalcenia[j].second) v = -v;
+        QVERIFY2(TeSame(v, wyjscieB[j]),
+                 qPrintable(QString("store %1: %2 against %3").arg(j).arg(wyjscieB[j]).arg(v)));
+        QCOMPARE(Bity(wyjscieA[j]), Bity(0.0));  // the nominal places stay untouched
+      }
+      QCOMPARE(w.zly == 0.0, wszystkieDobre);
+      zlych += wszystkieDobre ? 0 : 1;
+      ++porownan;
+    }
+  }
+  QVERIFY(porownan > 1000);
+  QVERIFY(zlych > 50);
 }
 
 QTEST_APPLESS_MAIN(TestJitRoznicowy)

@@ -174,10 +174,15 @@ class TestPrzyrostowe : public QObject {
   Q_OBJECT
 
  private Q_SLOTS:
+  void cleanup() { wyrazenie::WlaczKodMaszynowy(true); }
   void losoweLancuchyIZmiany();
   void przemiatanieZOdstepstwami();
   void przemiatanieHookaJeevesa();
   void dlugaSumaJestPrzygotowana();
+  void lancuchyWSzukaniu_data();
+  void lancuchyWSzukaniu();
+  void lancuchyWedlugKosztu_data();
+  void lancuchyWedlugKosztu();
   void bezZyskuOdmawia_data();
   void bezZyskuOdmawia();
 };
@@ -426,6 +431,101 @@ void TestPrzyrostowe::dlugaSumaJestPrzygotowana() {
     const double a = pelne.WartoscWyrazenia();
     QCOMPARE(Bity(p.Wartosc()), Bity(a));
   }
+}
+
+namespace {
+
+// The chained test functions and their kin, n variables: terms that each
+// read a few neighbouring variables, one after another.
+std::string Lancuchowa(const std::string& rodzaj, int n) {
+  auto x = [](int i) { return "x" + std::to_string(i); };
+  std::string t;
+  for (int i = 1; i < n; ++i) {
+    if (i > 1) t += "+";
+    if (rodzaj == "Rosenbrock")
+      t += "100*(" + x(i + 1) + "-" + x(i) + "^2)^2+(1-" + x(i) + ")^2";
+    else if (rodzaj == "squares")
+      t += "100*(" + x(i + 1) + "-" + x(i) + ")^2";
+    else if (rodzaj == "band")
+      t += "(" + x(i) + "+2*" + x(i + 1) + (i + 2 <= n ? "-" + x(i + 2) : "") + "-1)^2";
+    else if (rodzaj == "differences")
+      t += "(" + x(i) + "-" + x(i + 1) + ")^2-0.5*" + x(i) + "+" + x(i + 1) + "^2";
+    else if (rodzaj == "functions")
+      t += "sqrt(" + x(i) + "+" + x(i + 1) + ")+log(" + x(i) + "^2+1)-" + x(i + 1) + "/" + x(i);
+    else  // powers
+      t += "(" + x(i) + "-1)^4+abs(" + x(i + 1) + "-" + x(i) + ")^1.5";
+  }
+  return t;
+}
+
+}  // namespace
+
+// Searches of Hooke-Jeeves over the chained functions, with their values
+// worked out ahead, each value compared with the whole evaluation (the
+// terms' machine code and, with it off, the interpreter); starts and steps
+// that reach errors and values that are not finite too.
+void TestPrzyrostowe::lancuchyWSzukaniu_data() {
+  QTest::addColumn<QString>("rodzaj");
+  QTest::addColumn<bool>("maszynowy");
+  for (const char* r : {"Rosenbrock", "squares", "band", "differences", "functions", "powers"}) {
+    QTest::newRow((std::string(r) + " machine code").c_str()) << QString(r) << true;
+    QTest::newRow((std::string(r) + " interpreter").c_str()) << QString(r) << false;
+  }
+}
+
+void TestPrzyrostowe::lancuchyWSzukaniu() {
+  QFETCH(QString, rodzaj);
+  QFETCH(bool, maszynowy);
+  wyrazenie::WlaczKodMaszynowy(maszynowy);
+  std::mt19937_64 los(17);
+  std::uniform_real_distribution<double> rownomierny(-2.0, 2.0);
+  static const double taus[] = {0.5, 0.01, 1e-3, 1e150};
+  int przygotowanych = 0;
+  for (int w = 0; w < 8 && !QTest::currentTestFailed(); ++w) {
+    const int n = 12 + static_cast<int>(los() % 30);
+    const std::string tekst = Lancuchowa(rodzaj.toStdString(), n);
+    Zmienne z(n);
+    ObliczanieWyrazenia pelne, wlasne;
+    QCOMPARE(z.Parsuj(pelne, tekst), 0);
+    QCOMPARE(z.Parsuj(wlasne, tekst), 0);
+    ObliczaniePrzyrostowe p;
+    if (!p.Przygotuj(wlasne, z.wartosci.data(), n)) continue;
+    QVERIFY(p.Naprzod(0));  // a sum: its values ahead are worked out
+    ++przygotowanych;
+    std::vector<double> start(static_cast<std::size_t>(n));
+    for (double& x : start) x = w % 4 == 3 ? 1e200 * rownomierny(los) : rownomierny(los);
+    PrzemiatanieNaprzod naprzod(p, z.wartosci.data(), n);
+    Oboma cel{{}, {}, pelne, wlasne, p, tekst, z.wartosci, 0, &naprzod};
+    double tau = taus[w % 4];
+    szukanie::Punkt wynik;
+    szukanie::HookeJeeves(cel, n, start.data(), tau, 0.5, 1e-6, wynik);
+  }
+  wyrazenie::WlaczKodMaszynowy(true);
+  QVERIFY2(przygotowanych >= 6, qPrintable(QString::number(przygotowanych)));
+}
+
+// The cost model takes a long chain whose terms each read two variables,
+// and refuses a short one, where the whole evaluation is faster.
+void TestPrzyrostowe::lancuchyWedlugKosztu_data() {
+  QTest::addColumn<QString>("rodzaj");
+  QTest::addColumn<int>("n");
+  QTest::addColumn<bool>("oplacalne");
+  QTest::newRow("Rosenbrock 99") << "Rosenbrock" << 99 << true;
+  QTest::newRow("Rosenbrock 10") << "Rosenbrock" << 10 << false;
+  QTest::newRow("squares 20") << "squares" << 20 << false;
+}
+
+void TestPrzyrostowe::lancuchyWedlugKosztu() {
+  QFETCH(QString, rodzaj);
+  QFETCH(int, n);
+  QFETCH(bool, oplacalne);
+  Zmienne z(n);
+  ObliczanieWyrazenia e;
+  QCOMPARE(z.Parsuj(e, Lancuchowa(rodzaj.toStdString(), n)), 0);
+  ObliczaniePrzyrostowe p;
+  QVERIFY(p.Przygotuj(e, z.wartosci.data(), n));
+  QVERIFY2(p.Oplacalne() == oplacalne,
+           qPrintable(QString("%1 ns against %2 ns").arg(p.Szacunek()).arg(p.SzacunekCalosci())));
 }
 
 // Where every term reads every variable, or the chain is short, the whole
