@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The NLopt methods: what the program's whole job costs beside NLopt alone.
-// For each of the five methods on each problem (tests/wspolne/PrzypadkiNlopt.h)
+// For each of the five methods on each problem (tests/wspolne/PrzypadkiNlopt.h,
+// and here the chained Rosenbrock function of 10 and 99 variables from 0)
 // two ways run in turn, A, B, A, B …, each timed in the thread's CPU time (the
 // machine may be shared):
 //   program  the program's run (methods/MetodyNlopt.h): every point NLopt
@@ -45,6 +46,31 @@ double CzasWatku() {
   return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
 }
 
+// 100*(x2 - x1^2)^2 + (1 - x1)^2 + ... + 100*(xN - xN-1^2)^2 + (1 - xN-1)^2,
+// in the order of the expression's ops.
+template <int N>
+[[gnu::noinline]] double LancuchRosenbrocka(const double* x) {
+  double s = 0;
+  for (int i = 0; i + 1 < N; ++i) {
+    const double a = x[i + 1] - x[i] * x[i];
+    const double b = 1 - x[i];
+    s = i == 0 ? 100 * (a * a) : s + 100 * (a * a);
+    s = s + b * b;
+  }
+  return s;
+}
+
+std::string LancuchRosenbrocka(int n) {
+  std::string s;
+  for (int i = 1; i < n; ++i) {
+    char wyraz[64];
+    std::snprintf(wyraz, sizeof wyraz, "%s100*(x%d-x%d^2)^2+(1-x%d)^2", i > 1 ? "+" : "", i + 1, i,
+                  i);
+    s.append(wyraz);
+  }
+  return s;
+}
+
 // Evaluations up to the first new best point within 1e-6 of the minimiser
 // in every coordinate (0: none).
 std::uint64_t DoMinimum(const ZapisPrzebiegu& z, const std::vector<double>& minimum) {
@@ -69,7 +95,12 @@ int main(int argc, char** argv) {
   std::uint64_t najmniejDoMinimum = 0;
   std::printf("%-22s %9s %12s %12s %8s  %s\n", "case", "evals", "program_ms", "nlopt_ms", "ratio",
               "end");
-  for (const Przypadek& c : Przypadki()) {
+  std::vector<Przypadek> przypadki = Przypadki();
+  przypadki.push_back({"ChainRosenbrock10", LancuchRosenbrocka(10), LancuchRosenbrocka<10>,
+                       std::vector<double>(10), std::vector<double>(10, 1.0)});
+  przypadki.push_back({"ChainRosenbrock99", LancuchRosenbrocka(99), LancuchRosenbrocka<99>,
+                       std::vector<double>(99), std::vector<double>(99, 1.0)});
+  for (const Przypadek& c : przypadki) {
     for (const Metoda& m : kMetody) {
       const metodynlopt::Parametry p = ParametryPrzypadku(c, m.algorytm);
       Problem program(int(c.start.size()), c.wyrazenie);
@@ -103,7 +134,7 @@ int main(int argc, char** argv) {
           "%-22s %9llu %12.3f %12.3f %8.3f  %s\n", (std::string(m.nazwa) + "/" + c.nazwa).c_str(),
           static_cast<unsigned long long>(wlasny.obliczenia), 1e3 * czasProgramu / przebiegi,
           1e3 * czasNlopt / przebiegi, iloraz, metodynlopt::TekstKodu(wlasny.kod));
-      if (c.start.size() == 99) {
+      if (std::strcmp(c.nazwa, "Sum99") == 0) {
         const std::uint64_t d = DoMinimum(program.zapis, c.minimum);
         std::printf("  within 1e-6 of the minimiser after: %s evaluations\n",
                     d == 0 ? "never" : std::to_string(d).c_str());
