@@ -907,7 +907,7 @@ struct KodMaszynowy::Srodowisko {};
 
 KodMaszynowy::KodMaszynowy() = default;
 KodMaszynowy::~KodMaszynowy() = default;
-void KodMaszynowy::Zwolnij() {}
+void KodMaszynowy::Zwolnij() { kod = nullptr; }
 FunkcjaMaszynowa KodMaszynowy::Kompiluj(const std::vector<Rozkaz>&) { return nullptr; }
 std::vector<FunkcjaCzesci> KodMaszynowy::Kompiluj(const std::vector<CzescKodu>&) { return {}; }
 

@@ -505,7 +505,8 @@ void TestPrzyrostowe::lancuchyWSzukaniu() {
 }
 
 // The cost model takes a long chain whose terms each read two variables,
-// and refuses a short one, where the whole evaluation is faster.
+// and refuses a short one, where the whole evaluation in machine code is
+// faster.
 void TestPrzyrostowe::lancuchyWedlugKosztu_data() {
   QTest::addColumn<QString>("rodzaj");
   QTest::addColumn<int>("n");
@@ -524,6 +525,8 @@ void TestPrzyrostowe::lancuchyWedlugKosztu() {
   QCOMPARE(z.Parsuj(e, Lancuchowa(rodzaj.toStdString(), n)), 0);
   ObliczaniePrzyrostowe p;
   QVERIFY(p.Przygotuj(e, z.wartosci.data(), n));
+  // The interpreter's whole evaluation is slower: a short chain may pay.
+  if (!oplacalne && !e.MaKodMaszynowy()) QSKIP("the whole evaluation has no machine code");
   QVERIFY2(p.Oplacalne() == oplacalne,
            qPrintable(QString("%1 ns against %2 ns").arg(p.Szacunek()).arg(p.SzacunekCalosci())));
 }
