@@ -442,7 +442,8 @@ int Tlumacz::Wspolne(int pierwszeMiejsce) {
   for (std::size_t b = 0; b < n;) {
     bool znalezione = false;
     // The longest repeated subexpression starting at b.
-    for (auto j = konce[b].rbegin(); j != konce[b].rend() && *j > b && !znalezione; ++j) {
+    // (b moves past a repetition once it is found: znalezione is looked at first.)
+    for (auto j = konce[b].rbegin(); !znalezione && j != konce[b].rend() && *j > b; ++j) {
       const auto [od, doo] = pierwsze.equal_range(skrot[*j]);
       for (auto it = od; it != doo; ++it) {
         const std::size_t i = it->second;
