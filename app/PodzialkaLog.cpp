@@ -2,15 +2,30 @@
 #include "app/PodzialkaLog.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "app/TekstyLiczbQt.h"
 
 namespace {
 
-// m times 10^k, as exactly as a double holds it (the quotient and the
-// product of exact integers are rounded once).
-double Okragla(double m, int k) { return k >= 0 ? m * std::pow(10.0, k) : m / std::pow(10.0, -k); }
+// m times 10^k, as exactly as a double holds it. Up to 10^22 the power is an
+// exact double, so the quotient or the product is rounded once; beyond it
+// the power itself would be rounded (and not the same way by every C
+// library), so the decimal text "m e k" is read instead, which from_chars
+// rounds correctly everywhere.
+double Okragla(double m, int k) {
+  constexpr int kDokladnePotegi = 22;
+  if (k >= 0 && k <= kDokladnePotegi) return m * std::pow(10.0, k);
+  if (k < 0 && -k <= kDokladnePotegi) return m / std::pow(10.0, -k);
+  char tekst[64];
+  char* koniec = std::to_chars(tekst, tekst + 32, m).ptr;
+  *koniec++ = 'e';
+  koniec = std::to_chars(koniec, tekst + sizeof tekst, k).ptr;
+  double v = 0.0;
+  std::from_chars(tekst, koniec, v);
+  return v;
+}
 
 }  // namespace
 

@@ -425,12 +425,17 @@ class TestStraznik : public QObject {
     for (std::size_t m = 0; m < Metody(); ++m) {
       const QString nazwa = QString::fromUtf8(TabelaMetod()[m].nazwa);
       WybierzZMenu(okno(), Pozycja(m));
-      // Long for each: Gauss-Seidel's fixed small step on 99 variables, the
-      // others without a tolerance (COBYLA at its floor) on Rosenbrock's
-      // chain of 99.
+      // Long for each: Gauss-Seidel's fixed small step on 99 variables,
+      // COBYLA at its floor of the tolerance on the same sum (on Rosenbrock's
+      // chain its path depends on the last bits of the C library's
+      // arithmetic, and under Windows it ends within half a second), the
+      // others without a tolerance on Rosenbrock's chain of 99.
       if (nazwa == QLatin1String("Gauss-Seidel")) {
         Problem(suma, start);
         Parametry(m, QStringLiteral("0.0001"), QString(), QStringLiteral("0"));
+      } else if (nazwa == QLatin1String("COBYLA")) {
+        Problem(suma, start);
+        Parametry(m, QStringLiteral("0.0001"), Dziesietnie("1e-150"), QStringLiteral("0"));
       } else {
         QString lancuch;
         for (int i = 1; i < 99; ++i)
