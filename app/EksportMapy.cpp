@@ -186,6 +186,12 @@ QString TytulObrazuMapy(const ZapisKrokow& zapis, const QString& funkcja, std::s
               << QStringLiteral("tol. x = ") + Liczba(p.tolX);
     if (p.tolF > 0) parametry << QStringLiteral("tol. f = ") + Liczba(p.tolF);
     parametry << QStringLiteral("limit = %1").arg(p.limit);
+  } else if (o.nelderMead) {
+    metoda = QStringLiteral("Metoda Neldera-Meada");
+    const neldermead::Parametry& p = o.parametryNelderMead;
+    parametry << QStringLiteral("tol. x = ") + Liczba(p.tolX)
+              << QStringLiteral("tol. f = ") + Liczba(p.tolF);
+    if (p.krok == p.krok) parametry << QStringLiteral("krok = ") + Liczba(p.krok);
   } else if (o.hookeJeeves) {
     metoda = QStringLiteral("Metoda Hooke’a-Jeevesa");
     parametry << QStringLiteral("τ = ") + Liczba(o.tau) << QStringLiteral("β = ") + Liczba(o.beta)

@@ -943,7 +943,8 @@ void OknoMapy::PokazZapis() {
   const QString& funkcja = funkcjaZapisu;
   // (Half as much as elsewhere: the heading has only the map's width.)
   const QString funkcjaKrotko = SkrotFunkcji(funkcja, 60);
-  QString opisTekst = (opis.nlopt >= 0    ? QString::fromUtf8(metodynlopt::NazwaMetody(
+  QString opisTekst = (opis.nelderMead    ? QStringLiteral("Metoda Neldera-Meada")
+                       : opis.nlopt >= 0  ? QString::fromUtf8(metodynlopt::NazwaMetody(
                                                 static_cast<metodynlopt::Algorytm>(opis.nlopt)))
                        : opis.hookeJeeves ? QStringLiteral("Metoda Hooke’a-Jeevesa")
                                           : QStringLiteral("Metoda Gaussa-Seidla")) +
@@ -958,7 +959,8 @@ void OknoMapy::PokazZapis() {
   Lopis->setText(opisTekst);
   Lopis->setToolTip(funkcjaKrotko.size() < funkcja.size() ? QStringLiteral("f = ") + funkcja
                                                           : QString());
-  droga.krzywa->setName(opis.nlopt >= 0    ? QStringLiteral("droga: nowe najlepsze punkty")
+  droga.krzywa->setName(opis.nlopt >= 0 || opis.nelderMead
+                            ? QStringLiteral("droga: nowe najlepsze punkty")
                         : opis.hookeJeeves ? QStringLiteral("droga: kolejne bazy")
                                            : QStringLiteral("droga: przyjęte punkty"));
   if (opis.hookeJeeves)

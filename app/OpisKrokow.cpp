@@ -80,7 +80,9 @@ std::string KrokNlopt(const ZapisKrokow& z, std::size_t i, Zdarzenie koniec) {
   std::string t = std::string("Obliczenie ").append(std::to_string(i + 1)) + ". ";
   if (k.rodzaj == Obliczenie::Poczatek)
     t += "Punkt startowy x = " + p + ": " + RowneF(k.f, i) + ". Metoda sama wybiera kolejne " +
-         "punkty, zaczynając od kroku " + L(o.parametryNlopt.krok) + ".";
+         (o.nelderMead ? std::string("punkty: wierzchołki sympleksu początkowego, potem odbicia, "
+                                     "ekspansje, kontrakcje i redukcje.")
+                       : "punkty, zaczynając od kroku " + L(o.parametryNlopt.krok) + ".");
   else if (k.rodzaj == Obliczenie::WPrzodLepsza)
     t += "Punkt x = " + p + " wybrany przez metodę: f = " + L(k.f) + " < " + L(k.porownanie) +
          " (najmniejsza wartość dotąd): nowy najlepszy punkt, następny punkt drogi.";
@@ -129,7 +131,7 @@ std::string OpisKroku(const ZapisKrokow& z, std::size_t i, const OpcjeOpisu& opc
   const OpisSzukania& o = z.Opis();
   const std::string p = P(z.X(i), n);
   const Zdarzenie koniec = i + 1 == z.Rozmiar() ? z.Zakonczenie() : Zdarzenie::Brak;
-  if (o.nlopt >= 0) return KrokNlopt(z, i, koniec);
+  if (o.nlopt >= 0 || o.nelderMead) return KrokNlopt(z, i, koniec);
   std::string t = std::string("Obliczenie ").append(std::to_string(i + 1)) + ". ";
 
   switch (k.rodzaj) {

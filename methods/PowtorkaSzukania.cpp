@@ -37,7 +37,8 @@ PowtorkaSzukania::~PowtorkaSzukania() {
 
 bool PowtorkaSzukania::Krotka(const OpisSzukania& opis, std::size_t dlugoscFunkcji) {
   const std::uint64_t n = static_cast<std::uint64_t>(opis.n);
-  const std::uint64_t naObliczenie = dlugoscFunkcji + n + (opis.nlopt >= 0 ? 8 * n * n : 0);
+  const std::uint64_t naObliczenie =
+      dlugoscFunkcji + n + (opis.nlopt >= 0 || opis.nelderMead ? 8 * n * n : 0);
   return static_cast<std::uint64_t>(ZapisKrokow::Rozmiar(opis)) * naObliczenie <= 2000000;
 }
 

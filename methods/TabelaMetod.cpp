@@ -8,6 +8,7 @@
 #include "methods/GaussSeidel.h"
 #include "methods/HookJeeves.h"
 #include "methods/MetodyNlopt.h"
+#include "methods/NelderMead.h"
 
 namespace {
 
@@ -79,6 +80,7 @@ std::vector<OpisMetody> Tabela() {
     t.push_back(std::move(gs));
   }
   DodajMetodyNlopt(t);
+  DodajNelderaMeada(t);
   return t;
 }
 

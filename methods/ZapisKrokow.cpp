@@ -220,6 +220,13 @@ ZapisKrokow ZapisKrokow::Powtorz(const OpisSzukania& opis, ObliczanieWyrazenia& 
       zapis.zakonczenie = Zdarzenie::KoniecNlopt;
       zapis.powodNlopt = metodynlopt::TekstKodu(kod);
     }
+  } else if (opis.nelderMead) {
+    neldermead::Stan s;
+    koniec = neldermead::Szukaj(cel, n, opis.start.data(), opis.parametryNelderMead, wynik, s);
+    if (koniec == szukanie::Koniec::Wynik) {
+      zapis.zakonczenie = Zdarzenie::KoniecNlopt;
+      zapis.powodNlopt = neldermead::TekstPowodu(s.powod);
+    }
   } else if (opis.hookeJeeves) {
     double tau = opis.tau;
     koniec = szukanie::HookeJeeves(cel, n, opis.start.data(), tau, opis.beta, opis.epsilon, wynik);

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "methods/MetodyNlopt.h"
+#include "methods/NelderMead.h"
 #include "methods/Szukanie.h"
 
 class ObliczanieWyrazenia;
@@ -40,6 +41,9 @@ struct OpisSzukania {
   // tell) and its parameters.
   int nlopt = -1;
   metodynlopt::Parametry parametryNlopt;
+  // The program's own Nelder-Mead (methods/NelderMead.h) and its parameters.
+  bool nelderMead = false;
+  neldermead::Parametry parametryNelderMead;
   szukanie::Koniec koniec = szukanie::Koniec::Wynik;
   std::uint64_t obliczenia = 0;  // evaluations of the search (the report's one not counted)
   bool limit = false;            // stopped (Przerwano) by the limit of evaluations
@@ -58,7 +62,7 @@ enum class Zdarzenie : unsigned char {
   KoniecEpsilon,       // Hooke-Jeeves: the step shortened below epsilon, the search ends
   KoniecKrokStoi,      //   the shorter step moves no coordinate any more, the search ends
   KoniecBezRuchu,      // Gauss-Seidel: no trial of the sweep was accepted, the search ends
-  KoniecNlopt,         // an NLopt method ended the search (PowodNlopt() says why)
+  KoniecNlopt,         // an NLopt method or Nelder-Mead ended the search (PowodNlopt() says why)
   ZmienPunktStartowy,  // Hooke-Jeeves: the first sweep found no better point
   Przerwano,           // the user stopped the run here
 };

@@ -1,0 +1,220 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "methods/NelderMead.h"
+
+#include <utility>
+
+#include "methods/TabelaMetod.h"
+#include "methods/ZapisKrokow.h"
+
+namespace neldermead {
+
+const char* TekstPowodu(Powod p) {
+  switch (p) {
+    case Powod::Tolerancje:
+      return "tolerancje x i f osiągnięte";
+    case Powod::LimitIteracji:
+      return "limit iteracji";
+    case Powod::LimitObliczen:
+      return "limit obliczeń";
+    case Powod::Przerwano:
+      break;
+  }
+  return "przerwano";
+}
+
+namespace detal {
+
+namespace {
+
+// Partitions of more elements than this are split, smaller ones sorted by
+// insertion (numpy's SMALL_QUICKSORT).
+constexpr std::ptrdiff_t kMalaCzesc = 15;
+
+int NajwyzszyBit(std::size_t n) {
+  int d = 0;
+  while (n > 1) {
+    n >>= 1;
+    ++d;
+  }
+  return d;
+}
+
+// numpy's heapsort of the indices t[0..n) by v.
+void PorzadekKopca(const double* v, std::size_t* t, std::ptrdiff_t n) {
+  std::size_t* const a = t - 1;  // indexed from 1
+  for (std::ptrdiff_t l = n >> 1; l > 0; --l) {
+    const std::size_t tmp = a[l];
+    std::ptrdiff_t i = l, j = l << 1;
+    while (j <= n) {
+      if (j < n && Mniejsze(v[a[j]], v[a[j + 1]])) j += 1;
+      if (!Mniejsze(v[tmp], v[a[j]])) break;
+      a[i] = a[j];
+      i = j;
+      j += j;
+    }
+    a[i] = tmp;
+  }
+  while (n > 1) {
+    const std::size_t tmp = a[n];
+    a[n] = a[1];
+    n -= 1;
+    std::ptrdiff_t i = 1, j = 2;
+    while (j <= n) {
+      if (j < n && Mniejsze(v[a[j]], v[a[j + 1]])) ++j;
+      if (!Mniejsze(v[tmp], v[a[j]])) break;
+      a[i] = a[j];
+      i = j;
+      j += j;
+    }
+    a[i] = tmp;
+  }
+}
+
+}  // namespace
+
+void Porzadek(const double* v, std::size_t* t, std::size_t num) {
+  for (std::size_t i = 0; i < num; ++i) t[i] = i;
+  if (num < 2) return;
+  struct Czesc {
+    std::size_t* pl;
+    std::size_t* pr;
+    int glebokosc;
+  };
+  std::vector<Czesc> stos;
+  std::size_t* pl = t;
+  std::size_t* pr = t + num - 1;
+  int glebokosc = NajwyzszyBit(num) * 2;
+  for (;;) {
+    if (glebokosc < 0) {
+      PorzadekKopca(v, pl, pr - pl + 1);
+    } else {
+      while (pr - pl > kMalaCzesc) {
+        // Median of three as the pivot, then the partition.
+        std::size_t* pm = pl + ((pr - pl) >> 1);
+        if (Mniejsze(v[*pm], v[*pl])) std::swap(*pm, *pl);
+        if (Mniejsze(v[*pr], v[*pm])) std::swap(*pr, *pm);
+        if (Mniejsze(v[*pm], v[*pl])) std::swap(*pm, *pl);
+        const double vp = v[*pm];
+        std::size_t* pi = pl;
+        std::size_t* pj = pr - 1;
+        std::swap(*pm, *pj);
+        for (;;) {
+          do ++pi;
+          while (Mniejsze(v[*pi], vp));
+          do --pj;
+          while (Mniejsze(vp, v[*pj]));
+          if (pi >= pj) break;
+          std::swap(*pi, *pj);
+        }
+        std::swap(*pi, *(pr - 1));
+        // The larger part waits, the smaller goes on.
+        if (pi - pl < pr - pi) {
+          stos.push_back({pi + 1, pr, glebokosc - 1});
+          pr = pi - 1;
+        } else {
+          stos.push_back({pl, pi - 1, glebokosc - 1});
+          pl = pi + 1;
+        }
+        --glebokosc;
+      }
+      for (std::size_t* pi = pl + 1; pi <= pr; ++pi) {
+        const std::size_t vi = *pi;
+        const double vp = v[vi];
+        std::size_t* pj = pi;
+        std::size_t* pk = pi - 1;
+        while (pj > pl && Mniejsze(vp, v[*pk])) *pj-- = *pk--;
+        *pj = vi;
+      }
+    }
+    if (stos.empty()) break;
+    pl = stos.back().pl;
+    pr = stos.back().pr;
+    glebokosc = stos.back().glebokosc;
+    stos.pop_back();
+  }
+}
+
+}  // namespace detal
+
+}  // namespace neldermead
+
+namespace przebieg {
+
+szukanie::Koniec NelderMead(StanPrzebiegu& stan, WlascicielPrzebiegu& wlasciciel,
+                            const ZrodloPrzebiegu& z, const double* start,
+                            const neldermead::Parametry& p, szukanie::Punkt& wynik,
+                            neldermead::Stan& s) {
+  // Every trial point moves every coordinate: the whole function each time.
+  Przebieg<ObliczanieZawsze> cel(stan, wlasciciel, z, ObliczanieZawsze{*z.parser});
+  return neldermead::Szukaj(cel, static_cast<std::size_t>(z.n), start, p, wynik, s);
+}
+
+}  // namespace przebieg
+
+namespace {
+
+const char* TolerancjaX(double v) {
+  return v >= 0 && std::isfinite(v) ? nullptr : "Tolerancja x musi być nieujemna.";
+}
+const char* TolerancjaF(double v) {
+  return v >= 0 && std::isfinite(v) ? nullptr : "Tolerancja f musi być nieujemna.";
+}
+const char* KrokDodatni(double v) {
+  return v > 0 && std::isfinite(v) ? nullptr : "Krok początkowy musi być dodatni.";
+}
+
+// The parameters read, in the row's order: tol. x, tol. f, the step (NaN
+// when its field is empty).
+neldermead::Parametry Parametry(const double* w) {
+  neldermead::Parametry p;
+  p.tolX = w[0];
+  p.tolF = w[1];
+  p.krok = w[2];
+  return p;
+}
+
+WynikMetody Rdzen(ZadanieMetody& z) {
+  WynikMetody w;
+  neldermead::Stan s;
+  w.koniec = przebieg::NelderMead(z.stan, z.wlasciciel, z.zrodlo, z.start, Parametry(z.parametry),
+                                  w.punkt, s);
+  w.koszt.obliczenia = z.stan.obliczenia;
+  w.koszt.iteracje = s.iteracje;
+  w.koszt.tau = s.rozmiar;
+  if (w.koniec == szukanie::Koniec::Przerwano)
+    w.koszt.powod = z.stan.limitOsiagniety ? PowodKonca::LimitObliczen : PowodKonca::Przerwano;
+  else
+    w.powod = neldermead::TekstPowodu(s.powod);
+  return w;
+}
+
+}  // namespace
+
+void DodajNelderaMeada(std::vector<OpisMetody>& tabela) {
+  const char* pusty = "Proszę wypełnić pola tol. x i tol. f!";
+  const char* liczby = "Proszę wpisać poprawną liczbę zmiennoprzecinkową (tol. x, tol. f, krok)!";
+  OpisMetody m;
+  m.nazwa = "Nelder-Mead-wlasna";
+  m.obiekt = "NelderaMeada2";
+  m.pozycjaMenu = "Neldera-Meada";
+  m.skrot = "";
+  m.separatorPrzed = true;
+  m.tytul = "met. Neldera-Meada";
+  m.nazwaKrotka = "Neldera-Meada";
+  // Fields of its own: the NLopt rows' tol. x and step have other defaults.
+  m.parametry = {
+      {"tolx", "tol. x:", "tolerancja x (max |xᵢ − x_najl.|)", "Etolxnm", "0.0001", "tol. x", pusty,
+       liczby, 0, TolerancjaX},
+      {"tolf", "tol. f:", "tolerancja f (max |fᵢ − f_najl.|)", "Etolfnm", "0.0001", "tol. f", pusty,
+       liczby, 0, TolerancjaF},
+      {"krok", "krok:", "krok sympleksu początkowego (puste: x_k·1,05, przy zerze 0,00025)",
+       "Ekroknm", "", "krok", nullptr, liczby, 0, KrokDodatni},
+  };
+  m.nazwaKroku = "rozpięcie sympleksu";
+  m.rdzen = Rdzen;
+  m.opisPowtorki = [](const double* wartosci, OpisSzukania& o) {
+    o.nelderMead = true;
+    o.parametryNelderMead = Parametry(wartosci);
+  };
+  tabela.push_back(std::move(m));
+}
