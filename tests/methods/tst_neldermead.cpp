@@ -290,10 +290,10 @@ class TestNelderMead : public QObject {
   }
 
   // SciPy itself on random problems: quadratics with a cross term and
-  // Rosenbrock-like chains of 1 to 8 variables (a few of up to 24), coefficients and starts in
-  // eighths (exact in decimal, so numpy and the program read the same
-  // doubles), sometimes zeros in the start, the adaptive coefficients, an
-  // initial step.
+  // Rosenbrock-like chains of 1 to 8 variables (some quadratics of up to 24), coefficients and
+  // starts in eighths (exact in decimal, so numpy and the program read the same doubles), sometimes
+  // zeros in the start, the adaptive coefficients, an initial step; some with equal values at many
+  // vertices.
   void losoweZSciPy() {
     QProcess python;
     python.start(QStringLiteral("/usr/bin/python3"),
@@ -312,12 +312,15 @@ class TestNelderMead : public QObject {
     std::vector<Przypadek> przypadki;
     std::string wejscie;
     for (int k = 0; k < 60; ++k) {
-      const int n = std::uniform_int_distribution<int>(1, k % 10 == 9 ? 24 : 8)(los);
+      const int n = std::uniform_int_distribution<int>(1, k % 4 == 0 ? 24 : 8)(los);
       Przypadek c;
       std::string w;
       const auto x = [](int i) { return "x[" + std::to_string(i) + "]"; };
       if (k % 2 == 0 || n == 1) {
-        for (int i = 0; i < n; ++i) {
+        // Every fourth depends on a third of its variables only: equal
+        // values, which numpy's sort may reorder past 16 vertices.
+        const int m = k % 4 == 0 ? (n + 2) / 3 : n;
+        for (int i = 0; i < m; ++i) {
           const std::string d = "(" + x(i) + "-(" + liczba(osme(-2, 2)) + "))";
           w += (i ? "+" : "") + liczba(osme(1, 4)) + "*" + d + "*" + d;
         }
