@@ -199,8 +199,8 @@ void DodajNelderaMeada(std::vector<OpisMetody>& tabela) {
   m.pozycjaMenu = "Neldera-Meada";
   m.skrot = "";
   m.separatorPrzed = true;
-  m.tytul = "met. Neldera-Meada";
-  m.nazwaKrotka = "Neldera-Meada";
+  m.tytul = "met. Neldera-Meada (własna)";
+  m.nazwaKrotka = "Neldera-Meada (własna)";
   // Fields of its own: the NLopt rows' tol. x and step have other defaults.
   m.parametry = {
       {"tolx", "tol. x:", "tolerancja x (max |xᵢ − x_najl.|)", "Etolxnm", "0.0001", "tol. x", pusty,

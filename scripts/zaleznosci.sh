@@ -8,7 +8,7 @@ PAKIETY=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libqcustomplot-dev libnlopt-dev qt6-translations-l10n libgl-dev
   gnuplot-qt
-  libbenchmark-dev libmuparser-dev libasmjit-dev
+  libbenchmark-dev libmuparser-dev libasmjit-dev python3-scipy
   clang libclang-rt-14-dev
   g++-mingw-w64-x86-64 wine wine64 nsis dpkg-dev
   xvfb xauth x11-utils xdotool imagemagick libxcb1-dev openbox fonts-dejavu-core poppler-utils
