@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "methods/NelderMead.h"
 
+#include <cmath>
 #include <utility>
 
 #include "methods/TabelaMetod.h"
@@ -159,17 +160,26 @@ const char* TolerancjaX(double v) {
 const char* TolerancjaF(double v) {
   return v >= 0 && std::isfinite(v) ? nullptr : "Tolerancja f musi być nieujemna.";
 }
+const char* LimitMetody(double v) {
+  return v >= 0 && v <= 9007199254740992.0 && v == std::floor(v)
+             ? nullptr
+             : "Limit obliczeń metody musi być liczbą całkowitą nieujemną.";
+}
 const char* KrokDodatni(double v) {
   return v > 0 && std::isfinite(v) ? nullptr : "Krok początkowy musi być dodatni.";
 }
 
 // The parameters read, in the row's order: tol. x, tol. f, the step (NaN
-// when its field is empty).
+// when its field is empty), the limit.
 neldermead::Parametry Parametry(const double* w) {
   neldermead::Parametry p;
   p.tolX = w[0];
-  p.tolF = w[1];
+  p.tolF = w[1] == w[1] ? w[1] : 0.0;
   p.krok = w[2];
+  if (w[3] == w[3]) {
+    p.limitObliczen = w[3] == 0 ? neldermead::kBezLimitu : static_cast<std::uint64_t>(w[3]);
+    p.limitIteracji = neldermead::kBezLimitu;
+  }
   return p;
 }
 
@@ -191,8 +201,9 @@ WynikMetody Rdzen(ZadanieMetody& z) {
 }  // namespace
 
 void DodajNelderaMeada(std::vector<OpisMetody>& tabela) {
-  const char* pusty = "Proszę wypełnić pola tol. x i tol. f!";
-  const char* liczby = "Proszę wpisać poprawną liczbę zmiennoprzecinkową (tol. x, tol. f, krok)!";
+  const char* pusty = "Proszę wypełnić pole tol. x!";
+  const char* liczby =
+      "Proszę wpisać poprawną liczbę zmiennoprzecinkową (tol. x, tol. f, krok, limit)!";
   OpisMetody m;
   m.nazwa = "Nelder-Mead-wlasna";
   m.obiekt = "NelderaMeada2";
@@ -205,10 +216,12 @@ void DodajNelderaMeada(std::vector<OpisMetody>& tabela) {
   m.parametry = {
       {"tolx", "tol. x:", "tolerancja x (max |xᵢ − x_najl.|)", "Etolxnm", "0.0001", "tol. x", pusty,
        liczby, 0, TolerancjaX},
-      {"tolf", "tol. f:", "tolerancja f (max |fᵢ − f_najl.|)", "Etolfnm", "0.0001", "tol. f", pusty,
-       liczby, 0, TolerancjaF},
+      {"tolf", "tol. f:", "tolerancja f (max |fᵢ − f_najl.|, puste: bez)", "Etolfnm", "0.0001",
+       "tol. f", nullptr, liczby, 0, TolerancjaF},
       {"krok", "krok:", "krok sympleksu początkowego (puste: x_k·1,05, przy zerze 0,00025)",
        "Ekroknm", "", "krok", nullptr, liczby, 0, KrokDodatni},
+      {"limit", "limit:", "limit obliczeń metody (puste: 200·n obliczeń i 200·n iteracji, 0: bez)",
+       "Elimitnm", "", "limit", nullptr, liczby, 0, LimitMetody},
   };
   m.nazwaKroku = "rozpięcie sympleksu";
   m.rdzen = Rdzen;

@@ -44,13 +44,15 @@
 
 namespace neldermead {
 
+inline constexpr std::uint64_t kBezLimitu = std::numeric_limits<std::uint64_t>::max();
+
 struct Parametry {
   double tolX = 1e-4;  // the end: every |x_i − x_best| ≤ tolX ...
   double tolF = 1e-4;  // ... and every |f_i − f_best| ≤ tolF
   // The initial simplex's step along each coordinate; NaN: SciPy's rule.
   double krok = std::numeric_limits<double>::quiet_NaN();
   bool adaptacyjne = false;  // Gao and Han's coefficients
-  // The limits; 0: 200·n.
+  // The limits; 0: 200·n, kBezLimitu: none.
   std::uint64_t limitIteracji = 0;
   std::uint64_t limitObliczen = 0;
 };
@@ -290,7 +292,9 @@ szukanie::Koniec Szukaj(Cel& cel, std::size_t n, const double* start, const Para
 }  // namespace neldermead
 
 // The method as a row of the method table (methods/TabelaMetod.h), after
-// the NLopt rows: tol. x, tol. f and the initial step.
+// the NLopt rows: tol. x, tol. f (empty: none), the initial step (empty:
+// SciPy's simplex) and the limit of evaluations (empty: SciPy's 200·n
+// evaluations and 200·n iterations; 0: none).
 struct OpisMetody;
 void DodajNelderaMeada(std::vector<OpisMetody>& tabela);
 

@@ -103,7 +103,7 @@ class TestOknoGlowne : public QObject {
                                         okno()->Brysujwykres, okno()->Edynx[0], okno()->Edynx[1]};
     QList<QWidget*> kolejnosc;
     QWidget* w = okno()->Eilzm;
-    for (int i = 0; i < 40 && kolejnosc.size() < oczekiwana.size(); ++i, w = w->nextInFocusChain())
+    for (int i = 0; i < 80 && kolejnosc.size() < oczekiwana.size(); ++i, w = w->nextInFocusChain())
       if (oczekiwana.contains(w) && !kolejnosc.contains(w)) kolejnosc << w;
     QCOMPARE(kolejnosc, oczekiwana);
   }

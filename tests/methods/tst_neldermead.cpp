@@ -217,7 +217,7 @@ class TestNelderMead : public QObject {
     const double start[] = {-1.2, 1};
     std::vector<double> parametry;
     const BladParametrow b = CzytajParametry(
-        m, {"0.0001", "0.0001", ""}, 2,
+        m, {"0.0001", "0.0001", "", ""}, 2,
         [](std::string_view t) { return std::stod(std::string(t)); }, parametry);
     QVERIFY(!b);
     double krok = 0.0;
@@ -234,18 +234,36 @@ class TestNelderMead : public QObject {
              r.punkt);
     QCOMPARE(zapis.F(zapis.Wiersze() - 1), 8.177661197416674e-10);
 
-    // The checks: empty tolerances refused, an empty step taken, a step of
+    // The row's limit of evaluations: 37 stops there; none ("0") and no
+    // tolerance on f end on tol. x alone, later than SciPy's.
+    const auto uruchom = [&](std::vector<std::string> t) {
+      std::vector<double> v;
+      if (CzytajParametry(
+              m, t, 2, [](std::string_view s) { return std::stod(std::string(s)); }, v))
+        throw std::logic_error("refused");
+      return UruchomMetode(m, stan, w, zrodlo, nullptr, start, v, krok);
+    };
+    const WynikMetody r37 = uruchom({"0.0001", "0.0001", "", "37"});
+    QCOMPARE(r37.koszt.obliczenia, std::uint64_t(37));
+    QCOMPARE(r37.powod, std::string("limit obliczeń"));
+    const WynikMetody r0 = uruchom({"0.0001", "", "", "0"});
+    QCOMPARE(r0.powod, std::string("tolerancje x i f osiągnięte"));
+    QVERIFY(r0.koszt.obliczenia > 159);
+
+    // The checks: an empty tol. x refused, an empty step taken, a step of
     // zero and a negative tolerance refused.
     const auto czytaj = [&](std::vector<std::string> t) {
       std::vector<double> v;
       return CzytajParametry(
           m, t, 2, [](std::string_view s) { return std::stod(std::string(s)); }, v);
     };
-    QCOMPARE(czytaj({"", "1", ""}).komunikat, "Proszę wypełnić pola tol. x i tol. f!");
-    QCOMPARE(czytaj({"1", "-1", ""}).komunikat, "Tolerancja f musi być nieujemna.");
-    QCOMPARE(czytaj({"-1", "1", ""}).komunikat, "Tolerancja x musi być nieujemna.");
-    QCOMPARE(czytaj({"1", "1", "0"}).komunikat, "Krok początkowy musi być dodatni.");
-    QVERIFY(!czytaj({"0", "0", "0.5"}));
+    QCOMPARE(czytaj({"", "1", "", ""}).komunikat, "Proszę wypełnić pole tol. x!");
+    QCOMPARE(czytaj({"1", "-1", "", ""}).komunikat, "Tolerancja f musi być nieujemna.");
+    QCOMPARE(czytaj({"-1", "1", "", ""}).komunikat, "Tolerancja x musi być nieujemna.");
+    QCOMPARE(czytaj({"1", "1", "0", ""}).komunikat, "Krok początkowy musi być dodatni.");
+    QCOMPARE(czytaj({"1", "1", "", "1.5"}).komunikat,
+             "Limit obliczeń metody musi być liczbą całkowitą nieujemną.");
+    QVERIFY(!czytaj({"0", "", "0.5", "0"}));
   }
 
   void limitIPrzerwanie_data() {
