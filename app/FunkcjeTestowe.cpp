@@ -254,5 +254,11 @@ bool ParametrNauki(const FunkcjaTestowa& funkcja, const char* metoda, const char
       wartosc = w.wartosc;
       return true;
     }
+  // The program's own Nelder-Mead without its limit of 200·n evaluations,
+  // so that it ends by its tolerances (on the chain of 10 it needs more).
+  if (std::strcmp(metoda, "Nelder-Mead-wlasna") == 0 && std::strcmp(parametr, "limit") == 0) {
+    wartosc = 0;
+    return true;
+  }
   return false;
 }
