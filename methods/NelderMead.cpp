@@ -40,38 +40,38 @@ int NajwyzszyBit(std::size_t n) {
   return d;
 }
 
-// numpy's heapsort of the indices t[0..n) by v.
+}  // namespace
+
+// h(i) is element i of the heap, counted from 1 as numpy counts it.
 void PorzadekKopca(const double* v, std::size_t* t, std::ptrdiff_t n) {
-  std::size_t* const a = t - 1;  // indexed from 1
+  const auto h = [t](std::ptrdiff_t i) -> std::size_t& { return t[i - 1]; };
   for (std::ptrdiff_t l = n >> 1; l > 0; --l) {
-    const std::size_t tmp = a[l];
+    const std::size_t tmp = h(l);
     std::ptrdiff_t i = l, j = l << 1;
     while (j <= n) {
-      if (j < n && Mniejsze(v[a[j]], v[a[j + 1]])) j += 1;
-      if (!Mniejsze(v[tmp], v[a[j]])) break;
-      a[i] = a[j];
+      if (j < n && Mniejsze(v[h(j)], v[h(j + 1)])) j += 1;
+      if (!Mniejsze(v[tmp], v[h(j)])) break;
+      h(i) = h(j);
       i = j;
       j += j;
     }
-    a[i] = tmp;
+    h(i) = tmp;
   }
   while (n > 1) {
-    const std::size_t tmp = a[n];
-    a[n] = a[1];
+    const std::size_t tmp = h(n);
+    h(n) = h(1);
     n -= 1;
     std::ptrdiff_t i = 1, j = 2;
     while (j <= n) {
-      if (j < n && Mniejsze(v[a[j]], v[a[j + 1]])) ++j;
-      if (!Mniejsze(v[tmp], v[a[j]])) break;
-      a[i] = a[j];
+      if (j < n && Mniejsze(v[h(j)], v[h(j + 1)])) ++j;
+      if (!Mniejsze(v[tmp], v[h(j)])) break;
+      h(i) = h(j);
       i = j;
       j += j;
     }
-    a[i] = tmp;
+    h(i) = tmp;
   }
 }
-
-}  // namespace
 
 void Porzadek(const double* v, std::size_t* t, std::size_t num) {
   for (std::size_t i = 0; i < num; ++i) t[i] = i;

@@ -85,6 +85,8 @@ inline bool Mniejsze(double a, double b) { return a < b || (b != b && a == a); }
 // introsort: median-of-three quicksort, insertion sort below 17 elements,
 // heapsort past the depth limit), into t.
 void Porzadek(const double* v, std::size_t* t, std::size_t num);
+// Its heapsort (numpy's kind='heapsort'), of the indices t[0..n) in place.
+void PorzadekKopca(const double* v, std::size_t* t, std::ptrdiff_t n);
 
 }  // namespace detal
 

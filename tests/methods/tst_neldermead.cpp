@@ -12,6 +12,7 @@
 
 #include <QProcess>
 #include <QTest>
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdio>
@@ -305,6 +306,55 @@ class TestNelderMead : public QObject {
     const std::vector<std::size_t> numpy{3, 0, 17, 16, 15, 14, 13, 12, 11, 9,
                                          8, 7, 6,  5,  4,  2,  1,  18, 10, 19};
     QCOMPARE(t, numpy);
+  }
+
+  // numpy's argsort itself on random arrays of 1 to 120 values, many equal,
+  // some NaN, some already in order; and its heapsort.
+  void porzadekJakNumpyLosowo() {
+    std::mt19937 los(7);
+    std::vector<std::vector<double>> tablice;
+    std::string wejscie;
+    for (int k = 0; k < 400; ++k) {
+      const int n = std::uniform_int_distribution<int>(1, 120)(los);
+      const int rozne = std::vector<int>{1, 2, 3, 5, 50, 1000000}[std::size_t(k % 6)];
+      std::vector<double> v(static_cast<std::size_t>(n));
+      for (double& x : v) x = std::uniform_int_distribution<int>(0, rozne)(los);
+      if (k % 5 == 0) v[std::size_t(n / 2)] = std::nan("");
+      if (k % 7 == 0) std::sort(v.begin(), v.end());
+      for (std::size_t i = 0; i < v.size(); ++i)
+        wejscie += (i ? "," : "") + (v[i] == v[i] ? std::to_string(int(v[i])) : "nan");
+      wejscie += "\n";
+      tablice.push_back(v);
+    }
+    QProcess python;
+    python.start(
+        QStringLiteral("/usr/bin/python3"),
+        {QStringLiteral("-c"),
+         QStringLiteral("import sys, numpy as np\n"
+                        "for l in sys.stdin:\n"
+                        "  v = np.array([float(x) for x in l.split(',')])\n"
+                        "  print(' '.join(str(i) for i in np.argsort(v)))\n"
+                        "  print(' '.join(str(i) for i in np.argsort(v, kind='heapsort')))\n")});
+    if (!python.waitForStarted(10000)) QSKIP("no /usr/bin/python3");
+    python.write(wejscie.c_str());
+    python.closeWriteChannel();
+    QVERIFY(python.waitForFinished(60000));
+    if (python.exitCode() != 0 && python.readAllStandardError().contains("ModuleNotFoundError"))
+      QSKIP("no numpy");
+    QCOMPARE(python.exitCode(), 0);
+    std::istringstream wyjscie(python.readAllStandardOutput().toStdString());
+    for (const std::vector<double>& v : tablice) {
+      std::vector<std::size_t> numpy(v.size()), kopiec(v.size()), t(v.size());
+      for (std::size_t& i : numpy) wyjscie >> i;
+      for (std::size_t& i : kopiec) wyjscie >> i;
+      QVERIFY(wyjscie);
+      neldermead::detal::Porzadek(v.data(), t.data(), v.size());
+      QCOMPARE(t, numpy);
+      // The heapsort it falls back on past its depth limit.
+      for (std::size_t i = 0; i < t.size(); ++i) t[i] = i;
+      neldermead::detal::PorzadekKopca(v.data(), t.data(), std::ptrdiff_t(t.size()));
+      QCOMPARE(t, kopiec);
+    }
   }
 
   // SciPy itself on random problems: quadratics with a cross term and
