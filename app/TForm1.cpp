@@ -5,11 +5,16 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QEvent>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -32,9 +37,12 @@
 #include "app/OknoPomocy.h"
 #include "app/OknoPorownania.h"
 #include "app/OknoPrzebiegu.h"
+#include "app/PlikZadania.h"
+#include "app/PytanieZapisu.h"
 #include "app/Rozmieszczenie.h"
 #include "app/TekstyLiczbQt.h"
 #include "app/Uklad.h"
+#include "app/WyborPliku.h"
 #include "methods/GaussSeidel.h"
 #include "methods/HookJeeves.h"
 #include "methods/TabelaMetod.h"
@@ -133,6 +141,7 @@ TForm1::TForm1(QWidget* owner) : QMainWindow(owner) {
   metoda = nullptr;
 
   HookaJeevsa1Click();
+  setAcceptDrops(true);
 }
 
 TForm1::~TForm1() {
@@ -298,6 +307,10 @@ void TForm1::ZbudujFormularz() {
   PodlaczKlawisze(Etau, &TForm1::EdynxNaKlawiszNacis, &TForm1::EdynxNaKlawiszDol);
   PodlaczKlawisze(Ebeta, &TForm1::EdynxNaKlawiszNacis, &TForm1::EdynxNaKlawiszDol);
   PodlaczKlawisze(Eepsilon, &TForm1::EdynxNaKlawiszNacis, &TForm1::EdynxNaKlawiszDol);
+  // Every change of the problem's text shows in the title's "changed" mark.
+  connect(Ef, &QLineEdit::textChanged, this, [this] { OdswiezTytul(); });
+  for (const auto& pola : std::as_const(polaParametrow))
+    connect(pola.second, &QLineEdit::textChanged, this, [this] { OdswiezTytul(); });
 
   Eilzm->setFocus();
   DopasujFormularz();
@@ -313,6 +326,22 @@ void TForm1::ZbudujMenu() {
   };
   Plik1 = menuBar()->addMenu(QStringLiteral("&Plik"));
   Plik1->setObjectName(QStringLiteral("Plik1"));
+  Nowy1 = pozycja(Plik1, "Nowy1", QStringLiteral("Nowy"), &TForm1::Nowy1Click);
+  Otworz1 = pozycja(Plik1, "Otworz1", QStringLiteral("Otwórz…"), &TForm1::Otworz1Click);
+  Otworz1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  Zapisz1 = Plik1->addAction(QStringLiteral("Zapisz"));
+  Zapisz1->setObjectName(QStringLiteral("Zapisz1"));
+  Zapisz1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  connect(Zapisz1, &QAction::triggered, this, [this] { Zapisz1Click(); });
+  Zapiszjako1 = Plik1->addAction(QStringLiteral("Zapisz jako…"));
+  Zapiszjako1->setObjectName(QStringLiteral("Zapiszjako1"));
+  connect(Zapiszjako1, &QAction::triggered, this, [this] { Zapiszjako1Click(); });
+  Zapisz1->setEnabled(false);
+  Zapiszjako1->setEnabled(false);
+  Ostatnieotwierane1 = Plik1->addMenu(QStringLiteral("Ostatnio otwierane"));
+  Ostatnieotwierane1->setObjectName(QStringLiteral("Ostatnieotwierane1"));
+  OdswiezOstatnie();
+  Plik1->addSeparator();
   Koniec1 = pozycja(Plik1, "Koniec1", QStringLiteral("Koniec"), &TForm1::Koniec1Click);
   Koniec1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
 
@@ -560,13 +589,17 @@ void TForm1::BokilzmClick() {
       pole->setText(QTekstZLiczby(wartoscStartowa));
       pole->setGeometry(lewaPola, EdynxGora, X(EdynxSzerokosc), EdynxWysokosc);
       PodlaczKlawisze(pole, &TForm1::EdynxNaKlawiszNacis, &TForm1::EdynxNaKlawiszDol);
+      connect(pole, &QLineEdit::textChanged, this, [this] { OdswiezTytul(); });
       pole->show();
     }
     Lfop->setText(podpis);
 
     metoda->OKilzm();
     Porownaniemetod1->setEnabled(true);
+    Zapisz1->setEnabled(true);
+    Zapiszjako1->setEnabled(true);
     DopasujFormularz();
+    OdswiezTytul();
   } catch (const std::bad_alloc&) {
     // Back to the number-of-variables state it was in, with what was made
     // so far released.
@@ -605,6 +638,8 @@ void TForm1::BodnowaClick() {
   Lkoszt->setText(QString());
   Lkoszt->hide();
   Porownaniemetod1->setEnabled(false);
+  Zapisz1->setEnabled(false);
+  Zapiszjako1->setEnabled(false);
   if (oknoPorownania != nullptr) oknoPorownania->hide();
 
   ZwolnijZmienne();
@@ -625,6 +660,7 @@ void TForm1::BodnowaClick() {
   PrzebiegZmieniony();
   ilzm = 0;
   DopasujFormularz();
+  OdswiezTytul();
 }
 
 void TForm1::ZwolnijZmienne() {
@@ -773,6 +809,7 @@ void TForm1::WybierzMetode(int nr) {
   }
   delete metoda;
   metoda = nowa;
+  OdswiezTytul();
 }
 
 QLineEdit* TForm1::PoleParametru(const char* pole) const {
@@ -858,6 +895,10 @@ void TForm1::closeEvent(QCloseEvent* zdarzenie) {
     return;
   }
   zamknijPoSzukaniu = false;
+  if (!PorzucZmiany()) {
+    zdarzenie->ignore();
+    return;
+  }
   QMainWindow::closeEvent(zdarzenie);
 }
 
@@ -927,7 +968,7 @@ void TForm1::Mapaszukania1Click() {
 }
 
 // The item holds its own check mark; the plot command reads it.
-void TForm1::Rysujdrogszukania1Click() {}
+void TForm1::Rysujdrogszukania1Click() { OdswiezTytul(); }
 
 void TForm1::PrzebiegZmieniony() {
   // An open map shows the new search (or none after a restart) at once.
@@ -969,7 +1010,10 @@ bool TForm1::RysujDroge() const {
 void TForm1::Limitobliczen1Click() {
   if (oknoLimitu == nullptr) {
     oknoLimitu = new OknoLimitu(this);
-    connect(oknoLimitu, &QDialog::accepted, this, [this] { limitObliczen = oknoLimitu->Limit(); });
+    connect(oknoLimitu, &QDialog::accepted, this, [this] {
+      limitObliczen = oknoLimitu->Limit();
+      OdswiezTytul();
+    });
   }
   oknoLimitu->Pokaz(limitObliczen);
   oknoLimitu->show();
@@ -1068,4 +1112,273 @@ void TForm1::Porownaniemetod1Click() {
   oknoPorownania->show();
   oknoPorownania->raise();
   oknoPorownania->activateWindow();
+}
+
+// ---------------------------------------------------------------------------
+// Exercise files
+
+namespace {
+
+const QString kFiltrPlikow = QStringLiteral("Zadania minimalizacji (*.minim);;Wszystkie pliki (*)");
+
+int MetodaONazwie(const std::string& nazwa) {
+  const std::vector<OpisMetody>& metody = TabelaMetod();
+  for (std::size_t i = 0; i < metody.size(); ++i)
+    if (nazwa == metody[i].nazwa) return static_cast<int>(i);
+  return -1;
+}
+
+}  // namespace
+
+QStringList TForm1::StanZadania() const {
+  QStringList stan;
+  if (metoda != nullptr) stan << QString::fromUtf8(metoda->Opis().nazwa);
+  stan << QString::number(ilzm) << Ef->text();
+  if (Edynx != nullptr)
+    for (int i = 0; i < ilzm; ++i) stan << (Edynx[i] != nullptr ? Edynx[i]->text() : QString());
+  if (metoda != nullptr)
+    for (const ParametrMetody& p : metoda->Opis().parametry) stan << PoleParametru(p.pole)->text();
+  if (Form2 != nullptr)
+    stan << Form2->Edit1->text() << Form2->Edit2->text() << Form2->Edit3->text()
+         << Form2->Edit4->text();
+  stan << QString::number(limitObliczen)
+       << QString::number(static_cast<int>(Rysujdrogszukania1->isChecked()));
+  return stan;
+}
+
+bool TForm1::Zmieniony() const {
+  return !plikZadania.isEmpty() && ilzm > 0 && StanZadania() != stanZapisany;
+}
+
+void TForm1::OdswiezTytul() {
+  if (metoda == nullptr) return;
+  if (!podlaczonoForm2 && Form2 != nullptr) {
+    podlaczonoForm2 = true;
+    for (QLineEdit* e : {Form2->Edit1, Form2->Edit2, Form2->Edit3, Form2->Edit4})
+      connect(e, &QLineEdit::textChanged, this, [this] { OdswiezTytul(); });
+  }
+  QString tekst = tytul + QStringLiteral(" - ") + QString::fromUtf8(metoda->Opis().tytul);
+  if (!plikZadania.isEmpty())
+    tekst = QFileInfo(plikZadania).fileName() + (Zmieniony() ? QStringLiteral("*") : QString()) +
+            QStringLiteral(" - ") + tekst;
+  if (windowTitle() != tekst) setWindowTitle(tekst);
+}
+
+bool TForm1::PorzucZmiany() {
+  if (!Zmieniony()) return true;
+  switch (ZapytajOZapis(this, QFileInfo(plikZadania).fileName())) {
+    case OdpowiedzZapisu::Zapisz:
+      return Zapisz1Click();
+    case OdpowiedzZapisu::NieZapisuj:
+      return true;
+    case OdpowiedzZapisu::Anuluj:
+      break;
+  }
+  return false;
+}
+
+std::optional<ZadaniePliku> TForm1::ZadanieOkna(QString& blad) const {
+  if (ilzm < 1 || Edynx == nullptr || metoda == nullptr) {
+    blad = QStringLiteral("nie ma zadania do zapisania");
+    return std::nullopt;
+  }
+  auto liczba = [&blad](const QString& tekst, const QString& pole) -> std::optional<double> {
+    try {
+      const double d = QLiczbaZTekstu(tekst);
+      if (std::isfinite(d)) return d;
+    } catch (const BladKonwersjiLiczby&) {
+    }
+    blad = QStringLiteral("pole %1 nie zawiera liczby („%2”)").arg(pole, tekst);
+    return std::nullopt;
+  };
+  ZadaniePliku z;
+  z.dokument = dokumentZadania;
+  z.n = ilzm;
+  z.funkcja = Ef->text().toStdString();
+  for (int i = 0; i < ilzm; ++i) {
+    const std::optional<double> d = liczba(Edynx[i]->text(), QStringLiteral("x%1").arg(i + 1));
+    if (!d) return std::nullopt;
+    z.start.push_back(*d);
+  }
+  const OpisMetody& opis = metoda->Opis();
+  z.metoda = opis.nazwa;
+  for (const ParametrMetody& p : opis.parametry) {
+    const QString tekst = PoleParametru(p.pole)->text();
+    std::optional<double> d;
+    if (!tekst.isEmpty()) {
+      d = liczba(tekst, QString::fromUtf8(p.podpowiedz));
+      if (!d) return std::nullopt;
+    }
+    z.parametry.emplace_back(p.nazwa, d);
+  }
+  if (Form2 != nullptr) {
+    const QLineEdit* pola[] = {Form2->Edit1, Form2->Edit2, Form2->Edit3, Form2->Edit4};
+    double* zakresy[] = {&z.xmin, &z.xmax, &z.ymin, &z.ymax};
+    const char* nazwy[] = {"xmin", "xmax", "ymin", "ymax"};
+    for (int i = 0; i < 4; ++i) {
+      const std::optional<double> d = liczba(pola[i]->text(), QLatin1String(nazwy[i]));
+      if (!d) return std::nullopt;
+      *zakresy[i] = *d;
+    }
+  }
+  z.limit = limitObliczen;
+  z.droga = Rysujdrogszukania1->isChecked();
+  return z;
+}
+
+bool TForm1::UstawZadanie(const ZadaniePliku& z) {
+  const int nr = MetodaONazwie(z.metoda);
+  if (nr < 0) return false;
+  // As the user does it: the method from its menu item (a restart), n and
+  // "OK", then the texts of the fields.
+  Metody1.at(nr)->trigger();
+  Eilzm->setText(QString::number(z.n));
+  BokilzmClick();
+  if (ilzm != z.n) return false;  // out of memory: the window said so
+  Ef->setText(QString::fromStdString(z.funkcja));
+  for (int i = 0; i < z.n; ++i)
+    Edynx[i]->setText(QString::fromStdString(TekstDokladny(z.start[static_cast<std::size_t>(i)])));
+  const OpisMetody& opis = TabelaMetod().at(static_cast<std::size_t>(nr));
+  for (const ParametrMetody& p : opis.parametry)
+    for (const auto& [nazwa, wartosc] : z.parametry)
+      if (nazwa == p.nazwa)
+        PoleParametru(p.pole)->setText(wartosc ? QString::fromStdString(TekstDokladny(*wartosc))
+                                               : QString());
+  if (Form2 != nullptr) {
+    Form2->Edit1->setText(QString::fromStdString(TekstDokladny(z.xmin)));
+    Form2->Edit2->setText(QString::fromStdString(TekstDokladny(z.xmax)));
+    Form2->Edit3->setText(QString::fromStdString(TekstDokladny(z.ymin)));
+    Form2->Edit4->setText(QString::fromStdString(TekstDokladny(z.ymax)));
+  }
+  limitObliczen = z.limit;
+  Rysujdrogszukania1->setChecked(z.droga);
+  // A test function's problem tells its distance to the known minimum, as
+  // when it was chosen from its menu.
+  nrFunkcjiTestowej = -1;
+  const std::vector<FunkcjaTestowa>& funkcje = FunkcjeTestowe();
+  for (std::size_t i = 0; i < funkcje.size(); ++i)
+    if (funkcje[i].n == z.n && z.funkcja == funkcje[i].wzor) {
+      nrFunkcjiTestowej = static_cast<int>(i);
+      break;
+    }
+  Ef->setFocus();
+  return true;
+}
+
+bool TForm1::OtworzPlik(const QString& sciezka) {
+  if ((metoda != nullptr && metoda->Szuka()) ||
+      (oknoPorownania != nullptr && oknoPorownania->Szuka()))
+    return false;
+  QString blad;
+  const std::optional<ZadaniePliku> z = CzytajPlikZadania(sciezka, blad);
+  if (!z) {
+    PokazBlad(QStringLiteral("Nie można otworzyć pliku „%1”: %2.")
+                  .arg(QDir::toNativeSeparators(sciezka), blad),
+              this);
+    return false;
+  }
+  if (!UstawZadanie(*z)) return false;
+  plikZadania = QFileInfo(sciezka).absoluteFilePath();
+  dokumentZadania = z->dokument;
+  stanZapisany = StanZadania();
+  DodajOstatniPlik(plikZadania);
+  OdswiezOstatnie();
+  OdswiezTytul();
+  return true;
+}
+
+bool TForm1::ZapiszZadanieDoPliku(const QString& sciezka) {
+  QString blad;
+  const std::optional<ZadaniePliku> z = ZadanieOkna(blad);
+  QByteArray bajty;
+  if (z) {
+    bajty = ZapiszZadanie(*z);
+    // What is written must open again: the same checks as opening.
+    QString bladOdczytu;
+    if (!CzytajZadanie(bajty, bladOdczytu)) blad = bladOdczytu;
+  }
+  if (!blad.isEmpty() || !ZapiszPlik(sciezka, bajty, blad)) {
+    PokazBlad(QStringLiteral("Nie można zapisać pliku „%1”: %2.")
+                  .arg(QDir::toNativeSeparators(sciezka), blad),
+              this);
+    return false;
+  }
+  plikZadania = QFileInfo(sciezka).absoluteFilePath();
+  stanZapisany = StanZadania();
+  DodajOstatniPlik(plikZadania);
+  OdswiezOstatnie();
+  OdswiezTytul();
+  return true;
+}
+
+void TForm1::Nowy1Click() {
+  if (metoda != nullptr && metoda->Szuka()) return;
+  if (!PorzucZmiany()) return;
+  plikZadania.clear();
+  dokumentZadania = QJsonObject();
+  stanZapisany.clear();
+  BodnowaClick();
+  OdswiezTytul();
+}
+
+void TForm1::Otworz1Click() {
+  if (metoda != nullptr && metoda->Szuka()) return;
+  if (!PorzucZmiany()) return;
+  const QString sciezka =
+      WybierzPlikDoOtwarcia(this, QStringLiteral("Otwórz zadanie"), kFiltrPlikow);
+  if (!sciezka.isEmpty()) OtworzPlik(sciezka);
+}
+
+bool TForm1::Zapisz1Click() {
+  if (plikZadania.isEmpty()) return Zapiszjako1Click();
+  return ZapiszZadanieDoPliku(plikZadania);
+}
+
+bool TForm1::Zapiszjako1Click() {
+  if (ilzm < 1) return false;
+  const QString nazwa =
+      plikZadania.isEmpty() ? QStringLiteral("zadanie.minim") : QFileInfo(plikZadania).fileName();
+  QString sciezka =
+      WybierzPlikDoZapisu(this, QStringLiteral("Zapisz zadanie"), nazwa, kFiltrPlikow);
+  if (sciezka.isEmpty()) return false;
+  if (QFileInfo(sciezka).suffix().isEmpty()) sciezka += QStringLiteral(".minim");
+  return ZapiszZadanieDoPliku(sciezka);
+}
+
+void TForm1::OdswiezOstatnie() {
+  Ostatnieotwierane1->clear();
+  const QStringList pliki = OstatniePliki();
+  for (qsizetype i = 0; i < pliki.size(); ++i) {
+    const QString sciezka = pliki[i];
+    QAction* a = Ostatnieotwierane1->addAction(
+        QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(sciezka)));
+    a->setObjectName(QStringLiteral("Ostatni%1").arg(i + 1));
+    connect(a, &QAction::triggered, this, [this, sciezka] {
+      if (metoda != nullptr && metoda->Szuka()) return;
+      if (PorzucZmiany()) OtworzPlik(sciezka);
+    });
+  }
+  Ostatnieotwierane1->setEnabled(!pliki.isEmpty());
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* zdarzenie) {
+  const QMimeData* dane = zdarzenie->mimeData();
+  if (dane->hasUrls() && !dane->urls().isEmpty() && dane->urls().first().isLocalFile())
+    zdarzenie->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* zdarzenie) {
+  const QList<QUrl> adresy = zdarzenie->mimeData()->urls();
+  if (adresy.isEmpty() || !adresy.first().isLocalFile()) return;
+  zdarzenie->acceptProposedAction();
+  const QString sciezka = adresy.first().toLocalFile();
+  // The drop's source waits for the event's end: the question and the file's
+  // message come after it.
+  QMetaObject::invokeMethod(
+      this,
+      [this, sciezka] {
+        if (metoda != nullptr && metoda->Szuka()) return;
+        if (PorzucZmiany()) OtworzPlik(sciezka);
+      },
+      Qt::QueuedConnection);
 }

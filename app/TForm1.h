@@ -7,12 +7,14 @@
 // the window between its three states.
 
 #include <QHash>
+#include <QJsonObject>
 #include <QList>
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,7 @@ class OknoLimitu;
 class OknoPorownania;
 class OknoPrzebiegu;
 struct OpisMetody;
+struct ZadaniePliku;
 
 class TForm1 : public QMainWindow {
   Q_OBJECT
@@ -68,6 +71,11 @@ class TForm1 : public QMainWindow {
   PasekStanu* SBopbl = nullptr;
 
   QMenu* Plik1 = nullptr;
+  QAction* Nowy1 = nullptr;
+  QAction* Otworz1 = nullptr;           // Ctrl+O
+  QAction* Zapisz1 = nullptr;           // Ctrl+S; enabled while a problem is set up
+  QAction* Zapiszjako1 = nullptr;       // as Zapisz1
+  QMenu* Ostatnieotwierane1 = nullptr;  // the files last opened, newest first
   QAction* Koniec1 = nullptr;
   QMenu* Metoda1 = nullptr;
   // One item per row of the method table (methods/TabelaMetod.h), in its
@@ -216,6 +224,35 @@ class TForm1 : public QMainWindow {
   static QString TekstKosztu(const KosztSzukania& koszt, double odleglosc, const char* nazwaKroku,
                              const std::string& powod);
 
+  // --- Exercise files (app/PlikZadania.h) ---
+  void Nowy1Click();
+  void Otworz1Click();
+  bool Zapisz1Click();  // true when the file was written
+  bool Zapiszjako1Click();
+  // Opens the file as the user would type its problem in, without computing;
+  // a bad file changes nothing and says why. False when nothing was opened.
+  bool OtworzPlik(const QString& sciezka);
+  // Writes the problem in the window to `sciezka`, which becomes the file of
+  // the window; a failure says why and keeps the "changed" mark.
+  bool ZapiszZadanieDoPliku(const QString& sciezka);
+  // The problem in the window as data; nothing, with `blad`, when a field
+  // holds no number.
+  std::optional<ZadaniePliku> ZadanieOkna(QString& blad) const;
+  // Puts the problem into the window as a user would: the method by its menu
+  // item, n and "OK", the function, the start, the parameters, the chart's
+  // ranges, the limit and the path option. False when "OK" failed.
+  bool UstawZadanie(const ZadaniePliku& z);
+  QString plikZadania;  // the file opened or last saved; empty: none
+  // True when a file is the window's and the problem in the window is not
+  // the one last opened or saved (with no problem set up there is nothing
+  // to save).
+  bool Zmieniony() const;
+  // The window title: the file's name, "*" when changed, then the method's.
+  void OdswiezTytul();
+  // Asks whether to save the changes before they are left; false: cancelled
+  // (or the save failed), so the step that asked does not go on.
+  bool PorzucZmiany();
+
   // --- Comparison of methods ---
   void Porownaniemetod1Click();
   OknoPorownania* oknoPorownania = nullptr;  // made on first use
@@ -247,9 +284,20 @@ class TForm1 : public QMainWindow {
   // Closing the window during a search stops the search first and closes the
   // window once the compute command is over.
   void closeEvent(QCloseEvent* zdarzenie) override;
+  // A file dropped on the window is opened.
+  void dragEnterEvent(QDragEnterEvent* zdarzenie) override;
+  void dropEvent(QDropEvent* zdarzenie) override;
 
  private:
   bool zamknijPoSzukaniu = false;
+
+  // The problem as its fields show it, to tell a change since the file was
+  // opened or saved; and what the file held beyond the problem.
+  QStringList StanZadania() const;
+  QStringList stanZapisany;
+  QJsonObject dokumentZadania;
+  bool podlaczonoForm2 = false;  // the chart ranges' fields report their changes
+  void OdswiezOstatnie();
 
   struct Podlaczenie {
     void (TForm1::*naKlawiszNacis)(QChar&);

@@ -25,6 +25,21 @@ QString PokazOknoWyboru(QWidget* wlasciciel, const QString& tytul, const QString
   return plik;
 }
 
+QString PokazOknoOtwarcia(QWidget* wlasciciel, const QString& tytul, const QString& katalog,
+                          const QString& filtr) {
+  return QFileDialog::getOpenFileName(wlasciciel, tytul, katalog, filtr);
+}
+
+FunkcjaWyboruPliku& FunkcjaOtwarcia() {
+  static FunkcjaWyboruPliku funkcja = PokazOknoOtwarcia;
+  return funkcja;
+}
+
+bool PrawdziweOtwarcie() {
+  const WskaznikDialogu* w = FunkcjaOtwarcia().target<WskaznikDialogu>();
+  return w != nullptr && *w == &PokazOknoOtwarcia;
+}
+
 FunkcjaWyboruPliku& BiezacaFunkcja() {
   static FunkcjaWyboruPliku funkcja = PokazOknoWyboru;
   return funkcja;
@@ -51,6 +66,19 @@ QString IstniejacyKatalog(const QString& katalog) {
   if (katalog.isEmpty()) return {};
   const QFileInfo info(katalog);
   return info.isAbsolute() && info.isDir() ? QDir::cleanPath(info.absoluteFilePath()) : QString();
+}
+
+// The session's list of the files last opened; read from the settings on
+// first use when the dialogs are the real ones.
+QStringList& Ostatnie() {
+  static QStringList lista;
+  static bool wczytana = false;
+  if (!wczytana && PrawdziwyDialog() && PrawdziweOtwarcie()) {
+    wczytana = true;
+    lista = Ustawienia().value(QLatin1String(kKluczOstatnichPlikow)).toStringList();
+    while (lista.size() > kOstatnichPlikow) lista.removeLast();
+  }
+  return lista;
 }
 
 }  // namespace
@@ -93,3 +121,35 @@ FunkcjaWyboruPliku UstawFunkcjeWyboruPliku(FunkcjaWyboruPliku funkcja) {
 QString WybranyFiltr() { return Wybrany(); }
 
 void UstawWybranyFiltr(const QString& filtr) { Wybrany() = filtr; }
+
+QString WybierzPlikDoOtwarcia(QWidget* wlasciciel, const QString& tytul, const QString& filtr) {
+  const bool prawdziwy = PrawdziweOtwarcie() && PrawdziwyDialog();
+  FunkcjaWyboruPliku funkcja = FunkcjaOtwarcia();
+  const QString wybrana = funkcja(wlasciciel, tytul, KatalogPoczatkowy(), filtr);
+  if (!wybrana.isEmpty()) {
+    const QString katalog = QFileInfo(wybrana).absolutePath();
+    OstatniKatalog() = katalog;
+    if (prawdziwy) Ustawienia().setValue(QLatin1String(kKluczOstatniegoKatalogu), katalog);
+  }
+  return wybrana;
+}
+
+FunkcjaWyboruPliku UstawFunkcjeWyboruPlikuDoOtwarcia(FunkcjaWyboruPliku funkcja) {
+  FunkcjaWyboruPliku poprzednia = FunkcjaOtwarcia();
+  FunkcjaOtwarcia() = funkcja ? std::move(funkcja) : FunkcjaWyboruPliku(PokazOknoOtwarcia);
+  return poprzednia;
+}
+
+QStringList OstatniePliki() { return Ostatnie(); }
+
+void DodajOstatniPlik(const QString& sciezka) {
+  const QString pelna = QDir::cleanPath(QFileInfo(sciezka).absoluteFilePath());
+  QStringList& lista = Ostatnie();
+  lista.removeAll(pelna);
+  lista.prepend(pelna);
+  while (lista.size() > kOstatnichPlikow) lista.removeLast();
+  if (PrawdziwyDialog() && PrawdziweOtwarcie())
+    Ustawienia().setValue(QLatin1String(kKluczOstatnichPlikow), lista);
+}
+
+void ZapomnijOstatniePliki() { Ostatnie().clear(); }

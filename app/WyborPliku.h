@@ -15,6 +15,7 @@
 // a folder any more is passed over; nothing else is read from there.
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QWidget;
@@ -47,6 +48,26 @@ QString KatalogPoczatkowy();
 // (the one in the settings stays).
 void ZapomnijOstatniKatalog();
 
+// The same for a file to open: the desktop's dialog for an existing file,
+// starting in KatalogPoczatkowy(); a choice made becomes the last folder.
+QString WybierzPlikDoOtwarcia(QWidget* wlasciciel, const QString& tytul, const QString& filtr);
+
+// Replaces the function that asks for a file to open (its `nazwa` is the
+// starting folder); returns the one it replaced. An empty function restores
+// the real dialog; while another is in place the settings are neither read
+// nor written, as for the save dialog.
+FunkcjaWyboruPliku UstawFunkcjeWyboruPlikuDoOtwarcia(FunkcjaWyboruPliku funkcja);
+
+// The files last opened or saved, newest first, at most kOstatnichPlikow.
+// Kept for the session and, while both dialogs are the real ones, in the
+// settings; names of files that are gone are kept (opening one says so).
+inline constexpr int kOstatnichPlikow = 8;
+QStringList OstatniePliki();
+// Puts `sciezka` (made absolute) first in the list.
+void DodajOstatniPlik(const QString& sciezka);
+// Empties the session's list (the one in the settings stays).
+void ZapomnijOstatniePliki();
+
 // The key of the settings under which the real dialog keeps the last folder.
 inline constexpr const char* kKluczOstatniegoKatalogu = "Pliki/ostatniKatalog";
 
@@ -55,3 +76,5 @@ inline constexpr const char* kKluczOstatniegoKatalogu = "Pliki/ostatniKatalog";
 // means the first.
 QString WybranyFiltr();
 void UstawWybranyFiltr(const QString& filtr);
+// The key of the list of the files last opened.
+inline constexpr const char* kKluczOstatnichPlikow = "Pliki/ostatnie";

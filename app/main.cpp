@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the application object, the main window, the chart settings
-// window, and the message loop, inside one guard that shows an escaping
-// exception and still returns 0.
+// window, the exercise file named on the command line, and the message loop, inside one guard that
+// shows an escaping exception and still returns 0.
 
 #include <QApplication>
 #include <QIcon>
+#include <QStringList>
 #include <exception>
 
 #include "app/Komunikat.h"
@@ -47,6 +48,14 @@ int main(int argc, char** argv) {
     Form2 = new TForm2();
     Form2->setAttribute(Qt::WA_QuitOnClose, false);  // the program ends with its main window
     Form1->show();
+    // "minimalizacja PLIK.minim" (a double click in a file manager) opens the
+    // exercise; a bad file says so over the window as it starts.
+    const QStringList argumenty = QCoreApplication::arguments();
+    for (qsizetype i = 1; i < argumenty.size(); ++i)
+      if (!argumenty[i].startsWith(QLatin1Char('-'))) {
+        Form1->OtworzPlik(argumenty[i]);
+        break;
+      }
     aplikacja.exec();
     delete Form2;
     delete Form1;

@@ -74,6 +74,7 @@ QStringList PodrecznikiGnuplota() {
 }
 
 void TForm1::Opcjewykresu1Click() {
+  OdswiezTytul();  // from now on a change of the ranges marks the title
   Form2->show();
   Form2->raise();
   Form2->activateWindow();

@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The exercise file (.minim): a problem as data, and its JSON document.
+//
+// The document is UTF-8 JSON:
+//   {"format": "minimalizacja", "wersja": 1,
+//    "problem": {"n": 2, "funkcja": "x1^2+x2^2", "start": [1, -2],
+//                "metoda": "Hooke-Jeeves",
+//                "parametry": {"tau": 0.0001, "beta": 0.5, "epsilon": 1e-11},
+//                "wykres": {"xmin": -5, "xmax": 5, "ymin": -5, "ymax": 5},
+//                "limit": null, "droga": false}}
+// Numbers are written as the shortest text that reads back to the same
+// double (std::to_chars). Keys this program does not know (at the top and
+// inside "problem" and "wykres", e.g. "porownanie" or "seria") are kept as
+// read and written again on save, after the known ones.
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+// The newest version of the format this program reads and the one it writes.
+inline constexpr int kWersjaPlikuZadania = 1;
+// Larger files are refused before they are read.
+inline constexpr qint64 kNajwiekszyPlikZadania = 10 * 1024 * 1024;
+// The largest limit of evaluations (the limit window's field holds 18 digits).
+inline constexpr std::uint64_t kNajwiekszyLimit = 999999999999999999ULL;
+
+struct ZadaniePliku {
+  int n = 0;
+  std::string funkcja;        // the text as typed (UTF-8)
+  std::vector<double> start;  // n values
+  std::string metoda;         // the method row's ASCII name (OpisMetody::nazwa)
+  // The row's parameters in its order, by their ASCII names; no value: the
+  // field is empty.
+  std::vector<std::pair<std::string, std::optional<double>>> parametry;
+  double xmin = -5, xmax = 5, ymin = -5, ymax = 5;  // the chart's ranges
+  std::uint64_t limit = 0;                          // 0: no limit (null in the file)
+  bool droga = false;                               // the path is drawn on the plot
+  // The document as read (empty for a new one): what it holds beyond the
+  // above is written again on save.
+  QJsonObject dokument;
+};
+
+// The shortest text that reads back to exactly `wartosc` (finite), in the
+// form LiczbaZTekstu of app/TekstyLiczb.h reads: "0.1", "1e-11", "-0".
+std::string TekstDokladny(double wartosc);
+
+// Reads a document. On a fault returns nothing and sets `blad` to what is
+// wrong, in words for the message ("plik nie jest poprawnym JSON-em: …").
+// Every check the window's fields would make is made here: the method and
+// its parameters by the method table, the values by the row's checks.
+std::optional<ZadaniePliku> CzytajZadanie(const QByteArray& bajty, QString& blad);
+
+// Reads the file `sciezka` (at most kNajwiekszyPlikZadania bytes); on a fault
+// `blad` tells it, read errors included.
+std::optional<ZadaniePliku> CzytajPlikZadania(const QString& sciezka, QString& blad);
+
+// The document of `z`, indented, UTF-8, ending with a line end.
+QByteArray ZapiszZadanie(const ZadaniePliku& z);
+
+// Writes `bajty` to `sciezka` through QSaveFile: the old file stays whole
+// unless the new one was written whole. False, with `blad`, on a failure.
+bool ZapiszPlik(const QString& sciezka, const QByteArray& bajty, QString& blad);
