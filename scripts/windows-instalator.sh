@@ -89,6 +89,17 @@ profil=$(wine cmd /c echo '%USERPROFILE%' | tr -d '\r')
 dlaWszystkich="$WINEPREFIX/drive_c/Program Files/Minimalizacja"
 menuWspolne="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Minimalizacja.lnk"
 
+# The exercise files under ROOT (HKCU, HKLM): .minim is the program's type,
+# opened by the installed program, with its icon.
+Skojarzenie() {
+  local klasy="$1\\Software\\Classes"
+  wine reg query "$klasy\\.minim" /ve 2>/dev/null | grep -q 'Minimalizacja.Zadanie' &&
+    wine reg query "$klasy\\Minimalizacja.Zadanie\\shell\\open\\command" /ve 2>/dev/null |
+    grep -q 'minimalizacja.exe" "%1"' &&
+    wine reg query "$klasy\\Minimalizacja.Zadanie\\DefaultIcon" /ve 2>/dev/null |
+    grep -q 'minimalizacja.ico'
+}
+
 # For the current user: by default and with /CURRENTUSER.
 for przelaczniki in "/S" "/S /CURRENTUSER"; do
   # shellcheck disable=SC2086
@@ -102,6 +113,7 @@ for przelaczniki in "/S" "/S /CURRENTUSER"; do
   wine reg query "HKCU\\$KLUCZ" /v DisplayVersion | grep -q "$WERSJA" ||
     blad "$przelaczniki: no entry among the user's installed programs"
   ! wine reg query "HKLM\\$KLUCZ" >/dev/null 2>&1 || blad "$przelaczniki: an entry for all users"
+  Skojarzenie HKCU || blad "$przelaczniki: .minim is not the program's for the user"
   [ ! -e "$dlaWszystkich" ] && [ ! -e "$menuWspolne" ] || blad "$przelaczniki: files for all users"
   [ "$przelaczniki" = "/S" ] && Startuje "$dlaMnie/minimalizacja.exe" "installed for the user"
   wine "$dlaMnie/odinstaluj.exe" /S
@@ -111,6 +123,8 @@ for przelaczniki in "/S" "/S /CURRENTUSER"; do
   [ ! -e "$dlaMnie" ] || blad "$przelaczniki: the uninstaller left $dlaMnie"
   [ ! -e "$menuMoje" ] || blad "$przelaczniki: the uninstaller left the Start-menu entry"
   ! wine reg query "HKCU\\$KLUCZ" >/dev/null 2>&1 || blad "$przelaczniki: the uninstaller left its entry"
+  ! wine reg query 'HKCU\Software\Classes\.minim' >/dev/null 2>&1 ||
+    blad "$przelaczniki: the uninstaller left .minim"
 done
 echo "installer: for the current user without administrator rights (/S, /S /CURRENTUSER): installs, starts, uninstalls"
 
@@ -124,6 +138,7 @@ done
 FolderSkrotu "$menuWspolne" '%USERPROFILE%' || blad "/ALLUSERS: the shortcut does not start in %USERPROFILE%"
 wine reg query "HKLM\\$KLUCZ" /v DisplayVersion | grep -q "$WERSJA" ||
   blad "/ALLUSERS: no entry among the installed programs"
+Skojarzenie HKLM || blad "/ALLUSERS: .minim is not the program's"
 Startuje "$dlaWszystkich/minimalizacja.exe" "installed for all users"
 wine "$dlaWszystkich/odinstaluj.exe" /S
 wineserver -w
@@ -131,6 +146,8 @@ for _ in $(seq 30); do [ -e "$dlaWszystkich" ] || break; sleep 1; done
 [ ! -e "$dlaWszystkich" ] || blad "/ALLUSERS: the uninstaller left $dlaWszystkich"
 [ ! -e "$menuWspolne" ] || blad "/ALLUSERS: the uninstaller left the Start-menu entry"
 ! wine reg query "HKLM\\$KLUCZ" >/dev/null 2>&1 || blad "/ALLUSERS: the uninstaller left its entry"
+! wine reg query 'HKLM\Software\Classes\.minim' >/dev/null 2>&1 ||
+  blad "/ALLUSERS: the uninstaller left .minim"
 echo "installer: for all users (/S /ALLUSERS): installs, starts, uninstalls"
 
 # The portable zip, unpacked and started.

@@ -36,6 +36,8 @@ SetCompressor /SOLID lzma
 !define NAZWA "Minimalizacja"
 !define KLUCZ_ODINSTALOWANIA "Software\Microsoft\Windows\CurrentVersion\Uninstall\Minimalizacja"
 !define KLUCZ_PROGRAMU "Software\${NAZWA}"
+; The exercise files (.minim): their type, opened by the program, with its icon.
+!define KLASA_PLIKU "Minimalizacja.Zadanie"
 ; FOLDERID_UserProgramFiles
 !define PROGRAMY_UZYTKOWNIKA "{5CD7AEE2-2219-4A67-B85D-6C9CE15660CB}"
 
@@ -212,6 +214,16 @@ Section "Minimalizacja"
     "$INSTDIR\minimalizacja.ico" 0
   SetOutPath "$INSTDIR"
 
+  ; .minim for the user or for all (SHCTX follows SetShellVarContext), then
+  ; the shell told that the associations changed.
+  WriteRegStr SHCTX "Software\Classes\.minim" "" "${KLASA_PLIKU}"
+  WriteRegStr SHCTX "Software\Classes\.minim" "Content Type" "application/x-minimalizacja"
+  WriteRegStr SHCTX "Software\Classes\${KLASA_PLIKU}" "" "Zadanie minimalizacji"
+  WriteRegStr SHCTX "Software\Classes\${KLASA_PLIKU}\DefaultIcon" "" "$INSTDIR\minimalizacja.ico"
+  WriteRegStr SHCTX "Software\Classes\${KLASA_PLIKU}\shell\open\command" "" \
+    '"$INSTDIR\minimalizacja.exe" "%1"'
+  System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
+
   ${If} $WszyscyUzytkownicy == "1"
     StrCpy $2 "/ALLUSERS"
     WriteRegStr HKLM "${KLUCZ_PROGRAMU}" "Katalog" "$INSTDIR"
@@ -275,6 +287,13 @@ Section "Uninstall"
   Delete "$INSTDIR\odinstaluj.exe"
   ; A wgnuplot\ the user added stays, and with it the folder.
   RMDir "$INSTDIR"
+  ; The file type, and .minim where it is still this program's.
+  DeleteRegKey SHCTX "Software\Classes\${KLASA_PLIKU}"
+  ReadRegStr $0 SHCTX "Software\Classes\.minim" ""
+  ${If} $0 == "${KLASA_PLIKU}"
+    DeleteRegKey SHCTX "Software\Classes\.minim"
+  ${EndIf}
+  System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
   ${If} $WszyscyUzytkownicy == "1"
     DeleteRegKey HKLM "${KLUCZ_ODINSTALOWANIA}"
     DeleteRegValue HKLM "${KLUCZ_PROGRAMU}" "Katalog"

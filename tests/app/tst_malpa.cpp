@@ -31,6 +31,7 @@
 #include <QTimer>
 
 #include "app/OknoPostepu.h"
+#include "app/PytanieZapisu.h"
 #include "app/TForm1.h"
 #include "app/WyborPliku.h"
 #include "methods/HookJeeves.h"
@@ -415,7 +416,10 @@ class TestMalpa : public QObject {
       if (!warunek) zle << QString::fromLatin1(co);
     };
     wymagaj(f->metoda != nullptr, "a method");
-    wymagaj(f->windowTitle() == f->tytul + QStringLiteral(" - ") + f->Lnazwametody->text(),
+    // After the name of the window's exercise file, when it has one.
+    const QString podpis = f->tytul + QStringLiteral(" - ") + f->Lnazwametody->text();
+    wymagaj(f->plikZadania.isEmpty() ? f->windowTitle() == podpis
+                                     : f->windowTitle().endsWith(QStringLiteral(" - ") + podpis),
             "caption with the method's name");
     QWidget* parametryHJ[] = {f->Ltau, f->Etau, f->Lbeta, f->Ebeta, f->Lepsilon, f->Eepsilon};
     if (f->ilzm == 0) {
@@ -590,6 +594,15 @@ class TestMalpa : public QObject {
     UstawFunkcjeWyboruPliku([this](QWidget*, const QString&, const QString&, const QString&) {
       return tmp->filePath(QStringLiteral("przebieg.csv"));
     });
+    // The exercise files: "Otwórz…" opens what was saved there last (a course
+    // CSV, which is a bad exercise file, or an exercise), and the question
+    // before unsaved changes are left is answered at random.
+    UstawFunkcjeWyboruPlikuDoOtwarcia(
+        [this](QWidget*, const QString&, const QString&, const QString&) {
+          return tmp->filePath(QStringLiteral("przebieg.csv"));
+        });
+    UstawFunkcjePytaniaOZapis(
+        [this](QWidget*, const QString&) { return static_cast<OdpowiedzZapisu>(los.bounded(3)); });
     connect(&straznikSzukania, &QTimer::timeout, this, &TestMalpa::PodczasSzukania);
   }
 
@@ -600,6 +613,8 @@ class TestMalpa : public QObject {
     Form2 = nullptr;
     UstawPodrecznikiGnuplota({});
     UstawFunkcjeWyboruPliku({});
+    UstawFunkcjeWyboruPlikuDoOtwarcia({});
+    UstawFunkcjePytaniaOZapis({});
     qputenv("TMPDIR", tmpdirPrzed);
     qputenv("PATH", pathPrzed);
     delete tmp;

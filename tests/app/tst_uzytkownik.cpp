@@ -30,6 +30,7 @@
 #include "app/TForm1.h"
 #include "app/TekstyLiczb.h"
 #include "app/TekstyLiczbQt.h"
+#include "app/WyborPliku.h"
 #include "methods/TabelaMetod.h"
 #include "plot/TForm2.h"
 #include "plot/UruchomienieProgramu.h"
@@ -89,6 +90,37 @@ void Zakresy(const QStringList& teksty) {
 
 QStringList Zakresy() {
   return {Form2->Edit1->text(), Form2->Edit2->text(), Form2->Edit3->text(), Form2->Edit4->text()};
+}
+
+// The exercise files' folder of the test, and a small exercise in it.
+QString PlikZadania(const QString& nazwa) {
+  static QTemporaryDir katalog;
+  return katalog.filePath(nazwa);
+}
+QString ZapiszPrzyklad(const QString& nazwa) {
+  const QString sciezka = PlikZadania(nazwa);
+  QFile f(sciezka);
+  if (f.open(QIODevice::WriteOnly))
+    f.write(R"({"format": "minimalizacja", "wersja": 1, "problem": {"n": 1, "funkcja": "(x1-3)^2",
+      "start": [0], "metoda": "Hooke-Jeeves", "parametry": {"tau": 1, "beta": 0.5,
+      "epsilon": 0.3}, "wykres": {"xmin": -5, "xmax": 5, "ymin": -5, "ymax": 5},
+      "limit": null, "droga": false}})");
+  return sciezka;
+}
+// The file dialogs answered with `sciezka` from now on (empty: the real ones).
+void Odpowiadaj(const QString& sciezka) {
+  FunkcjaWyboruPliku f;
+  if (!sciezka.isEmpty())
+    f = [sciezka](QWidget*, const QString&, const QString&, const QString&) { return sciezka; };
+  UstawFunkcjeWyboruPliku(f);
+  UstawFunkcjeWyboruPlikuDoOtwarcia(f);
+}
+void Otwarto(OknoTestowe& t) {
+  Odpowiadaj(QString());
+  QCOMPARE(t.komunikaty.teksty(), QStringList());
+  QCOMPARE(t.okno->Ef->text(), QStringLiteral("(x1-3)^2"));
+  QVERIFY(t.okno->Lwynik->isHidden());
+  QVERIFY(t.okno->windowTitle().startsWith(QStringLiteral("zadanie.minim - ")));
 }
 
 const QList<Polecenie>& Polecenia() {
@@ -166,6 +198,70 @@ const QList<Polecenie>& Polecenia() {
          QCOMPARE(Zakresy(), (QStringList{"-5", "5", "0.125", "-0.125"}));
        }},
       // --- the menu items, each through its menu ---
+      {"Nowy1",
+       [](OknoTestowe& t) {
+         Rozwiaz1(t);
+         t.okno->BliczClick();
+       },
+       [](OknoTestowe& t) -> QObject* { return t.okno->Nowy1; },
+       [](OknoTestowe& t) { WybierzZMenu(t.okno, t.okno->Nowy1); },
+       [](OknoTestowe& t) {
+         QVERIFY(t.okno->Ef->isHidden() && t.okno->Eilzm->isEnabled());
+         QVERIFY(t.okno->plikZadania.isEmpty());
+       }},
+      {"Otworz1", [](OknoTestowe&) { Odpowiadaj(ZapiszPrzyklad(QStringLiteral("zadanie.minim"))); },
+       [](OknoTestowe& t) -> QObject* { return t.okno->Otworz1; },
+       [](OknoTestowe& t) { WybierzZMenu(t.okno, t.okno->Otworz1); }, Otwarto},
+      {"Zapisz1",
+       [](OknoTestowe& t) {
+         Rozwiaz1(t);
+         Odpowiadaj(PlikZadania(QStringLiteral("zapisane.minim")));
+       },
+       [](OknoTestowe& t) -> QObject* { return t.okno->Zapisz1; },
+       [](OknoTestowe& t) { WybierzZMenu(t.okno, t.okno->Zapisz1); },
+       [](OknoTestowe& t) {
+         Odpowiadaj(QString());
+         QVERIFY(QFile::exists(PlikZadania(QStringLiteral("zapisane.minim"))));
+         QVERIFY(t.okno->windowTitle().startsWith(QStringLiteral("zapisane.minim - ")));
+       }},
+      {"Zapiszjako1",
+       [](OknoTestowe& t) {
+         Rozwiaz1(t);
+         Odpowiadaj(PlikZadania(QStringLiteral("jako")));
+       },
+       [](OknoTestowe& t) -> QObject* { return t.okno->Zapiszjako1; },
+       [](OknoTestowe& t) { WybierzZMenu(t.okno, t.okno->Zapiszjako1); },
+       [](OknoTestowe& t) {
+         Odpowiadaj(QString());
+         QVERIFY(QFile::exists(PlikZadania(QStringLiteral("jako.minim"))));
+         QCOMPARE(t.okno->plikZadania, PlikZadania(QStringLiteral("jako.minim")));
+       }},
+      // The submenu of the recent files, and its first item.
+      {"Ostatnieotwierane1",
+       [](OknoTestowe& t) {
+         // Through the test's dialogs, so that the list stays out of the settings.
+         Odpowiadaj(ZapiszPrzyklad(QStringLiteral("zadanie.minim")));
+         t.okno->Otworz1->trigger();
+         t.okno->Nowy1->trigger();
+       },
+       [](OknoTestowe& t) -> QObject* { return t.okno->Ostatnieotwierane1->menuAction(); },
+       [](OknoTestowe& t) {
+         QMenuBar* pasek = t.okno->menuBar();
+         QTest::mouseClick(pasek, Qt::LeftButton, {},
+                           pasek->actionGeometry(t.okno->Plik1->menuAction()).center());
+         QTRY_VERIFY(t.okno->Plik1->isVisible());
+         const QPoint punkt =
+             t.okno->Plik1->actionGeometry(t.okno->Ostatnieotwierane1->menuAction()).center();
+         QTest::mouseMove(t.okno->Plik1, punkt);
+         QTest::mouseClick(t.okno->Plik1, Qt::LeftButton, {}, punkt);
+         QMenu* ostatnie = t.okno->Ostatnieotwierane1;
+         QTRY_VERIFY(ostatnie->isVisible());
+         const QPoint pierwszy = ostatnie->actionGeometry(ostatnie->actions().at(0)).center();
+         QTest::mouseMove(ostatnie, pierwszy);
+         QTest::mouseClick(ostatnie, Qt::LeftButton, {}, pierwszy);
+         QTRY_VERIFY(!t.okno->Plik1->isVisible());
+       },
+       Otwarto},
       {"Koniec1", [](OknoTestowe& t) { t.UstawIlosc(QStringLiteral("2")); },
        [](OknoTestowe& t) -> QObject* { return t.okno->Koniec1; },
        [](OknoTestowe& t) { WybierzZMenu(t.okno, t.okno->Koniec1); }, Koniec},

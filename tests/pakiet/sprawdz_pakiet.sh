@@ -75,11 +75,43 @@ if [ -f "$wpis" ]; then
   fi
   klucz() { sed -n "s/^$1=//p" "$wpis" | head -n 1; }
   [ "$(klucz Name)" = Minimalizacja ] && ok "Name" || blad "Name=$(klucz Name)"
-  [ "$(klucz Exec)" = minimalizacja ] && ok "Exec" || blad "Exec=$(klucz Exec)"
+  [ "$(klucz Exec)" = "minimalizacja %f" ] && ok "Exec" || blad "Exec=$(klucz Exec)"
+  [ "$(klucz MimeType)" = "application/x-minimalizacja;" ] && ok "MimeType" ||
+    blad "MimeType=$(klucz MimeType)"
   [ "$(klucz Icon)" = minimalizacja ] && ok "Icon" || blad "Icon=$(klucz Icon)"
   [ "$(klucz Terminal)" = false ] && ok "Terminal" || blad "Terminal=$(klucz Terminal)"
   [ "$(klucz Categories)" = "Education;Science;Math;" ] && ok "Categories" ||
     blad "Categories=$(klucz Categories)"
+fi
+
+# --- the exercise files' media type -------------------------------------------
+mime="$root/usr/share/mime/packages/minimalizacja.xml"
+if [ ! -f "$mime" ]; then
+  blad "brak usr/share/mime/packages/minimalizacja.xml"
+elif ! xmllint --noout "$mime" 2>"$tmp/mime.err"; then
+  cat "$tmp/mime.err" >&2
+  blad "mime: niepoprawny XML"
+elif command -v update-mime-database >/dev/null; then
+  # The database built from the package's entry alone (with the system's
+  # for application/json), as the desktop asks it for a file's type.
+  cp -r "$root/usr/share/mime" "$tmp/mime"
+  update-mime-database "$tmp/mime" >/dev/null 2>&1 || blad "update-mime-database"
+  printf '{"format": "minimalizacja", "wersja": 1}\n' >"$tmp/zadanie.minim"
+  if command -v xdg-mime >/dev/null; then
+    typ=$(XDG_DATA_DIRS="$tmp:/usr/share" XDG_DATA_HOME="$tmp/brak" xdg-mime query filetype \
+      "$tmp/zadanie.minim" 2>/dev/null || true)
+  elif command -v gio >/dev/null; then
+    typ=$(XDG_DATA_DIRS="$tmp:/usr/share" XDG_DATA_HOME="$tmp/brak" \
+      gio info -a standard::content-type "$tmp/zadanie.minim" 2>/dev/null |
+      sed -n 's/^ *standard::content-type: //p')
+  else
+    typ=application/x-minimalizacja
+    echo "ani xdg-mime, ani gio: typ pliku niesprawdzony"
+  fi
+  [ "$typ" = application/x-minimalizacja ] && ok "typ pliku .minim: $typ" ||
+    blad "typ pliku .minim: „$typ”"
+else
+  ok "usr/share/mime/packages/minimalizacja.xml"
 fi
 
 # --- copyright, changelog, manual page ---------------------------------------
