@@ -125,8 +125,10 @@ class TestZakonczenie : public QObject {
   }
 
   // Starts the program, waits for its main window and gives it the focus.
-  // `czyta` non-empty: the stand-in gnuplot reads its script.
-  QString Uruchom(const QByteArray& czyta = QByteArray()) {
+  // `czyta` non-empty: the stand-in gnuplot reads its script. `argumenty`:
+  // the program's command line; `tytul`: how its window's title begins.
+  QString Uruchom(const QByteArray& czyta = QByteArray(), const QStringList& argumenty = {},
+                  const QString& tytul = QStringLiteral("Minimalizacja funkcji wielu zmiennych")) {
     QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
     srodowisko.insert(QStringLiteral("MINIM_ZASTEPCA_CZYTA"), QString::fromLatin1(czyta));
     srodowisko.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
@@ -142,13 +144,16 @@ class TestZakonczenie : public QObject {
                  QStringLiteral("strict_string_checks=0"));
     if (!asan.isEmpty()) srodowisko.insert(QStringLiteral("ASAN_OPTIONS"), asan);
     srodowisko.insert(QStringLiteral("TMPDIR"), tmp->path());
+    // The settings (last folder, recent files) of the test's own.
+    srodowisko.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                      tmp->filePath(QStringLiteral("ustawienia")));
     srodowisko.insert(QStringLiteral("PATH"),
                       bin->path() + QLatin1Char(':') + srodowisko.value(QStringLiteral("PATH")));
     program->setProcessEnvironment(srodowisko);
     program->setProcessChannelMode(QProcess::ForwardedChannels);
-    program->start(qEnvironmentVariable("MINIM_PROGRAM"), QStringList());
+    program->start(qEnvironmentVariable("MINIM_PROGRAM"), argumenty);
     if (!program->waitForStarted(10000)) return QString();
-    const QString okno = Okno(QStringLiteral("Minimalizacja funkcji wielu zmiennych"));
+    const QString okno = Okno(tytul);
     if (okno.isEmpty()) return okno;
     if (Xdotool({"windowfocus", "--sync", okno}).isNull()) return QString();
     QTest::qWait(300);
@@ -361,6 +366,37 @@ class TestZakonczenie : public QObject {
     QCOMPARE(program->exitCode(), 0);
     QVERIFY2(trwalo < 3000, qPrintable(QString::number(trwalo)));
 #endif
+  }
+
+  // "minimalizacja PLIK.minim" opens the exercise: the title names the file;
+  // a change marks it, and Escape then asks before the program ends; Enter
+  // (the default answer, "Zapisz") saves the change and ends it with 0.
+  void plikZWierszaPolecen() {
+    const QString plik = tmp->filePath(QStringLiteral("zadanie.minim"));
+    QFile f(plik);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(R"({"format": "minimalizacja", "wersja": 1, "problem": {"n": 2,
+      "funkcja": "x1^2+x2^2", "start": [1, 2], "metoda": "Hooke-Jeeves",
+      "parametry": {"tau": 0.5, "beta": 0.5, "epsilon": 1e-9},
+      "wykres": {"xmin": -5, "xmax": 5, "ymin": -5, "ymax": 5}, "limit": null,
+      "droga": false}})");
+    f.close();
+    const QString okno = Uruchom(QByteArray(), {plik}, QStringLiteral("zadanie\\.minim - "));
+    QVERIFY(!okno.isEmpty());
+    // The function field has the focus.
+    Tekst(QStringLiteral("+1"));
+    QVERIFY(!Okno(QStringLiteral("zadanie\\.minim\\* - ")).isEmpty());
+    Klawisze({"Escape"});
+    const QString pytanie = Okno(QStringLiteral("Minimalizacja$"));
+    QVERIFY(!pytanie.isEmpty());
+    QCOMPARE(program->state(), QProcess::Running);
+    QVERIFY(!Xdotool({"windowfocus", "--sync", pytanie}).isNull());
+    QTest::qWait(300);
+    Klawisze({"Return"});
+    QVERIFY(program->waitForFinished(10000));
+    QCOMPARE(program->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program->exitCode(), 0);
+    QVERIFY(CzytajPlik(plik).contains("\"funkcja\": \"x1^2+x2^2+1\""));
   }
 };
 
