@@ -3,16 +3,15 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonParseError>
-#include <QJsonValue>
 #include <QSaveFile>
 #include <QStringDecoder>
-#include <QVariant>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <initializer_list>
 #include <limits>
+#include <string_view>
 
 #include "app/TekstyLiczb.h"
 #include "methods/TabelaMetod.h"
@@ -25,24 +24,305 @@ std::string TekstDokladny(double wartosc) {
 
 namespace {
 
+// --- Reading: a JSON value with the byte range of its text. ---
+
+struct Json {
+  enum class Typ { Null, Bool, Liczba, Tekst, Tablica, Obiekt };
+  Typ typ = Typ::Null;
+  bool logiczna = false;
+  double liczba = 0;
+  bool calkowita = false;             // a number written without a fraction or an exponent
+  std::int64_t wartoscCalkowita = 0;  // its value, when it fits
+  bool mieszczaca = false;            // whether it fits in 64 bits
+  std::string tekst;                  // a string's value (UTF-8)
+  std::vector<Json> elementy;
+  std::vector<std::pair<std::string, Json>> pola;
+  std::size_t od = 0, dlugosc = 0;  // where its text is in the document
+
+  // The last member of that name (JSON leaves duplicates to the reader), or null.
+  const Json* Pole(std::string_view nazwa) const {
+    for (auto it = pola.rbegin(); it != pola.rend(); ++it)
+      if (it->first == nazwa) return &it->second;
+    return nullptr;
+  }
+};
+
+class CzytnikJson {
+ public:
+  explicit CzytnikJson(std::string_view t) : tekst(t) {}
+
+  // The whole document as one value; false, with Blad(), on a fault.
+  bool Czytaj(Json& wynik) {
+    // A byte-order mark, as some editors write one, is passed over.
+    if (tekst.substr(0, 3) == "\xEF\xBB\xBF") poz = 3;
+    Odstepy();
+    if (!Wartosc(wynik, 0)) return false;
+    Odstepy();
+    if (poz != tekst.size()) return Zle("zbędny tekst po dokumencie");
+    return true;
+  }
+  const std::string& Blad() const { return blad; }
+  std::size_t Pozycja() const { return poz; }
+
+ private:
+  std::string_view tekst;
+  std::size_t poz = 0;
+  std::string blad;
+  static constexpr int kGlebokosc = 200;  // nesting this deep is no exercise
+
+  bool Zle(const char* co) {
+    blad = co;
+    return false;
+  }
+  bool Koniec() const { return poz >= tekst.size(); }
+  char Znak() const { return Koniec() ? '\0' : tekst[poz]; }
+  void Odstepy() {
+    while (!Koniec() && (Znak() == ' ' || Znak() == '\t' || Znak() == '\n' || Znak() == '\r'))
+      ++poz;
+  }
+  bool Slowo(std::string_view s) {
+    if (tekst.substr(poz, s.size()) != s) return Zle("nieznana wartość");
+    poz += s.size();
+    return true;
+  }
+
+  bool Wartosc(Json& w, int glebokosc) {
+    if (glebokosc > kGlebokosc) return Zle("zbyt głębokie zagnieżdżenie");
+    w.od = poz;
+    bool dobrze = false;
+    switch (Znak()) {
+      case '{':
+        w.typ = Json::Typ::Obiekt;
+        dobrze = Obiekt(w, glebokosc);
+        break;
+      case '[':
+        w.typ = Json::Typ::Tablica;
+        dobrze = Tablica(w, glebokosc);
+        break;
+      case '"':
+        w.typ = Json::Typ::Tekst;
+        dobrze = Tekst(w.tekst);
+        break;
+      case 't':
+        w.typ = Json::Typ::Bool;
+        w.logiczna = true;
+        dobrze = Slowo("true");
+        break;
+      case 'f':
+        w.typ = Json::Typ::Bool;
+        dobrze = Slowo("false");
+        break;
+      case 'n':
+        dobrze = Slowo("null");
+        break;
+      default:
+        w.typ = Json::Typ::Liczba;
+        dobrze = Liczba(w);
+    }
+    w.dlugosc = poz - w.od;
+    return dobrze;
+  }
+
+  bool Obiekt(Json& w, int glebokosc) {
+    ++poz;
+    Odstepy();
+    if (Znak() == '}') {
+      ++poz;
+      return true;
+    }
+    for (;;) {
+      Odstepy();
+      if (Znak() != '"') return Zle("oczekiwano nazwy w cudzysłowie");
+      std::string nazwa;
+      if (!Tekst(nazwa)) return false;
+      Odstepy();
+      if (Znak() != ':') return Zle("oczekiwano „:”");
+      ++poz;
+      Odstepy();
+      Json wartosc;
+      if (!Wartosc(wartosc, glebokosc + 1)) return false;
+      w.pola.emplace_back(std::move(nazwa), std::move(wartosc));
+      Odstepy();
+      if (Znak() == ',') {
+        ++poz;
+        continue;
+      }
+      if (Znak() == '}') {
+        ++poz;
+        return true;
+      }
+      return Zle("oczekiwano „,” albo „}”");
+    }
+  }
+
+  bool Tablica(Json& w, int glebokosc) {
+    ++poz;
+    Odstepy();
+    if (Znak() == ']') {
+      ++poz;
+      return true;
+    }
+    for (;;) {
+      Odstepy();
+      Json element;
+      if (!Wartosc(element, glebokosc + 1)) return false;
+      w.elementy.push_back(std::move(element));
+      Odstepy();
+      if (Znak() == ',') {
+        ++poz;
+        continue;
+      }
+      if (Znak() == ']') {
+        ++poz;
+        return true;
+      }
+      return Zle("oczekiwano „,” albo „]”");
+    }
+  }
+
+  static void DopiszUtf8(std::string& s, std::uint32_t kod) {
+    if (kod < 0x80) {
+      s += static_cast<char>(kod);
+    } else if (kod < 0x800) {
+      s += static_cast<char>(0xC0 | (kod >> 6));
+      s += static_cast<char>(0x80 | (kod & 0x3F));
+    } else if (kod < 0x10000) {
+      s += static_cast<char>(0xE0 | (kod >> 12));
+      s += static_cast<char>(0x80 | ((kod >> 6) & 0x3F));
+      s += static_cast<char>(0x80 | (kod & 0x3F));
+    } else {
+      s += static_cast<char>(0xF0 | (kod >> 18));
+      s += static_cast<char>(0x80 | ((kod >> 12) & 0x3F));
+      s += static_cast<char>(0x80 | ((kod >> 6) & 0x3F));
+      s += static_cast<char>(0x80 | (kod & 0x3F));
+    }
+  }
+
+  bool Hex4(std::uint32_t& kod) {
+    if (poz + 4 > tekst.size()) return Zle("niepełne \\u");
+    kod = 0;
+    for (int i = 0; i < 4; ++i) {
+      const char c = tekst[poz++];
+      kod <<= 4;
+      if (c >= '0' && c <= '9')
+        kod |= static_cast<std::uint32_t>(c - '0');
+      else if (c >= 'a' && c <= 'f')
+        kod |= static_cast<std::uint32_t>(c - 'a' + 10);
+      else if (c >= 'A' && c <= 'F')
+        kod |= static_cast<std::uint32_t>(c - 'A' + 10);
+      else
+        return Zle("zła cyfra szesnastkowa w \\u");
+    }
+    return true;
+  }
+
+  bool Tekst(std::string& s) {
+    ++poz;  // the opening quote
+    for (;;) {
+      if (Koniec()) return Zle("niezamknięty tekst");
+      const char c = tekst[poz++];
+      if (c == '"') return true;
+      if (static_cast<unsigned char>(c) < 0x20) return Zle("znak sterujący w tekście");
+      if (c != '\\') {
+        s += c;
+        continue;
+      }
+      if (Koniec()) return Zle("niezamknięty tekst");
+      const char e = tekst[poz++];
+      switch (e) {
+        case '"':
+        case '\\':
+        case '/':
+          s += e;
+          break;
+        case 'b':
+          s += '\b';
+          break;
+        case 'f':
+          s += '\f';
+          break;
+        case 'n':
+          s += '\n';
+          break;
+        case 'r':
+          s += '\r';
+          break;
+        case 't':
+          s += '\t';
+          break;
+        case 'u': {
+          std::uint32_t kod = 0;
+          if (!Hex4(kod)) return false;
+          if (kod >= 0xD800 && kod <= 0xDBFF) {
+            std::uint32_t drugi = 0;
+            if (tekst.substr(poz, 2) != "\\u") return Zle("samotny surogat w \\u");
+            poz += 2;
+            if (!Hex4(drugi)) return false;
+            if (drugi < 0xDC00 || drugi > 0xDFFF) return Zle("samotny surogat w \\u");
+            kod = 0x10000 + ((kod - 0xD800) << 10) + (drugi - 0xDC00);
+          } else if (kod >= 0xDC00 && kod <= 0xDFFF) {
+            return Zle("samotny surogat w \\u");
+          }
+          DopiszUtf8(s, kod);
+          break;
+        }
+        default:
+          return Zle("nieznana sekwencja \\ w tekście");
+      }
+    }
+  }
+
+  static bool Cyfra(char c) { return c >= '0' && c <= '9'; }
+
+  bool Liczba(Json& w) {
+    const std::size_t poczatek = poz;
+    if (Znak() == '-') ++poz;
+    if (Znak() == '0') {
+      ++poz;
+    } else if (Cyfra(Znak())) {
+      while (Cyfra(Znak())) ++poz;
+    } else {
+      return Zle("nieznana wartość");
+    }
+    w.calkowita = true;
+    if (Znak() == '.') {
+      w.calkowita = false;
+      ++poz;
+      if (!Cyfra(Znak())) return Zle("zła liczba");
+      while (Cyfra(Znak())) ++poz;
+    }
+    if (Znak() == 'e' || Znak() == 'E') {
+      w.calkowita = false;
+      ++poz;
+      if (Znak() == '+' || Znak() == '-') ++poz;
+      if (!Cyfra(Znak())) return Zle("zła liczba");
+      while (Cyfra(Znak())) ++poz;
+    }
+    const char* a = tekst.data() + poczatek;
+    const char* b = tekst.data() + poz;
+    const auto wynik = std::from_chars(a, b, w.liczba);
+    if (wynik.ec == std::errc::result_out_of_range) {
+      // Too small for a double reads as its nearest value (a subnormal or a
+      // zero of its sign), as the fields read it; too large is no number.
+      try {
+        w.liczba = LiczbaZTekstu(std::string_view(a, static_cast<std::size_t>(b - a)));
+      } catch (const BladKonwersjiLiczby&) {
+        return Zle("liczba poza zakresem double");
+      }
+    } else if (wynik.ec != std::errc() || wynik.ptr != b) {
+      return Zle("zła liczba");
+    }
+    if (w.calkowita) {
+      const auto c = std::from_chars(a, b, w.wartoscCalkowita);
+      w.mieszczaca = c.ec == std::errc() && c.ptr == b;
+    }
+    return true;
+  }
+};
+
 QString Cytat(const QString& tekst) { return QStringLiteral("„%1”").arg(tekst); }
-
-// The number of a JSON value when it is a finite one.
-std::optional<double> Liczba(const QJsonValue& v) {
-  if (!v.isDouble()) return std::nullopt;
-  const double d = v.toDouble();
-  if (!std::isfinite(d)) return std::nullopt;
-  return d;
-}
-
-// An integer value, exactly, when the JSON value is one.
-std::optional<qint64> Calkowita(const QJsonValue& v) {
-  if (!v.isDouble()) return std::nullopt;
-  const QVariant w = v.toVariant();
-  if (w.typeId() == QMetaType::LongLong) return w.toLongLong();
-  const double d = v.toDouble();
-  if (!std::isfinite(d) || d != std::floor(d) || std::fabs(d) > 9.0e15) return std::nullopt;
-  return static_cast<qint64>(d);
+QString Q(std::string_view s) {
+  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
 const OpisMetody* MetodaONazwie(const std::string& nazwa) {
@@ -51,128 +331,90 @@ const OpisMetody* MetodaONazwie(const std::string& nazwa) {
   return nullptr;
 }
 
-// --- Writing: JSON text with the known keys first, in order. ---
+// The members of `o` whose names are not among `znane`, as their texts stood.
+ResztaDokumentu::Pola Reszta(const Json& o, std::string_view dokument,
+                             std::initializer_list<std::string_view> znane) {
+  ResztaDokumentu::Pola wynik;
+  for (const auto& [nazwa, wartosc] : o.pola) {
+    bool znany = false;
+    for (std::string_view z : znane) znany = znany || nazwa == z;
+    if (!znany)
+      wynik.emplace_back(nazwa, std::string(dokument.substr(wartosc.od, wartosc.dlugosc)));
+  }
+  return wynik;
+}
 
-void Wciecie(QByteArray& out, int poziom) { out.append(QByteArray(2 * poziom, ' ')); }
+// --- Writing ---
 
-void PiszTekst(QByteArray& out, const QString& tekst) {
-  out.append('"');
-  for (const char c : tekst.toUtf8()) {
+void Wciecie(std::string& out, int poziom) {
+  out.append(static_cast<std::size_t>(2 * poziom), ' ');
+}
+
+void PiszTekst(std::string& out, std::string_view tekst) {
+  out += '"';
+  for (const char c : tekst) {
     const auto u = static_cast<unsigned char>(c);
     switch (c) {
       case '"':
-        out.append("\\\"");
+        out += "\\\"";
         break;
       case '\\':
-        out.append("\\\\");
+        out += "\\\\";
         break;
       case '\n':
-        out.append("\\n");
+        out += "\\n";
         break;
       case '\r':
-        out.append("\\r");
+        out += "\\r";
         break;
       case '\t':
-        out.append("\\t");
+        out += "\\t";
         break;
       default:
         if (u < 0x20) {
           char bufor[8];
           std::snprintf(bufor, sizeof bufor, "\\u%04x", u);
-          out.append(bufor);
+          out += bufor;
         } else {
-          out.append(c);
+          out += c;
         }
     }
   }
-  out.append('"');
+  out += '"';
 }
 
-void PiszWartosc(QByteArray& out, const QJsonValue& v, int poziom);
+// The shortest text that reads back as `d`.
+void PiszLiczbe(std::string& out, double d) { out += TekstDokladny(d); }
 
-void PiszLiczbe(QByteArray& out, const QJsonValue& v) {
-  const QVariant w = v.toVariant();
-  if (w.typeId() == QMetaType::LongLong) {
-    out.append(QByteArray::number(w.toLongLong()));
-    return;
-  }
-  const double d = v.toDouble();
-  if (!std::isfinite(d)) {
-    out.append("null");
-    return;
-  }
-  out.append(TekstDokladny(d).c_str());
-}
-
-// An object with the keys of `kolejnosc` first (those present), then the
-// others in Qt's order.
-void PiszObiekt(QByteArray& out, const QJsonObject& o, int poziom,
-                const QStringList& kolejnosc = {}) {
-  if (o.isEmpty()) {
-    out.append("{}");
-    return;
-  }
-  QStringList klucze;
-  for (const QString& k : kolejnosc)
-    if (o.contains(k)) klucze << k;
-  for (const QString& k : o.keys())
-    if (!kolejnosc.contains(k)) klucze << k;
-  out.append("{\n");
-  for (qsizetype i = 0; i < klucze.size(); ++i) {
+// An object's members, each "name": written by its function, at `poziom`.
+class PisarzObiektu {
+ public:
+  PisarzObiektu(std::string& o, int p) : out(o), poziom(p) { out += '{'; }
+  template <class F>
+  void Pole(std::string_view nazwa, F&& wartosc) {
+    out += pierwszy ? "\n" : ",\n";
+    pierwszy = false;
     Wciecie(out, poziom + 1);
-    PiszTekst(out, klucze[i]);
-    out.append(": ");
-    PiszWartosc(out, o.value(klucze[i]), poziom + 1);
-    if (i + 1 < klucze.size()) out.append(',');
-    out.append('\n');
+    PiszTekst(out, nazwa);
+    out += ": ";
+    wartosc();
   }
-  Wciecie(out, poziom);
-  out.append('}');
-}
-
-void PiszWartosc(QByteArray& out, const QJsonValue& v, int poziom) {
-  switch (v.type()) {
-    case QJsonValue::Null:
-    case QJsonValue::Undefined:
-      out.append("null");
-      break;
-    case QJsonValue::Bool:
-      out.append(v.toBool() ? "true" : "false");
-      break;
-    case QJsonValue::Double:
-      PiszLiczbe(out, v);
-      break;
-    case QJsonValue::String:
-      PiszTekst(out, v.toString());
-      break;
-    case QJsonValue::Array: {
-      const QJsonArray a = v.toArray();
-      // Arrays of numbers on one line (the start point), others a value a line.
-      bool proste = true;
-      for (const QJsonValue& e : a) proste = proste && !e.isArray() && !e.isObject();
-      out.append('[');
-      for (qsizetype i = 0; i < a.size(); ++i) {
-        if (!proste) {
-          out.append('\n');
-          Wciecie(out, poziom + 1);
-        }
-        PiszWartosc(out, a[i], poziom + 1);
-        if (i + 1 < a.size()) out.append(proste ? ", " : ",");
-      }
-      if (!proste && !a.isEmpty()) {
-        out.append('\n');
-        Wciecie(out, poziom);
-      }
-      out.append(']');
-      break;
+  void Reszta(const ResztaDokumentu::Pola& pola) {
+    for (const auto& [nazwa, tekst] : pola) Pole(nazwa, [&] { out += tekst; });
+  }
+  void Zamknij() {
+    if (!pierwszy) {
+      out += '\n';
+      Wciecie(out, poziom);
     }
-    case QJsonValue::Object:
-      PiszObiekt(out, v.toObject(), poziom);
-      break;
+    out += '}';
   }
-}
 
-QJsonValue LiczbaJson(double d) { return QJsonValue(d); }
+ private:
+  std::string& out;
+  int poziom;
+  bool pierwszy = true;
+};
 
 }  // namespace
 
@@ -185,94 +427,89 @@ std::optional<ZadaniePliku> CzytajZadanie(const QByteArray& bajty, QString& blad
       return std::nullopt;
     }
   }
-  QJsonParseError bladJson;
-  const QJsonDocument dokument = QJsonDocument::fromJson(bajty, &bladJson);
-  if (bladJson.error != QJsonParseError::NoError) {
-    blad = QStringLiteral("plik nie jest poprawnym JSON-em (%1, bajt %2)")
-               .arg(bladJson.errorString())
-               .arg(bladJson.offset);
+  const std::string_view dokument(bajty.constData(), static_cast<std::size_t>(bajty.size()));
+  CzytnikJson czytnik(dokument);
+  Json o;
+  if (!czytnik.Czytaj(o)) {
+    blad = QStringLiteral("plik nie jest poprawnym JSON-em (bajt %1: %2)")
+               .arg(czytnik.Pozycja())
+               .arg(Q(czytnik.Blad()));
     return std::nullopt;
   }
-  if (!dokument.isObject() || dokument.object().value(QStringLiteral("format")) !=
-                                  QJsonValue(QStringLiteral("minimalizacja"))) {
-    blad = QStringLiteral(
-        "to nie jest plik zadania programu Minimalizacja "
-        "(brak \"format\": \"minimalizacja\")");
-    return std::nullopt;
-  }
-  const QJsonObject o = dokument.object();
-  const std::optional<qint64> wersja = Calkowita(o.value(QStringLiteral("wersja")));
-  if (!wersja || *wersja < 1) {
-    blad = QStringLiteral("\"wersja\" musi być liczbą całkowitą od 1");
-    return std::nullopt;
-  }
-  if (*wersja > kWersjaPlikuZadania) {
-    blad = QStringLiteral(
-               "plik jest w wersji %1 formatu, nowszej niż ta, którą zna ten program "
-               "(%2); otwórz go nowszą wersją programu")
-               .arg(*wersja)
-               .arg(kWersjaPlikuZadania);
-    return std::nullopt;
-  }
-  const QJsonValue wartoscProblemu = o.value(QStringLiteral("problem"));
-  if (!wartoscProblemu.isObject()) {
-    blad = QStringLiteral("brak obiektu \"problem\"");
-    return std::nullopt;
-  }
-  const QJsonObject p = wartoscProblemu.toObject();
   auto zle = [&blad](const QString& tekst) {
     blad = tekst;
     return std::nullopt;
   };
+  using T = Json::Typ;
+  const Json* format = o.typ == T::Obiekt ? o.Pole("format") : nullptr;
+  if (format == nullptr || format->typ != T::Tekst || format->tekst != "minimalizacja")
+    return zle(
+        QStringLiteral("to nie jest plik zadania programu Minimalizacja "
+                       "(brak \"format\": \"minimalizacja\")"));
+  // An integer value within [od, do].
+  auto calkowita = [](const Json* v, std::int64_t od,
+                      std::int64_t doN) -> std::optional<std::int64_t> {
+    if (v == nullptr || v->typ != T::Liczba || !v->calkowita || !v->mieszczaca) return std::nullopt;
+    if (v->wartoscCalkowita < od || v->wartoscCalkowita > doN) return std::nullopt;
+    return v->wartoscCalkowita;
+  };
+  const Json* wersja = o.Pole("wersja");
+  if (calkowita(wersja, 1, std::numeric_limits<std::int64_t>::max()) == std::nullopt)
+    return zle(QStringLiteral("\"wersja\" musi być liczbą całkowitą od 1"));
+  if (wersja->wartoscCalkowita > kWersjaPlikuZadania)
+    return zle(QStringLiteral("plik jest w wersji %1 formatu, nowszej niż ta, którą zna ten "
+                              "program (%2); otwórz go nowszą wersją programu")
+                   .arg(wersja->wartoscCalkowita)
+                   .arg(kWersjaPlikuZadania));
+  const Json* p = o.Pole("problem");
+  if (p == nullptr || p->typ != T::Obiekt) return zle(QStringLiteral("brak obiektu \"problem\""));
 
   ZadaniePliku z;
-  z.dokument = o;
-  const std::optional<qint64> n = Calkowita(p.value(QStringLiteral("n")));
-  if (!n || *n < 1 || *n > 99)
-    return zle(QStringLiteral("\"n\" musi być liczbą całkowitą od 1 do 99"));
+  const std::optional<std::int64_t> n = calkowita(p->Pole("n"), 1, 99);
+  if (!n) return zle(QStringLiteral("\"n\" musi być liczbą całkowitą od 1 do 99"));
   z.n = static_cast<int>(*n);
 
-  const QJsonValue funkcja = p.value(QStringLiteral("funkcja"));
-  if (!funkcja.isString()) return zle(QStringLiteral("\"funkcja\" musi być tekstem"));
-  z.funkcja = funkcja.toString().toStdString();
+  const Json* funkcja = p->Pole("funkcja");
+  if (funkcja == nullptr || funkcja->typ != T::Tekst)
+    return zle(QStringLiteral("\"funkcja\" musi być tekstem"));
+  z.funkcja = funkcja->tekst;
 
-  const QJsonValue start = p.value(QStringLiteral("start"));
-  if (!start.isArray() || start.toArray().size() != z.n)
+  const Json* start = p->Pole("start");
+  if (start == nullptr || start->typ != T::Tablica ||
+      start->elementy.size() != static_cast<std::size_t>(z.n))
     return zle(QStringLiteral("\"start\" musi być tablicą %1 liczb").arg(z.n));
-  for (const QJsonValue& v : start.toArray()) {
-    const std::optional<double> d = Liczba(v);
-    if (!d) return zle(QStringLiteral("\"start\" musi być tablicą %1 liczb").arg(z.n));
-    z.start.push_back(*d);
+  for (const Json& v : start->elementy) {
+    if (v.typ != T::Liczba)
+      return zle(QStringLiteral("\"start\" musi być tablicą %1 liczb").arg(z.n));
+    z.start.push_back(v.liczba);
   }
 
-  const QJsonValue metoda = p.value(QStringLiteral("metoda"));
-  if (!metoda.isString()) return zle(QStringLiteral("\"metoda\" musi być tekstem"));
-  z.metoda = metoda.toString().toStdString();
+  const Json* metoda = p->Pole("metoda");
+  if (metoda == nullptr || metoda->typ != T::Tekst)
+    return zle(QStringLiteral("\"metoda\" musi być tekstem"));
+  z.metoda = metoda->tekst;
   const OpisMetody* opis = MetodaONazwie(z.metoda);
-  if (opis == nullptr)
-    return zle(QStringLiteral("nieznana metoda %1").arg(Cytat(metoda.toString())));
+  if (opis == nullptr) return zle(QStringLiteral("nieznana metoda %1").arg(Cytat(Q(z.metoda))));
 
-  const QJsonValue wartoscParametrow = p.value(QStringLiteral("parametry"));
-  if (!wartoscParametrow.isObject()) return zle(QStringLiteral("brak obiektu \"parametry\""));
-  const QJsonObject parametry = wartoscParametrow.toObject();
-  for (const QString& k : parametry.keys()) {
+  const Json* parametry = p->Pole("parametry");
+  if (parametry == nullptr || parametry->typ != T::Obiekt)
+    return zle(QStringLiteral("brak obiektu \"parametry\""));
+  for (const auto& [nazwa, wartosc] : parametry->pola) {
     bool jest = false;
-    for (const ParametrMetody& pm : opis->parametry) jest = jest || k == QLatin1String(pm.nazwa);
+    for (const ParametrMetody& pm : opis->parametry) jest = jest || nazwa == pm.nazwa;
     if (!jest)
       return zle(
-          QStringLiteral("metoda %1 nie ma parametru %2").arg(Cytat(metoda.toString()), Cytat(k)));
+          QStringLiteral("metoda %1 nie ma parametru %2").arg(Cytat(Q(z.metoda)), Cytat(Q(nazwa))));
   }
   std::vector<std::string> teksty;
   for (const ParametrMetody& pm : opis->parametry) {
-    const QString nazwa = QLatin1String(pm.nazwa);
-    if (!parametry.contains(nazwa))
-      return zle(QStringLiteral("brak parametru %1").arg(Cytat(nazwa)));
-    const QJsonValue v = parametry.value(nazwa);
+    const Json* v = parametry->Pole(pm.nazwa);
+    if (v == nullptr) return zle(QStringLiteral("brak parametru %1").arg(Cytat(Q(pm.nazwa))));
     std::optional<double> d;
-    if (!v.isNull()) {
-      d = Liczba(v);
-      if (!d) return zle(QStringLiteral("parametr %1 musi być liczbą albo null").arg(Cytat(nazwa)));
-    }
+    if (v->typ == T::Liczba)
+      d = v->liczba;
+    else if (v->typ != T::Null)
+      return zle(QStringLiteral("parametr %1 musi być liczbą albo null").arg(Cytat(Q(pm.nazwa))));
     z.parametry.emplace_back(pm.nazwa, d);
     teksty.push_back(d ? TekstDokladny(*d) : std::string());
   }
@@ -283,31 +520,36 @@ std::optional<ZadaniePliku> CzytajZadanie(const QByteArray& bajty, QString& blad
   if (b && !(opis->komunikatN != nullptr && std::string_view(b.komunikat) == opis->komunikatN))
     return zle(QStringLiteral("parametry metody: %1").arg(QString::fromUtf8(b.komunikat)));
 
-  const QJsonValue wartoscWykresu = p.value(QStringLiteral("wykres"));
-  if (!wartoscWykresu.isObject()) return zle(QStringLiteral("brak obiektu \"wykres\""));
-  const QJsonObject w = wartoscWykresu.toObject();
+  const Json* w = p->Pole("wykres");
+  if (w == nullptr || w->typ != T::Obiekt) return zle(QStringLiteral("brak obiektu \"wykres\""));
   double* zakresy[] = {&z.xmin, &z.xmax, &z.ymin, &z.ymax};
   const char* nazwyZakresow[] = {"xmin", "xmax", "ymin", "ymax"};
   for (int i = 0; i < 4; ++i) {
-    const std::optional<double> d = Liczba(w.value(QLatin1String(nazwyZakresow[i])));
-    if (!d)
-      return zle(QStringLiteral("\"wykres\": %1 musi być liczbą")
-                     .arg(Cytat(QLatin1String(nazwyZakresow[i]))));
-    *zakresy[i] = *d;
+    const Json* v = w->Pole(nazwyZakresow[i]);
+    if (v == nullptr || v->typ != T::Liczba)
+      return zle(QStringLiteral("\"wykres\": %1 musi być liczbą").arg(Cytat(Q(nazwyZakresow[i]))));
+    *zakresy[i] = v->liczba;
   }
 
-  const QJsonValue limit = p.value(QStringLiteral("limit"));
-  if (!limit.isNull()) {
-    const std::optional<qint64> l = Calkowita(limit);
-    if (!l || *l < 1 || static_cast<std::uint64_t>(*l) > kNajwiekszyLimit)
+  const Json* limit = p->Pole("limit");
+  if (limit == nullptr || limit->typ != T::Null) {
+    const std::optional<std::int64_t> l =
+        calkowita(limit, 1, static_cast<std::int64_t>(kNajwiekszyLimit));
+    if (!l)
       return zle(QStringLiteral("\"limit\" musi być liczbą całkowitą od 1 do %1 albo null")
                      .arg(kNajwiekszyLimit));
     z.limit = static_cast<std::uint64_t>(*l);
   }
 
-  const QJsonValue droga = p.value(QStringLiteral("droga"));
-  if (!droga.isBool()) return zle(QStringLiteral("\"droga\" musi być true albo false"));
-  z.droga = droga.toBool();
+  const Json* droga = p->Pole("droga");
+  if (droga == nullptr || droga->typ != T::Bool)
+    return zle(QStringLiteral("\"droga\" musi być true albo false"));
+  z.droga = droga->logiczna;
+
+  z.reszta.glowna = Reszta(o, dokument, {"format", "wersja", "problem"});
+  z.reszta.problem = Reszta(
+      *p, dokument, {"n", "funkcja", "start", "metoda", "parametry", "wykres", "limit", "droga"});
+  z.reszta.wykres = Reszta(*w, dokument, {"xmin", "xmax", "ymin", "ymax"});
   return z;
 }
 
@@ -345,82 +587,52 @@ std::optional<ZadaniePliku> CzytajPlikZadania(const QString& sciezka, QString& b
 }
 
 QByteArray ZapiszZadanie(const ZadaniePliku& z) {
-  QJsonObject o = z.dokument;
-  o.insert(QStringLiteral("format"), QStringLiteral("minimalizacja"));
-  o.insert(QStringLiteral("wersja"), kWersjaPlikuZadania);
-
-  QJsonObject p = o.value(QStringLiteral("problem")).toObject();
-  p.insert(QStringLiteral("n"), z.n);
-  p.insert(QStringLiteral("funkcja"), QString::fromStdString(z.funkcja));
-  QJsonArray start;
-  for (double d : z.start) start.append(LiczbaJson(d));
-  p.insert(QStringLiteral("start"), start);
-  p.insert(QStringLiteral("metoda"), QString::fromStdString(z.metoda));
-  QJsonObject parametry;
-  QStringList kolejnoscParametrow;
-  for (const auto& [nazwa, wartosc] : z.parametry) {
-    const QString k = QString::fromStdString(nazwa);
-    parametry.insert(k, wartosc ? LiczbaJson(*wartosc) : QJsonValue(QJsonValue::Null));
-    kolejnoscParametrow << k;
-  }
-  QJsonObject w = p.value(QStringLiteral("wykres")).toObject();
-  w.insert(QStringLiteral("xmin"), LiczbaJson(z.xmin));
-  w.insert(QStringLiteral("xmax"), LiczbaJson(z.xmax));
-  w.insert(QStringLiteral("ymin"), LiczbaJson(z.ymin));
-  w.insert(QStringLiteral("ymax"), LiczbaJson(z.ymax));
-  p.insert(QStringLiteral("limit"),
-           z.limit == 0 ? QJsonValue(QJsonValue::Null) : QJsonValue(static_cast<qint64>(z.limit)));
-  p.insert(QStringLiteral("droga"), z.droga);
-
-  // Written by hand for the order of the keys and the nested orders.
-  QByteArray out;
-  out.append("{\n");
-  const QStringList kolejnosc = {QStringLiteral("format"), QStringLiteral("wersja"),
-                                 QStringLiteral("problem")};
-  QStringList klucze = kolejnosc;
-  for (const QString& k : o.keys())
-    if (!kolejnosc.contains(k)) klucze << k;
-  for (qsizetype i = 0; i < klucze.size(); ++i) {
-    const QString& k = klucze[i];
-    Wciecie(out, 1);
-    PiszTekst(out, k);
-    out.append(": ");
-    if (k == QLatin1String("problem")) {
-      // The problem's keys in their order, the parameters in the row's.
-      const QStringList kluczeProblemu = {QStringLiteral("n"),         QStringLiteral("funkcja"),
-                                          QStringLiteral("start"),     QStringLiteral("metoda"),
-                                          QStringLiteral("parametry"), QStringLiteral("wykres"),
-                                          QStringLiteral("limit"),     QStringLiteral("droga")};
-      QStringList wszystkie = kluczeProblemu;
-      for (const QString& kp : p.keys())
-        if (!kluczeProblemu.contains(kp)) wszystkie << kp;
-      out.append("{\n");
-      for (qsizetype j = 0; j < wszystkie.size(); ++j) {
-        const QString& kp = wszystkie[j];
-        Wciecie(out, 2);
-        PiszTekst(out, kp);
-        out.append(": ");
-        if (kp == QLatin1String("parametry"))
-          PiszObiekt(out, parametry, 2, kolejnoscParametrow);
-        else if (kp == QLatin1String("wykres"))
-          PiszObiekt(out, w, 2,
-                     {QStringLiteral("xmin"), QStringLiteral("xmax"), QStringLiteral("ymin"),
-                      QStringLiteral("ymax")});
-        else
-          PiszWartosc(out, p.value(kp), 2);
-        if (j + 1 < wszystkie.size()) out.append(',');
-        out.append('\n');
+  std::string out;
+  PisarzObiektu glowny(out, 0);
+  glowny.Pole("format", [&] { out += "\"minimalizacja\""; });
+  glowny.Pole("wersja", [&] { out += std::to_string(kWersjaPlikuZadania); });
+  glowny.Pole("problem", [&] {
+    PisarzObiektu p(out, 1);
+    p.Pole("n", [&] { out += std::to_string(z.n); });
+    p.Pole("funkcja", [&] { PiszTekst(out, z.funkcja); });
+    p.Pole("start", [&] {
+      out += '[';
+      for (std::size_t i = 0; i < z.start.size(); ++i) {
+        if (i > 0) out += ", ";
+        PiszLiczbe(out, z.start[i]);
       }
-      Wciecie(out, 1);
-      out.append('}');
-    } else {
-      PiszWartosc(out, o.value(k), 1);
-    }
-    if (i + 1 < klucze.size()) out.append(',');
-    out.append('\n');
-  }
-  out.append("}\n");
-  return out;
+      out += ']';
+    });
+    p.Pole("metoda", [&] { PiszTekst(out, z.metoda); });
+    p.Pole("parametry", [&] {
+      PisarzObiektu pp(out, 2);
+      for (const auto& [nazwa, wartosc] : z.parametry)
+        pp.Pole(nazwa, [&] {
+          if (wartosc)
+            PiszLiczbe(out, *wartosc);
+          else
+            out += "null";
+        });
+      pp.Zamknij();
+    });
+    p.Pole("wykres", [&] {
+      PisarzObiektu w(out, 2);
+      w.Pole("xmin", [&] { PiszLiczbe(out, z.xmin); });
+      w.Pole("xmax", [&] { PiszLiczbe(out, z.xmax); });
+      w.Pole("ymin", [&] { PiszLiczbe(out, z.ymin); });
+      w.Pole("ymax", [&] { PiszLiczbe(out, z.ymax); });
+      w.Reszta(z.reszta.wykres);
+      w.Zamknij();
+    });
+    p.Pole("limit", [&] { out += z.limit == 0 ? std::string("null") : std::to_string(z.limit); });
+    p.Pole("droga", [&] { out += z.droga ? "true" : "false"; });
+    p.Reszta(z.reszta.problem);
+    p.Zamknij();
+  });
+  glowny.Reszta(z.reszta.glowna);
+  glowny.Zamknij();
+  out += '\n';
+  return QByteArray::fromStdString(out);
 }
 
 bool ZapiszPlik(const QString& sciezka, const QByteArray& bajty, QString& blad) {

@@ -11,12 +11,14 @@
 //                "wykres": {"xmin": -5, "xmax": 5, "ymin": -5, "ymax": 5},
 //                "limit": null, "droga": false}}
 // Numbers are written as the shortest text that reads back to the same
-// double (std::to_chars). Keys this program does not know (at the top and
-// inside "problem" and "wykres", e.g. "porownanie" or "seria") are kept as
-// read and written again on save, after the known ones.
+// double (std::to_chars) and read with std::from_chars, so that every double
+// (-0 included) comes back bit for bit. Keys this program does not know (at
+// the top and inside "problem" and "wykres", e.g. "porownanie" or "seria")
+// are kept as their text was and written again on save, after the known
+// ones. The document is read and written here in plain C++; Qt serves only
+// for the file and the texts of the messages.
 
 #include <QByteArray>
-#include <QJsonObject>
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -31,6 +33,14 @@ inline constexpr qint64 kNajwiekszyPlikZadania = 10 * 1024 * 1024;
 // The largest limit of evaluations (the limit window's field holds 18 digits).
 inline constexpr std::uint64_t kNajwiekszyLimit = 999999999999999999ULL;
 
+// The members of a document this program does not know: each name with its
+// value's JSON text as it stood in the file.
+struct ResztaDokumentu {
+  using Pola = std::vector<std::pair<std::string, std::string>>;
+  Pola glowna, problem, wykres;  // at the top, in "problem", in "wykres"
+  bool operator==(const ResztaDokumentu&) const = default;
+};
+
 struct ZadaniePliku {
   int n = 0;
   std::string funkcja;        // the text as typed (UTF-8)
@@ -42,9 +52,9 @@ struct ZadaniePliku {
   double xmin = -5, xmax = 5, ymin = -5, ymax = 5;  // the chart's ranges
   std::uint64_t limit = 0;                          // 0: no limit (null in the file)
   bool droga = false;                               // the path is drawn on the plot
-  // The document as read (empty for a new one): what it holds beyond the
-  // above is written again on save.
-  QJsonObject dokument;
+  // What the document held beyond the above (empty for a new one), written
+  // again on save.
+  ResztaDokumentu reszta;
 };
 
 // The shortest text that reads back to exactly `wartosc` (finite), in the

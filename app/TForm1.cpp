@@ -1192,7 +1192,7 @@ std::optional<ZadaniePliku> TForm1::ZadanieOkna(QString& blad) const {
     return std::nullopt;
   };
   ZadaniePliku z;
-  z.dokument = dokumentZadania;
+  z.reszta = resztaZadania;
   z.n = ilzm;
   z.funkcja = Ef->text().toStdString();
   for (int i = 0; i < ilzm; ++i) {
@@ -1279,7 +1279,7 @@ bool TForm1::OtworzPlik(const QString& sciezka) {
   }
   if (!UstawZadanie(*z)) return false;
   plikZadania = QFileInfo(sciezka).absoluteFilePath();
-  dokumentZadania = z->dokument;
+  resztaZadania = z->reszta;
   stanZapisany = StanZadania();
   DodajOstatniPlik(plikZadania);
   OdswiezOstatnie();
@@ -1315,7 +1315,7 @@ void TForm1::Nowy1Click() {
   if (metoda != nullptr && metoda->Szuka()) return;
   if (!PorzucZmiany()) return;
   plikZadania.clear();
-  dokumentZadania = QJsonObject();
+  resztaZadania = ResztaDokumentu();
   stanZapisany.clear();
   BodnowaClick();
   OdswiezTytul();

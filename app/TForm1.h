@@ -7,7 +7,6 @@
 // the window between its three states.
 
 #include <QHash>
-#include <QJsonObject>
 #include <QList>
 #include <QMainWindow>
 #include <QString>
@@ -19,6 +18,7 @@
 #include <vector>
 
 #include "app/Etykieta.h"
+#include "app/PlikZadania.h"
 #include "evaluator/ObliczanieWyrazenia.h"
 #include "methods/Przebieg.h"
 #include "methods/ZapisKrokow.h"
@@ -36,7 +36,6 @@ class OknoLimitu;
 class OknoPorownania;
 class OknoPrzebiegu;
 struct OpisMetody;
-struct ZadaniePliku;
 
 class TForm1 : public QMainWindow {
   Q_OBJECT
@@ -295,7 +294,7 @@ class TForm1 : public QMainWindow {
   // opened or saved; and what the file held beyond the problem.
   QStringList StanZadania() const;
   QStringList stanZapisany;
-  QJsonObject dokumentZadania;
+  ResztaDokumentu resztaZadania;
   bool podlaczonoForm2 = false;  // the chart ranges' fields report their changes
   void OdswiezOstatnie();
 

@@ -23,6 +23,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -210,9 +213,8 @@ class TestPlikZadania : public QObject {
       odpowiedz = OdpowiedzZapisu::NieZapisuj;
       t.reset();
     }
-    QVERIFY(QApplication::topLevelWidgets().size() <= 1 ||
-            std::none_of(QApplication::topLevelWidgets().cbegin(),
-                         QApplication::topLevelWidgets().cend(),
+    const QWidgetList okna = QApplication::topLevelWidgets();
+    QVERIFY(std::none_of(okna.cbegin(), okna.cend(),
                          [](QWidget* w) { return w->isVisible() && w != Form2; }));
   }
 
@@ -297,19 +299,41 @@ class TestPlikZadania : public QObject {
     QCOMPARE(okno()->Eepsilon->text(), QStringLiteral("1e-16"));
   }
 
-  // Random doubles of every magnitude go through the text and back exactly.
+  // Random doubles of every magnitude (subnormals and -0 among them) go
+  // through the field's text and back exactly, and through the document.
   void tekstDokladnyWracaDoTejSamejLiczby() {
     quint64 stan = 0x9E3779B97F4A7C15ULL;
+    ZadaniePliku z;
+    z.funkcja = "x1";
+    z.metoda = "Gauss-Seidel";
+    z.parametry = {{"tau", 0.5}};
+    std::vector<double> wszystkie{-0.0, 5e-324, -2.2250738585072014e-308, 1.7976931348623157e308};
     for (int i = 0; i < 100000; ++i) {
       stan ^= stan << 13;
       stan ^= stan >> 7;
       stan ^= stan << 17;
       double d;
       std::memcpy(&d, &stan, sizeof d);
-      if (!std::isfinite(d)) continue;
+      if (std::isfinite(d)) wszystkie.push_back(d);
+    }
+    for (const double d : wszystkie) {
       const std::string tekst = TekstDokladny(d);
-      const double z = LiczbaZTekstu(tekst);
-      QVERIFY2(std::memcmp(&z, &d, sizeof d) == 0, tekst.c_str());
+      const double w = LiczbaZTekstu(tekst);
+      QVERIFY2(std::memcmp(&w, &d, sizeof d) == 0, tekst.c_str());
+    }
+    for (std::size_t od = 0; od + 99 <= wszystkie.size(); od += 99) {
+      z.n = 99;
+      z.start.assign(wszystkie.begin() + static_cast<std::ptrdiff_t>(od),
+                     wszystkie.begin() + static_cast<std::ptrdiff_t>(od + 99));
+      z.xmin = z.start[0];
+      QString blad;
+      const std::optional<ZadaniePliku> r = CzytajZadanie(ZapiszZadanie(z), blad);
+      QVERIFY2(r.has_value(), qPrintable(blad));
+      for (std::size_t i = 0; i < 99; ++i)
+        QVERIFY2(std::memcmp(&r->start[i], &z.start[i], sizeof(double)) == 0,
+                 qPrintable(QString::fromStdString(TekstDokladny(z.start[i]) + " -> " +
+                                                   TekstDokladny(r->start[i]))));
+      QVERIFY(std::memcmp(&r->xmin, &z.xmin, sizeof(double)) == 0);
     }
   }
 
@@ -348,6 +372,13 @@ class TestPlikZadania : public QObject {
     OtworzKlawiszem(Zrodla(QStringLiteral("docs/przyklad.minim")));
     QCOMPARE(t->komunikaty.teksty(), QStringList());
     QVERIFY(okno()->ilzm > 0);
+    // A byte-order mark, as some Windows editors write one, is passed over;
+    // escapes in the function's text are its characters.
+    const QString zBom = Sciezka(QStringLiteral("bom.minim"));
+    Zapisz(zBom, "\xEF\xBB\xBF" + Zmien("(x1-1)", "(x1\\u002d1)"));
+    OtworzKlawiszem(zBom);
+    QCOMPARE(t->komunikaty.teksty(), QStringList());
+    QCOMPARE(okno()->Ef->text(), QStringLiteral("(x1-1)^2+(x2+2)^2"));
   }
 
   // A function that does not compile is not a bad file: it opens as its
@@ -370,6 +401,9 @@ class TestPlikZadania : public QObject {
     QTest::addColumn<QString>("blad");
     QTest::addRow("pusty") << QByteArray() << QStringLiteral("JSON");
     QTest::addRow("nie JSON") << QByteArray("{\"format\": ") << QStringLiteral("JSON");
+    QTest::addRow("tekst po dokumencie") << QByteArray(kPrzyklad) + "x" << QStringLiteral("JSON");
+    QTest::addRow("zagnieżdżenie") << QByteArray(100000, '[') << QStringLiteral("JSON");
+    QTest::addRow("samotny surogat") << Zmien("(x1-1)", "(x1\\ud800-1)") << QStringLiteral("JSON");
     QTest::addRow("tablica") << QByteArray("[1, 2]") << QStringLiteral("\"format\"");
     QTest::addRow("inny format") << Zmien("\"minimalizacja\"", "\"inny\"")
                                  << QStringLiteral("\"format\"");
