@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the application object, the main window, the chart settings
-// window, the exercise file named on the command line, and the message loop, inside one guard that
-// shows an escaping exception and still returns 0.
+// window, the exercise file named on the command line, and the message
+// loop, inside one guard that shows an escaping exception and still
+// returns 0.
 
 #include <QApplication>
 #include <QIcon>
