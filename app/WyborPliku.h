@@ -70,11 +70,11 @@ void ZapomnijOstatniePliki();
 
 // The key of the settings under which the real dialog keeps the last folder.
 inline constexpr const char* kKluczOstatniegoKatalogu = "Pliki/ostatniKatalog";
+// The key of the list of the files last opened.
+inline constexpr const char* kKluczOstatnichPlikow = "Pliki/ostatnie";
 
 // The entry of the filter that the user chose in the last dialog (the real
 // dialog sets it; a test's function may); empty when none was chosen, which
 // means the first.
 QString WybranyFiltr();
 void UstawWybranyFiltr(const QString& filtr);
-// The key of the list of the files last opened.
-inline constexpr const char* kKluczOstatnichPlikow = "Pliki/ostatnie";
