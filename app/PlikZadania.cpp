@@ -36,13 +36,16 @@ struct Json {
   bool mieszczaca = false;            // whether it fits in 64 bits
   std::string tekst;                  // a string's value (UTF-8)
   std::vector<Json> elementy;
-  std::vector<std::pair<std::string, Json>> pola;
+  // An object's members: names and values side by side (a pair of an
+  // incomplete type may not be a member of that type).
+  std::vector<std::string> nazwy;
+  std::vector<Json> pola;
   std::size_t od = 0, dlugosc = 0;  // where its text is in the document
 
   // The last member of that name (JSON leaves duplicates to the reader), or null.
   const Json* Pole(std::string_view nazwa) const {
-    for (auto it = pola.rbegin(); it != pola.rend(); ++it)
-      if (it->first == nazwa) return &it->second;
+    for (std::size_t i = nazwy.size(); i-- > 0;)
+      if (nazwy[i] == nazwa) return &pola[i];
     return nullptr;
   }
 };
@@ -141,7 +144,8 @@ class CzytnikJson {
       Odstepy();
       Json wartosc;
       if (!Wartosc(wartosc, glebokosc + 1)) return false;
-      w.pola.emplace_back(std::move(nazwa), std::move(wartosc));
+      w.nazwy.push_back(std::move(nazwa));
+      w.pola.push_back(std::move(wartosc));
       Odstepy();
       if (Znak() == ',') {
         ++poz;
@@ -335,11 +339,11 @@ const OpisMetody* MetodaONazwie(const std::string& nazwa) {
 ResztaDokumentu::Pola Reszta(const Json& o, std::string_view dokument,
                              std::initializer_list<std::string_view> znane) {
   ResztaDokumentu::Pola wynik;
-  for (const auto& [nazwa, wartosc] : o.pola) {
+  for (std::size_t i = 0; i < o.nazwy.size(); ++i) {
     bool znany = false;
-    for (std::string_view z : znane) znany = znany || nazwa == z;
+    for (std::string_view z : znane) znany = znany || o.nazwy[i] == z;
     if (!znany)
-      wynik.emplace_back(nazwa, std::string(dokument.substr(wartosc.od, wartosc.dlugosc)));
+      wynik.emplace_back(o.nazwy[i], std::string(dokument.substr(o.pola[i].od, o.pola[i].dlugosc)));
   }
   return wynik;
 }
@@ -400,7 +404,7 @@ class PisarzObiektu {
     wartosc();
   }
   void Reszta(const ResztaDokumentu::Pola& pola) {
-    for (const auto& [nazwa, tekst] : pola) Pole(nazwa, [&] { out += tekst; });
+    for (const auto& pole : pola) Pole(pole.first, [&] { out += pole.second; });
   }
   void Zamknij() {
     if (!pierwszy) {
@@ -494,7 +498,7 @@ std::optional<ZadaniePliku> CzytajZadanie(const QByteArray& bajty, QString& blad
   const Json* parametry = p->Pole("parametry");
   if (parametry == nullptr || parametry->typ != T::Obiekt)
     return zle(QStringLiteral("brak obiektu \"parametry\""));
-  for (const auto& [nazwa, wartosc] : parametry->pola) {
+  for (const std::string& nazwa : parametry->nazwy) {
     bool jest = false;
     for (const ParametrMetody& pm : opis->parametry) jest = jest || nazwa == pm.nazwa;
     if (!jest)
@@ -606,10 +610,10 @@ QByteArray ZapiszZadanie(const ZadaniePliku& z) {
     p.Pole("metoda", [&] { PiszTekst(out, z.metoda); });
     p.Pole("parametry", [&] {
       PisarzObiektu pp(out, 2);
-      for (const auto& [nazwa, wartosc] : z.parametry)
-        pp.Pole(nazwa, [&] {
-          if (wartosc)
-            PiszLiczbe(out, *wartosc);
+      for (const auto& parametr : z.parametry)
+        pp.Pole(parametr.first, [&] {
+          if (parametr.second)
+            PiszLiczbe(out, *parametr.second);
           else
             out += "null";
         });
