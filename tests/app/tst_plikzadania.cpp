@@ -449,6 +449,8 @@ class TestPlikZadania : public QObject {
                                  << QStringLiteral("10 MB");
     QTest::addRow("brak pliku") << QByteArray("(brak)") << QStringLiteral("nie ma takiego pliku");
     QTest::addRow("folder") << QByteArray("(folder)") << QStringLiteral("folder");
+    QTest::addRow("bez prawa odczytu")
+        << QByteArray("(bez prawa)") << QStringLiteral("nie można go czytać");
   }
   void zlyPlikNicNieZmienia() {
     QFETCH(QByteArray, bajty);
@@ -467,10 +469,16 @@ class TestPlikZadania : public QObject {
     QString plik = Sciezka(QStringLiteral("zly.minim"));
     QFile::remove(plik);
     QDir(plik).removeRecursively();
-    if (bajty == "(folder)")
+    if (bajty == "(folder)") {
       QVERIFY(QDir().mkpath(plik));
-    else if (bajty != "(brak)")
+    } else if (bajty == "(bez prawa)") {
+      Zapisz(plik, kPrzyklad);
+      QVERIFY(QFile::setPermissions(plik, QFileDevice::WriteOwner));
+      QFile proba(plik);
+      if (proba.open(QIODevice::ReadOnly)) QSKIP("the file stays readable (run as root)");
+    } else if (bajty != "(brak)") {
       Zapisz(plik, bajty);
+    }
     t->komunikaty.wyczysc();
     // The changes to the window's own file are left (the question answered
     // so), and still the window stays as it was.
