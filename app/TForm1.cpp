@@ -1348,10 +1348,16 @@ bool TForm1::Zapiszjako1Click() {
 void TForm1::OdswiezOstatnie() {
   Ostatnieotwierane1->clear();
   const QStringList pliki = OstatniePliki();
+  // A long path loses its middle, not its name; the whole is its hint.
+  const QFontMetrics miara = Ostatnieotwierane1->fontMetrics();
+  Ostatnieotwierane1->setToolTipsVisible(true);
   for (qsizetype i = 0; i < pliki.size(); ++i) {
     const QString sciezka = pliki[i];
-    QAction* a = Ostatnieotwierane1->addAction(
-        QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(sciezka)));
+    const QString pelna = QDir::toNativeSeparators(sciezka);
+    const QString krotka = miara.elidedText(pelna, Qt::ElideMiddle, 60 * miara.averageCharWidth());
+    QAction* a = Ostatnieotwierane1->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(
+        QString(krotka).replace(QLatin1Char('&'), QStringLiteral("&&"))));
+    a->setToolTip(pelna);
     a->setObjectName(QStringLiteral("Ostatni%1").arg(i + 1));
     connect(a, &QAction::triggered, this, [this, sciezka] {
       if (metoda != nullptr && metoda->Szuka()) return;
