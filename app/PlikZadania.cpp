@@ -13,316 +13,11 @@
 #include <limits>
 #include <string_view>
 
+#include "app/DokumentJson.h"
 #include "app/TekstyLiczb.h"
 #include "methods/TabelaMetod.h"
 
-std::string TekstDokladny(double wartosc) {
-  char bufor[64];
-  const auto wynik = std::to_chars(bufor, bufor + sizeof bufor, wartosc);
-  return std::string(bufor, wynik.ptr);
-}
-
 namespace {
-
-// --- Reading: a JSON value with the byte range of its text. ---
-
-struct Json {
-  enum class Typ { Null, Bool, Liczba, Tekst, Tablica, Obiekt };
-  Typ typ = Typ::Null;
-  bool logiczna = false;
-  double liczba = 0;
-  bool calkowita = false;             // a number written without a fraction or an exponent
-  std::int64_t wartoscCalkowita = 0;  // its value, when it fits
-  bool mieszczaca = false;            // whether it fits in 64 bits
-  std::string tekst;                  // a string's value (UTF-8)
-  std::vector<Json> elementy;
-  // An object's members: names and values side by side (a pair of an
-  // incomplete type may not be a member of that type).
-  std::vector<std::string> nazwy;
-  std::vector<Json> pola;
-  std::size_t od = 0, dlugosc = 0;  // where its text is in the document
-
-  // The last member of that name (JSON leaves duplicates to the reader), or null.
-  const Json* Pole(std::string_view nazwa) const {
-    for (std::size_t i = nazwy.size(); i-- > 0;)
-      if (nazwy[i] == nazwa) return &pola[i];
-    return nullptr;
-  }
-};
-
-class CzytnikJson {
- public:
-  explicit CzytnikJson(std::string_view t) : tekst(t) {}
-
-  // The whole document as one value; false, with Blad(), on a fault.
-  bool Czytaj(Json& wynik) {
-    // A byte-order mark, as some editors write one, is passed over.
-    if (tekst.substr(0, 3) == "\xEF\xBB\xBF") poz = 3;
-    Odstepy();
-    if (!Wartosc(wynik, 0)) return false;
-    Odstepy();
-    if (poz != tekst.size()) return Zle("zbędny tekst po dokumencie");
-    return true;
-  }
-  const std::string& Blad() const { return blad; }
-  std::size_t Pozycja() const { return poz; }
-
- private:
-  std::string_view tekst;
-  std::size_t poz = 0;
-  std::string blad;
-  static constexpr int kGlebokosc = 200;  // nesting this deep is no exercise
-
-  bool Zle(const char* co) {
-    blad = co;
-    return false;
-  }
-  bool Koniec() const { return poz >= tekst.size(); }
-  char Znak() const { return Koniec() ? '\0' : tekst[poz]; }
-  void Odstepy() {
-    while (!Koniec() && (Znak() == ' ' || Znak() == '\t' || Znak() == '\n' || Znak() == '\r'))
-      ++poz;
-  }
-  bool Slowo(std::string_view s) {
-    if (tekst.substr(poz, s.size()) != s) return Zle("nieznana wartość");
-    poz += s.size();
-    return true;
-  }
-
-  bool Wartosc(Json& w, int glebokosc) {
-    if (glebokosc > kGlebokosc) return Zle("zbyt głębokie zagnieżdżenie");
-    w.od = poz;
-    bool dobrze = false;
-    switch (Znak()) {
-      case '{':
-        w.typ = Json::Typ::Obiekt;
-        dobrze = Obiekt(w, glebokosc);
-        break;
-      case '[':
-        w.typ = Json::Typ::Tablica;
-        dobrze = Tablica(w, glebokosc);
-        break;
-      case '"':
-        w.typ = Json::Typ::Tekst;
-        dobrze = Tekst(w.tekst);
-        break;
-      case 't':
-        w.typ = Json::Typ::Bool;
-        w.logiczna = true;
-        dobrze = Slowo("true");
-        break;
-      case 'f':
-        w.typ = Json::Typ::Bool;
-        dobrze = Slowo("false");
-        break;
-      case 'n':
-        dobrze = Slowo("null");
-        break;
-      default:
-        w.typ = Json::Typ::Liczba;
-        dobrze = Liczba(w);
-    }
-    w.dlugosc = poz - w.od;
-    return dobrze;
-  }
-
-  bool Obiekt(Json& w, int glebokosc) {
-    ++poz;
-    Odstepy();
-    if (Znak() == '}') {
-      ++poz;
-      return true;
-    }
-    for (;;) {
-      Odstepy();
-      if (Znak() != '"') return Zle("oczekiwano nazwy w cudzysłowie");
-      std::string nazwa;
-      if (!Tekst(nazwa)) return false;
-      Odstepy();
-      if (Znak() != ':') return Zle("oczekiwano „:”");
-      ++poz;
-      Odstepy();
-      Json wartosc;
-      if (!Wartosc(wartosc, glebokosc + 1)) return false;
-      w.nazwy.push_back(std::move(nazwa));
-      w.pola.push_back(std::move(wartosc));
-      Odstepy();
-      if (Znak() == ',') {
-        ++poz;
-        continue;
-      }
-      if (Znak() == '}') {
-        ++poz;
-        return true;
-      }
-      return Zle("oczekiwano „,” albo „}”");
-    }
-  }
-
-  bool Tablica(Json& w, int glebokosc) {
-    ++poz;
-    Odstepy();
-    if (Znak() == ']') {
-      ++poz;
-      return true;
-    }
-    for (;;) {
-      Odstepy();
-      Json element;
-      if (!Wartosc(element, glebokosc + 1)) return false;
-      w.elementy.push_back(std::move(element));
-      Odstepy();
-      if (Znak() == ',') {
-        ++poz;
-        continue;
-      }
-      if (Znak() == ']') {
-        ++poz;
-        return true;
-      }
-      return Zle("oczekiwano „,” albo „]”");
-    }
-  }
-
-  static void DopiszUtf8(std::string& s, std::uint32_t kod) {
-    if (kod < 0x80) {
-      s += static_cast<char>(kod);
-    } else if (kod < 0x800) {
-      s += static_cast<char>(0xC0 | (kod >> 6));
-      s += static_cast<char>(0x80 | (kod & 0x3F));
-    } else if (kod < 0x10000) {
-      s += static_cast<char>(0xE0 | (kod >> 12));
-      s += static_cast<char>(0x80 | ((kod >> 6) & 0x3F));
-      s += static_cast<char>(0x80 | (kod & 0x3F));
-    } else {
-      s += static_cast<char>(0xF0 | (kod >> 18));
-      s += static_cast<char>(0x80 | ((kod >> 12) & 0x3F));
-      s += static_cast<char>(0x80 | ((kod >> 6) & 0x3F));
-      s += static_cast<char>(0x80 | (kod & 0x3F));
-    }
-  }
-
-  bool Hex4(std::uint32_t& kod) {
-    if (poz + 4 > tekst.size()) return Zle("niepełne \\u");
-    kod = 0;
-    for (int i = 0; i < 4; ++i) {
-      const char c = tekst[poz++];
-      kod <<= 4;
-      if (c >= '0' && c <= '9')
-        kod |= static_cast<std::uint32_t>(c - '0');
-      else if (c >= 'a' && c <= 'f')
-        kod |= static_cast<std::uint32_t>(c - 'a' + 10);
-      else if (c >= 'A' && c <= 'F')
-        kod |= static_cast<std::uint32_t>(c - 'A' + 10);
-      else
-        return Zle("zła cyfra szesnastkowa w \\u");
-    }
-    return true;
-  }
-
-  bool Tekst(std::string& s) {
-    ++poz;  // the opening quote
-    for (;;) {
-      if (Koniec()) return Zle("niezamknięty tekst");
-      const char c = tekst[poz++];
-      if (c == '"') return true;
-      if (static_cast<unsigned char>(c) < 0x20) return Zle("znak sterujący w tekście");
-      if (c != '\\') {
-        s += c;
-        continue;
-      }
-      if (Koniec()) return Zle("niezamknięty tekst");
-      const char e = tekst[poz++];
-      switch (e) {
-        case '"':
-        case '\\':
-        case '/':
-          s += e;
-          break;
-        case 'b':
-          s += '\b';
-          break;
-        case 'f':
-          s += '\f';
-          break;
-        case 'n':
-          s += '\n';
-          break;
-        case 'r':
-          s += '\r';
-          break;
-        case 't':
-          s += '\t';
-          break;
-        case 'u': {
-          std::uint32_t kod = 0;
-          if (!Hex4(kod)) return false;
-          if (kod >= 0xD800 && kod <= 0xDBFF) {
-            std::uint32_t drugi = 0;
-            if (tekst.substr(poz, 2) != "\\u") return Zle("samotny surogat w \\u");
-            poz += 2;
-            if (!Hex4(drugi)) return false;
-            if (drugi < 0xDC00 || drugi > 0xDFFF) return Zle("samotny surogat w \\u");
-            kod = 0x10000 + ((kod - 0xD800) << 10) + (drugi - 0xDC00);
-          } else if (kod >= 0xDC00 && kod <= 0xDFFF) {
-            return Zle("samotny surogat w \\u");
-          }
-          DopiszUtf8(s, kod);
-          break;
-        }
-        default:
-          return Zle("nieznana sekwencja \\ w tekście");
-      }
-    }
-  }
-
-  static bool Cyfra(char c) { return c >= '0' && c <= '9'; }
-
-  bool Liczba(Json& w) {
-    const std::size_t poczatek = poz;
-    if (Znak() == '-') ++poz;
-    if (Znak() == '0') {
-      ++poz;
-    } else if (Cyfra(Znak())) {
-      while (Cyfra(Znak())) ++poz;
-    } else {
-      return Zle("nieznana wartość");
-    }
-    w.calkowita = true;
-    if (Znak() == '.') {
-      w.calkowita = false;
-      ++poz;
-      if (!Cyfra(Znak())) return Zle("zła liczba");
-      while (Cyfra(Znak())) ++poz;
-    }
-    if (Znak() == 'e' || Znak() == 'E') {
-      w.calkowita = false;
-      ++poz;
-      if (Znak() == '+' || Znak() == '-') ++poz;
-      if (!Cyfra(Znak())) return Zle("zła liczba");
-      while (Cyfra(Znak())) ++poz;
-    }
-    const char* a = tekst.data() + poczatek;
-    const char* b = tekst.data() + poz;
-    const auto wynik = std::from_chars(a, b, w.liczba);
-    if (wynik.ec == std::errc::result_out_of_range) {
-      // Too small for a double reads as its nearest value (a subnormal or a
-      // zero of its sign), as the fields read it; too large is no number.
-      try {
-        w.liczba = LiczbaZTekstu(std::string_view(a, static_cast<std::size_t>(b - a)));
-      } catch (const BladKonwersjiLiczby&) {
-        return Zle("liczba poza zakresem double");
-      }
-    } else if (wynik.ec != std::errc() || wynik.ptr != b) {
-      return Zle("zła liczba");
-    }
-    if (w.calkowita) {
-      const auto c = std::from_chars(a, b, w.wartoscCalkowita);
-      w.mieszczaca = c.ec == std::errc() && c.ptr == b;
-    }
-    return true;
-  }
-};
 
 QString Cytat(const QString& tekst) { return QStringLiteral("„%1”").arg(tekst); }
 QString Q(std::string_view s) {
@@ -354,39 +49,6 @@ void Wciecie(std::string& out, int poziom) {
   out.append(static_cast<std::size_t>(2 * poziom), ' ');
 }
 
-void PiszTekst(std::string& out, std::string_view tekst) {
-  out += '"';
-  for (const char c : tekst) {
-    const auto u = static_cast<unsigned char>(c);
-    switch (c) {
-      case '"':
-        out += "\\\"";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      default:
-        if (u < 0x20) {
-          char bufor[8];
-          std::snprintf(bufor, sizeof bufor, "\\u%04x", u);
-          out += bufor;
-        } else {
-          out += c;
-        }
-    }
-  }
-  out += '"';
-}
-
 // The shortest text that reads back as `d`.
 void PiszLiczbe(std::string& out, double d) { out += TekstDokladny(d); }
 
@@ -399,7 +61,7 @@ class PisarzObiektu {
     out += pierwszy ? "\n" : ",\n";
     pierwszy = false;
     Wciecie(out, poziom + 1);
-    PiszTekst(out, nazwa);
+    PiszTekstJson(out, nazwa);
     out += ": ";
     wartosc();
   }
@@ -432,12 +94,13 @@ std::optional<ZadaniePliku> CzytajZadanie(const QByteArray& bajty, QString& blad
     }
   }
   const std::string_view dokument(bajty.constData(), static_cast<std::size_t>(bajty.size()));
-  CzytnikJson czytnik(dokument);
   Json o;
-  if (!czytnik.Czytaj(o)) {
+  std::string bladJson;
+  std::size_t pozycja = 0;
+  if (!CzytajJson(dokument, o, bladJson, pozycja)) {
     blad = QStringLiteral("plik nie jest poprawnym JSON-em (bajt %1: %2)")
-               .arg(czytnik.Pozycja())
-               .arg(Q(czytnik.Blad()));
+               .arg(pozycja)
+               .arg(Q(bladJson));
     return std::nullopt;
   }
   auto zle = [&blad](const QString& tekst) {
@@ -598,7 +261,7 @@ QByteArray ZapiszZadanie(const ZadaniePliku& z) {
   glowny.Pole("problem", [&] {
     PisarzObiektu p(out, 1);
     p.Pole("n", [&] { out += std::to_string(z.n); });
-    p.Pole("funkcja", [&] { PiszTekst(out, z.funkcja); });
+    p.Pole("funkcja", [&] { PiszTekstJson(out, z.funkcja); });
     p.Pole("start", [&] {
       out += '[';
       for (std::size_t i = 0; i < z.start.size(); ++i) {
@@ -607,7 +270,7 @@ QByteArray ZapiszZadanie(const ZadaniePliku& z) {
       }
       out += ']';
     });
-    p.Pole("metoda", [&] { PiszTekst(out, z.metoda); });
+    p.Pole("metoda", [&] { PiszTekstJson(out, z.metoda); });
     p.Pole("parametry", [&] {
       PisarzObiektu pp(out, 2);
       for (const auto& parametr : z.parametry)

@@ -26,6 +26,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/DokumentJson.h"  // TekstDokladny
+
 // The newest version of the format this program reads and the one it writes.
 inline constexpr int kWersjaPlikuZadania = 1;
 // Larger files are refused before they are read.
@@ -56,10 +58,6 @@ struct ZadaniePliku {
   // again on save.
   ResztaDokumentu reszta;
 };
-
-// The shortest text that reads back to exactly `wartosc` (finite), in the
-// form LiczbaZTekstu of app/TekstyLiczb.h reads: "0.1", "1e-11", "-0".
-std::string TekstDokladny(double wartosc);
 
 // Reads a document. On a fault returns nothing and sets `blad` to what is
 // wrong, in words for the message ("plik nie jest poprawnym JSON-em: …").

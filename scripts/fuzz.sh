@@ -22,10 +22,10 @@ echo "fuzz: working directory $ROBOCZY"
 
 # Maximum input length per target: expressions may be long (deep nesting),
 # number texts are exercised up to a few kilobytes.
-declare -A DLUGOSC=([fuzz_parsuj]=4096 [fuzz_liczba]=2048 [fuzz_tekst_liczba]=1024)
+declare -A DLUGOSC=([fuzz_parsuj]=4096 [fuzz_liczba]=2048 [fuzz_tekst_liczba]=1024 [fuzz_json]=4096)
 
 status=0
-for cel in fuzz_parsuj fuzz_liczba fuzz_tekst_liczba; do
+for cel in fuzz_parsuj fuzz_liczba fuzz_tekst_liczba fuzz_json; do
   korpus="$ROBOCZY/$cel/korpus"
   wyniki="$ROBOCZY/$cel/wyniki"
   mkdir -p "$korpus" "$wyniki"
