@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -369,9 +370,16 @@ class TestPlikZadania : public QObject {
     QCOMPARE(p.value(QStringLiteral("start")).toArray().at(0).toDouble(), 2.0);
 
     okno()->Nowy1->trigger();
-    OtworzKlawiszem(Zrodla(QStringLiteral("docs/przyklad.minim")));
-    QCOMPARE(t->komunikaty.teksty(), QStringList());
-    QVERIFY(okno()->ilzm > 0);
+    const QString przyklad = Zrodla(QStringLiteral("docs/przyklad.minim"));
+#ifdef Q_OS_WIN
+    // Under wine the sources' Unix path need not name a file.
+    if (QFile::exists(przyklad))
+#endif
+    {
+      OtworzKlawiszem(przyklad);
+      QCOMPARE(t->komunikaty.teksty(), QStringList());
+      QCOMPARE(okno()->plikZadania, QFileInfo(przyklad).absoluteFilePath());
+    }
     // A byte-order mark, as some Windows editors write one, is passed over;
     // escapes in the function's text are its characters.
     const QString zBom = Sciezka(QStringLiteral("bom.minim"));
