@@ -5,6 +5,7 @@
 // labels do; the text of a label and the width it wraps at, where it has
 // one, are the only things that change its size.
 
+#include <QEvent>
 #include <QLabel>
 #include <QStatusBar>
 
@@ -45,27 +46,58 @@ inline QString SkrotFunkcji(const QString& funkcja, int najdluzsza = 120) {
   return funkcja.size() <= najdluzsza ? funkcja : funkcja.left(najdluzsza - 1) + QChar(0x2026);
 }
 
-// The status line: one line of text that stays until it is replaced (the
-// toolkit's temporary messages and menu hints never cover it). A text wider
-// than the window is cut at its edge, never widening the window (on a small
-// screen that would push the window's right edge off it); its tooltip holds
-// the whole text.
+// The status line: text that stays until it is replaced (the toolkit's
+// temporary messages and menu hints never cover it). It is one line high;
+// a text wider than the window wraps at its words, and the line grows by as
+// many lines as that takes (up to kNajwiecejLinii), never widening the window
+// (on a small screen that would push the window's right edge off it). What
+// still does not fit, a word wider than the window, is cut at its edge; the
+// tooltip holds the whole text.
 class PasekStanu : public QStatusBar {
   Q_OBJECT
  public:
+  static constexpr int kNajwiecejLinii = 4;
   explicit PasekStanu(QWidget* rodzic = nullptr) : QStatusBar(rodzic), etykieta(new QLabel(this)) {
     etykieta->setObjectName(QStringLiteral("SBopblTekst"));
     etykieta->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    etykieta->setWordWrap(true);
+    etykieta->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     addWidget(etykieta, 1);
     setSizeGripEnabled(true);
+    wysokoscLinii = qMax(19, sizeHint().height());
+    setFixedHeight(wysokoscLinii);
+    etykieta->installEventFilter(this);
   }
   void setText(const QString& tekst) {
     if (tekst == etykieta->text()) return;
     etykieta->setText(tekst);
     etykieta->setToolTip(tekst);
+    Dopasuj();
   }
   QString text() const { return etykieta->text(); }
 
+ protected:
+  bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override {
+    // The label's width follows the window's: the text wraps anew.
+    if (obiekt == etykieta && zdarzenie->type() == QEvent::Resize) Dopasuj();
+    return QStatusBar::eventFilter(obiekt, zdarzenie);
+  }
+
  private:
+  // One line's height, and a line more for each further line the text
+  // takes at the label's width.
+  void Dopasuj() {
+    const int szerokosc = etykieta->width();
+    int dodatek = 0;
+    if (szerokosc > 0 && !etykieta->text().isEmpty()) {
+      const int linia = etykieta->fontMetrics().lineSpacing();
+      const int jedna = etykieta->heightForWidth(QWIDGETSIZE_MAX);
+      dodatek =
+          qBound(0, etykieta->heightForWidth(szerokosc) - jedna, (kNajwiecejLinii - 1) * linia);
+    }
+    if (height() != wysokoscLinii + dodatek) setFixedHeight(wysokoscLinii + dodatek);
+  }
+
   QLabel* etykieta;
+  int wysokoscLinii = 19;
 };

@@ -275,7 +275,6 @@ void TForm1::ZbudujFormularz() {
 
   SBopbl = new PasekStanu(this);
   SBopbl->setObjectName(QStringLiteral("SBopbl"));
-  SBopbl->setFixedHeight(qMax(19, SBopbl->sizeHint().height()));
   setStatusBar(SBopbl);
 
   for (QWidget* w :

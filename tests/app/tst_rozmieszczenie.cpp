@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include <QTest>
 #include <QTextBrowser>
 
+#include "app/OknoLimitu.h"
 #include "app/OknoPomocy.h"
 #include "app/Rozmieszczenie.h"
 #include "app/TForm1.h"
@@ -140,6 +142,64 @@ class TestRozmieszczenie : public QObject {
     QVERIFY2(NaEkranie(Form1), qPrintable(Opis(Form1)));
     QCOMPARE(Form1->SBopbl->findChild<QLabel*>(QStringLiteral("SBopblTekst"))->toolTip(), status);
     Form1->BodnowaClick();
+    Form1->Eilzm->setText(QStringLiteral("2"));
+  }
+
+  // The status line of a run stopped at the limit of evaluations is wider
+  // than the window: it wraps, and the status line grows by the lines it
+  // takes, so that every word of it can be read; the window keeps its size.
+  void stoppedRunStatusLineIsReadWhole() {
+    const QSize rozmiar = Form1->size();
+    Form1->Eilzm->setText(QStringLiteral("2"));
+    QTest::mouseClick(Form1->Bokilzm, Qt::LeftButton);
+    Form1->Ef->setText(QStringLiteral("100*(x2-x1^2)^2+(1-x1)^2"));
+    Form1->Edynx[0]->setText(QStringLiteral("-1.2"));
+    Form1->Edynx[1]->setText(QStringLiteral("1"));
+    Form1->Etau->setText(QStringLiteral("0.01"));
+    Form1->Eepsilon->setText(QStringLiteral("0.000001"));
+    Form1->Limitobliczen1->trigger();
+    OknoLimitu* limit = Form1->oknoLimitu;
+    QVERIFY(limit != nullptr && limit->isVisible());
+    if (!limit->CBlimit->isChecked())
+      QTest::mouseClick(limit->CBlimit, Qt::LeftButton, {},
+                        QPoint(4, limit->CBlimit->height() / 2));
+    limit->Elimit->selectAll();
+    QTest::keyClicks(limit->Elimit, QStringLiteral("1000"));
+    QTest::mouseClick(limit->Bok, Qt::LeftButton);
+    QTest::mouseClick(Form1->Blicz, Qt::LeftButton);
+    const QString status = Form1->SBopbl->text();
+    QVERIFY2(status.endsWith(QStringLiteral("pokazano najlepszy punkt osiągnięty do tej pory.")),
+             qPrintable(status));
+    QCoreApplication::processEvents();
+    const QLabel* tekst = Form1->SBopbl->findChild<QLabel*>(QStringLiteral("SBopblTekst"));
+    const QFontMetrics miary = tekst->fontMetrics();
+    QVERIFY(miary.horizontalAdvance(status) > tekst->width());  // one line would be cut
+    // Wrapped at the label's width, the text takes this much room; the
+    // label draws it wrapped and has that room, inside the window.
+    const QRect potrzebne = miary.boundingRect(QRect(0, 0, tekst->contentsRect().width(), 10000),
+                                               Qt::TextWordWrap, status);
+    QVERIFY(tekst->wordWrap());
+    QVERIFY2(potrzebne.width() <= tekst->contentsRect().width() &&
+                 potrzebne.height() <= tekst->contentsRect().height(),
+             qPrintable(QStringLiteral("%1x%2 in %3x%4")
+                            .arg(potrzebne.width())
+                            .arg(potrzebne.height())
+                            .arg(tekst->contentsRect().width())
+                            .arg(tekst->contentsRect().height())));
+    const QRect wOknie(tekst->mapTo(Form1, QPoint(0, 0)), tekst->size());
+    QVERIFY2(Form1->rect().contains(wOknie), qPrintable(Opis(Form1)));
+    QCOMPARE(Form1->size(), rozmiar);
+    QVERIFY2(NaEkranie(Form1), qPrintable(Opis(Form1)));
+    // A restart empties the line, which is one line high again.
+    const int wysokosc = Form1->SBopbl->height();
+    QTest::mouseClick(Form1->Bodnowa, Qt::LeftButton);
+    QCOMPARE(Form1->SBopbl->text(), QString());
+    QCoreApplication::processEvents();
+    QVERIFY(Form1->SBopbl->height() < wysokosc);
+    Form1->Limitobliczen1->trigger();
+    QTest::mouseClick(limit->CBlimit, Qt::LeftButton, {}, QPoint(4, limit->CBlimit->height() / 2));
+    QTest::mouseClick(limit->Bok, Qt::LeftButton);
+    QCOMPARE(Form1->limitObliczen, quint64(0));
     Form1->Eilzm->setText(QStringLiteral("2"));
   }
 
