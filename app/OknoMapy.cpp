@@ -994,12 +994,9 @@ void OknoMapy::PokazZapis() {
 
   // f stalled: by more than an ulp it last fell before a tenth of the
   // evaluations had been made.
-  const std::uint64_t poprawa = Form1->przebiegSzukania.OstatniaPoprawa();
-  napisPostoju->setVisible(
-      poprawa > 0 && opis.obliczenia > 0 &&
-      static_cast<double>(opis.obliczenia - std::min(poprawa, opis.obliczenia)) >
-          0.9 * static_cast<double>(opis.obliczenia));
-  napisPostoju->setText(QStringLiteral("f nie maleje od obliczenia %1").arg(poprawa));
+  const std::uint64_t postoj = TForm1::PostojFunkcji(Form1->przebiegSzukania, opis.obliczenia);
+  napisPostoju->setVisible(postoj > 0);
+  napisPostoju->setText(QStringLiteral("f nie maleje od obliczenia %1").arg(postoj));
   pozycja = 0;
   przekroj.clear();
   kotwica = false;

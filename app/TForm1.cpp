@@ -1061,7 +1061,7 @@ QString TForm1::TekstKosztu(const KosztSzukania& koszt, double odleglosc) {
 }
 
 QString TForm1::TekstKosztu(const KosztSzukania& koszt, double odleglosc, const char* nazwaKroku,
-                            const std::string& powod) {
+                            const std::string& powod, std::uint64_t postoj) {
   QString tekst =
       QStringLiteral("obliczenia: %1, iteracje: %2, ").arg(koszt.obliczenia).arg(koszt.iteracje);
   if (nazwaKroku != nullptr)
@@ -1069,10 +1069,18 @@ QString TForm1::TekstKosztu(const KosztSzukania& koszt, double odleglosc, const 
                  .arg(QString::fromUtf8(nazwaKroku), QTekstZLiczby(koszt.tau));
   tekst += QStringLiteral("koniec: ") +
            QString::fromUtf8(powod.empty() ? TekstPowodu(koszt.powod) : powod.c_str());
+  if (postoj > 0) tekst += QStringLiteral("\nf nie maleje od obliczenia %1").arg(postoj);
   if (!std::isnan(odleglosc))
     tekst +=
         QStringLiteral("\nodległość od najbliższego znanego minimum: ") + QTekstZLiczby(odleglosc);
   return tekst;
+}
+
+std::uint64_t TForm1::PostojFunkcji(const ZapisPrzebiegu& przebieg, std::uint64_t obliczenia) {
+  const std::uint64_t poprawa = przebieg.OstatniaPoprawa();
+  if (poprawa == 0 || obliczenia == 0) return 0;
+  const std::uint64_t potem = obliczenia - std::min(poprawa, obliczenia);
+  return static_cast<double>(potem) > 0.9 * static_cast<double>(obliczenia) ? poprawa : 0;
 }
 
 void TForm1::PokazKoszt() {
@@ -1083,7 +1091,8 @@ void TForm1::PokazKoszt() {
   if (nr >= 0 && koszt.powod != PowodKonca::ZmienPunktStartowy)
     odleglosc =
         OdlegloscOdMinimum(FunkcjeTestowe()[static_cast<std::size_t>(nr)], wartosciZmiennych);
-  Lkoszt->setText(TekstKosztu(koszt, odleglosc, metoda->Opis().nazwaKroku, metoda->powod));
+  Lkoszt->setText(TekstKosztu(koszt, odleglosc, metoda->Opis().nazwaKroku, metoda->powod,
+                              PostojFunkcji(przebiegSzukania, koszt.obliczenia)));
   Lkoszt->adjustSize();
   Lwynik->adjustSize();
   PolozKoszt();

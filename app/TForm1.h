@@ -220,8 +220,15 @@ class TForm1 : public QMainWindow {
   static QString TekstKosztu(const KosztSzukania& koszt, double odleglosc);
   // The same for a method whose step is called `nazwaKroku` (none: nullptr)
   // and which tells its end in words (`powod`; empty: koszt.powod).
+  // A stall (postoj, see PostojFunkcji) other than 0 adds its line.
   static QString TekstKosztu(const KosztSzukania& koszt, double odleglosc, const char* nazwaKroku,
-                             const std::string& powod);
+                             const std::string& powod, std::uint64_t postoj = 0);
+  // The evaluation after which f fell by no more than an ulp of its values,
+  // where that was so for more than 90 % of a run of `obliczenia`
+  // evaluations; 0 where f went on falling. The student reads there that a
+  // long run's later evaluations changed nothing (x1^2+x2^2 from (1, 0)
+  // stops improving after a few thousand of its 2 * 10^8).
+  static std::uint64_t PostojFunkcji(const ZapisPrzebiegu& przebieg, std::uint64_t obliczenia);
 
   // --- Exercise files (app/PlikZadania.h) ---
   void Nowy1Click();

@@ -855,10 +855,17 @@ class TestOknoMapy : public QObject {
     }
     QVERIFY(napis() != nullptr && napis()->visible());
     QCOMPARE(napis()->text(), QStringLiteral("f nie maleje od obliczenia %1").arg(poprawa));
+    // The cost line below the result says it too, in a line of its own.
+    const QStringList koszt = okno()->Lkoszt->text().split(QLatin1Char('\n'));
+    QCOMPARE(koszt.size(), 2);
+    QVERIFY2(koszt[0].startsWith(QStringLiteral("obliczenia: ")), qPrintable(koszt[0]));
+    QCOMPARE(koszt[1], napis()->text());
     QTest::mouseClick(okno()->Bodnowa, Qt::LeftButton);
     t->Parametry(QStringLiteral("1"), QStringLiteral("0.5"), QStringLiteral("0.3"));
     Licz(QStringLiteral("(x1-3)^2+x2^2"), {QStringLiteral("0"), QStringLiteral("0")});
     QVERIFY(!napis()->visible());
+    QVERIFY2(!okno()->Lkoszt->text().contains(QStringLiteral("nie maleje")),
+             qPrintable(okno()->Lkoszt->text()));
   }
 
   // A test function's known minima are marked, in the legend too: the four

@@ -209,7 +209,13 @@ class TestPorownanie : public QObject {
       const double v = e.WartoscWyrazenia();
       QVERIFY(std::memcmp(&v, &w->f, sizeof v) == 0);
       QCOMPARE(okno()->Lwartf->text(), QTekstZLiczby(w->f));
-      QCOMPARE(okno()->Lkoszt->text(), TForm1::TekstKosztu(w->koszt, w->odleglosc));
+      // Hooke-Jeeves lands on the minimum (3, 2) itself at evaluation 16 and
+      // shrinks τ for 200 more: the main window says so below its cost.
+      QString koszt = TForm1::TekstKosztu(w->koszt, w->odleglosc);
+      if (w == &hj)
+        koszt.insert(koszt.indexOf(QLatin1Char('\n')),
+                     QStringLiteral("\nf nie maleje od obliczenia 16"));
+      QCOMPARE(okno()->Lkoszt->text(), koszt);
     }
   }
 

@@ -149,7 +149,7 @@ class TestKoszt : public QObject {
         << "obliczenia: 7, iteracje: 1, końcowe τ: 0.0001, koniec: Zmień punkt startowy";
     QTest::newRow("HJ step that no longer moves")
         << false << "(x1-3)^2" << QStringList{"0"} << QStringList{"1", "0.5", "0"}
-        << "…, koniec: krok τ nie zmienia już punktu";
+        << "…, koniec: krok τ nie zmienia już punktu\nf nie maleje od obliczenia 8";
     QTest::newRow("GS worked example")
         << true << "(x1-0.5)^2+(x2-0.5)^2" << QStringList{"0", "0"} << QStringList{"0.5"}
         << "obliczenia: 11, iteracje: 3, końcowe τ: 0.5, koniec: żaden krok ±τ nie zmniejsza f";
@@ -242,7 +242,12 @@ class TestKoszt : public QObject {
              qPrintable(QString::number(obliczenia)));
     QVERIFY(okno()->Lwynik->isVisible());
     QVERIFY(okno()->Lkoszt->text().startsWith(QStringLiteral("obliczenia: %1, ").arg(obliczenia)));
-    QVERIFY(okno()->Lkoszt->text().endsWith(QStringLiteral("koniec: limit obliczeń")));
+    // Its first line ends with the end; Hooke-Jeeves, its step too small to
+    // move along the valley, has f fall by less than an ulp of its scale
+    // after evaluation 601, which the line below says.
+    const QStringList linie = okno()->Lkoszt->text().split(QLatin1Char('\n'));
+    QVERIFY(linie[0].endsWith(QStringLiteral("koniec: limit obliczeń")));
+    QCOMPARE(linie.mid(1), gauss ? QStringList() : QStringList{"f nie maleje od obliczenia 601"});
     QCOMPARE(okno()->SBopbl->text(),
              QStringLiteral("Szukanie zatrzymane po %1 obliczeniach wartości funkcji (limit "
                             "obliczeń 10000); pokazano najlepszy punkt osiągnięty do tej pory.")
