@@ -223,8 +223,8 @@ void OknoMapy::ZbudujOkno() {
   Wykres->legend->setBrush(QColor(255, 255, 255, 215));
   // The legend goes below the map, not over it: in a small window (or at a
   // large scale of the screen) the map next to its colour scale is narrower
-  // than the legend, which then hid half of it. Its items fill rows of as
-  // many as the width takes (UlozLegende).
+  // than the legend, which then hid half of it. Its items fill as few
+  // rows as the width takes, evenly (UlozLegende).
   // The map and its scale share the top row; the legend has the whole
   // width of the row below.
   QCPAxisRect* const obszar = Wykres->axisRect();
@@ -235,7 +235,7 @@ void OknoMapy::ZbudujOkno() {
   obszar->insetLayout()->take(Wykres->legend);
   Wykres->plotLayout()->addElement(1, 0, Wykres->legend);
   Wykres->plotLayout()->setRowStretchFactor(1, 0.001);
-  Wykres->legend->setFillOrder(QCPLayoutGrid::foColumnsFirst);
+  Wykres->legend->setFillOrder(QCPLayoutGrid::foRowsFirst);
   // Its width follows the window's, never the other way round.
   Wykres->legend->setMinimumSize(1, 0);
   connect(Wykres, &QCustomPlot::afterLayout, this, [this] {
@@ -587,10 +587,14 @@ void OknoMapy::UlozLegende() {
   const int szerokosc =
       Wykres->viewport().width() - legenda->margins().left() - legenda->margins().right();
   const int odstep = legenda->columnSpacing();
-  const int kolumny = std::clamp((szerokosc + odstep) / (najszersza + odstep), 1, pozycje);
-  if (kolumny == legenda->wrap()) return;
-  legenda->setWrap(kolumny);
-  legenda->setFillOrder(QCPLayoutGrid::foColumnsFirst, true);  // the items placed anew
+  // As few rows as the width allows, filled column by column: the rows
+  // then differ by one entry at most (filled row by row, seven entries in
+  // rows of six left one alone in the second).
+  const int mieszcza = std::clamp((szerokosc + odstep) / (najszersza + odstep), 1, pozycje);
+  const int wiersze = (pozycje + mieszcza - 1) / mieszcza;
+  if (wiersze == legenda->wrap()) return;
+  legenda->setWrap(wiersze);
+  legenda->setFillOrder(QCPLayoutGrid::foRowsFirst, true);  // the items placed anew
   Wykres->replot(QCustomPlot::rpQueuedReplot);
 }
 

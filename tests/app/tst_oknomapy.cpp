@@ -6,7 +6,7 @@
 // slice for three variables, the picture written as PNG and PDF; the wheel
 // zoom about the cursor, a value that cannot be computed, the colour
 // scale's f_min, the keys of a presenter's remote, the presentation mode,
-// the fit to the path, the map let go when closed, a stalled search, the
+// the legend's even rows, the fit to the path, the map let go when closed, a stalled search, the
 // known minima and the strip of the course.
 
 #include <QAction>
@@ -23,6 +23,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSlider>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -795,6 +796,66 @@ class TestOknoMapy : public QObject {
     QVERIFY(mapa()->TrybPokazu());
     QTest::keyClick(mapa(), Qt::Key_F11);
     QVERIFY(!mapa()->TrybPokazu());
+  }
+
+  // The legend's entries fill as few rows as the map's width takes, and
+  // evenly: at every width no row holds more than one entry more than
+  // another (seven entries in rows of six once left "bieżące obliczenie"
+  // alone in the second), and every entry lies inside the plot; for a
+  // function typed in and for a test function, whose minima add an entry.
+  void legendRowsEven_data() {
+    QTest::addColumn<bool>("testowa");
+    QTest::newRow("typed in") << false;
+    QTest::newRow("Himmelblau") << true;
+  }
+  void legendRowsEven() {
+    QFETCH(bool, testowa);
+    if (testowa) {
+      t->UstawIlosc(QStringLiteral("2"));
+      for (QAction* a : okno()->Funkcjetestowe1->actions())
+        if (a->text().startsWith(QStringLiteral("Himmelblau"))) a->trigger();
+      QVERIFY(okno()->Ef->text().startsWith(QStringLiteral("(x1^2+x2-11)^2")));
+      QTest::mouseClick(okno()->Blicz, Qt::LeftButton);
+    } else {
+      t->Parametry(QStringLiteral("0.5"), QStringLiteral("0.5"), QStringLiteral("0.001"));
+      Licz(QStringLiteral("(x1-1)^2+(x2+1)^2"), {QStringLiteral("3"), QStringLiteral("3")});
+    }
+    OtworzMape();
+    QCPLegend* legenda = mapa()->Wykres->legend;
+    QVERIFY(legenda->itemCount() >= 7);
+    QSet<int> ileWierszy;
+    for (int szerokosc = 500; szerokosc <= 1900; szerokosc += 25) {
+      mapa()->resize(szerokosc, mapa()->height());
+      QCoreApplication::processEvents();
+      mapa()->Wykres->replot(QCustomPlot::rpImmediateRefresh);
+      mapa()->Wykres->replot(QCustomPlot::rpImmediateRefresh);
+      QList<int> wiersze;
+      for (int w = 0; w < legenda->rowCount(); ++w) {
+        wiersze << 0;
+        for (int k = 0; k < legenda->columnCount(); ++k) {
+          if (!legenda->hasElement(w, k)) continue;
+          ++wiersze.back();
+          const QRect r = legenda->element(w, k)->outerRect();
+          QVERIFY2(
+              r.left() >= 0 && r.right() < mapa()->Wykres->width(),
+              qPrintable(
+                  QStringLiteral("%1 at %2: %3..%4").arg(w).arg(k).arg(r.left()).arg(r.right())));
+        }
+      }
+      const auto [najmniej, najwiecej] = std::minmax_element(wiersze.begin(), wiersze.end());
+      QVERIFY2(
+          *najwiecej - *najmniej <= 1,
+          qPrintable(
+              QStringLiteral("width %1: rows of %2 entries").arg(mapa()->Wykres->width()).arg([&] {
+                QStringList l;
+                for (int n : wiersze) l << QString::number(n);
+                return l.join(QLatin1Char(' '));
+              }())));
+      ileWierszy.insert(int(wiersze.size()));
+    }
+    // The widths tried wrap the legend and leave it one row.
+    QVERIFY(ileWierszy.contains(1));
+    QVERIFY(ileWierszy.contains(2));
   }
 
   // "Dopasuj do drogi": the ranges hold the start, every base point and the
