@@ -118,7 +118,7 @@ OknoMapy::OknoMapy(QWidget* wlasciciel) : QWidget(wlasciciel, Qt::Window) {
   setAttribute(Qt::WA_DeleteOnClose);
   TrzymajNaEkranie(this);
   ZbudujOkno();
-  OknoPomocy::KlawiszPomocy(this, QStringLiteral("mapa"));
+  OknoPomocy::KlawiszPomocy(this, QStringLiteral("mapa.html"));
 }
 
 // A replay still on its way is stopped first: it ends in a moment.

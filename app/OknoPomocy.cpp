@@ -66,6 +66,18 @@ QString OknoPomocy::TabelaFunkcjiTestowych() {
   return html + QStringLiteral("</table>\n");
 }
 
+const std::vector<OknoPomocy::Strona>& OknoPomocy::Strony() {
+  static const std::vector<Strona> strony = {
+      {"wyrazenia.html", "Pomoc do parsera wyrażeń arytmetycznych",
+       "Pomocdoparserawyraearytmetycznych1"},
+      {"metody.html", "Pomoc do metod szukania", "Pomocdometodszukania1"},
+      {"mapa.html", "Pomoc do mapy szukania", "Pomocdomapyszukania1"},
+      {"porownanie.html", "Pomoc do porównania metod", "Pomocdoporownaniametod1"},
+      {"przebieg.html", "Pomoc do przebiegu szukania", "Pomocdoprzebieguszukania1"},
+  };
+  return strony;
+}
+
 OknoPomocy::OknoPomocy(QWidget* wlasciciel) : QWidget(wlasciciel, Qt::Window) {
   // The page lives in the resources of the static core library, which the
   // linker leaves unregistered unless someone asks for them.
@@ -75,6 +87,12 @@ OknoPomocy::OknoPomocy(QWidget* wlasciciel) : QWidget(wlasciciel, Qt::Window) {
   setAttribute(Qt::WA_QuitOnClose, false);
   przegladarka = new StronaPomocy(this);
   przegladarka->setOpenExternalLinks(false);
+  // The window is named after the page shown, whichever way it came there.
+  connect(przegladarka, &QTextBrowser::sourceChanged, this, [this](const QUrl& adres) {
+    const QString plik = adres.fileName();
+    for (const Strona& s : Strony())
+      if (plik == QLatin1String(s.plik)) setWindowTitle(QString::fromUtf8(s.tytul));
+  });
   przegladarka->setSource(QUrl(QStringLiteral("qrc:/pomoc/wyrazenia.html")));
   auto* uklad = new QVBoxLayout(this);
   uklad->setContentsMargins(0, 0, 0, 0);
@@ -92,22 +110,22 @@ void OknoPomocy::keyPressEvent(QKeyEvent* zdarzenie) {
   QWidget::keyPressEvent(zdarzenie);
 }
 
-OknoPomocy* OknoPomocy::Pokaz(QWidget* wlasciciel, const QString& kotwica) {
+OknoPomocy* OknoPomocy::Pokaz(QWidget* wlasciciel, const QString& adres) {
   static QPointer<OknoPomocy> okno;
   if (!okno) okno = new OknoPomocy(wlasciciel);
+  const QUrl strona(QStringLiteral("qrc:/pomoc/") +
+                    (adres.isEmpty() ? QStringLiteral("wyrazenia.html") : adres));
+  okno->przegladarka->setSource(strona);
+  // No section: the page's beginning, also when it was shown already.
+  if (!strona.hasFragment()) okno->przegladarka->verticalScrollBar()->setValue(0);
   okno->show();
   okno->raise();
   okno->activateWindow();
-  if (!kotwica.isEmpty()) okno->przegladarka->scrollToAnchor(kotwica);
   return okno;
 }
 
-void OknoPomocy::KlawiszPomocy(QWidget* okno, const QString& kotwica) {
+void OknoPomocy::KlawiszPomocy(QWidget* okno, const QString& adres) {
   auto* klawisz = new QShortcut(QKeySequence::HelpContents, okno);
   klawisz->setContext(Qt::WindowShortcut);
-  QObject::connect(klawisz, &QShortcut::activated, okno, [okno, kotwica] {
-    // No section: the page's beginning, the expression language.
-    OknoPomocy* pomoc = Pokaz(okno, kotwica);
-    if (kotwica.isEmpty()) pomoc->przegladarka->verticalScrollBar()->setValue(0);
-  });
+  QObject::connect(klawisz, &QShortcut::activated, okno, [okno, adres] { Pokaz(okno, adres); });
 }

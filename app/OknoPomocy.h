@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The help window on the expression language: a Polish page shipped inside
-// the program, shown modeless; one window for the whole run. Escape closes
+// The help window: Polish pages shipped inside the program (the expression
+// language, the methods, the map, the comparison, the course), linked to
+// one another, shown modeless; one window for the whole run. Escape closes
 // it.
 
 #include <QString>
 #include <QWidget>
+#include <vector>
 
 class QKeyEvent;
 struct ParametryNauki;
@@ -16,13 +18,23 @@ class OknoPomocy : public QWidget {
   Q_OBJECT
  public:
   explicit OknoPomocy(QWidget* wlasciciel);
-  // Shows the window (created on first use) and brings it to the front; at
-  // the section `kotwica` of the page (its anchor: "mapa", "porownanie",
-  // "przebieg" …) when one is given.
-  static OknoPomocy* Pokaz(QWidget* wlasciciel, const QString& kotwica = QString());
-  // F1 in `okno` (anywhere in the window) opens the help at `kotwica`, the
-  // section on that window.
-  static void KlawiszPomocy(QWidget* okno, const QString& kotwica);
+  // The pages, the expression language's first: the file in the resources,
+  // the window's title on it (the caption of its item in "Pomoc" too) and
+  // the object name of that item.
+  struct Strona {
+    const char* plik;
+    const char* tytul;
+    const char* pozycja;
+  };
+  static const std::vector<Strona>& Strony();
+  // Shows the window (created on first use) and brings it to the front, at
+  // the page `adres` ("mapa.html", "metody.html#koszt" …; empty: the
+  // expression language), at its top or at the section that the part after
+  // "#" names.
+  static OknoPomocy* Pokaz(QWidget* wlasciciel, const QString& adres = QString());
+  // F1 in `okno` (anywhere in the window) opens the help at `adres`, the
+  // page on that window.
+  static void KlawiszPomocy(QWidget* okno, const QString& adres);
   QTextBrowser* przegladarka = nullptr;
   // The table of the test functions as the page shows it (HTML).
   static QString TabelaFunkcjiTestowych();

@@ -301,7 +301,7 @@ OknoPorownania::OknoPorownania(TForm1* g) : QWidget(g, Qt::Window), glowne(g) {
   uklad->addWidget(podzial, 1);
   uklad->addLayout(przyciski);
 
-  OknoPomocy::KlawiszPomocy(this, QStringLiteral("porownanie"));
+  OknoPomocy::KlawiszPomocy(this, QStringLiteral("porownanie.html"));
   Rysuj();
   resize(900, 600);
   TrzymajNaEkranie(this);

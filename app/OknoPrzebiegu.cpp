@@ -185,7 +185,7 @@ OknoPrzebiegu::OknoPrzebiegu(const ZapisPrzebiegu& z, QWidget* wlasciciel)
   uklad->addWidget(podzial, 1);
   uklad->addLayout(przyciski);
 
-  OknoPomocy::KlawiszPomocy(this, QStringLiteral("przebieg"));
+  OknoPomocy::KlawiszPomocy(this, QStringLiteral("przebieg.html"));
   Odswiez(QString());
 }
 

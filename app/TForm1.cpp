@@ -405,6 +405,14 @@ void TForm1::ZbudujMenu() {
       pozycja(Pomoc1, "Pomocdoparserawyraearytmetycznych1",
               QStringLiteral("Pomoc do parsera wyrażeń arytmetycznych"),
               &TForm1::Pomocdoparserawyraearytmetycznych1Click);
+  // The other pages of the help, one item each.
+  for (std::size_t i = 1; i < OknoPomocy::Strony().size(); ++i) {
+    const OknoPomocy::Strona& s = OknoPomocy::Strony()[i];
+    QAction* a = Pomoc1->addAction(QString::fromUtf8(s.tytul));
+    a->setObjectName(QLatin1String(s.pozycja));
+    const QString plik = QLatin1String(s.plik);
+    connect(a, &QAction::triggered, this, [this, plik] { OknoPomocy::Pokaz(this, plik); });
+  }
   OknoPomocy::KlawiszPomocy(this, QString());  // F1: the expression language
   N1 = Pomoc1->addSeparator();
   N1->setObjectName(QStringLiteral("N1"));

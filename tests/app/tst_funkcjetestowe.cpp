@@ -126,10 +126,11 @@ class TestFunkcjeTestowe : public QObject {
     QVERIFY(FunkcjeTestowe().size() >= 16);
   }
 
-  // The help page shows the table: every function with its formula, its
-  // minima, its teaching parameters and its sources.
+  // The help's page on the methods shows the table: every function with
+  // its formula, its minima, its teaching parameters and its sources.
   void helpPageCitesEveryRow() {
     OknoPomocy pomoc(nullptr);
+    pomoc.przegladarka->setSource(QUrl(QStringLiteral("qrc:/pomoc/metody.html")));
     const QString tekst = pomoc.przegladarka->toPlainText();
     QVERIFY(tekst.contains(QStringLiteral("Koszt szukania, limit obliczeń i funkcje testowe")));
     QVERIFY(!pomoc.przegladarka->toHtml().contains(QStringLiteral("FUNKCJE_TESTOWE")));

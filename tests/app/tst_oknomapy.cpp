@@ -597,9 +597,10 @@ class TestOknoMapy : public QObject {
         QStringLiteral("x2 = %1").arg(QString::fromStdString(TekstZLiczby(x2)))));
   }
 
-  // The help page describes the window, with its picture from the resources.
+  // The help's page on the window describes it, with its picture from the
+  // resources.
   void helpSection() {
-    QFile strona(QStringLiteral(":/pomoc/wyrazenia.html"));
+    QFile strona(QStringLiteral(":/pomoc/mapa.html"));
     QVERIFY(strona.open(QIODevice::ReadOnly));
     const QString html = QString::fromUtf8(strona.readAll());
     QVERIFY(html.contains(QStringLiteral("<a name=\"mapa\"></a>Mapa szukania")));

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// F1 opens the help at the section of the window it was pressed in: the
-// expression language from the main window, "Porównanie metod" from the
-// comparison window, "Przebieg szukania …" from the course window, "Mapa
-// szukania" from the map.
+// F1 opens the help's page on the window it was pressed in: the expression
+// language from the main window, "Porównanie metod" from the comparison
+// window, "Przebieg szukania …" from the course window, "Mapa szukania"
+// from the map.
 
 #include <QAction>
 #include <QApplication>
@@ -49,10 +49,15 @@ class TestPomocF1 : public QObject {
     const struct {
       QWidget* okno;
       const char* naglowek;
-    } przypadki[] = {{porownanie, "Porównanie metod"},
-                     {przebieg, "Przebieg szukania i droga na wykresie"},
-                     {mapa, "Mapa szukania"},
-                     {t.okno, "Wyrażenia arytmetyczne"}};
+      const char* plik;
+      const char* tytul;
+    } przypadki[] = {
+        {porownanie, "Porównanie metod", "porownanie.html", "Pomoc do porównania metod"},
+        {przebieg, "Przebieg szukania i droga na wykresie", "przebieg.html",
+         "Pomoc do przebiegu szukania"},
+        {mapa, "Mapa szukania", "mapa.html", "Pomoc do mapy szukania"},
+        {t.okno, "Wyrażenia arytmetyczne", "wyrazenia.html",
+         "Pomoc do parsera wyrażeń arytmetycznych"}};
     for (const auto& p : przypadki) {
       QVERIFY(p.okno != nullptr);
       p.okno->raise();
@@ -74,6 +79,9 @@ class TestPomocF1 : public QObject {
       QVERIFY2(okno != nullptr && okno->isVisible(), p.naglowek);
       QTest::qWait(20);
       QCOMPARE(NaGorze(okno), QString::fromUtf8(p.naglowek));
+      // The window's own page, the window named after it.
+      QCOMPARE(okno->przegladarka->source().fileName(), QLatin1String(p.plik));
+      QCOMPARE(okno->windowTitle(), QString::fromUtf8(p.tytul));
     }
     for (QWidget* w : QApplication::topLevelWidgets())
       if (auto* o = qobject_cast<OknoPomocy*>(w)) delete o;

@@ -19,12 +19,14 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QWheelEvent>
 #include <functional>
 
 #include "app/FunkcjeTestowe.h"
 #include "app/OknoLimitu.h"
 #include "app/OknoMapy.h"
+#include "app/OknoPomocy.h"
 #include "app/OknoPorownania.h"
 #include "app/OknoPrzebiegu.h"
 #include "app/TForm1.h"
@@ -461,9 +463,50 @@ QList<Polecenie> PoleceniaMetod() {
   return wynik;
 }
 
+// The help's pages other than the expression language, an item of "Pomoc"
+// each: the help window shows the page, at its top, named as the item.
+QList<Polecenie> PoleceniaPomocy() {
+  static const struct {
+    const char* obiekt;
+    const char* tytul;
+    const char* plik;
+    const char* naglowek;
+  } strony[] = {
+      {"Pomocdometodszukania1", "Pomoc do metod szukania", "metody.html",
+       "Metody szukania minimum"},
+      {"Pomocdomapyszukania1", "Pomoc do mapy szukania", "mapa.html", "Mapa szukania"},
+      {"Pomocdoporownaniametod1", "Pomoc do porównania metod", "porownanie.html",
+       "Porównanie metod"},
+      {"Pomocdoprzebieguszukania1", "Pomoc do przebiegu szukania", "przebieg.html",
+       "Przebieg szukania i droga na wykresie"},
+  };
+  QList<Polecenie> wynik;
+  for (const auto& s : strony) {
+    auto akcja = [&s](OknoTestowe& t) -> QObject* {
+      return t.okno->findChild<QAction*>(QLatin1String(s.obiekt));
+    };
+    wynik.append(
+        {s.obiekt, [](OknoTestowe&) {}, akcja,
+         [akcja](OknoTestowe& t) { WybierzZMenu(t.okno, qobject_cast<QAction*>(akcja(t))); },
+         [&s, akcja](OknoTestowe& t) {
+           QCOMPARE(qobject_cast<QAction*>(akcja(t))->text(), QString::fromUtf8(s.tytul));
+           OknoPomocy* pomoc = nullptr;
+           for (QWidget* w : QApplication::topLevelWidgets())
+             if (auto* o = qobject_cast<OknoPomocy*>(w)) pomoc = o;
+           QVERIFY(pomoc != nullptr && pomoc->isVisible());
+           QCOMPARE(pomoc->windowTitle(), QString::fromUtf8(s.tytul));
+           QCOMPARE(pomoc->przegladarka->source().fileName(), QLatin1String(s.plik));
+           QCOMPARE(pomoc->przegladarka->documentTitle(), QString::fromUtf8(s.naglowek));
+           QCOMPARE(pomoc->przegladarka->verticalScrollBar()->value(), 0);
+           pomoc->close();
+         }});
+  }
+  return wynik;
+}
+
 const QList<Polecenie>& Wszystkie() {
   static const QList<Polecenie> tabela =
-      Polecenia() + PoleceniaMetod() + PoleceniaFunkcjiTestowych();
+      Polecenia() + PoleceniaMetod() + PoleceniaFunkcjiTestowych() + PoleceniaPomocy();
   return tabela;
 }
 

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the program ships besides its code: the icon in every size and the
-// expression help page, both from the resources. The page is held to the
-// evaluator: every example it gives compiles, every value it states comes
-// out, every error example gives the message the page names.
+// help's pages, all from the resources, the pages linked to one another.
+// The expression page is held to the evaluator: every example it gives
+// compiles, every value it states comes out, every error example gives the
+// message the page names.
 
 #include <QImage>
 #include <QRegularExpression>
@@ -17,8 +18,8 @@
 
 namespace {
 
-QString Strona() {
-  QFile plik(QStringLiteral(":/pomoc/wyrazenia.html"));
+QString Strona(const QString& nazwa = QStringLiteral("wyrazenia.html")) {
+  QFile plik(QStringLiteral(":/pomoc/") + nazwa);
   if (!plik.open(QIODevice::ReadOnly)) return QString();
   return QString::fromUtf8(plik.readAll());
 }
@@ -104,21 +105,42 @@ class TestPomoc : public QObject {
   void oknoPomocyPokazujeStrone() {
     OknoPomocy* okno = OknoPomocy::Pokaz(nullptr);
     QCOMPARE(okno->przegladarka->documentTitle(), QStringLiteral("Wyrażenia arytmetyczne"));
+    QCOMPARE(okno->windowTitle(), QStringLiteral("Pomoc do parsera wyrażeń arytmetycznych"));
     QVERIFY(
         okno->przegladarka->toPlainText().contains(QStringLiteral("Działania i ich kolejność")));
     delete okno;
   }
 
-  // Every internal link leads to an anchor of the page.
+  // The help's pages: each in the resources, titled, and linked from every
+  // other one; every link between them leads to a page of the resources
+  // and, where it names one, to an anchor of that page.
+  void odnosniki_data() {
+    QTest::addColumn<QString>("plik");
+    for (const OknoPomocy::Strona& s : OknoPomocy::Strony())
+      QTest::newRow(s.plik) << QString::fromLatin1(s.plik);
+  }
   void odnosniki() {
-    static const QRegularExpression odnosnik(QStringLiteral("href=\"#([^\"]+)\""));
+    QFETCH(QString, plik);
+    const QString tu = Strona(plik);
+    QVERIFY2(!tu.isEmpty(), qPrintable(plik));
+    QVERIFY(tu.contains(QRegularExpression(QStringLiteral("<title>[^<]+</title>"))));
+    for (const OknoPomocy::Strona& s : OknoPomocy::Strony())
+      if (plik != QLatin1String(s.plik))
+        QVERIFY2(tu.contains(QStringLiteral("href=\"%1\"").arg(QLatin1String(s.plik))), s.plik);
+    static const QRegularExpression odnosnik(
+        QStringLiteral("href=\"([a-z]*\\.html)?(?:#([^\"]+))?\""));
     int ile = 0;
-    for (const auto& m : odnosnik.globalMatch(strona)) {
-      QVERIFY2(strona.contains(QStringLiteral("<a name=\"%1\">").arg(m.captured(1))),
-               qPrintable(m.captured(1)));
+    for (const auto& m : odnosnik.globalMatch(tu)) {
+      const QString cel = m.captured(1).isEmpty() ? tu : Strona(m.captured(1));
+      QVERIFY2(!cel.isEmpty(), qPrintable(m.captured(0)));
+      if (!m.captured(2).isEmpty())
+        QVERIFY2(cel.contains(QStringLiteral("<a name=\"%1\">").arg(m.captured(2))),
+                 qPrintable(m.captured(0)));
       ++ile;
     }
-    QVERIFY(ile >= 8);
+    QVERIFY(ile >= 4);
+    // Nothing points outside the help.
+    QCOMPARE(tu.count(QStringLiteral("href=")), ile);
   }
 
   // Every function and constant of the evaluator's table: the page lists it
