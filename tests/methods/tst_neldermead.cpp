@@ -311,6 +311,10 @@ class TestNelderMead : public QObject {
   // numpy's argsort itself on random arrays of 1 to 120 values, many equal,
   // some NaN, some already in order; and its heapsort.
   void porzadekJakNumpyLosowo() {
+#ifdef Q_OS_WIN
+    // numpy and SciPy are Debian's, run as /usr/bin/python3: on Linux only.
+    QSKIP("numpy and SciPy are checked on Linux");
+#endif
     std::mt19937 los(7);
     std::vector<std::vector<double>> tablice;
     std::string wejscie;
@@ -363,6 +367,10 @@ class TestNelderMead : public QObject {
   // zeros in the start, the adaptive coefficients, an initial step; some with equal values at many
   // vertices.
   void losoweZSciPy() {
+#ifdef Q_OS_WIN
+    // numpy and SciPy are Debian's, run as /usr/bin/python3: on Linux only.
+    QSKIP("numpy and SciPy are checked on Linux");
+#endif
     QProcess python;
     python.start(QStringLiteral("/usr/bin/python3"),
                  {QString::fromLocal8Bit(qgetenv("MINIM_TEST_SRC")) +
