@@ -102,6 +102,50 @@ class KrzywaPorownania : public QCPGraph {
   }
 };
 
+// A curve's legend entry whose size is measured once per name and font:
+// the chart's layout asks for it at every drawing, and measuring its text
+// anew each time cost more than drawing all the curves.
+class PozycjaLegendy : public QCPPlottableLegendItem {
+ public:
+  using QCPPlottableLegendItem::QCPPlottableLegendItem;
+
+  QSize minimumOuterSizeHint() const override {
+    const QString nazwa = mPlottable->name();
+    const QFont czcionka = mSelected ? mSelectedFont : mFont;
+    const QSize ikona = mParentLegend->iconSize();
+    if (!miara.isValid() || nazwa != nazwaMiary || czcionka != czcionkaMiary ||
+        ikona != ikonaMiary || mMargins != marginesyMiary) {
+      miara = QCPPlottableLegendItem::minimumOuterSizeHint();
+      nazwaMiary = nazwa;
+      czcionkaMiary = czcionka;
+      ikonaMiary = ikona;
+      marginesyMiary = mMargins;
+    }
+    return miara;
+  }
+
+ private:
+  mutable QSize miara;
+  mutable QString nazwaMiary;
+  mutable QFont czcionkaMiary;
+  mutable QSize ikonaMiary;
+  mutable QMargins marginesyMiary;
+};
+
+// The chart drawn anew once per turn of the event loop when its size
+// changes too: a change of method that lays the fields out anew resizes it
+// just before the new row's drawing, and both are one drawing.
+class WykresPorownania : public QCustomPlot {
+ public:
+  using QCustomPlot::QCustomPlot;
+
+ protected:
+  void resizeEvent(QResizeEvent*) override {
+    setViewport(rect());
+    replot(rpQueuedReplot);
+  }
+};
+
 // The name under which a curve holds the course it was drawn from.
 const char* const kPrzebiegKrzywej = "przebieg";
 
@@ -249,7 +293,7 @@ OknoPorownania::OknoPorownania(TForm1* g) : QWidget(g, Qt::Window), glowne(g) {
     if (komorka->column() == 0) Rysuj();
   });
 
-  wykres = new QCustomPlot(this);
+  wykres = new WykresPorownania(this);
   UstawLiczbyOsi(wykres);
   wykres->setObjectName(QStringLiteral("wykres"));
   // Low enough that the window, with two lines of a method's fields, fits
@@ -850,9 +894,10 @@ void OknoPorownania::Rysuj() {
     g->setPen(Pioro(k));
     const bool widac = Pokazany(k);
     g->setVisible(widac);
-    if (widac)
-      g->addToLegend();
-    else
+    if (widac) {
+      if (!wykres->legend->hasItemWithPlottable(g))
+        wykres->legend->addItem(new PozycjaLegendy(wykres->legend, g));
+    } else
       g->removeFromLegend();
     ktorys = ktorys || widac;
   }
