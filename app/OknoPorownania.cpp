@@ -264,7 +264,15 @@ OknoPorownania::OknoPorownania(TForm1* g) : QWidget(g, Qt::Window), glowne(g) {
   for (const OpisMetody& m : metody) najwiecej = std::max(najwiecej, m.parametry.size());
   liniePol = static_cast<int>((najwiecej + 2) / 3);
   const int wysokoscPola = pola.empty() ? 0 : pola.front().e->sizeHint().height();
-  for (int w = 1; w <= liniePol; ++w) parametry->setRowMinimumHeight(w, wysokoscPola);
+  // A line with no field of the method shown keeps its spacing too (an empty
+  // line of a grid has none): an empty widget holds each line, so the chart
+  // under the fields keeps its height, and is not drawn anew at each change.
+  for (int w = 1; w <= liniePol; ++w) {
+    parametry->setRowMinimumHeight(w, wysokoscPola);
+    auto* miejsce = new QWidget(this);
+    miejsce->setFixedSize(0, wysokoscPola);
+    parametry->addWidget(miejsce, w, 6);
+  }
   parametry->setColumnStretch(6, 1);
   PokazPola();
 
