@@ -132,18 +132,34 @@ class PozycjaLegendy : public QCPPlottableLegendItem {
   mutable QMargins marginesyMiary;
 };
 
-// The chart drawn anew once per turn of the event loop when its size
-// changes too: a change of method that lays the fields out anew resizes it
-// just before the new row's drawing, and both are one drawing.
+// The chart drawn anew once per turn of the event loop, for a new row and a
+// change of its size alike, and shown in the window's own painting of that
+// turn, with the table's changes (QCustomPlot's queued drawing paints the
+// window at once, and the table's changes then paint it a second time).
 class WykresPorownania : public QCustomPlot {
  public:
   using QCustomPlot::QCustomPlot;
 
+  void Zaplanuj() {
+    if (zaplanowany) return;
+    zaplanowany = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          zaplanowany = false;
+          replot(rpQueuedRefresh);
+        },
+        Qt::QueuedConnection);
+  }
+
  protected:
   void resizeEvent(QResizeEvent*) override {
     setViewport(rect());
-    replot(rpQueuedReplot);
+    Zaplanuj();
   }
+
+ private:
+  bool zaplanowany = false;
 };
 
 // The name under which a curve holds the course it was drawn from.
@@ -942,7 +958,7 @@ void OknoPorownania::Rysuj() {
       wykres->yAxis->setRange(y.lower - zapas, y.upper + zapas);
     }
   }
-  wykres->replot(QCustomPlot::rpQueuedReplot);
+  static_cast<WykresPorownania*>(wykres)->Zaplanuj();
 }
 
 std::string OknoPorownania::TekstCsv() const {
