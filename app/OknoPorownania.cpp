@@ -320,6 +320,8 @@ OknoPorownania::OknoPorownania(TForm1* g) : QWidget(g, Qt::Window), glowne(g) {
   wykres = new WykresPorownania(this);
   UstawLiczbyOsi(wykres);
   wykres->setObjectName(QStringLiteral("wykres"));
+  // Each curve's legend entry is made by Rysuj (PozycjaLegendy).
+  wykres->setAutoAddPlottableToLegend(false);
   // Low enough that the window, with two lines of a method's fields, fits
   // a small screen at a large scale; held taller, the chart was cut off at
   // its foot there.
