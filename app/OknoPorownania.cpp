@@ -102,7 +102,7 @@ class KrzywaPorownania : public QCPGraph {
   }
 };
 
-// A curve's legend entry whose size is measured once per name and font:
+// A curve's legend entry whose size is measured once per name and look:
 // the chart's layout asks for it at every drawing, and measuring its text
 // anew each time cost more than drawing all the curves.
 class PozycjaLegendy : public QCPPlottableLegendItem {
@@ -114,11 +114,13 @@ class PozycjaLegendy : public QCPPlottableLegendItem {
     const QFont czcionka = mSelected ? mSelectedFont : mFont;
     const QSize ikona = mParentLegend->iconSize();
     if (!miara.isValid() || nazwa != nazwaMiary || czcionka != czcionkaMiary ||
-        ikona != ikonaMiary || mMargins != marginesyMiary) {
+        ikona != ikonaMiary || mParentLegend->iconTextPadding() != odstepMiary ||
+        mMargins != marginesyMiary) {
       miara = QCPPlottableLegendItem::minimumOuterSizeHint();
       nazwaMiary = nazwa;
       czcionkaMiary = czcionka;
       ikonaMiary = ikona;
+      odstepMiary = mParentLegend->iconTextPadding();
       marginesyMiary = mMargins;
     }
     return miara;
@@ -129,6 +131,7 @@ class PozycjaLegendy : public QCPPlottableLegendItem {
   mutable QString nazwaMiary;
   mutable QFont czcionkaMiary;
   mutable QSize ikonaMiary;
+  mutable int odstepMiary = 0;
   mutable QMargins marginesyMiary;
 };
 
