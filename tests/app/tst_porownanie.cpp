@@ -158,6 +158,25 @@ class TestPorownanie : public QObject {
 
   // The acceptance case: Himmelblau from (0, 0), Hooke-Jeeves with tau 0.5,
   // beta 0.5, epsilon 1e-9 and Gauss-Seidel with tau 0.001.
+  // Going through every method with the keyboard shows each one's fields
+  // and leaves the table and the chart where they were: a chart resized at
+  // each change of method is drawn anew each time.
+  void methodChangeKeepsTheChart() {
+    okno()->Funkcjetestowe1->actions()[himmelblau]->trigger();
+    OknoPorownania* p = Otworz();
+    QVERIFY(p != nullptr);
+    QTest::keyClick(p->CBmetoda, Qt::Key_Home);
+    QApplication::processEvents();
+    const QRect wykres = p->wykres->geometry(), tabela = p->tabela->geometry();
+    for (int m = 1; m < p->CBmetoda->count(); ++m) {
+      QTest::keyClick(p->CBmetoda, Qt::Key_Down);
+      QCOMPARE(p->CBmetoda->currentIndex(), m);
+      QApplication::processEvents();
+      QCOMPARE(p->wykres->geometry(), wykres);
+      QCOMPARE(p->tabela->geometry(), tabela);
+    }
+  }
+
   void himmelblauTwoMethods() {
     okno()->Funkcjetestowe1->actions()[himmelblau]->trigger();
     const FunkcjaTestowa& f = FunkcjeTestowe()[static_cast<std::size_t>(himmelblau)];
