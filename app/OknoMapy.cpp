@@ -42,6 +42,7 @@
 #include "app/PasekMapy.h"
 #include "app/Qcp.h"
 #include "app/Rozmieszczenie.h"
+#include "app/RysunekSympleksu.h"
 #include "app/TForm1.h"
 #include "app/TekstyLiczb.h"
 #include "app/TekstyLiczbQt.h"
@@ -213,6 +214,7 @@ void OknoMapy::ZbudujOkno() {
   znaneMinima->setScatterStyle(
       QCPScatterStyle(QCPScatterStyle::ssCross, QPen(QColor(90, 0, 120), 2.5), Qt::NoBrush, 16));
   znaneMinima->removeFromLegend();
+  sympleks = std::make_unique<RysunekSympleksu>(Wykres, QStringLiteral("punkty"));
   ZbudujNapisPostoju();
   Wykres->legend->setVisible(true);
   QFont legenda = font();
@@ -622,6 +624,8 @@ void OknoMapy::Wyczysc(const QString& komunikat) {
   napisPostoju->setVisible(false);
   znaneMinima->data()->clear();
   znaneMinima->removeFromLegend();
+  sympleks->Wyczysc();
+  sympleks->WLegendzie(false);
   Pasek->Wyczysc();
   Lopis->setText(komunikat.isEmpty()
                      ? QStringLiteral("Nie ma jeszcze szukania do pokazania: wylicz minimum w "
@@ -736,6 +740,7 @@ void OknoMapy::RozmiaryWykresu() {
   krzyz.setSize(16 * s);
   krzyz.setPen(QPen(QColor(90, 0, 120), 2.5 * s));
   znaneMinima->setScatterStyle(krzyz);
+  sympleks->Skaluj(s);
   QFont tekst = font();
   tekst.setPointSizeF(tekst.pointSizeF() * s);
   Pasek->UstawSkale(s);
@@ -971,6 +976,14 @@ void OknoMapy::PokazZapis() {
     wzorcowe.krzywa->addToLegend();
   else
     wzorcowe.krzywa->removeFromLegend();
+  // A method that chooses its points itself neither accepts nor refuses
+  // trials as the two of the program do.
+  const bool wybiera = opis.nlopt >= 0 || opis.nelderMead;
+  odrzucone.krzywa->setName(wybiera ? QStringLiteral("punkty wybrane przez metodę")
+                                    : QStringLiteral("próby odrzucone"));
+  przyjete.krzywa->setName(wybiera ? QStringLiteral("punkty lepsze od wszystkich dotąd")
+                                   : QStringLiteral("próby przyjęte"));
+  sympleks->WLegendzie(opis.nelderMead);
 
   os1 = 0;
   os2 = n >= 2 ? 1 : 0;
@@ -1333,6 +1346,7 @@ void OknoMapy::RysujPunkty(bool wszystko) {
     Wspolrzedne(pozycja - 1, x, y);
     biezacy.krzywa->addData(0, x, y);
   }
+  sympleks->Rysuj(zapis, pozycja, os1, os2);
 }
 
 const double* OknoMapy::PunktBiezacy() const { return zapis.X(pozycja > 0 ? pozycja - 1 : 0); }

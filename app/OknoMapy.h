@@ -32,6 +32,7 @@ class QCPLayoutGrid;
 class QCPCurve;
 class QCPGraph;
 class PasekMapy;
+class RysunekSympleksu;
 class QCustomPlot;
 class QAction;
 class QComboBox;
@@ -90,6 +91,8 @@ class OknoMapy : public QWidget {
   bool ZapiszObraz(const QString& nazwa);
 
   const ZapisKrokow& Zapis() const { return zapis; }
+  // Nelder-Mead's simplex as drawn at the current step.
+  const RysunekSympleksu& Sympleks() const { return *sympleks; }
   // The text the panel shows.
   QString TekstPanelu() const;
 
@@ -174,6 +177,7 @@ class OknoMapy : public QWidget {
   void ZbudujNapisPostoju();
   void RysujZnaneMinima();
   QCPCurve* znaneMinima = nullptr;  // a test function's, marked
+  std::unique_ptr<RysunekSympleksu> sympleks;
   bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
   void closeEvent(QCloseEvent* zdarzenie) override;
   void Wyczysc(const QString& komunikat);

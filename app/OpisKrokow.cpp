@@ -99,6 +99,121 @@ std::string KrokNlopt(const ZapisKrokow& z, std::size_t i, Zdarzenie koniec) {
   return t;
 }
 
+// The centroid of the simplex of iteration `it` without its worst vertex,
+// summed vertex after vertex as the method sums it.
+std::vector<double> Srodek(const ZapisKrokow& z, std::size_t it) {
+  const int n = z.Zmienne();
+  const std::uint32_t* s = z.Sympleks(it);
+  std::vector<double> c(z.X(s[0]), z.X(s[0]) + n);
+  for (int j = 1; j < n; ++j)
+    for (int i = 0; i < n; ++i) c[std::size_t(i)] = c[std::size_t(i)] + z.X(s[j])[i];
+  for (double& v : c) v = v / static_cast<double>(n);
+  return c;
+}
+
+// An evaluation of the program's own Nelder-Mead: its operation in the
+// iteration's simplex, and what its value decides.
+std::string KrokNeldera(const ZapisKrokow& z, std::size_t i, Zdarzenie koniec) {
+  using szukanie::OperacjaSympleksu;
+  const KrokSzukania& k = z[i];
+  const OpisSzukania& o = z.Opis();
+  const int n = z.Zmienne();
+  const std::string p = P(z.X(i), n);
+  std::string t = std::string("Obliczenie ").append(std::to_string(i + 1)) + ". ";
+  const std::ptrdiff_t it = z.IteracjaKroku(i);
+  const bool adapt = o.parametryNelderMead.adaptacyjne;
+  const double dn = static_cast<double>(n);
+  const double gamma = adapt ? 1 + 2 / dn : 2, rho = adapt ? 0.75 - 1 / (2 * dn) : 0.5,
+               sigma = adapt ? 1 - 1 / dn : 0.5;
+  if (k.operacja == OperacjaSympleksu::Wierzcholek || it < 0) {
+    if (i == 0)
+      t += "Punkt startowy x = " + p + ": " + RowneF(k.f, i) +
+           ". To pierwszy wierzchołek sympleksu początkowego; pozostałe to start przesunięty "
+           "wzdłuż każdej osi po kolei.";
+    else
+      t += "Wierzchołek " + std::to_string(i + 1) + " sympleksu początkowego (przesunięcie wzdłuż " +
+           Os(i - 1) + "): x = " + p + ", " + RowneF(k.f, i) + ".";
+    if (i == static_cast<std::size_t>(n))
+      t += " Sympleks początkowy gotowy: " + std::to_string(n + 1) +
+           " wierzchołków, uporządkowanych według wartości od najlepszego do najgorszego.";
+  } else {
+    const std::uint32_t* s = z.Sympleks(static_cast<std::size_t>(it));
+    const std::size_t h = s[n];
+    const double fNaj = z[s[0]].f, fDrugi = z[s[n > 0 ? n - 1 : 0]].f, fH = z[h].f;
+    const std::vector<double> c = Srodek(z, static_cast<std::size_t>(it));
+    const std::string iter =
+        "Iteracja " + std::to_string(it + 2) + ". ";  // the initial simplex is the first
+    const std::string przyjeta = ": punkt przyjęty, zastępuje najgorszy wierzchołek.";
+    switch (k.operacja) {
+      case OperacjaSympleksu::Odbicie:
+        t += iter + "Najgorszy wierzchołek x_h = " + P(z.X(h), n) + " (f = " + L(fH) +
+             "), najlepszy f = " + L(fNaj) + ", drugi najgorszy f = " + L(fDrugi) +
+             ". Środek ciężkości pozostałych x̄ = " + P(c.data(), n) +
+             ". Odbicie x_r = x̄ + (x̄ − x_h) = " + p + ": " + RowneF(k.f, i);
+        if (k.f < fNaj)
+          t += " < " + L(fNaj) + " (najlepszy): odbicie lepsze od wszystkich, teraz próba "
+                                 "ekspansji.";
+        else if (k.f < fDrugi)
+          t += " < " + L(fDrugi) + " (drugi najgorszy)" + przyjeta;
+        else if (k.f < fH)
+          t += ", między drugim najgorszym (" + L(fDrugi) + ") a najgorszym (" + L(fH) +
+               "): odbicie odrzucone, teraz kontrakcja zewnętrzna.";
+        else
+          t += " nie jest mniejsze od " + L(fH) +
+               " (najgorszy): odbicie odrzucone, teraz kontrakcja wewnętrzna.";
+        break;
+      case OperacjaSympleksu::Ekspansja: {
+        const double fr = i > 0 ? z[i - 1].f : k.f;
+        t += iter + "Ekspansja x_e = x̄ + " + L(gamma) + "·(x̄ − x_h) = " + p + ": " +
+             RowneF(k.f, i);
+        if (k.f < fr)
+          t += " < " + L(fr) + " (odbicie): ekspansja przyjęta, zastępuje najgorszy wierzchołek.";
+        else
+          t += " nie jest mniejsze od " + L(fr) +
+               " (odbicie): ekspansja odrzucona, najgorszy wierzchołek zastępuje odbicie.";
+        break;
+      }
+      case OperacjaSympleksu::KontrakcjaZewnetrzna: {
+        const double fr = i > 0 ? z[i - 1].f : k.f;
+        t += iter + "Kontrakcja zewnętrzna x_c = x̄ + " + L(rho) + "·(x_r − x̄) = " + p + ": " +
+             RowneF(k.f, i);
+        if (k.f <= fr)
+          t += " ≤ " + L(fr) + " (odbicie)" + przyjeta;
+        else
+          t += " > " + L(fr) + " (odbicie): kontrakcja odrzucona, teraz redukcja sympleksu ku "
+                               "najlepszemu wierzchołkowi.";
+        break;
+      }
+      case OperacjaSympleksu::KontrakcjaWewnetrzna:
+        t += iter + "Kontrakcja wewnętrzna x_cc = x̄ − " + L(rho) + "·(x̄ − x_h) = " + p + ": " +
+             RowneF(k.f, i);
+        if (k.f < fH)
+          t += " < " + L(fH) + " (najgorszy)" + przyjeta;
+        else
+          t += " nie jest mniejsze od " + L(fH) +
+               " (najgorszy): kontrakcja odrzucona, teraz redukcja sympleksu ku najlepszemu "
+               "wierzchołkowi.";
+        break;
+      case OperacjaSympleksu::Redukcja: {
+        const std::size_t w = s[k.wierzcholek];
+        t += iter + "Redukcja: wierzchołek " + P(z.X(w), n) + " (f = " + L(z[w].f) +
+             ") przesuwa się ku najlepszemu " + P(z.X(s[0]), n) + ": x = x_1 + " + L(sigma) +
+             "·(x − x_1) = " + p + ", " + RowneF(k.f, i) + ".";
+        break;
+      }
+      default:
+        t += "Punkt x = " + p + ": " + RowneF(k.f, i) + ".";
+        break;
+    }
+  }
+  if (koniec == Zdarzenie::KoniecNlopt)
+    t += " Tu metoda kończy szukanie: " + z.PowodNlopt() + ".";
+  else if (koniec == Zdarzenie::Przerwano)
+    t += o.limit ? " Tu szukanie zatrzymał limit obliczeń; wynikiem jest najlepszy punkt."
+                 : " Tu użytkownik przerwał szukanie; wynikiem jest najlepszy punkt.";
+  return t;
+}
+
 }  // namespace
 
 std::string TekstPunktu(const double* x, int n, int najwiecej, int cyfry) {
@@ -131,6 +246,8 @@ std::string OpisKroku(const ZapisKrokow& z, std::size_t i, const OpcjeOpisu& opc
   const OpisSzukania& o = z.Opis();
   const std::string p = P(z.X(i), n);
   const Zdarzenie koniec = i + 1 == z.Rozmiar() ? z.Zakonczenie() : Zdarzenie::Brak;
+  if (o.nelderMead && (k.operacja != szukanie::OperacjaSympleksu::Brak))
+    return KrokNeldera(z, i, koniec);
   if (o.nlopt >= 0 || o.nelderMead) return KrokNlopt(z, i, koniec);
   std::string t = std::string("Obliczenie ").append(std::to_string(i + 1)) + ". ";
 

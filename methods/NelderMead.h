@@ -124,8 +124,14 @@ szukanie::Koniec Szukaj(Cel& cel, std::size_t n, const double* start, const Para
   double najlepsza = HUGE_VAL;
   bool pierwsze = true, przerwano = false;
 
-  // One evaluation at x, unless the limit of evaluations is reached (false).
-  const auto ocen = [&](const double* x, double& f) {
+  // The number of the evaluation of each vertex (counted from 1), in the
+  // order of sim, for an observer that draws the simplex.
+  std::vector<std::uint64_t> numer(N + 1, 0), numerTaki(N + 1);
+
+  // One evaluation at x, unless the limit of evaluations is reached (false),
+  // that is `co`, the point for the vertex of rank `w`.
+  using szukanie::OperacjaSympleksu;
+  const auto ocen = [&](const double* x, double& f, OperacjaSympleksu co, std::size_t w) {
     if (stan.obliczenia >= maxObl) return false;
     ++stan.obliczenia;
     cel.UstawWszystkie(x, N);
@@ -145,6 +151,7 @@ szukanie::Koniec Szukaj(Cel& cel, std::size_t n, const double* start, const Para
     } else {
       cel.Obliczono(szukanie::Obliczenie::WPrzodGorsza, 0, przed);
     }
+    cel.KrokSympleksu(co, w);
     if (cel.Przerwano()) przerwano = true;
     return true;
   };
@@ -154,7 +161,9 @@ szukanie::Koniec Szukaj(Cel& cel, std::size_t n, const double* start, const Para
     for (std::size_t j = 0; j <= N; ++j) {
       simTaka[j] = sim[ind[j]];
       fsimTaka[j] = fsim[ind[j]];
+      numerTaki[j] = numer[ind[j]];
     }
+    numer.swap(numerTaki);
     sim.swap(simTaka);
     fsim.swap(fsimTaka);
   };
@@ -192,7 +201,8 @@ szukanie::Koniec Szukaj(Cel& cel, std::size_t n, const double* start, const Para
       y[k] = zdelt;
   }
   for (std::size_t k = 0; k <= N; ++k) {
-    if (!ocen(sim[k], fsim[k])) break;
+    if (!ocen(sim[k], fsim[k], OperacjaSympleksu::Wierzcholek, k)) break;
+    numer[k] = stan.obliczenia;
     if (przerwano) return koniec(szukanie::Koniec::Przerwano);
   }
   uporzadkuj();
@@ -211,6 +221,7 @@ szukanie::Koniec Szukaj(Cel& cel, std::size_t n, const double* start, const Para
     }
 
     // One iteration; the limit of evaluations ends it where it is.
+    cel.IteracjaSympleksu(numer.data(), N);
     bool limit = false;
     double* const xh = sim[N];  // the worst vertex
     // The centroid of all but the worst, summed vertex after vertex.
@@ -222,38 +233,40 @@ szukanie::Koniec Szukaj(Cel& cel, std::size_t n, const double* start, const Para
     // Reflection.
     for (std::size_t i = 0; i < N; ++i) xr[i] = (1 + rho) * xbar[i] - rho * xh[i];
     double fxr = 0.0;
-    limit = !ocen(xr.data(), fxr);
+    limit = !ocen(xr.data(), fxr, OperacjaSympleksu::Odbicie, N);
+    const std::uint64_t numerXr = stan.obliczenia;
     if (przerwano) return koniec(szukanie::Koniec::Przerwano);
     bool redukcja = false;
-    const auto zastap = [&](const std::vector<double>& x, double f) {
+    const auto zastap = [&](const std::vector<double>& x, double f, std::uint64_t nr) {
       for (std::size_t i = 0; i < N; ++i) xh[i] = x[i];
       fsim[N] = f;
+      numer[N] = nr;
     };
     if (limit) {
     } else if (fxr < fsim[0]) {
       // Better than the best: expansion.
       for (std::size_t i = 0; i < N; ++i) xe[i] = (1 + rho * chi) * xbar[i] - rho * chi * xh[i];
       double fxe = 0.0;
-      limit = !ocen(xe.data(), fxe);
+      limit = !ocen(xe.data(), fxe, OperacjaSympleksu::Ekspansja, N);
       if (przerwano) return koniec(szukanie::Koniec::Przerwano);
       if (!limit) {
         if (fxe < fxr)
-          zastap(xe, fxe);
+          zastap(xe, fxe, stan.obliczenia);
         else
-          zastap(xr, fxr);
+          zastap(xr, fxr, numerXr);
       }
     } else if (fxr < fsim[N - 1]) {
       // Better than the second worst: the reflection is taken.
-      zastap(xr, fxr);
+      zastap(xr, fxr, numerXr);
     } else if (fxr < fsim[N]) {
       // Between the second worst and the worst: outside contraction.
       for (std::size_t i = 0; i < N; ++i) xc[i] = (1 + psi * rho) * xbar[i] - psi * rho * xh[i];
       double fxc = 0.0;
-      limit = !ocen(xc.data(), fxc);
+      limit = !ocen(xc.data(), fxc, OperacjaSympleksu::KontrakcjaZewnetrzna, N);
       if (przerwano) return koniec(szukanie::Koniec::Przerwano);
       if (!limit) {
         if (fxc <= fxr)
-          zastap(xc, fxc);
+          zastap(xc, fxc, stan.obliczenia);
         else
           redukcja = true;
       }
@@ -261,11 +274,11 @@ szukanie::Koniec Szukaj(Cel& cel, std::size_t n, const double* start, const Para
       // No better than the worst: inside contraction.
       for (std::size_t i = 0; i < N; ++i) xc[i] = (1 - psi) * xbar[i] + psi * xh[i];
       double fxcc = 0.0;
-      limit = !ocen(xc.data(), fxcc);
+      limit = !ocen(xc.data(), fxcc, OperacjaSympleksu::KontrakcjaWewnetrzna, N);
       if (przerwano) return koniec(szukanie::Koniec::Przerwano);
       if (!limit) {
         if (fxcc < fsim[N])
-          zastap(xc, fxcc);
+          zastap(xc, fxcc, stan.obliczenia);
         else
           redukcja = true;
       }
@@ -274,7 +287,8 @@ szukanie::Koniec Szukaj(Cel& cel, std::size_t n, const double* start, const Para
       // Shrink towards the best vertex.
       for (std::size_t j = 1; j <= N && !limit; ++j) {
         for (std::size_t i = 0; i < N; ++i) sim[j][i] = sim[0][i] + sigma * (sim[j][i] - sim[0][i]);
-        limit = !ocen(sim[j], fsim[j]);
+        limit = !ocen(sim[j], fsim[j], OperacjaSympleksu::Redukcja, j);
+        numer[j] = stan.obliczenia;
         if (przerwano) return koniec(szukanie::Koniec::Przerwano);
       }
     }

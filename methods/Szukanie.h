@@ -45,6 +45,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace szukanie {
@@ -88,6 +89,17 @@ enum class Obliczenie : unsigned char {
   StaraBaza,     //   then the old base point, anew
 };
 
+// What an evaluation of Nelder-Mead was, told after its Obliczono.
+enum class OperacjaSympleksu : unsigned char {
+  Brak,                  // not a Nelder-Mead evaluation
+  Wierzcholek,           // a vertex of the initial simplex
+  Odbicie,               // the reflection of the worst vertex through the centroid
+  Ekspansja,             // the expansion beyond the reflection
+  KontrakcjaZewnetrzna,  // the contraction between the centroid and the reflection
+  KontrakcjaWewnetrzna,  // the contraction between the centroid and the worst vertex
+  Redukcja,              // a vertex moved towards the best one (shrink)
+};
+
 // The hooks of the course, doing nothing; an observer that keeps the
 // search's course overrides them.
 struct BezZapisu {
@@ -99,6 +111,13 @@ struct BezZapisu {
   // compared with `porownanie` where it was compared (a trial with the best
   // value of the sweep so far, the old base point with the sweep's end).
   void Obliczono(Obliczenie /*co*/, std::size_t /*j*/, double /*porownanie*/) {}
+  // Nelder-Mead: an iteration starts from the simplex whose vertices, in
+  // order of value (the best first), are the evaluations numbered
+  // numery[0..n] (counted from 1); then the last evaluation was `co`, the
+  // point that would take the place of the vertex of rank `wierzcholek`
+  // (the vertex itself of the initial simplex).
+  void IteracjaSympleksu(const std::uint64_t* /*numery*/, std::size_t /*n*/) {}
+  void KrokSympleksu(OperacjaSympleksu /*co*/, std::size_t /*wierzcholek*/) {}
 };
 
 // The changes of a Cel C whose point is the table C::Punkt() returns

@@ -60,6 +60,12 @@ struct CelPowtorki : szukanie::BezZapisu, szukanie::WTabeli<CelPowtorki> {
   void Obliczono(szukanie::Obliczenie co, std::size_t j, double porownanie) {
     zapis.Oznacz(co, j, porownanie);
   }
+  void IteracjaSympleksu(const std::uint64_t* numery, std::size_t /*n*/) {
+    zapis.Iteracja(numery);
+  }
+  void KrokSympleksu(szukanie::OperacjaSympleksu co, std::size_t wierzcholek) {
+    zapis.Operacja(co, wierzcholek);
+  }
   void Start(const double* p, double f, double k) {
     zapis.Zdarz(Zdarzenie::Start);
     Wiersz(p, f, k);
@@ -131,7 +137,8 @@ void ZapisKrokow::Dodaj(const double* punkt, double f, double tau) {
     return;
   }
   kroki.push_back({f, std::numeric_limits<double>::quiet_NaN(), tau, 0,
-                   szukanie::Obliczenie::Poczatek, Zdarzenie::Brak});
+                   szukanie::Obliczenie::Poczatek, Zdarzenie::Brak,
+                   szukanie::OperacjaSympleksu::Brak, 0});
   punkty.insert(punkty.end(), punkt, punkt + n);
 }
 
@@ -145,6 +152,25 @@ void ZapisKrokow::Oznacz(szukanie::Obliczenie co, std::size_t j, double porownan
 
 void ZapisKrokow::Zdarz(Zdarzenie z) {
   if (OstatniZapisany()) kroki.back().zdarzenie = z;
+}
+
+void ZapisKrokow::Operacja(szukanie::OperacjaSympleksu co, std::size_t wierzcholek) {
+  if (!OstatniZapisany()) return;
+  kroki.back().operacja = co;
+  kroki.back().wierzcholek = static_cast<std::uint8_t>(wierzcholek);
+}
+
+void ZapisKrokow::Iteracja(const std::uint64_t* numery) {
+  // Only while the record holds the iteration's first evaluation and every
+  // vertex: past the cap the rest is not shown.
+  if (obliczenia >= limit || obliczenia != kroki.size()) return;
+  poczatki.push_back(static_cast<std::uint32_t>(obliczenia));
+  for (int j = 0; j <= n; ++j) sympleksy.push_back(static_cast<std::uint32_t>(numery[j] - 1));
+}
+
+std::ptrdiff_t ZapisKrokow::IteracjaKroku(std::size_t i) const {
+  const auto za = std::upper_bound(poczatki.begin(), poczatki.end(), i);
+  return (za - poczatki.begin()) - 1;
 }
 
 std::size_t ZapisKrokow::Rozmiar(const OpisSzukania& opis, std::size_t limit) {
@@ -161,6 +187,12 @@ std::uint64_t ZapisKrokow::ZasiegSprawdzenia(const OpisSzukania& opis, std::size
 }
 
 std::size_t ZapisKrokow::KoniecEtapu(std::size_t i) const {
+  if (opis.nelderMead) {
+    // The iteration ends where the next starts.
+    const auto za = std::upper_bound(poczatki.begin(), poczatki.end(), i);
+    if (za != poczatki.end()) return *za - 1;
+    return kroki.empty() ? 0 : kroki.size() - 1;
+  }
   for (; i + 1 < kroki.size(); ++i) {
     const KrokSzukania& k = kroki[i];
     if (opis.hookeJeeves) {

@@ -110,6 +110,10 @@ struct KrokSzukania {
   std::uint32_t j;    // the coordinate of a trial (0 = x1)
   szukanie::Obliczenie rodzaj;
   Zdarzenie zdarzenie;  // the row of the course it gave, if any
+  // Nelder-Mead: what the point was, and the rank in the iteration's
+  // simplex (0 = the best) of the vertex it would replace.
+  szukanie::OperacjaSympleksu operacja;
+  std::uint8_t wierzcholek;
 };
 
 class ZapisKrokow {
@@ -133,7 +137,8 @@ class ZapisKrokow {
   bool Przerwany() const { return przerwany; }
   // Bytes held for the evaluations recorded.
   std::size_t Pamiec() const {
-    return kroki.capacity() * sizeof(KrokSzukania) + punkty.capacity() * sizeof(double);
+    return kroki.capacity() * sizeof(KrokSzukania) + punkty.capacity() * sizeof(double) +
+           (poczatki.capacity() + sympleksy.capacity()) * sizeof(std::uint32_t);
   }
   // Evaluations the replay made (past the record too, up to where it ended).
   std::uint64_t Obliczenia() const { return obliczenia; }
@@ -148,6 +153,18 @@ class ZapisKrokow {
   // (for Hooke-Jeeves the old base of its end test, for Gauss-Seidel the
   // trial accepted or the last one of the sweep).
   std::size_t KoniecEtapu(std::size_t i) const;
+
+  // Nelder-Mead: the iterations recorded after the initial simplex's. Each
+  // starts at evaluation PoczatekIteracji(k) from the simplex whose n + 1
+  // vertices, in order of value (the best first), are the evaluations
+  // Sympleks(k)[0..n]. IteracjaKroku(i) is the iteration of evaluation i,
+  // -1 while the initial simplex is being evaluated.
+  std::size_t Iteracje() const { return poczatki.size(); }
+  std::size_t PoczatekIteracji(std::size_t k) const { return poczatki[k]; }
+  const std::uint32_t* Sympleks(std::size_t k) const {
+    return sympleksy.data() + k * (static_cast<std::size_t>(n) + 1);
+  }
+  std::ptrdiff_t IteracjaKroku(std::size_t i) const;
 
   // Runs the search that `opis` describes again over `parser`, whose
   // compiled function reads its variables from the n doubles of `tabela`,
@@ -176,6 +193,8 @@ class ZapisKrokow {
   // What the last evaluation was, and what it led to.
   void Oznacz(szukanie::Obliczenie co, std::size_t j, double porownanie);
   void Zdarz(Zdarzenie z);
+  void Iteracja(const std::uint64_t* numery);
+  void Operacja(szukanie::OperacjaSympleksu co, std::size_t wierzcholek);
 
  private:
   friend struct CelPowtorki;
@@ -186,6 +205,7 @@ class ZapisKrokow {
   std::size_t limit = 0;
   std::vector<KrokSzukania> kroki;
   std::vector<double> punkty;
+  std::vector<std::uint32_t> poczatki, sympleksy;
   bool uciety = false;
   bool przerwany = false;
   Zdarzenie zakonczenie = Zdarzenie::Brak;

@@ -39,6 +39,7 @@
 #include "app/OknoMapy.h"
 #include "app/OknoPrzebiegu.h"
 #include "app/PasekMapy.h"
+#include "app/RysunekSympleksu.h"
 #include "app/Qcp.h"
 #include "app/TForm1.h"
 #include "app/TekstyLiczb.h"
@@ -116,6 +117,24 @@ class TestOknoMapy : public QObject {
       zegar.start();
     }
   };
+
+  // The method of the menu item with this caption (or this object name).
+  void Metoda(const QString& podpis) {
+    QAction* metoda = nullptr;
+    for (QAction* a : okno()->findChildren<QAction*>())
+      if (a->text() == podpis || a->objectName() == podpis) metoda = a;
+    QVERIFY(metoda != nullptr);
+    WybierzZMenu(okno(), metoda);
+  }
+  // The names of the legend's entries.
+  QStringList Legenda() {
+    QStringList nazwy;
+    QCPLegend* legenda = mapa()->Wykres->legend;
+    for (int i = 0; i < legenda->itemCount(); ++i)
+      if (auto* p = qobject_cast<QCPPlottableLegendItem*>(legenda->item(i)))
+        nazwy << p->plottable()->name();
+    return nazwy;
+  }
 
   // "Krok" pressed until it is disabled; the number of presses.
   int KrokDoKonca() {
@@ -514,6 +533,154 @@ class TestOknoMapy : public QObject {
     QCOMPARE(QString::fromStdString(z.Niezgodnosc()), QString());
     QCOMPARE(std::uint64_t(z.Rozmiar()), okno()->opisSzukania.obliczenia);
     QVERIFY(z.Zakonczenie() == Zdarzenie::KoniecNlopt);
+  }
+
+  // The program's own Nelder-Mead on Rosenbrock from (-1.2, 1): "Etap"
+  // stops after each of its 85 iterations (the initial simplex the first);
+  // at evaluation 6 the panel names a reflection and the simplex drawn is
+  // the one whose worst vertex it reflects through the centroid.
+  void nelderMeadDrawnStepByStep() {
+    Metoda(QStringLiteral("Neldera-Meada"));
+    OtworzMape();
+    Licz(QStringLiteral("100*(x2-x1*x1)*(x2-x1*x1)+(1-x1)*(1-x1)"),
+         {QStringLiteral("-1.2"), QStringLiteral("1")});
+    QTRY_VERIFY_WITH_TIMEOUT(!mapa()->Powtarza(), 60000);
+    const ZapisKrokow& z = mapa()->Zapis();
+    QCOMPARE(QString::fromStdString(z.Niezgodnosc()), QString());
+    QCOMPARE(z.Rozmiar(), std::size_t(159));
+    QCOMPARE(z.Iteracje(), std::size_t(84));
+
+    QTest::mouseClick(mapa()->Bpoczatek, Qt::LeftButton);
+    std::vector<std::size_t> postoje;
+    while (mapa()->Betap->isEnabled() && postoje.size() < 1000) {
+      QTest::mouseClick(mapa()->Betap, Qt::LeftButton);
+      postoje.push_back(mapa()->Pozycja());
+    }
+    QCOMPARE(postoje.size(), std::size_t(85));
+    QCOMPARE(postoje.front(), std::size_t(3));  // the initial simplex
+    QCOMPARE(postoje.back(), std::size_t(159));
+    for (std::size_t k = 1; k < postoje.size(); ++k)
+      QCOMPARE(postoje[k - 1], std::size_t(z.PoczatekIteracji(k - 1)));
+
+    QTest::mouseClick(mapa()->Bpoczatek, Qt::LeftButton);
+    for (int k = 0; k < 6; ++k) QTest::mouseClick(mapa()->Bkrok, Qt::LeftButton);
+    QCOMPARE(mapa()->Pozycja(), std::size_t(6));
+    const QString panel = mapa()->Panel->text();
+    QVERIFY2(panel.startsWith(QStringLiteral("Obliczenie 6. Iteracja 3. Najgorszy wierzchołek")),
+             qPrintable(panel));
+    QVERIFY2(panel.contains(QStringLiteral("Odbicie x_r = x̄ + (x̄ − x_h) = (")), qPrintable(panel));
+    QCOMPARE(mapa()->Sympleks().Operacja(), QStringLiteral("odbicie"));
+    QVERIFY(z[5].operacja == szukanie::OperacjaSympleksu::Odbicie);
+    const std::vector<std::size_t> v = mapa()->Sympleks().Wierzcholki();
+    QCOMPARE(v.size(), std::size_t(3));
+    // Evaluation 5, the expansion of iteration 2 at (-1.08, 1.075), took
+    // the place of that iteration's worst vertex, (-1.26, 1).
+    QVERIFY(z[4].operacja == szukanie::OperacjaSympleksu::Ekspansja);
+    QCOMPARE(z.Sympleks(0)[2], 1u);
+    QCOMPARE(v[0], std::size_t(4));
+    QVERIFY(std::find(v.begin(), v.end(), std::size_t(1)) == v.end());
+    QVERIFY2(panel.contains(QStringLiteral("x_h = (-1.2, 1) (f = 24.2)")), qPrintable(panel));
+    QVERIFY2(panel.contains(QStringLiteral("teraz próba ekspansji")), qPrintable(panel));
+    QVERIFY(z[v[0]].f <= z[v[1]].f && z[v[1]].f <= z[v[2]].f);
+    // Evaluation 6 is 2·x̄ − x_h for x_h its worst vertex, bit for bit.
+    for (int i = 0; i < 2; ++i) {
+      const double xbar = (z.X(v[0])[i] + z.X(v[1])[i]) / 2.0;
+      QVERIFY(TeSameBity(z.X(5)[i], 2 * xbar - 1 * z.X(v[2])[i]));
+    }
+    // The triangle drawn: its three vertices, closed.
+    const QCPCurve* boki = mapa()->Sympleks().Boki();
+    QCOMPARE(boki->dataCount(), 4);
+    for (int k = 0; k < 4; ++k) {
+      const std::size_t w = v[std::size_t(k % 3)];
+      QCOMPARE((boki->data()->constBegin() + k)->key, z.X(w)[0]);
+      QCOMPARE((boki->data()->constBegin() + k)->value, z.X(w)[1]);
+    }
+    QVERIFY(t->komunikaty.teksty().isEmpty());
+  }
+
+  // Random searches of Nelder-Mead, n = 1 … 4: the replay agrees with the
+  // run, every evaluation has its operation, each iteration's simplex is
+  // made of evaluations before it in order of value, and each step is drawn
+  // and told (Krok to the end). Hooke-Jeeves records no operation.
+  void nelderMeadRecordsItsSimplex() {
+    std::mt19937_64 los(20270103);
+    std::uniform_real_distribution<double> u(-2, 2);
+    for (int przypadek = 0; przypadek < 8; ++przypadek) {
+      const int n = 1 + przypadek % 4;
+      t.reset();
+      t = std::make_unique<OknoTestowe>();
+      Metoda(przypadek == 7 ? QStringLiteral("HookaJeevsa1") : QStringLiteral("Neldera-Meada"));
+      QString f;
+      QStringList start;
+      for (int i = 1; i <= n; ++i) {
+        f += QStringLiteral("+%1*(x%2-%3)^2").arg(1 + std::abs(u(los))).arg(i).arg(u(los));
+        start << QString::fromStdString(TekstZLiczby(u(los)));
+      }
+      f += QStringLiteral("+0.3*cos(3*x1)");
+      Licz(f, start);
+      OtworzMape();
+      const ZapisKrokow& z = mapa()->Zapis();
+      const QByteArray gdzie = (f + QStringLiteral(" from ") + start.join(',')).toUtf8();
+      QVERIFY2(z.Niezgodnosc().empty(), gdzie + " " + z.Niezgodnosc().c_str());
+      QVERIFY(z.Rozmiar() > std::size_t(n));
+      if (!z.Opis().nelderMead) {
+        for (std::size_t i = 0; i < z.Rozmiar(); ++i)
+          QVERIFY(z[i].operacja == szukanie::OperacjaSympleksu::Brak);
+        QCOMPARE(z.Iteracje(), std::size_t(0));
+        continue;
+      }
+      for (std::size_t i = 0; i < z.Rozmiar(); ++i)
+        QVERIFY2(z[i].operacja != szukanie::OperacjaSympleksu::Brak, gdzie);
+      for (std::size_t k = 0; k < z.Iteracje(); ++k) {
+        const std::uint32_t* s = z.Sympleks(k);
+        for (int j = 0; j <= n; ++j) {
+          QVERIFY2(s[j] < z.PoczatekIteracji(k), gdzie);
+          if (j > 0) QVERIFY2(!(z[s[j]].f < z[s[j - 1]].f), gdzie);
+        }
+      }
+      QTest::mouseClick(mapa()->Bpoczatek, Qt::LeftButton);
+      while (mapa()->Bkrok->isEnabled()) {
+        QTest::mouseClick(mapa()->Bkrok, Qt::LeftButton);
+        QVERIFY(!mapa()->Sympleks().Operacja().isEmpty());
+        QVERIFY(!mapa()->Panel->text().contains(QStringLiteral("wybrany przez metodę")));
+      }
+    }
+  }
+
+  // The legend names only what is true of the method shown.
+  void legendPerMethod_data() {
+    QTest::addColumn<QString>("pozycja");
+    QTest::addColumn<QStringList>("sa");
+    QTest::addColumn<QStringList>("niema");
+    const QString odrzucone = QStringLiteral("próby odrzucone");
+    const QString wybrane = QStringLiteral("punkty wybrane przez metodę");
+    const QString sympleks = QStringLiteral("sympleks");
+    QTest::newRow("Hooke-Jeeves") << QStringLiteral("HookaJeevsa1")
+                                  << QStringList{odrzucone, QStringLiteral("próby przyjęte")}
+                                  << QStringList{wybrane, sympleks};
+    QTest::newRow("Gauss-Seidel") << QStringLiteral("GaussaSeidla1") << QStringList{odrzucone}
+                                  << QStringList{wybrane, sympleks};
+    for (const char* m : {"Neldera-Meada (NLopt)", "COBYLA (NLopt)"})
+      QTest::newRow(m) << QString::fromUtf8(m) << QStringList{wybrane}
+                       << QStringList{odrzucone, QStringLiteral("próby przyjęte"), sympleks};
+    QTest::newRow("Nelder-Mead")
+        << QStringLiteral("Neldera-Meada")
+        << QStringList{wybrane, sympleks, QStringLiteral("najlepszy wierzchołek"),
+                       QStringLiteral("drugi najgorszy wierzchołek"),
+                       QStringLiteral("najgorszy wierzchołek"), QStringLiteral("środek ciężkości x̄")}
+        << QStringList{odrzucone, QStringLiteral("próby przyjęte")};
+  }
+  void legendPerMethod() {
+    QFETCH(QString, pozycja);
+    QFETCH(QStringList, sa);
+    QFETCH(QStringList, niema);
+    Metoda(pozycja);
+    Licz(QStringLiteral("(x1-1)^2+2*(x2+0.5)^2"), {QStringLiteral("0.3"), QStringLiteral("0.4")});
+    OtworzMape();
+    QVERIFY(mapa()->Zapis().Rozmiar() > 0);
+    const QStringList legenda = Legenda();
+    for (const QString& s : sa) QVERIFY2(legenda.contains(s), qPrintable(legenda.join('|')));
+    for (const QString& s : niema) QVERIFY2(!legenda.contains(s), qPrintable(legenda.join('|')));
   }
 
   // Past the cap only the first evaluations are kept, and those still agree
