@@ -131,8 +131,9 @@ std::string KrokNeldera(const ZapisKrokow& z, std::size_t i, Zdarzenie koniec) {
            ". To pierwszy wierzchołek sympleksu początkowego; pozostałe to start przesunięty "
            "wzdłuż każdej osi po kolei.";
     else
-      t += "Wierzchołek " + std::to_string(i + 1) + " sympleksu początkowego (przesunięcie wzdłuż " +
-           Os(i - 1) + "): x = " + p + ", " + RowneF(k.f, i) + ".";
+      t += "Wierzchołek " + std::to_string(i + 1) +
+           " sympleksu początkowego (przesunięcie wzdłuż " + Os(i - 1) + "): x = " + p + ", " +
+           RowneF(k.f, i) + ".";
     if (i == static_cast<std::size_t>(n))
       t += " Sympleks początkowy gotowy: " + std::to_string(n + 1) +
            " wierzchołków, uporządkowanych według wartości od najlepszego do najgorszego.";
@@ -151,8 +152,9 @@ std::string KrokNeldera(const ZapisKrokow& z, std::size_t i, Zdarzenie koniec) {
              ". Środek ciężkości pozostałych x̄ = " + P(c.data(), n) +
              ". Odbicie x_r = x̄ + (x̄ − x_h) = " + p + ": " + RowneF(k.f, i);
         if (k.f < fNaj)
-          t += " < " + L(fNaj) + " (najlepszy): odbicie lepsze od wszystkich, teraz próba "
-                                 "ekspansji.";
+          t += " < " + L(fNaj) +
+               " (najlepszy): odbicie lepsze od wszystkich, teraz próba "
+               "ekspansji.";
         else if (k.f < fDrugi)
           t += " < " + L(fDrugi) + " (drugi najgorszy)" + przyjeta;
         else if (k.f < fH)
@@ -164,8 +166,7 @@ std::string KrokNeldera(const ZapisKrokow& z, std::size_t i, Zdarzenie koniec) {
         break;
       case OperacjaSympleksu::Ekspansja: {
         const double fr = i > 0 ? z[i - 1].f : k.f;
-        t += iter + "Ekspansja x_e = x̄ + " + L(gamma) + "·(x̄ − x_h) = " + p + ": " +
-             RowneF(k.f, i);
+        t += iter + "Ekspansja x_e = x̄ + " + L(gamma) + "·(x̄ − x_h) = " + p + ": " + RowneF(k.f, i);
         if (k.f < fr)
           t += " < " + L(fr) + " (odbicie): ekspansja przyjęta, zastępuje najgorszy wierzchołek.";
         else
@@ -180,8 +181,9 @@ std::string KrokNeldera(const ZapisKrokow& z, std::size_t i, Zdarzenie koniec) {
         if (k.f <= fr)
           t += " ≤ " + L(fr) + " (odbicie)" + przyjeta;
         else
-          t += " > " + L(fr) + " (odbicie): kontrakcja odrzucona, teraz redukcja sympleksu ku "
-                               "najlepszemu wierzchołkowi.";
+          t += " > " + L(fr) +
+               " (odbicie): kontrakcja odrzucona, teraz redukcja sympleksu ku "
+               "najlepszemu wierzchołkowi.";
         break;
       }
       case OperacjaSympleksu::KontrakcjaWewnetrzna:

@@ -9,7 +9,9 @@
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-const QColor kKolorBokow(60, 30, 140);
+// Black edges, apart from the blue of the path.
+const QColor kKolorBokow(25, 25, 25);
+const QColor kWypelnienie(120, 60, 170, 45);
 
 }  // namespace
 
@@ -193,6 +195,9 @@ void RysunekSympleksu::Krawedzie(QCPCurve* c, const ZapisKrokow& z,
       }
   }
   c->data()->set(dane, true);
+  // A triangle filled, lightly; the projection of a larger simplex not.
+  if (c == boki)
+    c->setBrush(v.size() == 3 && z.Zmienne() == 2 ? QBrush(kWypelnienie) : Qt::NoBrush);
 }
 
 void RysunekSympleksu::Rysuj(const ZapisKrokow& z, std::size_t pozycja, int o1, int o2) {

@@ -39,8 +39,8 @@
 #include "app/OknoMapy.h"
 #include "app/OknoPrzebiegu.h"
 #include "app/PasekMapy.h"
-#include "app/RysunekSympleksu.h"
 #include "app/Qcp.h"
+#include "app/RysunekSympleksu.h"
 #include "app/TForm1.h"
 #include "app/TekstyLiczb.h"
 #include "app/WyborPliku.h"
@@ -663,12 +663,14 @@ class TestOknoMapy : public QObject {
     for (const char* m : {"Neldera-Meada (NLopt)", "COBYLA (NLopt)"})
       QTest::newRow(m) << QString::fromUtf8(m) << QStringList{wybrane}
                        << QStringList{odrzucone, QStringLiteral("próby przyjęte"), sympleks};
-    QTest::newRow("Nelder-Mead")
-        << QStringLiteral("Neldera-Meada")
-        << QStringList{wybrane, sympleks, QStringLiteral("najlepszy wierzchołek"),
-                       QStringLiteral("drugi najgorszy wierzchołek"),
-                       QStringLiteral("najgorszy wierzchołek"), QStringLiteral("środek ciężkości x̄")}
-        << QStringList{odrzucone, QStringLiteral("próby przyjęte")};
+    QTest::newRow("Nelder-Mead") << QStringLiteral("Neldera-Meada")
+                                 << QStringList{wybrane,
+                                                sympleks,
+                                                QStringLiteral("najlepszy wierzchołek"),
+                                                QStringLiteral("drugi najgorszy wierzchołek"),
+                                                QStringLiteral("najgorszy wierzchołek"),
+                                                QStringLiteral("środek ciężkości x̄")}
+                                 << QStringList{odrzucone, QStringLiteral("próby przyjęte")};
   }
   void legendPerMethod() {
     QFETCH(QString, pozycja);
