@@ -214,8 +214,8 @@ void OknoMapy::ZbudujOkno() {
   znaneMinima->setScatterStyle(
       QCPScatterStyle(QCPScatterStyle::ssCross, QPen(QColor(90, 0, 120), 2.5), Qt::NoBrush, 16));
   znaneMinima->removeFromLegend();
-  sympleks = std::make_unique<RysunekSympleksu>(Wykres, QStringLiteral("punkty"));
   ZbudujNapisPostoju();
+  sympleks = std::make_unique<RysunekSympleksu>(Wykres, QStringLiteral("punkty"));
   Wykres->legend->setVisible(true);
   QFont legenda = font();
   legenda.setPointSizeF(legenda.pointSizeF() * 0.85);

@@ -7,7 +7,9 @@
 // zoom about the cursor, a value that cannot be computed, the colour
 // scale's f_min, the keys of a presenter's remote, the presentation mode,
 // the legend's even rows, the fit to the path, the map let go when closed, a stalled search, the
-// known minima and the strip of the course.
+// known minima and the strip of the course; Nelder-Mead's simplex step by
+// step (its iterations as "Etap", the reflection of evaluation 6, the
+// record of each operation and simplex) and the legend of each method.
 
 #include <QAction>
 #include <QApplication>
