@@ -126,7 +126,10 @@ szukanie::Koniec Szukaj(Cel& cel, std::size_t n, const double* start, const Para
 
   // The number of the evaluation of each vertex (counted from 1), in the
   // order of sim, for an observer that draws the simplex.
-  std::vector<std::uint64_t> numer(N + 1, 0), numerTaki(N + 1);
+  // Kept only for a Cel that asks for them (kSympleks): the run's own
+  // costs nothing more.
+  constexpr bool kNumery = Cel::kSympleks;
+  std::vector<std::uint64_t> numer(kNumery ? N + 1 : 0, 0), numerTaki(kNumery ? N + 1 : 0);
 
   // One evaluation at x, unless the limit of evaluations is reached (false),
   // that is `co`, the point for the vertex of rank `w`.
@@ -161,7 +164,7 @@ szukanie::Koniec Szukaj(Cel& cel, std::size_t n, const double* start, const Para
     for (std::size_t j = 0; j <= N; ++j) {
       simTaka[j] = sim[ind[j]];
       fsimTaka[j] = fsim[ind[j]];
-      numerTaki[j] = numer[ind[j]];
+      if constexpr (kNumery) numerTaki[j] = numer[ind[j]];
     }
     numer.swap(numerTaki);
     sim.swap(simTaka);
@@ -202,7 +205,7 @@ szukanie::Koniec Szukaj(Cel& cel, std::size_t n, const double* start, const Para
   }
   for (std::size_t k = 0; k <= N; ++k) {
     if (!ocen(sim[k], fsim[k], OperacjaSympleksu::Wierzcholek, k)) break;
-    numer[k] = stan.obliczenia;
+    if constexpr (kNumery) numer[k] = stan.obliczenia;
     if (przerwano) return koniec(szukanie::Koniec::Przerwano);
   }
   uporzadkuj();
@@ -221,7 +224,7 @@ szukanie::Koniec Szukaj(Cel& cel, std::size_t n, const double* start, const Para
     }
 
     // One iteration; the limit of evaluations ends it where it is.
-    cel.IteracjaSympleksu(numer.data(), N);
+    if constexpr (kNumery) cel.IteracjaSympleksu(numer.data(), N);
     bool limit = false;
     double* const xh = sim[N];  // the worst vertex
     // The centroid of all but the worst, summed vertex after vertex.
@@ -240,7 +243,7 @@ szukanie::Koniec Szukaj(Cel& cel, std::size_t n, const double* start, const Para
     const auto zastap = [&](const std::vector<double>& x, double f, std::uint64_t nr) {
       for (std::size_t i = 0; i < N; ++i) xh[i] = x[i];
       fsim[N] = f;
-      numer[N] = nr;
+      if constexpr (kNumery) numer[N] = nr;
     };
     if (limit) {
     } else if (fxr < fsim[0]) {
@@ -288,7 +291,7 @@ szukanie::Koniec Szukaj(Cel& cel, std::size_t n, const double* start, const Para
       for (std::size_t j = 1; j <= N && !limit; ++j) {
         for (std::size_t i = 0; i < N; ++i) sim[j][i] = sim[0][i] + sigma * (sim[j][i] - sim[0][i]);
         limit = !ocen(sim[j], fsim[j], OperacjaSympleksu::Redukcja, j);
-        numer[j] = stan.obliczenia;
+        if constexpr (kNumery) numer[j] = stan.obliczenia;
         if (przerwano) return koniec(szukanie::Koniec::Przerwano);
       }
     }

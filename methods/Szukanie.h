@@ -116,6 +116,8 @@ struct BezZapisu {
   // numery[0..n] (counted from 1); then the last evaluation was `co`, the
   // point that would take the place of the vertex of rank `wierzcholek`
   // (the vertex itself of the initial simplex).
+  // Only an observer with kSympleks true hears of the simplices.
+  static constexpr bool kSympleks = false;
   void IteracjaSympleksu(const std::uint64_t* /*numery*/, std::size_t /*n*/) {}
   void KrokSympleksu(OperacjaSympleksu /*co*/, std::size_t /*wierzcholek*/) {}
 };

@@ -60,6 +60,7 @@ struct CelPowtorki : szukanie::BezZapisu, szukanie::WTabeli<CelPowtorki> {
   void Obliczono(szukanie::Obliczenie co, std::size_t j, double porownanie) {
     zapis.Oznacz(co, j, porownanie);
   }
+  static constexpr bool kSympleks = true;
   void IteracjaSympleksu(const std::uint64_t* numery, std::size_t /*n*/) { zapis.Iteracja(numery); }
   void KrokSympleksu(szukanie::OperacjaSympleksu co, std::size_t wierzcholek) {
     zapis.Operacja(co, wierzcholek);
