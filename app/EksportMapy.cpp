@@ -18,6 +18,7 @@
 #include "app/OpisKrokow.h"
 #include "app/Qcp.h"
 #include "app/TekstyLiczbQt.h"
+#include "app/ZapisPliku.h"
 #include "methods/MetodyNlopt.h"
 #include "methods/ZapisKrokow.h"
 
@@ -146,25 +147,7 @@ QString Zapisz(const QString& nazwa, const QByteArray& bajty) {
   else
     blad = plik.error() != QFileDevice::NoError ? plik.error() : QFileDevice::WriteError;
 
-  QString powod;
-  switch (blad) {
-    case QFileDevice::OpenError:
-      powod = QStringLiteral(
-          "nie można utworzyć pliku w tym katalogu (brak katalogu albo "
-          "prawa do zapisu)");
-      break;
-    case QFileDevice::RenameError:
-      powod = QStringLiteral("nie można zastąpić pliku o tej nazwie");
-      break;
-    default:
-      powod = QStringLiteral("zapis się nie powiódł (np. brak miejsca na dysku)");
-      break;
-  }
-  const QString szczegol = plik.errorString();
-  if (plik.error() != QFileDevice::NoError && !szczegol.isEmpty())
-    powod += QStringLiteral(" (") + szczegol + QLatin1Char(')');
-  plik.cancelWriting();
-  return powod;
+  return PowodNieudanegoZapisu(plik, blad);
 }
 
 QString Liczba(double v) { return QTekstZLiczby(v); }

@@ -21,6 +21,7 @@
 #include "app/TekstyLiczbQt.h"
 #include "app/WyborPliku.h"
 #include "app/ZapisCsv.h"
+#include "app/ZapisPliku.h"
 #include "plot/DrogaSzukania.h"
 
 namespace {
@@ -380,24 +381,7 @@ bool ZapiszPrzebiegCsv(const ZapisPrzebiegu& zapis, const QString& nazwa, QWidge
     blad = plik.error() != QFileDevice::NoError ? plik.error() : QFileDevice::WriteError;
   }
 
-  QString powod;
-  switch (blad) {
-    case QFileDevice::OpenError:
-      powod = QStringLiteral(
-          "nie można utworzyć pliku w tym katalogu (brak katalogu albo "
-          "prawa do zapisu)");
-      break;
-    case QFileDevice::RenameError:
-      powod = QStringLiteral("nie można zastąpić pliku o tej nazwie");
-      break;
-    default:
-      powod = QStringLiteral("zapis się nie powiódł (np. brak miejsca na dysku)");
-      break;
-  }
-  const QString szczegol = plik.errorString();
-  if (plik.error() != QFileDevice::NoError && !szczegol.isEmpty())
-    powod += QStringLiteral(" (") + szczegol + QLatin1Char(')');
-  plik.cancelWriting();
+  const QString powod = PowodNieudanegoZapisu(plik, blad);
   PokazBlad(QStringLiteral("Nie udało się zapisać przebiegu szukania do pliku „%1”: %2. "
                            "Plik o tej nazwie, jeśli istniał, nie został zmieniony.")
                 .arg(nazwa, powod),
