@@ -100,4 +100,18 @@ inline void Uruchom(benchmark::State& stan, const std::string& przypadek,
   }
 }
 
+// The console report, with the least CPU time of each benchmark's
+// repetitions kept by its name (in the benchmark's time unit), for the
+// summary lines a benchmark prints after the runs.
+class Zbieracz : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& r : runs)
+      if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "min")
+        czas[r.run_name.function_name] = r.GetAdjustedCPUTime();
+  }
+  std::map<std::string, double> czas;
+};
+
 }  // namespace przeplot

@@ -116,17 +116,6 @@ std::vector<double> PamiecWProcesach(const char* nazwa, int runs) {
   return mb;
 }
 
-class Zbieracz : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs)
-      if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "min")
-        czas[r.run_name.function_name] = r.GetAdjustedCPUTime();
-  }
-  std::map<std::string, double> czas;  // ms
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -159,7 +148,7 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMillisecond)
         ->ComputeStatistics("min", najszybsza);
   benchmark::Initialize(&argc, argv);
-  Zbieracz zbieracz;
+  przeplot::Zbieracz zbieracz;
   benchmark::RunSpecifiedBenchmarks(&zbieracz);
 
   auto trzy = [](const std::vector<double>& v) {

@@ -209,17 +209,6 @@ std::string PamiecMapy() {
   return linia;
 }
 
-class Zbieracz : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs)
-      if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "min")
-        czas[r.run_name.function_name] = r.GetAdjustedCPUTime();
-  }
-  std::map<std::string, double> czas;  // ms
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -250,7 +239,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   // First, while the process has made nothing else to keep.
   const std::string pamiec = PamiecMapy();
-  Zbieracz zbieracz;
+  przeplot::Zbieracz zbieracz;
   benchmark::RunSpecifiedBenchmarks(&zbieracz);
 
   std::printf(
