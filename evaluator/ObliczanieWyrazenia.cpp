@@ -147,12 +147,22 @@ class Kompilator {
   double tokLiczba = 0.0;
 
   bool Nastepny();
+  bool Liczba();
+  std::size_t Cyfry(std::size_t p, long long& rzad) const;
+  bool Wykladnik(std::size_t& p, long long& wykladnik);
   bool Blad(KodBledu kod, std::size_t p, std::size_t d);
   bool BladZnaku(std::size_t p);
   void Zdejmij();  // pops one operator into the code
   void Dopisz(const Rozkaz& r);
   void DopiszJedno(Kod k);
   void DopiszDwa(Kod ogolny);
+  bool Odloz(const WpisOperatora& w);  // pushes an operator, if the stack has room
+  bool Nazwa(bool& operand);
+  bool Operand(bool& operand);
+  bool PoOperandzie(bool& operand, bool& koniec);
+  bool Dwuargumentowy(Operator op);
+  bool ZamknijNawias();
+  bool Zakoncz();
 };
 
 bool Kompilator::Blad(KodBledu k, std::size_t p, std::size_t d) {
@@ -216,6 +226,28 @@ std::string Komunikat(const wyrazenie::Blad& b, const std::vector<std::string>& 
   return s;
 }
 
+// The token of a single character, Token::Koniec for one that starts none.
+Token TokenZnaku(char c) {
+  switch (c) {
+    case '+':
+      return Token::Plus;
+    case '-':
+      return Token::Minus;
+    case '*':
+      return Token::Razy;
+    case '/':
+      return Token::Przez;
+    case '^':
+      return Token::Potega;
+    case '(':
+      return Token::Otworz;
+    case ')':
+      return Token::Zamknij;
+    default:
+      return Token::Koniec;
+  }
+}
+
 bool Kompilator::Nastepny() {
   while (poz < dlugosc && (tekst[poz] == ' ' || tekst[poz] == '\t')) ++poz;
   tokPoz = poz;
@@ -225,57 +257,7 @@ bool Kompilator::Nastepny() {
     return true;
   }
   const char c = tekst[poz];
-  if (JestCyfra(c) || (c == '.' && poz + 1 < dlugosc && JestCyfra(tekst[poz + 1]))) {
-    std::size_t p = poz;
-    bool calkowitePrzed = false;  // a non-zero digit before the point
-    long long zeraPoKropce = 0;   // zeros after the point before the first non-zero digit
-    bool niezerowa = false;
-    long long cyfryCalkowite = 0;  // digits from the first non-zero one to the point
-    while (p < dlugosc && JestCyfra(tekst[p])) {
-      if (tekst[p] != '0') niezerowa = calkowitePrzed = true;
-      if (calkowitePrzed) ++cyfryCalkowite;
-      ++p;
-    }
-    if (p < dlugosc && tekst[p] == '.') {
-      ++p;
-      while (p < dlugosc && JestCyfra(tekst[p])) {
-        if (tekst[p] != '0') niezerowa = true;
-        if (!niezerowa) ++zeraPoKropce;
-        ++p;
-      }
-    }
-    long long wykladnik = 0;
-    if (p < dlugosc && (tekst[p] == 'e' || tekst[p] == 'E')) {
-      std::size_t q = p + 1;
-      bool ujemny = false;
-      if (q < dlugosc && (tekst[q] == '+' || tekst[q] == '-')) ujemny = tekst[q++] == '-';
-      if (q >= dlugosc || !JestCyfra(tekst[q]))
-        return Blad(KodBledu::NiepoprawnaLiczba, poz, q - poz);
-      while (q < dlugosc && JestCyfra(tekst[q])) {
-        if (wykladnik < 100000000) wykladnik = wykladnik * 10 + (tekst[q] - '0');
-        ++q;
-      }
-      if (ujemny) wykladnik = -wykladnik;
-      p = q;
-    }
-    // A letter or a further point right after a number is not a separate token.
-    if (p < dlugosc && (JestLitera(tekst[p]) || tekst[p] == '.'))
-      return Blad(KodBledu::NiepoprawnaLiczba, poz, p + 1 - poz);
-    const auto wynik =
-        std::from_chars(tekst + poz, tekst + p, tokLiczba, std::chars_format::general);
-    if (wynik.ec == std::errc::result_out_of_range) {
-      // Decimal magnitude of the number: below the smallest double it is 0.
-      const long long rzad = calkowitePrzed ? cyfryCalkowite + wykladnik : wykladnik - zeraPoKropce;
-      if (rzad > 0) return Blad(KodBledu::LiczbaPozaZakresem, poz, p - poz);
-      tokLiczba = 0.0;
-    } else if (wynik.ec != std::errc() || wynik.ptr != tekst + p) {
-      return Blad(KodBledu::NiepoprawnaLiczba, poz, p - poz);
-    }
-    token = Token::Liczba;
-    tokDlug = p - poz;
-    poz = p;
-    return true;
-  }
+  if (JestCyfra(c) || (c == '.' && poz + 1 < dlugosc && JestCyfra(tekst[poz + 1]))) return Liczba();
   if (JestLitera(c)) {
     std::size_t p = poz + 1;
     while (p < dlugosc && (JestLitera(tekst[p]) || JestCyfra(tekst[p]))) ++p;
@@ -284,33 +266,78 @@ bool Kompilator::Nastepny() {
     poz = p;
     return true;
   }
-  switch (c) {
-    case '+':
-      token = Token::Plus;
-      break;
-    case '-':
-      token = Token::Minus;
-      break;
-    case '*':
-      token = Token::Razy;
-      break;
-    case '/':
-      token = Token::Przez;
-      break;
-    case '^':
-      token = Token::Potega;
-      break;
-    case '(':
-      token = Token::Otworz;
-      break;
-    case ')':
-      token = Token::Zamknij;
-      break;
-    default:
-      return BladZnaku(poz);
-  }
+  token = TokenZnaku(c);
+  if (token == Token::Koniec) return BladZnaku(poz);
   tokDlug = 1;
   ++poz;
+  return true;
+}
+
+// The digits of a number from `p` on, to its exponent or its end. `rzad`
+// gets the count of digits from the first non-zero one to the point when
+// there is a non-zero digit before the point, else minus the count of zeros
+// after the point before the first non-zero digit: the decimal magnitude of
+// the number without its exponent.
+std::size_t Kompilator::Cyfry(std::size_t p, long long& rzad) const {
+  bool calkowitePrzed = false;  // a non-zero digit before the point
+  long long zeraPoKropce = 0;   // zeros after the point before the first non-zero digit
+  bool niezerowa = false;
+  long long cyfryCalkowite = 0;  // digits from the first non-zero one to the point
+  while (p < dlugosc && JestCyfra(tekst[p])) {
+    if (tekst[p] != '0') niezerowa = calkowitePrzed = true;
+    if (calkowitePrzed) ++cyfryCalkowite;
+    ++p;
+  }
+  if (p < dlugosc && tekst[p] == '.') {
+    ++p;
+    while (p < dlugosc && JestCyfra(tekst[p])) {
+      if (tekst[p] != '0') niezerowa = true;
+      if (!niezerowa) ++zeraPoKropce;
+      ++p;
+    }
+  }
+  rzad = calkowitePrzed ? cyfryCalkowite : -zeraPoKropce;
+  return p;
+}
+
+// The exponent of a number at `p` ("e" or "E"), if there is one: `p` moves
+// past it. False (the error set) when the "e" has no digits.
+bool Kompilator::Wykladnik(std::size_t& p, long long& wykladnik) {
+  wykladnik = 0;
+  if (p >= dlugosc || (tekst[p] != 'e' && tekst[p] != 'E')) return true;
+  std::size_t q = p + 1;
+  bool ujemny = false;
+  if (q < dlugosc && (tekst[q] == '+' || tekst[q] == '-')) ujemny = tekst[q++] == '-';
+  if (q >= dlugosc || !JestCyfra(tekst[q])) return Blad(KodBledu::NiepoprawnaLiczba, poz, q - poz);
+  while (q < dlugosc && JestCyfra(tekst[q])) {
+    if (wykladnik < 100000000) wykladnik = wykladnik * 10 + (tekst[q] - '0');
+    ++q;
+  }
+  if (ujemny) wykladnik = -wykladnik;
+  p = q;
+  return true;
+}
+
+// A number at `poz`.
+bool Kompilator::Liczba() {
+  long long rzad = 0;
+  std::size_t p = Cyfry(poz, rzad);
+  long long wykladnik = 0;
+  if (!Wykladnik(p, wykladnik)) return false;
+  // A letter or a further point right after a number is not a separate token.
+  if (p < dlugosc && (JestLitera(tekst[p]) || tekst[p] == '.'))
+    return Blad(KodBledu::NiepoprawnaLiczba, poz, p + 1 - poz);
+  const auto wynik = std::from_chars(tekst + poz, tekst + p, tokLiczba, std::chars_format::general);
+  if (wynik.ec == std::errc::result_out_of_range) {
+    // Below the smallest double it is 0.
+    if (rzad + wykladnik > 0) return Blad(KodBledu::LiczbaPozaZakresem, poz, p - poz);
+    tokLiczba = 0.0;
+  } else if (wynik.ec != std::errc() || wynik.ptr != tekst + p) {
+    return Blad(KodBledu::NiepoprawnaLiczba, poz, p - poz);
+  }
+  token = Token::Liczba;
+  tokDlug = p - poz;
+  poz = p;
   return true;
 }
 
@@ -412,6 +439,145 @@ void Kompilator::Zdejmij() {
   }
 }
 
+// The operand of a name: a variable, a function with its "(", or a constant.
+bool Kompilator::Nazwa(bool& operand) {
+  const std::string_view nazwa(tekst + tokPoz, tokDlug);
+  if (const auto it = zmienne.find(nazwa); it != zmienne.end()) {
+    Rozkaz r{};
+    r.kod = Kod::ZmiennaNaStos;
+    r.zmienna = wskazniki[it->second];
+    r.nrZmiennej = it->second;
+    Dopisz(r);
+    operand = false;
+    return true;
+  }
+  const wyrazenie::WpisFunkcji* f = nullptr;
+  for (const wyrazenie::WpisFunkcji& g : wyrazenie::Funkcje)
+    if (nazwa == g.nazwa) f = &g;
+  if (f != nullptr) {
+    const std::size_t p = tokPoz, d = tokDlug;
+    if (!Nastepny()) return false;
+    if (token != Token::Otworz) return Blad(KodBledu::BrakNawiasuPoFunkcji, p, d);
+    return Odloz({Operator::Funkcja, f->kod, tokPoz, tokDlug});
+  }
+  const wyrazenie::WpisStalej* c = nullptr;
+  for (const wyrazenie::WpisStalej& g : wyrazenie::Stale)
+    if (nazwa == g.nazwa) c = &g;
+  if (c != nullptr) {
+    Rozkaz r{};
+    r.kod = Kod::StalaNaStos;
+    r.stala = c->wartosc;
+    Dopisz(r);
+    operand = false;
+    return true;
+  }
+  return Blad(KodBledu::NieznanaNazwa, tokPoz, tokDlug);
+}
+
+bool Kompilator::Odloz(const WpisOperatora& w) {
+  if (operatory.size() >= GlebokoscMaks) return Blad(KodBledu::ZbytGlebokie, tokPoz, tokDlug);
+  operatory.push_back(w);
+  return true;
+}
+
+// The token where an operand is expected.
+bool Kompilator::Operand(bool& operand) {
+  switch (token) {
+    case Token::Liczba: {
+      Rozkaz r{};
+      r.kod = Kod::StalaNaStos;
+      r.stala = tokLiczba;
+      Dopisz(r);
+      operand = false;
+      return true;
+    }
+    case Token::Nazwa:
+      return Nazwa(operand);
+    case Token::Otworz:
+    case Token::Minus:
+      return Odloz({token == Token::Otworz ? Operator::Nawias : Operator::MinusJedno, Kod::Koniec,
+                    tokPoz, tokDlug});
+    case Token::Plus:
+      return true;  // unary plus changes nothing
+    case Token::Razy:
+    case Token::Przez:
+    case Token::Potega:
+      return Blad(KodBledu::NieoczekiwanyOperator, tokPoz, tokDlug);
+    case Token::Zamknij: {
+      if (operatory.empty()) return Blad(KodBledu::NadmiarowyNawias, tokPoz, tokDlug);
+      const WpisOperatora& w = operatory.back();
+      if (w.op == Operator::Nawias) return Blad(KodBledu::PusteNawiasy, tokPoz, tokDlug);
+      if (w.op == Operator::Funkcja) return Blad(KodBledu::BrakArgumentuFunkcji, tokPoz, tokDlug);
+      return Blad(KodBledu::BrakArgumentuOperatora, w.poz, w.dlug);
+    }
+    case Token::Koniec:
+      break;
+  }
+  return Blad(KodBledu::NieoczekiwanyKoniec, ostPoz, ostDlug);
+}
+
+// ")" after an operand: the operators back to its parenthesis or function.
+bool Kompilator::ZamknijNawias() {
+  while (!operatory.empty() && operatory.back().op != Operator::Nawias &&
+         operatory.back().op != Operator::Funkcja)
+    Zdejmij();
+  if (operatory.empty()) return Blad(KodBledu::NadmiarowyNawias, tokPoz, tokDlug);
+  Zdejmij();  // the parenthesis, or the function with its argument
+  return true;
+}
+
+// The end of the text after an operand: every operator left goes into the code.
+bool Kompilator::Zakoncz() {
+  while (!operatory.empty()) {
+    const WpisOperatora& w = operatory.back();
+    // Name the innermost parenthesis left open (a function's entry
+    // holds the position of its parenthesis).
+    if (w.op == Operator::Nawias || w.op == Operator::Funkcja)
+      return Blad(KodBledu::BrakNawiasuZamykajacego, w.poz, 1);
+    Zdejmij();
+  }
+  return true;
+}
+
+// A binary operator: "^" is right-associative; the others pop operators of
+// the same priority.
+bool Kompilator::Dwuargumentowy(Operator op) {
+  const int pr = Priorytet(op);
+  while (!operatory.empty() && (op == Operator::Potega ? Priorytet(operatory.back().op) > pr
+                                                       : Priorytet(operatory.back().op) >= pr))
+    Zdejmij();
+  return Odloz({op, Kod::Koniec, tokPoz, tokDlug});
+}
+
+// The token where an operator, ")" or the end is expected; `koniec` is set at
+// the end of the text.
+bool Kompilator::PoOperandzie(bool& operand, bool& koniec) {
+  switch (token) {
+    case Token::Plus:
+      operand = true;
+      return Dwuargumentowy(Operator::Plus);
+    case Token::Minus:
+      operand = true;
+      return Dwuargumentowy(Operator::Minus);
+    case Token::Razy:
+      operand = true;
+      return Dwuargumentowy(Operator::Razy);
+    case Token::Przez:
+      operand = true;
+      return Dwuargumentowy(Operator::Przez);
+    case Token::Potega:
+      operand = true;
+      return Dwuargumentowy(Operator::Potega);
+    case Token::Zamknij:
+      return ZamknijNawias();
+    case Token::Koniec:
+      koniec = true;
+      return Zakoncz();
+    default:
+      return Blad(KodBledu::OczekiwanoOperatora, tokPoz, tokDlug);
+  }
+}
+
 bool Kompilator::Kompiluj() {
   bool operand = true;  // an operand is expected next (else an operator, ")" or the end)
   if (!Nastepny()) return false;
@@ -419,126 +585,9 @@ bool Kompilator::Kompiluj() {
     return Blad(KodBledu::PusteWyrazenie, 0, 0);
   }
   for (;;) {
-    if (operand) {
-      switch (token) {
-        case Token::Liczba: {
-          Rozkaz r{};
-          r.kod = Kod::StalaNaStos;
-          r.stala = tokLiczba;
-          Dopisz(r);
-          operand = false;
-          break;
-        }
-        case Token::Nazwa: {
-          const std::string_view nazwa(tekst + tokPoz, tokDlug);
-          if (const auto it = zmienne.find(nazwa); it != zmienne.end()) {
-            Rozkaz r{};
-            r.kod = Kod::ZmiennaNaStos;
-            r.zmienna = wskazniki[it->second];
-            r.nrZmiennej = it->second;
-            Dopisz(r);
-            operand = false;
-            break;
-          }
-          const wyrazenie::WpisFunkcji* f = nullptr;
-          for (const wyrazenie::WpisFunkcji& g : wyrazenie::Funkcje)
-            if (nazwa == g.nazwa) f = &g;
-          if (f != nullptr) {
-            const std::size_t p = tokPoz, d = tokDlug;
-            if (!Nastepny()) return false;
-            if (token != Token::Otworz) return Blad(KodBledu::BrakNawiasuPoFunkcji, p, d);
-            if (operatory.size() >= GlebokoscMaks)
-              return Blad(KodBledu::ZbytGlebokie, tokPoz, tokDlug);
-            operatory.push_back({Operator::Funkcja, f->kod, tokPoz, tokDlug});
-            break;
-          }
-          const wyrazenie::WpisStalej* c = nullptr;
-          for (const wyrazenie::WpisStalej& g : wyrazenie::Stale)
-            if (nazwa == g.nazwa) c = &g;
-          if (c != nullptr) {
-            Rozkaz r{};
-            r.kod = Kod::StalaNaStos;
-            r.stala = c->wartosc;
-            Dopisz(r);
-            operand = false;
-            break;
-          }
-          return Blad(KodBledu::NieznanaNazwa, tokPoz, tokDlug);
-        }
-        case Token::Otworz:
-        case Token::Minus:
-          if (operatory.size() >= GlebokoscMaks)
-            return Blad(KodBledu::ZbytGlebokie, tokPoz, tokDlug);
-          operatory.push_back({token == Token::Otworz ? Operator::Nawias : Operator::MinusJedno,
-                               Kod::Koniec, tokPoz, tokDlug});
-          break;
-        case Token::Plus:
-          break;  // unary plus changes nothing
-        case Token::Razy:
-        case Token::Przez:
-        case Token::Potega:
-          return Blad(KodBledu::NieoczekiwanyOperator, tokPoz, tokDlug);
-        case Token::Zamknij: {
-          if (operatory.empty()) return Blad(KodBledu::NadmiarowyNawias, tokPoz, tokDlug);
-          const WpisOperatora& w = operatory.back();
-          if (w.op == Operator::Nawias) return Blad(KodBledu::PusteNawiasy, tokPoz, tokDlug);
-          if (w.op == Operator::Funkcja)
-            return Blad(KodBledu::BrakArgumentuFunkcji, tokPoz, tokDlug);
-          return Blad(KodBledu::BrakArgumentuOperatora, w.poz, w.dlug);
-        }
-        case Token::Koniec:
-          return Blad(KodBledu::NieoczekiwanyKoniec, ostPoz, ostDlug);
-      }
-    } else {
-      Operator op{};
-      switch (token) {
-        case Token::Plus:
-          op = Operator::Plus;
-          break;
-        case Token::Minus:
-          op = Operator::Minus;
-          break;
-        case Token::Razy:
-          op = Operator::Razy;
-          break;
-        case Token::Przez:
-          op = Operator::Przez;
-          break;
-        case Token::Potega:
-          op = Operator::Potega;
-          break;
-        case Token::Zamknij:
-          while (!operatory.empty() && operatory.back().op != Operator::Nawias &&
-                 operatory.back().op != Operator::Funkcja)
-            Zdejmij();
-          if (operatory.empty()) return Blad(KodBledu::NadmiarowyNawias, tokPoz, tokDlug);
-          Zdejmij();  // the parenthesis, or the function with its argument
-          break;
-        case Token::Koniec:
-          while (!operatory.empty()) {
-            const WpisOperatora& w = operatory.back();
-            // Name the innermost parenthesis left open (a function's entry
-            // holds the position of its parenthesis).
-            if (w.op == Operator::Nawias || w.op == Operator::Funkcja)
-              return Blad(KodBledu::BrakNawiasuZamykajacego, w.poz, 1);
-            Zdejmij();
-          }
-          return true;
-        default:
-          return Blad(KodBledu::OczekiwanoOperatora, tokPoz, tokDlug);
-      }
-      if (token != Token::Zamknij) {
-        // "^" is right-associative; the others pop operators of the same priority.
-        const int pr = Priorytet(op);
-        while (!operatory.empty() &&
-               (op == Operator::Potega ? Priorytet(operatory.back().op) > pr
-                                       : Priorytet(operatory.back().op) >= pr))
-          Zdejmij();
-        if (operatory.size() >= GlebokoscMaks) return Blad(KodBledu::ZbytGlebokie, tokPoz, tokDlug);
-        operatory.push_back({op, Kod::Koniec, tokPoz, tokDlug});
-        operand = true;
-      }
-    }
+    bool koniec = false;
+    if (!(operand ? Operand(operand) : PoOperandzie(operand, koniec))) return false;
+    if (koniec) return true;
     ostPoz = tokPoz;
     ostDlug = tokDlug;
     if (!Nastepny()) return false;
@@ -641,6 +690,13 @@ void Przyczyna(Kod kod, double a, double b, wyrazenie::Blad& blad) {
 // turn it back into a finite one. Direct-threaded code (each op jumps
 // straight to the next one's handler) where the compiler has computed goto,
 // else a switch in a loop; both from the same list of ops and handlers.
+// A function that can hide a value that is not finite adds its argument,
+// times 0, to the sticky sum.
+template <bool ukrywa>
+inline void Ukryj(double& z, double t) {
+  if constexpr (ukrywa) z += t * 0.0;
+}
+
 #if defined(__GNUC__) && !defined(MINIM_ROZDZIAL_SWITCH)
 #define WYRAZENIE_SKOKI 1
 #pragma GCC diagnostic push
@@ -767,7 +823,7 @@ double Szybko(const Rozkaz* r, double* sp, double& zly) {
   // t := f(t); a function that can hide a value that is not finite first adds its argument to z.
 #define WYRAZENIE_FUNKCJA(op, nazwa, wartosc, ukrywa, ...) \
   ROZKAZ(op)                                               \
-  if (ukrywa) z += t * 0.0;                                \
+  Ukryj<ukrywa>(z, t);                                     \
   t = wartosc(t);                                          \
   DALEJ;
   WYRAZENIE_JEZYK(WYRAZENIE_FUNKCJA, WYRAZENIE_POMIN)
@@ -793,88 +849,109 @@ double Szybko(const Rozkaz* r, double* sp, double& zly) {
 #else
 #define WYRAZENIE_RZADKO
 #endif
-WYRAZENIE_RZADKO double Sprawdzajac(const ObliczanieWyrazenia::Stan& s, wyrazenie::Blad& blad) {
-  using wyrazenie::Dwuargumentowo;
-  using wyrazenie::Jednoargumentowo;
-  const double NaN = std::numeric_limits<double>::quiet_NaN();
+class Sprawdzanie {
+ public:
+  explicit Sprawdzanie(wyrazenie::Blad& b) : blad(b) {}
+
+  // One step of the code other than Koniec; false at a step whose result is
+  // not finite, its error in `blad`.
+  bool Krok(const Rozkaz& r);
+
+  double t = 0.0;  // the top of the stack
+
+ private:
   std::vector<double> stos;
-  double t = 0.0, v = 0.0;
-  blad = wyrazenie::Blad{};
+  double v = 0.0;  // the variable last read
+  wyrazenie::Blad& blad;
+
+  double Zdejmij() {
+    const double a = stos.back();
+    stos.pop_back();
+    return a;
+  }
   // Reads the variable of r into v; false when it holds NaN or an infinity.
-  auto zmienna = [&](const Rozkaz& r) {
+  bool Zmienna(const Rozkaz& r) {
     v = *r.zmienna;
     if (Skonczona(v)) return true;
     blad.kod = std::isnan(v) ? KodBledu::ZmiennaNieLiczba : KodBledu::ZmiennaNieskonczona;
     blad.zmienna = r.nrZmiennej;
     return false;
-  };
+  }
   // Checks the result w of step k over a (and b).
-  auto krok = [&](Kod k, double w, double a, double b) {
+  bool Sprawdz(Kod k, double w, double a, double b) {
     if (Skonczona(w)) return true;
     Przyczyna(k, a, b, blad);
     return false;
-  };
-  for (const Rozkaz& r : s.kod) {
-    const Kod k = r.kod;
-    const Kod baz = wyrazenie::Bazowy(k);
-    if (k == Kod::Koniec) {
-      return t;
-    } else if (k == Kod::StalaNaStos) {
-      stos.push_back(t);
-      t = r.stala;
-    } else if (k == Kod::ZmiennaNaStos) {
-      if (!zmienna(r)) return NaN;
-      stos.push_back(t);
-      t = v;
-    } else if (k >= Kod::Dodaj && k <= Kod::Poteguj) {
-      const double a = stos.back();
-      stos.pop_back();
-      const double w = Dwuargumentowo(k, a, t);
-      if (!krok(baz, w, a, t)) return NaN;
-      t = w;
-    } else if (k >= Kod::DodajStala && k <= Kod::PotegujStala) {
-      const double w = Dwuargumentowo(k, t, r.stala);
-      if (!krok(baz, w, t, r.stala)) return NaN;
-      t = w;
-    } else if (k >= Kod::DodajZmienna && k <= Kod::PotegujZmienna) {
-      if (!zmienna(r)) return NaN;
-      const double w = Dwuargumentowo(k, t, v);
-      if (!krok(baz, w, t, v)) return NaN;
-      t = w;
-    } else if (k >= Kod::ZmiennaDodajStala && k <= Kod::ZmiennaDzielStala) {
-      if (!zmienna(r)) return NaN;
-      const double w = Dwuargumentowo(k, v, r.stala);
-      if (!krok(baz, w, v, r.stala)) return NaN;
-      stos.push_back(t);
-      t = w;
-    } else if (k == Kod::ZmiennaKwadrat) {
-      if (!zmienna(r)) return NaN;
-      const double w = v * v;
-      if (!krok(Kod::Kwadrat, w, v, 0.0)) return NaN;
-      stos.push_back(t);
-      t = w;
-    } else if (k == Kod::DodajKwadrat || k == Kod::DodajKwadratZmiennej) {
-      double a = t, q = 0.0;
-      if (k == Kod::DodajKwadrat) {
-        q = t * t;
-        if (!krok(Kod::Kwadrat, q, t, 0.0)) return NaN;
-        a = stos.back();
-        stos.pop_back();
-      } else {
-        if (!zmienna(r)) return NaN;
-        q = v * v;
-        if (!krok(Kod::Kwadrat, q, v, 0.0)) return NaN;
-      }
-      const double w = a + q;
-      if (!krok(Kod::Dodaj, w, a, q)) return NaN;
-      t = w;
-    } else {
-      const double w = Jednoargumentowo(k, t);
-      if (!krok(k, w, t, 0.0)) return NaN;
-      t = w;
-    }
   }
-  return t;
+  // Checks w and makes it the top.
+  bool Przyjmij(Kod k, double w, double a, double b) {
+    if (!Sprawdz(k, w, a, b)) return false;
+    t = w;
+    return true;
+  }
+  bool DodajKwadrat(const Rozkaz& r);
+};
+
+bool Sprawdzanie::DodajKwadrat(const Rozkaz& r) {
+  double a = t, q = 0.0;
+  if (r.kod == Kod::DodajKwadrat) {
+    q = t * t;
+    if (!Sprawdz(Kod::Kwadrat, q, t, 0.0)) return false;
+    a = Zdejmij();
+  } else {
+    if (!Zmienna(r)) return false;
+    q = v * v;
+    if (!Sprawdz(Kod::Kwadrat, q, v, 0.0)) return false;
+  }
+  return Przyjmij(Kod::Dodaj, a + q, a, q);
+}
+
+bool Sprawdzanie::Krok(const Rozkaz& r) {
+  using wyrazenie::Dwuargumentowo;
+  const Kod k = r.kod;
+  const Kod baz = wyrazenie::Bazowy(k);
+  if (k == Kod::StalaNaStos) {
+    stos.push_back(t);
+    t = r.stala;
+    return true;
+  }
+  if (k == Kod::ZmiennaNaStos) {
+    if (!Zmienna(r)) return false;
+    stos.push_back(t);
+    t = v;
+    return true;
+  }
+  if (k >= Kod::Dodaj && k <= Kod::Poteguj) {
+    const double a = Zdejmij();
+    return Przyjmij(baz, Dwuargumentowo(k, a, t), a, t);
+  }
+  if (k >= Kod::DodajStala && k <= Kod::PotegujStala)
+    return Przyjmij(baz, Dwuargumentowo(k, t, r.stala), t, r.stala);
+  if (k >= Kod::DodajZmienna && k <= Kod::PotegujZmienna)
+    return Zmienna(r) && Przyjmij(baz, Dwuargumentowo(k, t, v), t, v);
+  if (k >= Kod::ZmiennaDodajStala && k <= Kod::ZmiennaDzielStala) {
+    if (!Zmienna(r)) return false;
+    const double w = Dwuargumentowo(k, v, r.stala);
+    stos.push_back(t);
+    return Przyjmij(baz, w, v, r.stala);
+  }
+  if (k == Kod::ZmiennaKwadrat) {
+    if (!Zmienna(r)) return false;
+    stos.push_back(t);
+    return Przyjmij(Kod::Kwadrat, v * v, v, 0.0);
+  }
+  if (k == Kod::DodajKwadrat || k == Kod::DodajKwadratZmiennej) return DodajKwadrat(r);
+  return Przyjmij(k, wyrazenie::Jednoargumentowo(k, t), t, 0.0);
+}
+
+WYRAZENIE_RZADKO double Sprawdzajac(const ObliczanieWyrazenia::Stan& s, wyrazenie::Blad& blad) {
+  blad = wyrazenie::Blad{};
+  Sprawdzanie sprawdzanie(blad);
+  for (const Rozkaz& r : s.kod) {
+    if (r.kod == Kod::Koniec) break;
+    if (!sprawdzanie.Krok(r)) return std::numeric_limits<double>::quiet_NaN();
+  }
+  return sprawdzanie.t;
 }
 
 }  // namespace
