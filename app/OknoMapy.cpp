@@ -47,6 +47,7 @@
 #include "app/TekstyLiczb.h"
 #include "app/TekstyLiczbQt.h"
 #include "app/WyborPliku.h"
+#include "evaluator/FunkcjaZmiennych.h"
 #include "methods/MetodaMinim.h"
 #include "methods/MetodyNlopt.h"
 #include "plot/TForm2.h"
@@ -860,18 +861,10 @@ void OknoMapy::ZacznijPowtorke() {
   odtwarzanie->stop();
   jest = false;
   n = opis.n;
-  nazwy.clear();
-  wskNazw.clear();
-  wskazniki.clear();
   tabela.assign(static_cast<std::size_t>(n), 0.0);
-  for (int i = 1; i <= n; ++i) nazwy.push_back(std::string("x").append(std::to_string(i)));
-  for (int i = 0; i < n; ++i) {
-    wskNazw.push_back(nazwy[static_cast<std::size_t>(i)].c_str());
-    wskazniki.push_back(&tabela[static_cast<std::size_t>(i)]);
-  }
   const QByteArray tekst = Form1->funkcjaPrzebiegu.toUtf8();
-  parser.Parsuj(n, wskNazw.data(), wskazniki.data(), tekst.constData(),
-                static_cast<std::size_t>(tekst.size()));
+  KompilujFunkcje(parser, n, tabela.data(),
+                  std::string_view(tekst.constData(), static_cast<std::size_t>(tekst.size())));
   if (parser.komunikatBledu != nullptr) {
     Wyczysc(QStringLiteral("Funkcji ostatniego szukania nie da się skompilować: %1")
                 .arg(QString::fromUtf8(parser.komunikatBledu)));

@@ -202,9 +202,6 @@ class OknoMapy : public QWidget {
   mutable ObliczanieWyrazenia parser;
   mutable std::vector<double> tabela;
   std::string BladObliczenia(std::size_t i) const;
-  std::vector<std::string> nazwy;
-  std::vector<const char*> wskNazw;
-  std::vector<const double*> wskazniki;
   ZapisKrokow zapis;
   std::unique_ptr<PowtorkaSzukania> powtorka;
   std::uint64_t numerPowtorki = 0;  // of the replay whose end is awaited

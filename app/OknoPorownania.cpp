@@ -36,6 +36,7 @@
 #include "app/TekstyLiczbQt.h"
 #include "app/WyborPliku.h"
 #include "app/ZapisCsv.h"
+#include "evaluator/FunkcjaZmiennych.h"
 #include "methods/PrzebiegWWatku.h"
 #include "methods/TabelaMetod.h"
 
@@ -542,19 +543,11 @@ bool OknoPorownania::Uruchom(int m, const std::vector<double>& parametry) {
       return false;
     }
   }
-  nazwy.assign(static_cast<std::size_t>(n), std::string());
-  wskNazw.assign(static_cast<std::size_t>(n), nullptr);
   wartosci.assign(start.begin(), start.end());
-  wskWartosci.assign(static_cast<std::size_t>(n), nullptr);
-  for (int i = 0; i < n; ++i) {
-    nazwy[static_cast<std::size_t>(i)] = std::string("x").append(std::to_string(i + 1));
-    wskNazw[static_cast<std::size_t>(i)] = nazwy[static_cast<std::size_t>(i)].c_str();
-    wskWartosci[static_cast<std::size_t>(i)] = &wartosci[static_cast<std::size_t>(i)];
-  }
   const QString funkcja = glowne->Ef->text();
   const QByteArray tekst = funkcja.toUtf8();
-  parser.Parsuj(n, wskNazw.data(), wskWartosci.data(), tekst.constData(),
-                static_cast<std::size_t>(tekst.size()));
+  KompilujFunkcje(parser, n, wartosci.data(),
+                  std::string_view(tekst.constData(), static_cast<std::size_t>(tekst.size())));
   if (parser.komunikatBledu != nullptr) {
     QString raport = QStringLiteral("BŁĄD PARSERA WYRAŻEŃ ARYTMETYCZNYCH: ") +
                      QString::fromUtf8(parser.komunikatBledu);
@@ -623,7 +616,7 @@ bool OknoPorownania::Uruchom(int m, const std::vector<double>& parametry) {
       // On a thread of its own, over a copy of the evaluator and the table,
       // the row's course its own; they come back here when it ends.
       auto p = std::make_shared<PrzebiegWWatku>(
-          opis, n, wskNazw.data(), std::string(tekst.constData(), tekst.size()), start.data(),
+          opis, n, std::string(tekst.constData(), tekst.size()), start.data(),
           parametry, stan.limit, std::move(w.przebieg));
       czekanie = std::make_unique<CzekanieNaPrzebieg>(this, glowne->Koniec1, nullptr);
       const bool zakonczony = czekanie->Czekaj(p, [](const std::string&) {});

@@ -161,10 +161,7 @@ class OknoPorownania : public QWidget, public WlascicielPrzebiegu {
   // The evaluator of its own, with the names and the value table it reads.
   ObliczanieWyrazenia parser;
   ObliczaniePrzyrostowe przyrostowe;
-  std::vector<std::string> nazwy;
-  std::vector<const char*> wskNazw;
   std::vector<double> wartosci;
-  std::vector<const double*> wskWartosci;
 
   using Zegar = std::chrono::steady_clock;
   bool wTrakcie = false;

@@ -32,6 +32,7 @@
 #include "app/TForm1.h"
 #include "app/TekstyLiczb.h"
 #include "bench/Przeplot.h"
+#include "evaluator/FunkcjaZmiennych.h"
 #include "evaluator/ObliczaniePrzyrostowe.h"
 #include "evaluator/ObliczanieWyrazenia.h"
 #include "methods/TabelaMetod.h"
@@ -94,9 +95,7 @@ void Porownanie(benchmark::State& stan) {
   ObliczanieWyrazenia parser;
   ObliczaniePrzyrostowe przyrostowe;
   double tabela[2];
-  const char* nazwy[] = {"x1", "x2"};
-  const double* wsk[] = {&tabela[0], &tabela[1]};
-  parser.Parsuj(2, nazwy, wsk, kFunkcja, std::strlen(kFunkcja));
+  KompilujFunkcje(parser, 2, tabela, kFunkcja);
   BezOkna bezOkna;
 
   std::vector<przeplot::Sposob> sposoby = {

@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "bench/Przeplot.h"
-#include "evaluator/ObliczanieWyrazenia.h"
+#include "evaluator/FunkcjaZmiennych.h"
 #include "methods/Szukanie.h"
 #include "methods/ZapisPrzebiegu.h"
 
@@ -62,19 +62,10 @@ std::vector<Przypadek> Przypadki() {
 // The function compiled over a table of n values, which is the core's point.
 struct Funkcja {
   explicit Funkcja(const Przypadek& p) : tabela(p.start.size()) {
-    for (std::size_t i = 0; i < tabela.size(); ++i) {
-      teksty.push_back(std::string("x").append(std::to_string(i + 1)));
-      wskazniki.push_back(&tabela[i]);
-    }
-    for (const std::string& t : teksty) nazwy.push_back(t.c_str());
-    parser.Parsuj(static_cast<int>(tabela.size()), nazwy.data(), wskazniki.data(),
-                  p.wyrazenie.data(), p.wyrazenie.size());
+    KompilujFunkcje(parser, static_cast<int>(tabela.size()), tabela.data(), p.wyrazenie);
   }
   ObliczanieWyrazenia parser;
   std::vector<double> tabela;
-  std::vector<std::string> teksty;
-  std::vector<const char*> nazwy;
-  std::vector<const double*> wskazniki;
 };
 
 // The core's target with hooks that do nothing.

@@ -80,8 +80,7 @@ WynikMetody MetodaMinim::SzukajWWatku(const double* start, const std::vector<dou
   const Zegar::time_point poczatek = Zegar::now();
   const QByteArray funkcja = okno->funkcjaPrzebiegu.toUtf8();
   auto p = std::make_shared<PrzebiegWWatku>(
-      opis, okno->ilzm, okno->nazwyZmiennych, std::string(funkcja.constData(), funkcja.size()),
-      start, parametry, stan.limit, std::make_unique<ZapisPrzebiegu>());
+      opis, okno->ilzm, std::string(funkcja.constData(), funkcja.size()), start, parametry, stan.limit, std::make_unique<ZapisPrzebiegu>());
   czekanie = std::make_unique<CzekanieNaPrzebieg>(
       okno, okno->Koniec1, krokDoPokazania != nullptr ? opis.nazwaKroku : nullptr);
   const bool zakonczony = czekanie->Czekaj(p, [okno](const std::string& komunikat) {

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "evaluator/FunkcjaZmiennych.h"
 #include "evaluator/ObliczanieWyrazenia.h"
 #include "methods/ZapisPrzebiegu.h"
 
@@ -46,16 +47,8 @@ void PowtorkaSzukania::Stan::Wykonaj() {
   try {
     const int n = opis.n;
     std::vector<double> tabela(static_cast<std::size_t>(n), 0.0);
-    std::vector<std::string> nazwy;
-    std::vector<const char*> wskNazw;
-    std::vector<const double*> wskazniki;
-    for (int i = 1; i <= n; ++i) nazwy.push_back(std::string("x").append(std::to_string(i)));
-    for (int i = 0; i < n; ++i) {
-      wskNazw.push_back(nazwy[static_cast<std::size_t>(i)].c_str());
-      wskazniki.push_back(&tabela[static_cast<std::size_t>(i)]);
-    }
     ObliczanieWyrazenia parser;
-    parser.Parsuj(n, wskNazw.data(), wskazniki.data(), funkcja.data(), funkcja.size());
+    KompilujFunkcje(parser, n, tabela.data(), funkcja);
     if (parser.komunikatBledu != nullptr) {
       poprzedni = ZapisKrokow();
       blad = parser.komunikatBledu;

@@ -3,9 +3,10 @@
 
 #include <cmath>
 
-PrzebiegWWatku::PrzebiegWWatku(const OpisMetody& o, int liczba, const char* const* nazwyZmiennych,
-                               const std::string& funkcja, const double* s,
-                               const std::vector<double>& p, std::uint64_t limit,
+#include "evaluator/FunkcjaZmiennych.h"
+
+PrzebiegWWatku::PrzebiegWWatku(const OpisMetody& o, int liczba, const std::string& funkcja,
+                               const double* s, const std::vector<double>& p, std::uint64_t limit,
                                std::unique_ptr<ZapisPrzebiegu> z)
     : tabela(s, s + liczba),
       zapis(std::move(z)),
@@ -13,14 +14,7 @@ PrzebiegWWatku::PrzebiegWWatku(const OpisMetody& o, int liczba, const char* cons
       n(liczba),
       start(s, s + liczba),
       parametry(p) {
-  const std::size_t ile = static_cast<std::size_t>(n);
-  nazwy.reserve(ile);
-  for (std::size_t i = 0; i < ile; ++i) nazwy.emplace_back(nazwyZmiennych[i]);
-  for (std::size_t i = 0; i < ile; ++i) {
-    wskNazw.push_back(nazwy[i].c_str());
-    wskWartosci.push_back(&tabela[i]);
-  }
-  parser.Parsuj(n, wskNazw.data(), wskWartosci.data(), funkcja.data(), funkcja.size());
+  KompilujFunkcje(parser, n, tabela.data(), funkcja);
   bladKompilacji = parser.komunikatBledu;
   stan.limit = limit;
   stan.zatrzymanie = &zatrzymaj;

@@ -31,11 +31,9 @@
 class PrzebiegWWatku : private WlascicielPrzebiegu {
  public:
   // The run of row `opis` from `start` (n doubles) with the values of its
-  // parameters, over `funkcja` (UTF-8) compiled with the variable names
-  // `nazwy`, stopped by `limit` evaluations (0: none), its course into
-  // `zapis`. Throws std::bad_alloc.
-  PrzebiegWWatku(const OpisMetody& opis, int n, const char* const* nazwy,
-                 const std::string& funkcja, const double* start,
+  // parameters, over `funkcja` (UTF-8) of x1…xn, stopped by `limit`
+  // evaluations (0: none), its course into `zapis`. Throws std::bad_alloc.
+  PrzebiegWWatku(const OpisMetody& opis, int n, const std::string& funkcja, const double* start,
                  const std::vector<double>& parametry, std::uint64_t limit,
                  std::unique_ptr<ZapisPrzebiegu> zapis);
   ~PrzebiegWWatku() override;
@@ -87,9 +85,6 @@ class PrzebiegWWatku : private WlascicielPrzebiegu {
   int n;
   std::vector<double> start;
   std::vector<double> parametry;
-  std::vector<std::string> nazwy;
-  std::vector<const char*> wskNazw;
-  std::vector<const double*> wskWartosci;
   ObliczanieWyrazenia parser;
   const char* bladKompilacji = nullptr;
 

@@ -45,9 +45,8 @@ bool TeSame(const ZapisPrzebiegu& a, const ZapisPrzebiegu& b) {
 
 std::shared_ptr<PrzebiegWWatku> Przebieg(int metoda, const Przypadek& c,
                                          const metodynlopt::Parametry& p, std::uint64_t limit = 0) {
-  const Zmienne z(int(c.start.size()));
-  return std::make_shared<PrzebiegWWatku>(Wiersz(metoda), int(c.start.size()), z.nazwy.data(),
-                                          c.wyrazenie, c.start.data(), Wartosci(p), limit,
+  return std::make_shared<PrzebiegWWatku>(Wiersz(metoda), int(c.start.size()), c.wyrazenie,
+                                          c.start.data(), Wartosci(p), limit,
                                           std::make_unique<ZapisPrzebiegu>());
 }
 

@@ -4,17 +4,15 @@
 // A problem of n variables named x1 ... xn, as the main window sets it up for
 // the evaluator: the names, the values and the pointers to them.
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "evaluator/FunkcjaZmiennych.h"
+
 struct Zmienne {
-  explicit Zmienne(int n) : nazwyTeksty(n), wartosci(n, 0.0), nazwy(n), wskazniki(n) {
+  explicit Zmienne(int n)
+      : nazwyTeksty(NazwyZmiennych(n)), wartosci(n, 0.0), nazwy(n), wskazniki(n) {
     for (int i = 0; i < n; ++i) {
-      // Not "x" + std::to_string(): GCC 12 gives a false -Wrestrict on that.
-      char nazwa[16];
-      std::snprintf(nazwa, sizeof nazwa, "x%d", i + 1);
-      nazwyTeksty[i] = nazwa;
       nazwy[i] = nazwyTeksty[i].c_str();
       wskazniki[i] = &wartosci[i];
     }
