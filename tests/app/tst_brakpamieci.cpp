@@ -43,6 +43,7 @@ class TestBrakPamieci : public QObject {
   Q_OBJECT
 
  private Q_SLOTS:
+  void cleanup() { SprawdzBezOkien(); }
   // The value table of 97 variables cannot be had: back to the
   // number-of-variables state, everything made so far released.
   void duringSetUp() {

@@ -169,6 +169,7 @@ class TestEksportMapy : public QObject {
     t.reset();
     for (QWidget* w : QApplication::topLevelWidgets())
       QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+    SprawdzBezOkien();
   }
 
   // A full disk: every save gives one message naming the file, an image

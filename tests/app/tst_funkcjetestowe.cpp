@@ -56,6 +56,7 @@ class TestFunkcjeTestowe : public QObject {
   Q_OBJECT
 
  private Q_SLOTS:
+  void cleanup() { SprawdzBezOkien(); }
   void knownMinima_data() {
     QTest::addColumn<int>("wiersz");
     const auto& tabela = FunkcjeTestowe();

@@ -68,7 +68,10 @@ class TestLiczbyOsi : public QObject {
     t = std::make_unique<OknoTestowe>();
     zle.clear();
   }
-  void cleanup() { t.reset(); }
+  void cleanup() {
+    t.reset();
+    SprawdzBezOkien();
+  }
 
   // The functions give a log and a linear scale of f in the course and in
   // the comparison, a log and a linear colour scale of the map, ranges of

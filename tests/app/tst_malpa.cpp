@@ -611,6 +611,7 @@ class TestMalpa : public QObject {
     delete Form1;
     delete Form2;
     Form2 = nullptr;
+    SprawdzBezOkien();
     UstawPodrecznikiGnuplota({});
     UstawFunkcjeWyboruPliku({});
     UstawFunkcjeWyboruPlikuDoOtwarcia({});

@@ -69,7 +69,10 @@ class TestMetodyNlopt : public QObject {
 
  private Q_SLOTS:
   void init() { t = std::make_unique<OknoTestowe>(); }
-  void cleanup() { t.reset(); }
+  void cleanup() {
+    t.reset();
+    SprawdzBezOkien();
+  }
 
   // After the two methods and a separator, the five, each with its title;
   // its four fields with their labels and defaults, and none of the two

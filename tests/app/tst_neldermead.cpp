@@ -27,7 +27,10 @@ class TestNelderMeadOkno : public QObject {
 
  private Q_SLOTS:
   void init() { t = std::make_unique<OknoTestowe>(); }
-  void cleanup() { t.reset(); }
+  void cleanup() {
+    t.reset();
+    SprawdzBezOkien();
+  }
 
   void rosenbrock() {
     auto* pozycja = okno()->findChild<QAction*>(QStringLiteral("NelderaMeada2"));

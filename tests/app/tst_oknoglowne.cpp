@@ -66,7 +66,10 @@ class TestOknoGlowne : public QObject {
 
  private Q_SLOTS:
   void init() { t = std::make_unique<OknoTestowe>(); }
-  void cleanup() { t.reset(); }
+  void cleanup() {
+    t.reset();
+    SprawdzBezOkien();
+  }
 
   void startUp() {
     QCOMPARE(Form1, okno());

@@ -150,7 +150,10 @@ class TestOknoMapy : public QObject {
 
  private Q_SLOTS:
   void init() { t = std::make_unique<OknoTestowe>(); }
-  void cleanup() { t.reset(); }
+  void cleanup() {
+    t.reset();
+    SprawdzBezOkien();
+  }
 
   // The worked run of Hooke-Jeeves: 18 evaluations, sweeps ending after 4,
   // 8, 13 and 18, the kinds and what they led to, the panel's reasons.

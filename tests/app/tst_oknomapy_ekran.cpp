@@ -42,6 +42,7 @@ class TestOknoMapyEkran : public QObject {
   Q_OBJECT
 
  private Q_SLOTS:
+  void cleanup() { SprawdzBezOkien(); }
   void everyControlShowsWhole() {
     QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 512, 384));
     OknoTestowe t;

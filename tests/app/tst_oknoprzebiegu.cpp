@@ -96,7 +96,10 @@ class TestOknoPrzebiegu : public QObject {
 
  private Q_SLOTS:
   void init() { t = std::make_unique<OknoTestowe>(); }
-  void cleanup() { t.reset(); }
+  void cleanup() {
+    t.reset();
+    SprawdzBezOkien();
+  }
 
   // Opened empty; it follows each run as it ends, and the main window stays
   // usable beside it.

@@ -217,6 +217,7 @@ class TestPlikZadania : public QObject {
     const QWidgetList okna = QApplication::topLevelWidgets();
     QVERIFY(std::none_of(okna.cbegin(), okna.cend(),
                          [](QWidget* w) { return w->isVisible() && w != Form2; }));
+    SprawdzBezOkien();
   }
 
   // Save, then open in a window changed meanwhile, then compute: the same

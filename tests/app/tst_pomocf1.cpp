@@ -33,6 +33,7 @@ class TestPomocF1 : public QObject {
   Q_OBJECT
 
  private Q_SLOTS:
+  void cleanup() { SprawdzBezOkien(); }
   void f1OpensTheWindowsSection() {
     OknoTestowe t;
     t.UstawIlosc(QStringLiteral("2"));

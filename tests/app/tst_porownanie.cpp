@@ -118,7 +118,10 @@ class TestPorownanie : public QObject {
     QVERIFY(himmelblau >= 0);
   }
   void init() { t = std::make_unique<OknoTestowe>(); }
-  void cleanup() { t.reset(); }
+  void cleanup() {
+    t.reset();
+    SprawdzBezOkien();
+  }
 
   void onlyWithAProblem() {
     QVERIFY(!okno()->Porownaniemetod1->isEnabled());

@@ -77,6 +77,7 @@ class TestRozmieszczenie : public QObject {
     delete Form2;
     Form2 = nullptr;
     delete Form1;
+    SprawdzBezOkien();
   }
 
   // The main window at 261, 190 reaches past the right and the bottom edge:

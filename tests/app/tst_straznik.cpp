@@ -303,7 +303,10 @@ class TestStraznik : public QObject {
     zwolnij = false;
     t = std::make_unique<OknoTestowe>();
   }
-  void cleanup() { t.reset(); }
+  void cleanup() {
+    t.reset();
+    SprawdzBezOkien();
+  }
 
   // COBYLA, n = 2, abs(x1)+abs(x2) from (1, 1) with tol. x = 0 (and
   // 1e-300), or a step whose square is not finite: refused with a message

@@ -550,6 +550,7 @@ class TestUzytkownik : public QObject {
   void cleanup() {
     t.reset();
     if (Form2) Form2->hide();
+    SprawdzBezOkien();
   }
 
   void commands_data() {

@@ -131,6 +131,7 @@ class TestWyborPliku : public QObject {
     QCOMPARE(otwarte, QStringList());
   }
   void init() { ZapomnijOstatniKatalog(); }
+  void cleanup() { SprawdzBezOkien(); }
 
   // "Zapisz CSV…" of the course window proposes przebieg.csv in Documents,
   // then in the folder of the file last saved while that exists. A test's

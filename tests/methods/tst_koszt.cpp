@@ -64,7 +64,10 @@ class TestKoszt : public QObject {
 
  private Q_SLOTS:
   void init() { t = std::make_unique<OknoTestowe>(); }
-  void cleanup() { t.reset(); }
+  void cleanup() {
+    t.reset();
+    SprawdzBezOkien();
+  }
 
   // The worked run of Hooke-Jeeves, then with a limit below it, then
   // stopped by its owner; Gauss-Seidel's worked example; a runtime error.

@@ -35,7 +35,10 @@ class TestMetody : public QObject {
 
  private Q_SLOTS:
   void init() { t = std::make_unique<OknoTestowe>(); }
-  void cleanup() { t.reset(); }
+  void cleanup() {
+    t.reset();
+    SprawdzBezOkien();
+  }
 
   // Worked runs: the result text and the evaluations of the search (the
   // last one is PokazWynik's own).

@@ -89,7 +89,10 @@ class TestPrzebieg : public QObject {
 
  private Q_SLOTS:
   void init() { t = std::make_unique<OknoTestowe>(); }
-  void cleanup() { t.reset(); }
+  void cleanup() {
+    t.reset();
+    SprawdzBezOkien();
+  }
 
   // The rows kept are those of the rule (wspolne/RegulaPrzebiegu.h), the
   // first and the last among them; the storage never outgrows the bound.

@@ -111,7 +111,10 @@ class TestTabelaMetod : public QObject {
  private Q_SLOTS:
   void initTestCase() { DodajWiersz(); }
   void init() { t = std::make_unique<OknoTestowe>(); }
-  void cleanup() { t.reset(); }
+  void cleanup() {
+    t.reset();
+    SprawdzBezOkien();
+  }
 
   // The row's item follows the two methods after a separator, before the
   // comparison; the two keep theirs.

@@ -50,6 +50,7 @@ class TestGnuplotWindows : public QObject {
   }
   void cleanup() {
     t.reset();
+    SprawdzBezOkien();
     QDir(obokProgramu).removeRecursively();
     qputenv("PATH", path);
     qputenv("TMP", tmpPrzed);

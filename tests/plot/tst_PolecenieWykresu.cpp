@@ -219,6 +219,7 @@ class TestPolecenieWykresu : public QObject {
     delete Form2;
     Form2 = nullptr;
     delete Form1;
+    SprawdzBezOkien();
     QDir::setCurrent(katalogPoczatkowy);
     for (const Zmienna& z : zachowane) {
       if (z.ustawiona)

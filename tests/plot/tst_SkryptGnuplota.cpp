@@ -104,6 +104,7 @@ class TestSkryptGnuplota : public QObject {
     delete Form2;
     Form2 = nullptr;
     delete Form1;
+    SprawdzBezOkien();
     if (tmpdirUstawiony)
       qputenv(kZmiennaTmp, tmpdirPrzedTestem);
     else

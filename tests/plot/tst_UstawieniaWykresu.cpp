@@ -26,6 +26,7 @@ class TestUstawieniaWykresu : public QObject {
     delete Form2;
     Form2 = nullptr;
     delete Form1;
+    SprawdzBezOkien();
   }
 
   void poczatek() {

@@ -5,6 +5,21 @@
 #include <QTest>
 #include <QWidget>
 
+QStringList PozostaleOkna() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QStringList okna;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible())
+      okna << (QString::fromLatin1(w->metaObject()->className()) + QStringLiteral(" „") +
+               w->windowTitle() + QStringLiteral("”"));
+  return okna;
+}
+
+void SprawdzBezOkien() {
+  QTRY_VERIFY2(PozostaleOkna().isEmpty(),
+               qPrintable(QStringLiteral("windows left: ") + PozostaleOkna().join(", ")));
+}
+
 RejestratorKomunikatow::RejestratorKomunikatow() {
   poprzednia = UstawFunkcjeKomunikatu([this](const Komunikat& k) { komunikaty.append(k); });
 }

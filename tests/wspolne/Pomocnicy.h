@@ -12,6 +12,13 @@
 
 #include "app/Komunikat.h"
 
+// The top-level windows still shown, each by its class and title; widgets
+// deleted later go first. A test's cleanup leaves none (SprawdzBezOkien).
+QStringList PozostaleOkna();
+// Fails the test when a top-level window is still shown after it, once
+// the events pending have had a few seconds to close it.
+void SprawdzBezOkien();
+
 // Records every message box shown while it lives; none is shown for real.
 class RejestratorKomunikatow {
  public:
