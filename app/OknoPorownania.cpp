@@ -28,10 +28,10 @@
 #include "app/Komunikat.h"
 #include "app/OknoMapy.h"
 #include "app/OknoPomocy.h"
-#include "app/OknoPostepu.h"
 #include "app/PodzialkaLog.h"
 #include "app/Qcp.h"
 #include "app/Rozmieszczenie.h"
+#include "app/SzukanieWOknie.h"
 #include "app/TForm1.h"
 #include "app/TekstyLiczbQt.h"
 #include "app/WyborPliku.h"
@@ -42,9 +42,6 @@
 
 namespace {
 
-constexpr auto kOpoznienieOkna = std::chrono::milliseconds(500);
-constexpr auto kOdstepZdarzen = std::chrono::milliseconds(50);
-constexpr auto kOdstepOdswiezania = std::chrono::milliseconds(250);
 // Rows of a run's course kept for the chart: enough for a smooth curve,
 // little memory even for 99 variables.
 constexpr std::size_t kWierszyKrzywej = 4000;
@@ -528,40 +525,19 @@ bool OknoPorownania::Uruchom(int m, const std::vector<double>& parametry) {
   // The problem as the main window holds it now: the start point from its
   // fields, read as the compute reads them, the function from its field.
   std::vector<double> start(static_cast<std::size_t>(n));
-  for (int i = 0; i < n; ++i) {
-    const QString tekst = glowne->Edynx[i]->text();
-    if (tekst.isEmpty()) {
-      PokazKomunikat(QStringLiteral("Proszę wypełnić wszystkie pola!"), QString(),
-                     IkonaKomunikatu::Brak, this);
-      return false;
-    }
-    try {
-      start[static_cast<std::size_t>(i)] = QLiczbaZTekstu(tekst);
-    } catch (const BladKonwersjiLiczby&) {
-      PokazKomunikat(QStringLiteral("Proszę wpisać poprawną liczbę zmiennoprzecinkową!"), QString(),
-                     IkonaKomunikatu::Brak, this);
-      return false;
-    }
-  }
+  if (CzytajPunktStartowy(glowne->Edynx, n, start.data(), this) >= 0) return false;
   wartosci.assign(start.begin(), start.end());
   const QString funkcja = glowne->Ef->text();
   const QByteArray tekst = funkcja.toUtf8();
   KompilujFunkcje(parser, n, wartosci.data(),
                   std::string_view(tekst.constData(), static_cast<std::size_t>(tekst.size())));
   if (parser.komunikatBledu != nullptr) {
-    QString raport = QStringLiteral("BŁĄD PARSERA WYRAŻEŃ ARYTMETYCZNYCH: ") +
-                     QString::fromUtf8(parser.komunikatBledu);
-    if (parser.szczegolBledu != nullptr)
-      raport += QStringLiteral(" (błąd: ") + QString::fromUtf8(parser.szczegolBledu) +
-                QStringLiteral(")");
-    PokazKomunikat(raport, QString(), IkonaKomunikatu::Brak, this);
+    PokazKomunikat(RaportBleduKompilacji(parser), QString(), IkonaKomunikatu::Brak, this);
     return false;
   }
   parser.WartoscWyrazenia();
   if (parser.komunikatBledu != nullptr) {
-    PokazKomunikat(QStringLiteral("BŁĄD PARSERA WYRAŻEŃ ARYTMETYCZNYCH (runtime): ") +
-                       QString::fromUtf8(parser.komunikatBledu),
-                   QString(), IkonaKomunikatu::Brak, this);
+    PokazKomunikat(RaportBleduWykonania(parser), QString(), IkonaKomunikatu::Brak, this);
     return false;
   }
   if (!wiersze.empty() &&
@@ -594,18 +570,14 @@ bool OknoPorownania::Uruchom(int m, const std::vector<double>& parametry) {
     OknoPorownania& o;
     ~Zamkniecie() {
       o.wTrakcie = false;
-      if (o.oknoPostepu) {
-        o.oknoPostepu->naPrzerwanie = nullptr;
-        o.oknoPostepu->hide();
-        o.oknoPostepu.reset();
-      }
+      o.postep.Zamknij();
       o.Buruchom->setEnabled(true);
     }
   };
   wTrakcie = true;
   przerwano = false;
   bledy = 0;
-  ostatnieZdarzenia = ostatnieOdswiezenie = Zegar::now();
+  postep.Rozpocznij();
   Buruchom->setEnabled(false);
   Lstan->setText(QStringLiteral("Szukanie…"));
   szukanie::Koniec koniec;
@@ -675,34 +647,16 @@ bool OknoPorownania::Uruchom(int m, const std::vector<double>& parametry) {
 void OknoPorownania::BladWykonania() { ++bledy; }
 
 void OknoPorownania::Postep(const StanPrzebiegu& s) {
-  const Zegar::time_point teraz = s.poczatek + s.czas;
-  if (!oknoPostepu) {
-    if (s.czas < kOpoznienieOkna) return;
-    oknoPostepu = std::make_unique<OknoPostepu>(this);
-    oknoPostepu->naPrzerwanie = [this] { przerwano = true; };
-    oknoPostepu->addAction(glowne->Koniec1);
-    const char* nazwa = TabelaMetod().at(static_cast<std::size_t>(metodaPrzebiegu)).nazwaKroku;
-    oknoPostepu->pokazKrok(s.krok != nullptr, QString::fromUtf8(nazwa != nullptr ? nazwa : ""));
-    oknoPostepu->odswiez(s.obliczenia, s.najlepsza, s.krok ? *s.krok : 0.0);
-    oknoPostepu->show();
-    ostatnieOdswiezenie = teraz;
-  } else if (teraz - ostatnieOdswiezenie >= kOdstepOdswiezania) {
-    oknoPostepu->odswiez(s.obliczenia, s.najlepsza, s.krok ? *s.krok : 0.0);
-    ostatnieOdswiezenie = teraz;
-  }
-  if (teraz - ostatnieZdarzenia >= kOdstepZdarzen) {
-    ostatnieZdarzenia = teraz;
-    QApplication::processEvents();
-  }
+  postep.Pokaz(s, this, glowne->Koniec1, s.krok,
+               TabelaMetod().at(static_cast<std::size_t>(metodaPrzebiegu)).nazwaKroku,
+               [this] { przerwano = true; });
 }
 
 void OknoPorownania::Przerwij() {
   if (!wTrakcie) return;
   if (czekanie)
     czekanie->Przerwij();
-  else if (oknoPostepu)
-    oknoPostepu->Przerwij();
-  else
+  else if (!postep.Przerwij())
     przerwano = true;
 }
 

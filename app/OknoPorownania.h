@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "app/SzukanieWOknie.h"
 #include "evaluator/ObliczaniePrzyrostowe.h"
 #include "evaluator/ObliczanieWyrazenia.h"
 #include "methods/Przebieg.h"
@@ -168,9 +169,7 @@ class OknoPorownania : public QWidget, public WlascicielPrzebiegu {
   int metodaPrzebiegu = 0;  // the method of the run going on
   bool przerwano = false;
   int bledy = 0;
-  Zegar::time_point ostatnieZdarzenia;
-  Zegar::time_point ostatnieOdswiezenie;
-  std::unique_ptr<OknoPostepu> oknoPostepu;
+  PostepSzukania postep;
   std::unique_ptr<CzekanieNaPrzebieg> czekanie;  // while a run on a thread of its own goes on
   bool zamknijPoSzukaniu = false;                // closed during the run
 };

@@ -40,6 +40,7 @@
 #include "app/PlikZadania.h"
 #include "app/PytanieZapisu.h"
 #include "app/Rozmieszczenie.h"
+#include "app/SzukanieWOknie.h"
 #include "app/TekstyLiczbQt.h"
 #include "app/Uklad.h"
 #include "app/WyborPliku.h"
@@ -737,24 +738,10 @@ void TForm1::BliczClick() {
 }
 
 bool TForm1::CzytajPunktStartowy() {
-  for (int i = 0; i < ilzm; ++i) {
-    const QString tekst = Edynx[i]->text();
-    if (tekst.isEmpty()) {
-      PokazKomunikat(QStringLiteral("Proszę wypełnić wszystkie pola!"), QString(),
-                     IkonaKomunikatu::Brak, this);
-      Edynx[i]->setFocus();
-      return false;
-    }
-    try {
-      wartosciZmiennych[i] = QLiczbaZTekstu(tekst);
-    } catch (const BladKonwersjiLiczby&) {
-      PokazKomunikat(QStringLiteral("Proszę wpisać poprawną liczbę zmiennoprzecinkową!"), QString(),
-                     IkonaKomunikatu::Brak, this);
-      Edynx[i]->setFocus();
-      return false;
-    }
-  }
-  return true;
+  const int zly = ::CzytajPunktStartowy(Edynx, ilzm, wartosciZmiennych, this);
+  if (zly < 0) return true;
+  Edynx[zly]->setFocus();
+  return false;
 }
 
 bool TForm1::SprawdzWyrazenie() {
@@ -765,11 +752,7 @@ bool TForm1::SprawdzWyrazenie() {
     SBopbl->setText(QStringLiteral("wyrażenie OK"));
     return true;
   }
-  QString raport = QStringLiteral("BŁĄD PARSERA WYRAŻEŃ ARYTMETYCZNYCH: ") +
-                   QString::fromUtf8(parser.komunikatBledu);
-  if (parser.szczegolBledu != nullptr)
-    raport +=
-        QStringLiteral(" (błąd: ") + QString::fromUtf8(parser.szczegolBledu) + QStringLiteral(")");
+  const QString raport = RaportBleduKompilacji(parser);
   SBopbl->setText(raport);
   PokazKomunikat(raport, QString(), IkonaKomunikatu::Brak, this);
   Ef->setFocus();
@@ -790,10 +773,7 @@ bool TForm1::PokazWartoscStartowa() {
   return true;
 }
 
-QString TForm1::RaportBleduWykonania() const {
-  return QStringLiteral("BŁĄD PARSERA WYRAŻEŃ ARYTMETYCZNYCH (runtime): ") +
-         QString::fromUtf8(parser.komunikatBledu);
-}
+QString TForm1::RaportBleduWykonania() const { return ::RaportBleduWykonania(parser); }
 
 // ---------------------------------------------------------------------------
 // Method selection

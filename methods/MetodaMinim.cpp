@@ -9,21 +9,14 @@
 
 #include "app/CzekanieNaPrzebieg.h"
 #include "app/Komunikat.h"
-#include "app/OknoPostepu.h"
+#include "app/SzukanieWOknie.h"
 #include "app/TForm1.h"
 #include "app/TekstyLiczbQt.h"
 #include "methods/PrzebiegWWatku.h"
 #include "methods/TabelaMetod.h"
 
-namespace {
-
-constexpr auto kOpoznienieOkna = std::chrono::milliseconds(500);
-constexpr auto kOdstepZdarzen = std::chrono::milliseconds(50);
-constexpr auto kOdstepOdswiezania = std::chrono::milliseconds(250);
-
-}  // namespace
-
-MetodaMinim::MetodaMinim(const OpisMetody& o) : opis(o) {
+MetodaMinim::MetodaMinim(const OpisMetody& o)
+    : opis(o), postep(std::make_unique<PostepSzukania>()) {
   const QString nazwa = QString::fromUtf8(opis.tytul);
   Form1->setWindowTitle(Form1->tytul + QStringLiteral(" - ") + nazwa);
   Form1->Lnazwametody->setText(nazwa);
@@ -80,7 +73,8 @@ WynikMetody MetodaMinim::SzukajWWatku(const double* start, const std::vector<dou
   const Zegar::time_point poczatek = Zegar::now();
   const QByteArray funkcja = okno->funkcjaPrzebiegu.toUtf8();
   auto p = std::make_shared<PrzebiegWWatku>(
-      opis, okno->ilzm, std::string(funkcja.constData(), funkcja.size()), start, parametry, stan.limit, std::make_unique<ZapisPrzebiegu>());
+      opis, okno->ilzm, std::string(funkcja.constData(), funkcja.size()), start, parametry,
+      stan.limit, std::make_unique<ZapisPrzebiegu>());
   czekanie = std::make_unique<CzekanieNaPrzebieg>(
       okno, okno->Koniec1, krokDoPokazania != nullptr ? opis.nazwaKroku : nullptr);
   const bool zakonczony = czekanie->Czekaj(p, [okno](const std::string& komunikat) {
@@ -177,9 +171,7 @@ void MetodaMinim::PrzerwijSzukanie() {
   if (!wTrakcie) return;
   if (czekanie)
     czekanie->Przerwij();
-  else if (oknoPostepu)
-    oknoPostepu->Przerwij();
-  else
+  else if (!postep->Przerwij())
     przerwano = true;
 }
 
@@ -196,8 +188,7 @@ void MetodaMinim::RozpocznijPrzebieg() {
   przerwano = false;
   liczbaObliczen = 0;
   najlepszaWartosc = HUGE_VAL;
-  ostatnieZdarzenia = Zegar::now();
-  ostatnieOdswiezenie = ostatnieZdarzenia;
+  postep->Rozpocznij();
 }
 
 void MetodaMinim::ZakonczPrzebieg() {
@@ -205,40 +196,12 @@ void MetodaMinim::ZakonczPrzebieg() {
   najlepszaWartosc = stan.najlepsza;
   czasPrzebiegu = stan.czas;
   wTrakcie = false;
-  ZamknijOknoPostepu();
+  postep->Zamknij();
 }
 
 void MetodaMinim::Postep(const StanPrzebiegu& s) {
-  const Zegar::time_point teraz = s.poczatek + s.czas;
   liczbaObliczen = s.obliczenia;
   najlepszaWartosc = s.najlepsza;
-  if (!oknoPostepu) {
-    if (s.czas < kOpoznienieOkna) return;
-    // While it is open no other command can reach the tables the search
-    // works on; "Koniec" (Ctrl+X) closes the main window from over it too.
-    oknoPostepu = std::make_unique<OknoPostepu>(Form1);
-    oknoPostepu->naPrzerwanie = [this] { przerwano = true; };
-    oknoPostepu->addAction(Form1->Koniec1);
-    oknoPostepu->pokazKrok(krokDoPokazania != nullptr,
-                           QString::fromUtf8(opis.nazwaKroku != nullptr ? opis.nazwaKroku : ""));
-    oknoPostepu->odswiez(liczbaObliczen, najlepszaWartosc,
-                         krokDoPokazania ? *krokDoPokazania : 0.0);
-    oknoPostepu->show();
-    ostatnieOdswiezenie = teraz;
-  } else if (teraz - ostatnieOdswiezenie >= kOdstepOdswiezania) {
-    oknoPostepu->odswiez(liczbaObliczen, najlepszaWartosc,
-                         krokDoPokazania ? *krokDoPokazania : 0.0);
-    ostatnieOdswiezenie = teraz;
-  }
-  if (teraz - ostatnieZdarzenia >= kOdstepZdarzen) {
-    ostatnieZdarzenia = teraz;
-    QApplication::processEvents();
-  }
-}
-
-void MetodaMinim::ZamknijOknoPostepu() {
-  if (!oknoPostepu) return;
-  oknoPostepu->naPrzerwanie = nullptr;
-  oknoPostepu->hide();
-  oknoPostepu.reset();
+  postep->Pokaz(s, Form1, Form1->Koniec1, krokDoPokazania, opis.nazwaKroku,
+                [this] { przerwano = true; });
 }

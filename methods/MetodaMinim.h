@@ -17,7 +17,7 @@
 #include "methods/TabelaMetod.h"
 
 class CzekanieNaPrzebieg;
-class OknoPostepu;
+class PostepSzukania;
 
 using Punkt = std::vector<double>;  // n doubles, element 0 holding x1
 
@@ -136,7 +136,6 @@ class MetodaMinim : public WlascicielPrzebiegu {
   ZrodloPrzebiegu Zrodlo() const;
   void RozpocznijPrzebieg();
   void ZakonczPrzebieg();
-  void ZamknijOknoPostepu();
   WynikMetody SzukajWWatku(const double* start, const std::vector<double>& parametry, double& krok);
 
   using Zegar = std::chrono::steady_clock;
@@ -145,8 +144,6 @@ class MetodaMinim : public WlascicielPrzebiegu {
   bool wTrakcie = false;
   bool przerwano = false;
   double najlepszaWartosc = 0.0;
-  Zegar::time_point ostatnieZdarzenia;
-  Zegar::time_point ostatnieOdswiezenie;
-  std::unique_ptr<OknoPostepu> oknoPostepu;
+  std::unique_ptr<PostepSzukania> postep;
   std::unique_ptr<CzekanieNaPrzebieg> czekanie;  // while a run on a thread of its own goes on
 };
