@@ -87,17 +87,115 @@ const QColor kKolory[] = {
 
 // A row's curve: its legend entry is a thick line of its colour, easier to
 // tell apart than the curve's own pen of one pixel.
+//
+// Its pixels' line is kept from one drawing to the next while the axes and
+// the axis rectangle stay as they were (a new row leaves the curves before
+// it as they are): the same line drawn again, without working it out anew
+// from the course.
 class KrzywaPorownania : public QCPGraph {
  public:
   using QCPGraph::QCPGraph;
 
+  // The data are set once, when the curve is made: their ranges are
+  // worked out once for each way they are asked for.
+  QCPRange getKeyRange(bool& znaleziony, QCP::SignDomain znak) const override {
+    Zakres& z = zakresyKluczy[static_cast<std::size_t>(znak)];
+    if (z.dane != dataCount()) {
+      z.zakres = QCPGraph::getKeyRange(z.znaleziony, znak);
+      z.dane = dataCount();
+    }
+    znaleziony = z.znaleziony;
+    return z.zakres;
+  }
+  QCPRange getValueRange(bool& znaleziony, QCP::SignDomain znak,
+                         const QCPRange& wZakresieKluczy) const override {
+    if (wZakresieKluczy != QCPRange())
+      return QCPGraph::getValueRange(znaleziony, znak, wZakresieKluczy);
+    Zakres& z = zakresyWartosci[static_cast<std::size_t>(znak)];
+    if (z.dane != dataCount()) {
+      z.zakres = QCPGraph::getValueRange(z.znaleziony, znak);
+      z.dane = dataCount();
+    }
+    znaleziony = z.znaleziony;
+    return z.zakres;
+  }
+
  protected:
+  void draw(QCPPainter* painter) override {
+    // A selection, markers, a fill or impulses: the graph's own drawing.
+    if (!selection().isEmpty() || selected() || !scatterStyle().isNone() ||
+        brush().style() != Qt::NoBrush || lineStyle() == lsNone || lineStyle() == lsImpulse ||
+        !mKeyAxis || !mValueAxis) {
+      QCPGraph::draw(painter);
+      return;
+    }
+    if (mKeyAxis.data()->range().size() <= 0 || mDataContainer->isEmpty()) return;
+    const Uklad teraz = UkladOsi();
+    if (!(teraz == ukladLinii)) {
+      getLines(&linie, QCPDataRange(0, dataCount()).adjusted(-1, 1));
+      ukladLinii = teraz;
+    }
+    // As QCPGraph::draw does for the one segment of unselected data.
+    painter->setBrush(mBrush);
+    painter->setPen(Qt::NoPen);
+    drawFill(painter, &linie);
+    painter->setPen(mPen);
+    painter->setBrush(Qt::NoBrush);
+    drawLinePlot(painter, linie);
+    if (mSelectionDecorator) mSelectionDecorator->drawDecoration(painter, selection());
+  }
+
   void drawLegendIcon(QCPPainter* painter, const QRectF& rect) const override {
     QPen pioro = pen();
     pioro.setWidthF(3);
     painter->setPen(pioro);
     painter->drawLine(QLineF(rect.left(), rect.center().y(), rect.right(), rect.center().y()));
   }
+
+ private:
+  // What the pixels of the line depend on besides the data, set once.
+  struct Uklad {
+    QRect prostokat;
+    QCPRange klucze, wartosci;
+    QCPAxis::ScaleType skalaKluczy = QCPAxis::stLinear, skalaWartosci = QCPAxis::stLinear;
+    bool odwroconeKlucze = false, odwroconeWartosci = false;
+    LineStyle styl = lsNone;
+    bool probkowanie = false;
+    int dane = -1;
+    bool operator==(const Uklad& u) const {
+      return prostokat == u.prostokat && klucze.lower == u.klucze.lower &&
+             klucze.upper == u.klucze.upper && wartosci.lower == u.wartosci.lower &&
+             wartosci.upper == u.wartosci.upper && skalaKluczy == u.skalaKluczy &&
+             skalaWartosci == u.skalaWartosci && odwroconeKlucze == u.odwroconeKlucze &&
+             odwroconeWartosci == u.odwroconeWartosci && styl == u.styl &&
+             probkowanie == u.probkowanie && dane == u.dane;
+    }
+  };
+  Uklad UkladOsi() const {
+    const QCPAxis* k = mKeyAxis.data();
+    const QCPAxis* w = mValueAxis.data();
+    Uklad u;
+    u.prostokat = k->axisRect()->rect();
+    u.klucze = k->range();
+    u.wartosci = w->range();
+    u.skalaKluczy = k->scaleType();
+    u.skalaWartosci = w->scaleType();
+    u.odwroconeKlucze = k->rangeReversed();
+    u.odwroconeWartosci = w->rangeReversed();
+    u.styl = lineStyle();
+    u.probkowanie = adaptiveSampling();
+    u.dane = dataCount();
+    return u;
+  }
+  Uklad ukladLinii;
+  QVector<QPointF> linie;
+  struct Zakres {
+    int dane = -1;  // the count of data it was worked out for
+    bool znaleziony = false;
+    QCPRange zakres;
+  };
+  // By QCP::SignDomain: sdNegative, sdBoth, sdPositive.
+  mutable Zakres zakresyKluczy[3], zakresyWartosci[3];
 };
 
 // A curve's legend entry whose size is measured once per name and look:
@@ -321,6 +419,13 @@ OknoPorownania::OknoPorownania(TForm1* g) : QWidget(g, Qt::Window), glowne(g) {
   wykres = new WykresPorownania(this);
   UstawLiczbyOsi(wykres);
   wykres->setObjectName(QStringLiteral("wykres"));
+  // The chart paints the whole of itself, its background first: nothing
+  // under it needs painting.
+  wykres->setAttribute(Qt::WA_OpaquePaintEvent);
+  // Nothing is drawn over the curves (no selection rectangle), so the
+  // overlay layer needs no picture of its own: the chart is one picture,
+  // drawn and shown once.
+  wykres->layer(QStringLiteral("overlay"))->setMode(QCPLayer::lmLogical);
   // Each curve's legend entry is made by Rysuj (PozycjaLegendy).
   wykres->setAutoAddPlottableToLegend(false);
   // Low enough that the window, with two lines of a method's fields, fits
@@ -559,7 +664,8 @@ bool OknoPorownania::Uruchom(int m, const std::vector<double>& parametry) {
            0.0,
            std::numeric_limits<double>::quiet_NaN(),
            0.0,
-           std::make_unique<ZapisPrzebiegu>(kWierszyKrzywej)};
+           std::make_unique<ZapisPrzebiegu>(kWierszyKrzywej),
+           {}};
   StanPrzebiegu stan;
   stan.limit = glowne->limitObliczen;
   double krok = 0.0;
@@ -588,8 +694,8 @@ bool OknoPorownania::Uruchom(int m, const std::vector<double>& parametry) {
       // On a thread of its own, over a copy of the evaluator and the table,
       // the row's course its own; they come back here when it ends.
       auto p = std::make_shared<PrzebiegWWatku>(
-          opis, n, std::string(tekst.constData(), tekst.size()), start.data(),
-          parametry, stan.limit, std::move(w.przebieg));
+          opis, n, std::string(tekst.constData(), tekst.size()), start.data(), parametry,
+          stan.limit, std::move(w.przebieg));
       czekanie = std::make_unique<CzekanieNaPrzebieg>(this, glowne->Koniec1, nullptr);
       const bool zakonczony = czekanie->Czekaj(p, [](const std::string&) {});
       czekanie.reset();
@@ -638,6 +744,12 @@ bool OknoPorownania::Uruchom(int m, const std::vector<double>& parametry) {
   Lstan->setText(
       bledy > 0 ? QStringLiteral("Ostatnie szukanie: %1 obliczeń z błędem wykonania.").arg(bledy)
                 : QString());
+  for (std::size_t i = 0; i < w.przebieg->Wiersze(); ++i) {
+    const double f = w.przebieg->F(i);
+    if (!(f >= 0)) w.wartosciKrzywej.nieujemne = false;
+    if (f == 0) w.wartosciKrzywej.zera = true;
+    if (f > 0) w.wartosciKrzywej.najmniejsza = std::min(w.wartosciKrzywej.najmniejsza, f);
+  }
   wiersze.push_back(std::move(w));
   DodajWierszTabeli(wiersze.back());
   Rysuj();
@@ -814,13 +926,11 @@ void OknoPorownania::Rysuj() {
   // tenth of the smallest value above it.
   bool nieujemne = !wiersze.empty(), zera = false;
   double najmniejsza = HUGE_VAL;
-  for (const Wiersz& w : wiersze)
-    for (std::size_t i = 0; i < w.przebieg->Wiersze(); ++i) {
-      const double f = w.przebieg->F(i);
-      if (!(f >= 0)) nieujemne = false;
-      if (f == 0) zera = true;
-      if (f > 0) najmniejsza = std::min(najmniejsza, f);
-    }
+  for (const Wiersz& w : wiersze) {
+    nieujemne = nieujemne && w.wartosciKrzywej.nieujemne;
+    zera = zera || w.wartosciKrzywej.zera;
+    najmniejsza = std::min(najmniejsza, w.wartosciKrzywej.najmniejsza);
+  }
   const double podstawa = najmniejsza < HUGE_VAL ? najmniejsza / 10 : 1e-300;
   const QCPAxis::ScaleType skala = nieujemne ? QCPAxis::stLogarithmic : QCPAxis::stLinear;
   // The curves drawn so far are the rows' own, in order, while neither the

@@ -16,6 +16,7 @@
 #include <QString>
 #include <QWidget>
 #include <chrono>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -66,6 +67,13 @@ class OknoPorownania : public QWidget, public WlascicielPrzebiegu {
     double odleglosc;               // to the nearest known minimum; NaN when not known
     double czasMs;
     std::unique_ptr<ZapisPrzebiegu> przebieg;  // its course, for the chart
+    // Of the values of f in its course, for the chart's scale: whether all
+    // are at least 0, whether one is 0, the least above 0 (HUGE_VAL: none).
+    struct WartosciKrzywej {
+      bool nieujemne = true, zera = false;
+      double najmniejsza = HUGE_VAL;
+    };
+    WartosciKrzywej wartosciKrzywej = {};
   };
   const std::vector<Wiersz>& Wiersze() const { return wiersze; }
 

@@ -89,12 +89,17 @@ std::vector<double> PodzialkaLog(double od, double do_, int najwiecej) {
 void PodzialkaLogQcp::generate(const QCPRange& zakres, const QLocale&, QChar, int,
                                QVector<double>& podzialka, QVector<double>* drobne,
                                QVector<QString>* etykiety) {
-  const std::vector<double> v = PodzialkaLog(zakres.lower, zakres.upper, tickCount());
-  podzialka = QVector<double>(v.begin(), v.end());
-  if (drobne) drobne->clear();
-  if (etykiety) {
-    etykiety->clear();
-    etykiety->reserve(podzialka.size());
-    for (double t : podzialka) etykiety->append(QTekstZLiczby(t));
+  if (zakres.lower != zakresPodzialki.lower || zakres.upper != zakresPodzialki.upper ||
+      tickCount() != liczbaPodzialki) {
+    const std::vector<double> v = PodzialkaLog(zakres.lower, zakres.upper, tickCount());
+    podzialkaOstatnia = QVector<double>(v.begin(), v.end());
+    etykietyOstatnie.clear();
+    etykietyOstatnie.reserve(podzialkaOstatnia.size());
+    for (double t : podzialkaOstatnia) etykietyOstatnie.append(QTekstZLiczby(t));
+    zakresPodzialki = zakres;
+    liczbaPodzialki = tickCount();
   }
+  podzialka = podzialkaOstatnia;
+  if (drobne) drobne->clear();
+  if (etykiety) *etykiety = etykietyOstatnie;
 }

@@ -31,4 +31,12 @@ class PodzialkaLogQcp : public QCPAxisTicker {
   void generate(const QCPRange& zakres, const QLocale& jezyk, QChar format, int dokladnosc,
                 QVector<double>& podzialka, QVector<double>* drobne,
                 QVector<QString>* etykiety) override;
+
+ private:
+  // The ticks and labels of the last range, given again while it and the
+  // count stay (every drawing asks, mostly for the same range).
+  QCPRange zakresPodzialki{0.0, 0.0};
+  int liczbaPodzialki = -1;
+  QVector<double> podzialkaOstatnia;
+  QVector<QString> etykietyOstatnie;
 };
