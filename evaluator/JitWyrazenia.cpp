@@ -306,6 +306,21 @@ class Tlumacz {
   void Po(int i);
   void Poczatki();
   int Wspolne(int pierwszeMiejsce);
+  bool Ramka(asmjit::FuncDetail& opis, asmjit::FuncFrame& ramkaFunkcji, x86::Gp& argumentZmiennych,
+             x86::Gp& argumentWyjscia);
+  void Prolog(const asmjit::FuncFrame& ramkaFunkcji, const x86::Gp& argumentZmiennych,
+              const x86::Gp& argumentWyjscia);
+  bool Cialo();
+  void DopiszStale();
+  void Skroty(std::vector<std::uint64_t>& skrot,
+              std::vector<std::vector<std::size_t>>& konce) const;
+  bool Rowne(std::size_t a0, std::size_t a1, std::size_t b0, std::size_t b1) const;
+  bool Znany(const std::unordered_multimap<std::uint64_t, std::size_t>& pierwsze, std::uint64_t h,
+             std::size_t od, std::size_t doo) const;
+  bool Powtorzenie(std::size_t& b, const std::vector<std::uint64_t>& skrot,
+                   const std::vector<std::size_t>& konceOdB,
+                   const std::unordered_multimap<std::uint64_t, std::size_t>& pierwsze,
+                   int pierwszeMiejsce, int& zachowane);
   void StaleZLewej();
   bool Rozkaz_(const Rozkaz& r);
   int Polaczony(int u);
@@ -405,11 +420,31 @@ int Tlumacz::Wspolne(int pierwszeMiejsce) {
   const std::size_t n = kod.size() - 1;
   std::vector<std::uint64_t> skrot(n);
   std::vector<std::vector<std::size_t>> konce(n);  // ends of the subexpressions starting at b
+  Skroty(skrot, konce);
+  std::unordered_multimap<std::uint64_t, std::size_t> pierwsze;
+  powtorzenieDo.assign(n, -1);
+  pierwszeWystapienie.assign(n, -1);
+  zachowaj.assign(n, -1);
+  int zachowane = 0;
+  for (std::size_t b = 0; b < n;) {
+    // The longest repeated subexpression starting at b: b moves past it.
+    if (Powtorzenie(b, skrot, konce[b], pierwsze, pierwszeMiejsce, zachowane)) continue;
+    if (poczatek[b] < b && !Znany(pierwsze, skrot[b], poczatek[b], b))
+      pierwsze.emplace(skrot[b], b);
+    ++b;
+  }
+  return zachowane;
+}
+
+// The hash of each subexpression (of the one ending at each op), and for
+// each op the ends of the subexpressions that start there.
+void Tlumacz::Skroty(std::vector<std::uint64_t>& skrot,
+                     std::vector<std::vector<std::size_t>>& konce) const {
   auto mieszaj = [](std::uint64_t h, std::uint64_t x) {
     h ^= x + 0x9E3779B97F4A7C15u + (h << 6) + (h >> 2);
     return h * 0xFF51AFD7ED558CCDu;
   };
-  for (std::size_t i = 0; i < n; ++i) {
+  for (std::size_t i = 0; i < skrot.size(); ++i) {
     const Rozkaz& r = kod[i];
     std::uint64_t stala;
     std::memcpy(&stala, &r.stala, sizeof stala);
@@ -424,58 +459,77 @@ int Tlumacz::Wspolne(int pierwszeMiejsce) {
     skrot[i] = h;
     konce[poczatek[i]].push_back(i);
   }
-  auto rowne = [&](std::size_t a0, std::size_t a1, std::size_t b0, std::size_t b1) {
-    if (a1 - a0 != b1 - b0) return false;
-    for (std::size_t k = 0; k <= a1 - a0; ++k) {
-      const Rozkaz &x = kod[a0 + k], &y = kod[b0 + k];
-      if (x.kod != y.kod || x.zmienna != y.zmienna ||
-          std::memcmp(&x.stala, &y.stala, sizeof x.stala) != 0)
-        return false;
-    }
-    return true;
-  };
-  std::unordered_multimap<std::uint64_t, std::size_t> pierwsze;
-  powtorzenieDo.assign(n, -1);
-  pierwszeWystapienie.assign(n, -1);
-  zachowaj.assign(n, -1);
-  int zachowane = 0;
-  for (std::size_t b = 0; b < n;) {
-    bool znalezione = false;
-    // The longest repeated subexpression starting at b.
-    // (b moves past a repetition once it is found: znalezione is looked at first.)
-    for (auto j = konce[b].rbegin(); !znalezione && j != konce[b].rend() && *j > b; ++j) {
-      const auto [od, doo] = pierwsze.equal_range(skrot[*j]);
-      for (auto it = od; it != doo; ++it) {
-        const std::size_t i = it->second;
-        if (!rowne(poczatek[i], i, b, *j)) continue;
-        if (zachowaj[i] < 0) zachowaj[i] = pierwszeMiejsce + zachowane++;
-        powtorzenieDo[b] = static_cast<int>(*j);
-        pierwszeWystapienie[b] = static_cast<int>(i);
-        b = *j + 1;
-        znalezione = true;
-        break;
-      }
-    }
-    if (znalezione) continue;
-    if (poczatek[b] < b) {
-      bool jest = false;
-      const auto [od, doo] = pierwsze.equal_range(skrot[b]);
-      for (auto it = od; it != doo && !jest; ++it)
-        jest = rowne(poczatek[it->second], it->second, poczatek[b], b);
-      if (!jest) pierwsze.emplace(skrot[b], b);
-    }
-    ++b;
+}
+
+// Whether the ops a0..a1 and b0..b1 are the same, op for op.
+bool Tlumacz::Rowne(std::size_t a0, std::size_t a1, std::size_t b0, std::size_t b1) const {
+  if (a1 - a0 != b1 - b0) return false;
+  for (std::size_t k = 0; k <= a1 - a0; ++k) {
+    const Rozkaz &x = kod[a0 + k], &y = kod[b0 + k];
+    if (x.kod != y.kod || x.zmienna != y.zmienna ||
+        std::memcmp(&x.stala, &y.stala, sizeof x.stala) != 0)
+      return false;
   }
-  return zachowane;
+  return true;
+}
+
+// Whether a first occurrence of the subexpression od..doo, of hash h, is known.
+bool Tlumacz::Znany(const std::unordered_multimap<std::uint64_t, std::size_t>& pierwsze,
+                    std::uint64_t h, std::size_t od, std::size_t doo) const {
+  const auto [pierwszy, zaOstatnim] = pierwsze.equal_range(h);
+  for (auto it = pierwszy; it != zaOstatnim; ++it)
+    if (Rowne(poczatek[it->second], it->second, od, doo)) return true;
+  return false;
+}
+
+// The longest subexpression starting at b that repeats a first occurrence:
+// marked as its repetition (the first one kept in the next frame slot,
+// counted in `zachowane`), and b moved past it. False when there is none.
+bool Tlumacz::Powtorzenie(std::size_t& b, const std::vector<std::uint64_t>& skrot,
+                          const std::vector<std::size_t>& konceOdB,
+                          const std::unordered_multimap<std::uint64_t, std::size_t>& pierwsze,
+                          int pierwszeMiejsce, int& zachowane) {
+  for (auto j = konceOdB.rbegin(); j != konceOdB.rend() && *j > b; ++j) {
+    const auto [od, doo] = pierwsze.equal_range(skrot[*j]);
+    for (auto it = od; it != doo; ++it) {
+      const std::size_t i = it->second;
+      if (!Rowne(poczatek[i], i, b, *j)) continue;
+      if (zachowaj[i] < 0) zachowaj[i] = pierwszeMiejsce + zachowane++;
+      powtorzenieDo[b] = static_cast<int>(*j);
+      pierwszeWystapienie[b] = static_cast<int>(i);
+      b = *j + 1;
+      return true;
+    }
+  }
+  return false;
 }
 
 void Tlumacz::Tlumacz_() {
   Przygotuj();
-  // The frame for the host's calling convention: the registers it must
-  // keep that the code writes (rbx; on Windows also xmm6 and up), the slots,
-  // the stack aligned for the calls and the space the callees may claim.
   asmjit::FuncDetail opis;
   asmjit::FuncFrame ramkaFunkcji;
+  x86::Gp argumentZmiennych, argumentWyjscia;
+  if (!Ramka(opis, ramkaFunkcji, argumentZmiennych, argumentWyjscia)) {
+    bezObnizenia = true;
+    return;
+  }
+  Prolog(ramkaFunkcji, argumentZmiennych, argumentWyjscia);
+  if (!Cialo()) {
+    bezObnizenia = true;
+    return;
+  }
+  Koniec();
+  a.emitEpilog(ramkaFunkcji);
+  DopiszStale();
+}
+
+// The frame for the host's calling convention: the registers it must keep
+// that the code writes (rbx; on Windows also xmm6 and up), the slots, the
+// stack aligned for the calls and the space the callees may claim; for a
+// part, the registers its two arguments come in. False when asmjit cannot
+// make it.
+bool Tlumacz::Ramka(asmjit::FuncDetail& opis, asmjit::FuncFrame& ramkaFunkcji,
+                    x86::Gp& argumentZmiennych, x86::Gp& argumentWyjscia) {
 #ifdef MINIM_JIT_WIN64
   // The address of the result comes in and goes out again.
   const asmjit::FuncSignatureT<void*, void*> sygnatura(asmjit::CallConvId::kHost);
@@ -492,18 +546,12 @@ void Tlumacz::Tlumacz_() {
       czesc != nullptr ? static_cast<const asmjit::FuncSignature&>(sygnaturaCzesci)
                        : static_cast<const asmjit::FuncSignature&>(sygnatura);
   if (opis.init(wybrana, a.environment()) != asmjit::kErrorOk ||
-      ramkaFunkcji.init(opis) != asmjit::kErrorOk) {
-    bezObnizenia = true;
-    return;
-  }
-  x86::Gp argumentZmiennych, argumentWyjscia;
+      ramkaFunkcji.init(opis) != asmjit::kErrorOk)
+    return false;
   if (czesc != nullptr) {
     const asmjit::FuncValue& z = opis.arg(pierwszyArgument);
     const asmjit::FuncValue& w = opis.arg(pierwszyArgument + 1);
-    if (!z.isReg() || !w.isReg()) {
-      bezObnizenia = true;
-      return;
-    }
+    if (!z.isReg() || !w.isReg()) return false;
     argumentZmiennych = x86::gpq(z.regId());
     argumentWyjscia = x86::gpq(w.regId());
     ramkaFunkcji.addDirtyRegs(bazaWyjscia);
@@ -522,10 +570,13 @@ void Tlumacz::Tlumacz_() {
   }
   ramkaFunkcji.setLocalStackSize(ramka ? static_cast<std::uint32_t>(8 * miejsca) : 0);
   ramkaFunkcji.setLocalStackAlignment(16);
-  if (ramkaFunkcji.finalize() != asmjit::kErrorOk) {
-    bezObnizenia = true;
-    return;
-  }
+  return ramkaFunkcji.finalize() == asmjit::kErrorOk;
+}
+
+// The prologue: the frame taken, the bases of the variables (and of a
+// part's stores) in their registers, the labels of the constants made.
+void Tlumacz::Prolog(const asmjit::FuncFrame& ramkaFunkcji, const x86::Gp& argumentZmiennych,
+                     const x86::Gp& argumentWyjscia) {
   przesuniecie = static_cast<int>(ramkaFunkcji.localStackOffset());
   // Touch the pages of a large frame in order before taking it, so it cannot
   // step over a guard page.
@@ -547,7 +598,10 @@ void Tlumacz::Tlumacz_() {
   maskaModulu = a.newLabel();
   jeden = a.newLabel();
   minusJeden = a.newLabel();
+}
 
+// The ops, lowered one by one; false at one that has no lowering.
+bool Tlumacz::Cialo() {
   const int n = static_cast<int>(kod.size()) - 1;  // Koniec comes last
   for (int i = 0; i < n; ++i) {
     const auto u = static_cast<std::size_t>(i);
@@ -574,16 +628,14 @@ void Tlumacz::Tlumacz_() {
       Po(i);
       continue;
     }
-    if (!Rozkaz_(kod[u])) {
-      bezObnizenia = true;
-      return;
-    }
+    if (!Rozkaz_(kod[u])) return false;
     Po(i);
   }
-  Koniec();
-  a.emitEpilog(ramkaFunkcji);
+  return true;
+}
 
-  // The constants, after the code.
+// The constants, after the code.
+void Tlumacz::DopiszStale() {
   a.align(asmjit::AlignMode::kData, 16);
   const std::uint64_t szesnastki[4][2] = {{0x8000000000000000u, 0x8000000000000000u},
                                           {0x7FFFFFFFFFFFFFFFu, 0x7FFFFFFFFFFFFFFFu},
