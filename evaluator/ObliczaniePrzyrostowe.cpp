@@ -181,6 +181,191 @@ bool ObliczaniePrzyrostowe::Przygotuj(ObliczanieWyrazenia& p, const double* t, i
   return przygotowane;
 }
 
+namespace {
+
+// Where the subexpression that ends at each op begins.
+std::vector<int> Poczatki(const std::vector<Rozkaz>& kod, int dlugosc) {
+  std::vector<int> poczatek(static_cast<std::size_t>(dlugosc));
+  for (int i = 0; i < dlugosc; ++i) {
+    const Kod k = kod[static_cast<std::size_t>(i)].kod;
+    if (Wklada(k))
+      poczatek[static_cast<std::size_t>(i)] = i;
+    else if (Zdejmuje(k))
+      poczatek[static_cast<std::size_t>(i)] =
+          poczatek[static_cast<std::size_t>(poczatek[static_cast<std::size_t>(i - 1)] - 1)];
+    else
+      poczatek[static_cast<std::size_t>(i)] = poczatek[static_cast<std::size_t>(i - 1)];
+  }
+  return poczatek;
+}
+
+// Whether a step of this op adds its operand (or subtracts it).
+bool Dodaje(Kod k) {
+  return k == Kod::Dodaj || k == Kod::Odejmij || k == Kod::DodajKwadrat || k == Kod::DodajStala ||
+         k == Kod::OdejmijStala || k == Kod::DodajZmienna || k == Kod::OdejmijZmienna ||
+         k == Kod::DodajKwadratZmiennej;
+}
+
+}  // namespace
+
+// The term of the ops od..doo of the code, with its own Koniec.
+int ObliczaniePrzyrostowe::NowySkladnik(const std::vector<Rozkaz>& kod, int od, int doo) {
+  Skladnik s;
+  s.kod.assign(kod.begin() + od, kod.begin() + doo + 1);
+  s.kod.push_back(kod.back());
+  skladniki.push_back(std::move(s));
+  return static_cast<int>(skladniki.size()) - 1;
+}
+
+// Down the left side from the top: each op with its right operand, at most
+// `najwiecej` steps; the rest is the first term.
+void ObliczaniePrzyrostowe::Zejdz(const std::vector<Rozkaz>& kod, const std::vector<int>& poczatek,
+                                  std::size_t najwiecej, std::vector<Krok>& odGory) {
+  odGory.clear();
+  skladniki.clear();
+  int i = static_cast<int>(poczatek.size()) - 1;
+  bool dwuargumentowy = false;  // a step with a right operand has been taken
+  while (odGory.size() < najwiecej) {
+    const Rozkaz& r = kod[static_cast<std::size_t>(i)];
+    if (Zdejmuje(r.kod)) {
+      const int p0 = poczatek[static_cast<std::size_t>(i - 1)];
+      odGory.push_back({r.kod, NowySkladnik(kod, p0, i - 1), nullptr, 0.0, Ukrywa(r.kod)});
+      i = p0 - 1;
+      dwuargumentowy = true;
+    } else if (ZeStala(r.kod)) {
+      odGory.push_back({r.kod, -1, nullptr, r.stala, Ukrywa(r.kod) || !Skonczona(r.stala)});
+      --i;
+      dwuargumentowy = true;
+    } else if (ZeZmienna(r.kod)) {
+      odGory.push_back({r.kod, -1, r.zmienna, 0.0, true});
+      --i;
+      dwuargumentowy = true;
+    } else if (!Wklada(r.kod) && !dwuargumentowy) {
+      // An op on the whole chain's value (sqrt of a sum); below the chain's
+      // steps such an op belongs to its first term.
+      odGory.push_back({r.kod, -1, nullptr, 0.0, Ukrywa(r.kod)});
+      --i;
+    } else {
+      break;
+    }
+  }
+  odGory.push_back({Kod::Koniec, NowySkladnik(kod, 0, i), nullptr, 0.0, false});
+}
+
+int ObliczaniePrzyrostowe::Numer(const double* z, int liczba) const {
+  const std::ptrdiff_t d = z - tabela;
+  return d >= 0 && d < liczba ? static_cast<int>(d) : -1;
+}
+
+// A sum: every step after the first adds or subtracts a term, its square,
+// a variable, its square or a constant. Its steps then say what they add,
+// and a variable as an operand becomes a term of one op.
+void ObliczaniePrzyrostowe::OznaczSume(const std::vector<Rozkaz>& kod, int liczba) {
+  const int m = static_cast<int>(kroki.size());
+  suma = m >= 2;
+  for (int k = 1; k < m && suma; ++k) suma = Dodaje(kroki[static_cast<std::size_t>(k)].kod);
+  if (!suma) return;
+  for (int k = 1; k < m; ++k) {
+    Krok& krok = kroki[static_cast<std::size_t>(k)];
+    krok.kwadrat = krok.kod == Kod::DodajKwadrat || krok.kod == Kod::DodajKwadratZmiennej;
+    krok.minus = krok.kod == Kod::Odejmij || krok.kod == Kod::OdejmijStala ||
+                 krok.kod == Kod::OdejmijZmienna;
+    if (krok.zmienna == nullptr) continue;
+    Skladnik z;
+    z.kod.push_back({Kod::ZmiennaNaStos, Numer(krok.zmienna, liczba), krok.zmienna, 0.0});
+    z.kod.push_back(kod.back());
+    skladniki.push_back(std::move(z));
+    krok.skladnik = static_cast<int>(skladniki.size()) - 1;
+    krok.zmienna = nullptr;
+  }
+}
+
+// The variables a step reads, each once, in order (-1 for one outside the
+// table).
+std::vector<int> ObliczaniePrzyrostowe::Czyta(const Krok& krok, int liczba) const {
+  std::vector<int> czyta;
+  if (krok.zmienna != nullptr) czyta.push_back(Numer(krok.zmienna, liczba));
+  if (krok.skladnik >= 0)
+    for (const Rozkaz& r : skladniki[static_cast<std::size_t>(krok.skladnik)].kod)
+      if (r.zmienna != nullptr) czyta.push_back(Numer(r.zmienna, liczba));
+  std::sort(czyta.begin(), czyta.end());
+  czyta.erase(std::unique(czyta.begin(), czyta.end()), czyta.end());
+  return czyta;
+}
+
+// Which steps each variable reaches, and what a change of it costs: per
+// variable the ops of the terms that read it (`koszt`) and their time
+// (`ns`). False when a step reads a variable outside the table.
+bool ObliczaniePrzyrostowe::Zasiegi(int liczba, std::vector<double>& koszt,
+                                    std::vector<double>& ns) {
+  const int m = static_cast<int>(kroki.size());
+  pierwszyKrok.assign(static_cast<std::size_t>(liczba), m);
+  czytajace.assign(static_cast<std::size_t>(liczba), {});
+  koszt.assign(static_cast<std::size_t>(liczba), 0.0);
+  ns.assign(static_cast<std::size_t>(liczba), 0.0);
+  for (int k = 0; k < m; ++k) {
+    const Krok& krok = kroki[static_cast<std::size_t>(k)];
+    for (int v : Czyta(krok, liczba)) {
+      if (v < 0) return false;  // a variable outside the table
+      const auto u = static_cast<std::size_t>(v);
+      pierwszyKrok[u] = std::min(pierwszyKrok[u], k);
+      if (krok.skladnik < 0) continue;
+      czytajace[u].push_back(krok.skladnik);
+      const Skladnik& s = skladniki[static_cast<std::size_t>(krok.skladnik)];
+      koszt[u] += static_cast<double>(s.kod.size());
+      for (const Rozkaz& r : s.kod)
+        ns[u] += Wywoluje(r.kod) ? kNsWywolanie : r.kod == Kod::Koniec ? 0.0 : kNsOpSkladnika;
+    }
+  }
+  return true;
+}
+
+// The variables whose one reader is a term v op c of the sum: a change of
+// them is worked out without the term's code.
+void ObliczaniePrzyrostowe::ZnajdzProste(int liczba) {
+  proste.assign(static_cast<std::size_t>(liczba), {});
+  for (int v = 0; v < liczba; ++v) {
+    const auto u = static_cast<std::size_t>(v);
+    if (!suma || czytajace[u].size() != 1) continue;
+    const Skladnik& s = skladniki[static_cast<std::size_t>(czytajace[u][0])];
+    const Krok& krok = kroki[static_cast<std::size_t>(s.krok)];
+    if (s.krok > 0 && s.jedenRozkaz)
+      proste[u] = {s.krok, s.kod[0].kod, s.kod[0].stala, krok.kwadrat, krok.minus};
+  }
+}
+
+// What a value costs so, against the whole evaluation. In a sum, the
+// values after a change of a variable are worked out ahead, several at
+// once, its terms by their own machine code where there is machine code.
+void ObliczaniePrzyrostowe::Szacuj(const std::vector<Rozkaz>& kod, int liczba, bool maszynowy,
+                                   const std::vector<double>& koszt,
+                                   const std::vector<double>& ns) {
+  const int m = static_cast<int>(kroki.size());
+  szacunek = 0.0;
+  for (int v = 0; v < liczba; ++v) {
+    const auto u = static_cast<std::size_t>(v);
+    const double krokow = static_cast<double>(m - pierwszyKrok[u]);
+    if (suma && proste[u].krok >= 0)
+      szacunek += kNsWartoscSumy + kNsKrokSumy * krokow;
+    else if (suma)
+      szacunek += kNsWartoscSumy + kNsKrokSumy * krokow + kNsSkladnikiSumy +
+                  (maszynowy ? kNsOpMaszynowy * koszt[u] : ns[u]);
+    else
+      szacunek += kNsWartosc + ns[u] + kNsKrok * krokow;
+  }
+  szacunek /= liczba;
+  double ops = 0.0, wywolania = 0.0;
+  const int dlugosc = static_cast<int>(kod.size()) - 1;
+  for (int k = 0; k < dlugosc; ++k) {
+    if (Wywoluje(kod[static_cast<std::size_t>(k)].kod))
+      wywolania += kNsWywolanie;
+    else
+      ops += maszynowy ? kNsOpMaszynowy : kNsOpInterpretowany;
+  }
+  if (maszynowy) ops = std::max(ops, kNsKrokMaszynowy * m) + kNsCalosc;
+  szacunekCalosci = ops + wywolania;
+}
+
 bool ObliczaniePrzyrostowe::PrzygotujOdNowa(ObliczanieWyrazenia& p, const double* t, int n) {
   parser = &p;
   tabela = t;
@@ -195,103 +380,21 @@ bool ObliczaniePrzyrostowe::PrzygotujOdNowa(ObliczanieWyrazenia& p, const double
   const std::vector<Rozkaz>& kod = p.Skompilowane().kod;
   if (kod.size() < 3 || n < 1) return false;
 
-  // Where the subexpression that ends at each op begins.
   const int dlugosc = static_cast<int>(kod.size()) - 1;  // Koniec comes last
-  std::vector<int> poczatek(static_cast<std::size_t>(dlugosc));
-  for (int i = 0; i < dlugosc; ++i) {
-    const Kod k = kod[static_cast<std::size_t>(i)].kod;
-    if (Wklada(k))
-      poczatek[static_cast<std::size_t>(i)] = i;
-    else if (Zdejmuje(k))
-      poczatek[static_cast<std::size_t>(i)] =
-          poczatek[static_cast<std::size_t>(poczatek[static_cast<std::size_t>(i - 1)] - 1)];
-    else
-      poczatek[static_cast<std::size_t>(i)] = poczatek[static_cast<std::size_t>(i - 1)];
-  }
-
-  // Down the left side from the top: each op with its right operand.
-  auto nowySkladnik = [&](int od, int doo) {
-    Skladnik s;
-    s.kod.assign(kod.begin() + od, kod.begin() + doo + 1);
-    s.kod.push_back(kod.back());
-    skladniki.push_back(std::move(s));
-    return static_cast<int>(skladniki.size()) - 1;
-  };
-  // At most `najwiecej` steps; the rest is the first term.
+  const std::vector<int> poczatek = Poczatki(kod, dlugosc);
   std::vector<Krok> odGory;
-  auto zejdz = [&](std::size_t najwiecej) {
-    odGory.clear();
-    skladniki.clear();
-    int i = dlugosc - 1;
-    bool dwuargumentowy = false;  // a step with a right operand has been taken
-    while (odGory.size() < najwiecej) {
-      const Rozkaz& r = kod[static_cast<std::size_t>(i)];
-      if (Zdejmuje(r.kod)) {
-        const int p0 = poczatek[static_cast<std::size_t>(i - 1)];
-        odGory.push_back({r.kod, nowySkladnik(p0, i - 1), nullptr, 0.0, Ukrywa(r.kod)});
-        i = p0 - 1;
-        dwuargumentowy = true;
-      } else if (ZeStala(r.kod)) {
-        odGory.push_back({r.kod, -1, nullptr, r.stala, Ukrywa(r.kod) || !Skonczona(r.stala)});
-        --i;
-        dwuargumentowy = true;
-      } else if (ZeZmienna(r.kod)) {
-        odGory.push_back({r.kod, -1, r.zmienna, 0.0, true});
-        --i;
-        dwuargumentowy = true;
-      } else if (!Wklada(r.kod) && !dwuargumentowy) {
-        // An op on the whole chain's value (sqrt of a sum); below the chain's
-        // steps such an op belongs to its first term.
-        odGory.push_back({r.kod, -1, nullptr, 0.0, Ukrywa(r.kod)});
-        --i;
-      } else {
-        break;
-      }
-    }
-    odGory.push_back({Kod::Koniec, nowySkladnik(0, i), nullptr, 0.0, false});
-  };
-  zejdz(kod.size());
+  Zejdz(kod, poczatek, kod.size(), odGory);
   // A chain whose upper steps make a sum and whose lower ones do not (the
   // first term's own ops, as 100*(x2-x1^2)^2 + ..., or a product under a
   // sum) is taken as that sum, the lower steps its first term, when the
   // sum is most of the chain.
-  auto dodaje = [](Kod k) {
-    return k == Kod::Dodaj || k == Kod::Odejmij || k == Kod::DodajKwadrat || k == Kod::DodajStala ||
-           k == Kod::OdejmijStala || k == Kod::DodajZmienna || k == Kod::OdejmijZmienna ||
-           k == Kod::DodajKwadratZmiennej;
-  };
-  {
-    std::size_t gorne = 0;
-    while (gorne + 1 < odGory.size() && dodaje(odGory[gorne].kod)) ++gorne;
-    if (gorne + 1 < odGory.size() && gorne >= 3 && 2 * gorne >= odGory.size()) zejdz(gorne);
-  }
+  std::size_t gorne = 0;
+  while (gorne + 1 < odGory.size() && Dodaje(odGory[gorne].kod)) ++gorne;
+  if (gorne + 1 < odGory.size() && gorne >= 3 && 2 * gorne >= odGory.size())
+    Zejdz(kod, poczatek, gorne, odGory);
   kroki.assign(odGory.rbegin(), odGory.rend());
   const int m = static_cast<int>(kroki.size());
-  auto numer = [&](const double* z) {
-    const std::ptrdiff_t d = z - tabela;
-    return d >= 0 && d < n ? static_cast<int>(d) : -1;
-  };
-  // A sum: every step after the first adds or subtracts a term, its square,
-  // a variable, its square or a constant. Its steps then say what they add,
-  // and a variable as an operand becomes a term of one op.
-  suma = m >= 2;
-  for (int k = 1; k < m && suma; ++k) suma = dodaje(kroki[static_cast<std::size_t>(k)].kod);
-  if (suma) {
-    for (int k = 1; k < m; ++k) {
-      Krok& krok = kroki[static_cast<std::size_t>(k)];
-      krok.kwadrat = krok.kod == Kod::DodajKwadrat || krok.kod == Kod::DodajKwadratZmiennej;
-      krok.minus = krok.kod == Kod::Odejmij || krok.kod == Kod::OdejmijStala ||
-                   krok.kod == Kod::OdejmijZmienna;
-      if (krok.zmienna != nullptr) {
-        Skladnik z;
-        z.kod.push_back({Kod::ZmiennaNaStos, numer(krok.zmienna), krok.zmienna, 0.0});
-        z.kod.push_back(kod.back());
-        skladniki.push_back(std::move(z));
-        krok.skladnik = static_cast<int>(skladniki.size()) - 1;
-        krok.zmienna = nullptr;
-      }
-    }
-  }
+  OznaczSume(kod, n);
   for (int k = 0; k < m; ++k) {
     const Krok& krok = kroki[static_cast<std::size_t>(k)];
     if (krok.skladnik >= 0) skladniki[static_cast<std::size_t>(krok.skladnik)].krok = k;
@@ -302,45 +405,10 @@ bool ObliczaniePrzyrostowe::PrzygotujOdNowa(ObliczanieWyrazenia& p, const double
     lancuch[static_cast<std::size_t>(k)].b = krok.minus ? -krok.stala : krok.stala;
   }
 
-  // Which steps each variable reaches, and what a change of it costs.
-  pierwszyKrok.assign(static_cast<std::size_t>(n), m);
-  czytajace.assign(static_cast<std::size_t>(n), {});
-  std::vector<double> koszt(static_cast<std::size_t>(n), 0.0);
-  std::vector<double> ns(static_cast<std::size_t>(n), 0.0);  // the changed terms' time
-  for (int k = 0; k < m; ++k) {
-    const Krok& krok = kroki[static_cast<std::size_t>(k)];
-    std::vector<int> czyta;
-    if (krok.zmienna != nullptr) czyta.push_back(numer(krok.zmienna));
-    if (krok.skladnik >= 0)
-      for (const Rozkaz& r : skladniki[static_cast<std::size_t>(krok.skladnik)].kod)
-        if (r.zmienna != nullptr) czyta.push_back(numer(r.zmienna));
-    std::sort(czyta.begin(), czyta.end());
-    czyta.erase(std::unique(czyta.begin(), czyta.end()), czyta.end());
-    for (int v : czyta) {
-      if (v < 0) return false;  // a variable outside the table
-      const auto u = static_cast<std::size_t>(v);
-      pierwszyKrok[u] = std::min(pierwszyKrok[u], k);
-      if (krok.skladnik >= 0) {
-        czytajace[u].push_back(krok.skladnik);
-        const Skladnik& s = skladniki[static_cast<std::size_t>(krok.skladnik)];
-        koszt[u] += static_cast<double>(s.kod.size());
-        for (const Rozkaz& r : s.kod)
-          ns[u] += Wywoluje(r.kod) ? kNsWywolanie : r.kod == Kod::Koniec ? 0.0 : kNsOpSkladnika;
-      }
-    }
-  }
+  std::vector<double> koszt, ns;
+  if (!Zasiegi(n, koszt, ns)) return false;
   for (Skladnik& s : skladniki) s.jedenRozkaz = JedenRozkaz(s);
-  // The variables whose one reader is a term v op c of the sum: a change of
-  // them is worked out without the term's code.
-  proste.assign(static_cast<std::size_t>(n), {});
-  for (int v = 0; v < n; ++v) {
-    const auto u = static_cast<std::size_t>(v);
-    if (!suma || czytajace[u].size() != 1) continue;
-    const Skladnik& s = skladniki[static_cast<std::size_t>(czytajace[u][0])];
-    const Krok& krok = kroki[static_cast<std::size_t>(s.krok)];
-    if (s.krok > 0 && s.jedenRozkaz)
-      proste[u] = {s.krok, s.kod[0].kod, s.kod[0].stala, krok.kwadrat, krok.minus};
-  }
+  ZnajdzProste(n);
   double srednio = 0.0;
   for (int v = 0; v < n; ++v)
     srednio += koszt[static_cast<std::size_t>(v)] +
@@ -351,32 +419,7 @@ bool ObliczaniePrzyrostowe::PrzygotujOdNowa(ObliczanieWyrazenia& p, const double
     skladniki.clear();
     return false;
   }
-  const bool maszynowy = p.MaKodMaszynowy();
-  // What a value costs so, against the whole evaluation. In a sum, the
-  // values after a change of a variable are worked out ahead, several at
-  // once, its terms by their own machine code where there is machine code.
-  szacunek = 0.0;
-  for (int v = 0; v < n; ++v) {
-    const auto u = static_cast<std::size_t>(v);
-    const double kroki = static_cast<double>(m - pierwszyKrok[u]);
-    if (suma && proste[u].krok >= 0)
-      szacunek += kNsWartoscSumy + kNsKrokSumy * kroki;
-    else if (suma)
-      szacunek += kNsWartoscSumy + kNsKrokSumy * kroki + kNsSkladnikiSumy +
-                  (maszynowy ? kNsOpMaszynowy * koszt[u] : ns[u]);
-    else
-      szacunek += kNsWartosc + ns[u] + kNsKrok * kroki;
-  }
-  szacunek /= n;
-  double ops = 0.0, wywolania = 0.0;
-  for (int k = 0; k < dlugosc; ++k) {
-    if (Wywoluje(kod[static_cast<std::size_t>(k)].kod))
-      wywolania += kNsWywolanie;
-    else
-      ops += maszynowy ? kNsOpMaszynowy : kNsOpInterpretowany;
-  }
-  if (maszynowy) ops = std::max(ops, kNsKrokMaszynowy * m) + kNsCalosc;
-  szacunekCalosci = ops + wywolania;
+  Szacuj(kod, n, p.MaKodMaszynowy(), koszt, ns);
   przygotowane = true;
   stos.assign(p.Skompilowane().stos.size() + 2, 0.0);
   this->n = n;
@@ -389,6 +432,21 @@ bool ObliczaniePrzyrostowe::PrzygotujOdNowa(ObliczanieWyrazenia& p, const double
 // machine code: one function per variable for the terms that read it, one
 // for every term.
 void ObliczaniePrzyrostowe::PrzygotujSume(int dlugosc) {
+  const std::size_t rozkazy = ZmienneSumy();
+  funkcjeZmiennych.assign(static_cast<std::size_t>(n), {});
+  funkcjaWszystkich = nullptr;
+  kodMaszynowy.Zwolnij();
+  // Machine code where the parser has it, and unless the terms of every
+  // variable together are far longer than the expression (terms that each
+  // read many variables, which the cost model refuses anyway).
+  if (!parser->MaKodMaszynowy() || rozkazy > 16 * static_cast<std::size_t>(dlugosc) + 4096) return;
+  KodSumy();
+}
+
+// The sum's copy of the point, its terms' code over it, and per variable
+// the steps whose terms read it; the count of those terms' ops, over all
+// variables.
+std::size_t ObliczaniePrzyrostowe::ZmienneSumy() {
   const int m = static_cast<int>(kroki.size());
   pamiec.assign(static_cast<std::size_t>(n + m), 0.0);
   punkt = pamiec.data();
@@ -412,42 +470,43 @@ void ObliczaniePrzyrostowe::PrzygotujSume(int dlugosc) {
     }
     std::sort(k.begin(), k.end());
   }
-  funkcjeZmiennych.assign(static_cast<std::size_t>(n), {});
-  funkcjaWszystkich = nullptr;
-  kodMaszynowy.Zwolnij();
-  // Machine code where the parser has it, and unless the terms of every
-  // variable together are far longer than the expression (terms that each
-  // read many variables, which the cost model refuses anyway).
-  if (!parser->MaKodMaszynowy() || rozkazy > 16 * static_cast<std::size_t>(dlugosc) + 4096) return;
-  // A part of the terms of these steps, read around `zmienne` and stored
-  // around `wyjscie`; its shape (every op, constant and store, each
-  // variable and place as where it lies from those), by which parts laid
-  // out alike share a function.
-  using Ksztalt = std::vector<std::uint64_t>;
-  auto czesc = [&](const std::vector<int>& kroki_, const double* zmienne, double* wyjscie,
-                   Ksztalt* ksztalt) {
-    wyrazenie::CzescKodu c;
-    c.zmienne = zmienne;
-    c.wyjscie = wyjscie;
-    for (int k : kroki_) {
-      const Krok& krok = kroki[static_cast<std::size_t>(k)];
-      const std::vector<Rozkaz>& kod = skladniki[static_cast<std::size_t>(krok.skladnik)].kodSumy;
-      c.kod.insert(c.kod.end(), kod.begin(), kod.end() - 1);
-      c.zapisy.push_back({c.kod.size() - 1, operandy + k, krok.kwadrat, krok.minus});
-      if (ksztalt == nullptr) continue;
-      for (auto r = kod.begin(); r != kod.end() - 1; ++r) {
-        ksztalt->push_back(static_cast<std::uint64_t>(r->kod));
-        ksztalt->push_back(std::bit_cast<std::uint64_t>(r->stala));
-        ksztalt->push_back(
-            r->zmienna == nullptr ? UINT64_MAX : static_cast<std::uint64_t>(r->zmienna - zmienne));
-      }
-      ksztalt->push_back(UINT64_MAX);  // a store, never an op
-      ksztalt->push_back(static_cast<std::uint64_t>(operandy + k - wyjscie) * 4 +
-                         (krok.kwadrat ? 2 : 0) + (krok.minus ? 1 : 0));
+  return rozkazy;
+}
+
+// A part of the terms of these steps, read around `zmienne` and stored
+// around `wyjscie`; its shape (every op, constant and store, each variable
+// and place as where it lies from those), by which parts laid out alike
+// share a function.
+wyrazenie::CzescKodu ObliczaniePrzyrostowe::Czesc(const std::vector<int>& kroki_,
+                                                  const double* zmienne, double* wyjscie,
+                                                  Ksztalt* ksztalt) const {
+  wyrazenie::CzescKodu c;
+  c.zmienne = zmienne;
+  c.wyjscie = wyjscie;
+  for (int k : kroki_) {
+    const Krok& krok = kroki[static_cast<std::size_t>(k)];
+    const std::vector<Rozkaz>& kod = skladniki[static_cast<std::size_t>(krok.skladnik)].kodSumy;
+    c.kod.insert(c.kod.end(), kod.begin(), kod.end() - 1);
+    c.zapisy.push_back({c.kod.size() - 1, operandy + k, krok.kwadrat, krok.minus});
+    if (ksztalt == nullptr) continue;
+    for (auto r = kod.begin(); r != kod.end() - 1; ++r) {
+      ksztalt->push_back(static_cast<std::uint64_t>(r->kod));
+      ksztalt->push_back(std::bit_cast<std::uint64_t>(r->stala));
+      ksztalt->push_back(r->zmienna == nullptr ? UINT64_MAX
+                                               : static_cast<std::uint64_t>(r->zmienna - zmienne));
     }
-    c.kod.push_back(skladniki[0].kodSumy.back());  // Koniec
-    return c;
-  };
+    ksztalt->push_back(UINT64_MAX);  // a store, never an op
+    ksztalt->push_back(static_cast<std::uint64_t>(operandy + k - wyjscie) * 4 +
+                       (krok.kwadrat ? 2 : 0) + (krok.minus ? 1 : 0));
+  }
+  c.kod.push_back(skladniki[0].kodSumy.back());  // Koniec
+  return c;
+}
+
+// The machine code of the sum's terms: one function per variable for the
+// terms that read it, shared by the variables whose parts are alike, and
+// one for every term.
+void ObliczaniePrzyrostowe::KodSumy() {
   std::vector<wyrazenie::CzescKodu> czesci;
   std::map<Ksztalt, int> ksztalty;
   std::vector<int> czescZmiennej(static_cast<std::size_t>(n), -1);
@@ -456,13 +515,13 @@ void ObliczaniePrzyrostowe::PrzygotujSume(int dlugosc) {
     if (proste[u].krok >= 0 || krokiZmiennej[u].empty()) continue;
     const int k0 = krokiZmiennej[u][0];
     Ksztalt ksztalt;
-    wyrazenie::CzescKodu c = czesc(krokiZmiennej[u], punkt + v, operandy + k0, &ksztalt);
+    wyrazenie::CzescKodu c = Czesc(krokiZmiennej[u], punkt + v, operandy + k0, &ksztalt);
     const auto [it, nowy] = ksztalty.emplace(std::move(ksztalt), static_cast<int>(czesci.size()));
     if (nowy) czesci.push_back(std::move(c));
     czescZmiennej[u] = it->second;
     funkcjeZmiennych[u].krok = k0;
   }
-  czesci.push_back(czesc(krokiSkladnikow, punkt, operandy, nullptr));
+  czesci.push_back(Czesc(krokiSkladnikow, punkt, operandy, nullptr));
   const std::vector<wyrazenie::FunkcjaCzesci> f = kodMaszynowy.Kompiluj(czesci);
   if (f.size() != czesci.size()) return;
   for (int v = 0; v < n; ++v) {
@@ -519,25 +578,40 @@ double ObliczaniePrzyrostowe::Wolniej() {
     return Calkowicie();
   }
   if (suma) return WartoscSumy();
-  const int m = static_cast<int>(kroki.size());
   ++epoka;
-  int od = m;  // the first step whose value may have changed
+  int od = 0;  // the first step whose value may have changed
+  double s = 0.0;
+  if (!Skladniki(od) || !Lancuch(od, s)) return Calkowicie();
+  parser->komunikatBledu = nullptr;
+  aktualne = true;
+  return s;
+}
+
+// The terms that the variables changed since the last value read (all of
+// them, when the chain holds nothing yet) worked out again; `od` gets the
+// first step they reach. False when one has no finite value.
+bool ObliczaniePrzyrostowe::Skladniki(int& od) {
   const int ile = ileZmienionych;
   ileZmienionych = 0;
-  Ogniwo* const o = lancuch.data();
   if (!aktualne) {
     for (Skladnik& s : skladniki)
-      if (!Policz(s)) return Calkowicie();
+      if (!Policz(s)) return false;
     od = 0;
-  } else {
-    for (int j = 0; j < ile; ++j) {
-      if (!Przelicz(zmienione[j])) return Calkowicie();
-      od = std::min(od, pierwszyKrok[static_cast<std::size_t>(zmienione[j])]);
-    }
+    return true;
   }
+  od = static_cast<int>(kroki.size());
+  for (int j = 0; j < ile; ++j) {
+    if (!Przelicz(zmienione[j])) return false;
+    od = std::min(od, pierwszyKrok[static_cast<std::size_t>(zmienione[j])]);
+  }
+  return true;
+}
 
-  // The chain again from step od, each step as the whole evaluation makes it.
-  double s;
+// The chain again from step od, each step as the whole evaluation makes it;
+// its value into `s`. False where a value is not finite.
+bool ObliczaniePrzyrostowe::Lancuch(int od, double& s) {
+  const int m = static_cast<int>(kroki.size());
+  Ogniwo* const o = lancuch.data();
   int k = od;
   if (od == 0) {
     s = o[0].b;
@@ -550,20 +624,17 @@ double ObliczaniePrzyrostowe::Wolniej() {
     const Krok& krok = kroki[static_cast<std::size_t>(k)];
     const double b = krok.zmienna != nullptr ? *krok.zmienna : o[k].b;
     // A step that could hide a value that is not finite must not get one.
-    if (krok.sprawdz && !(Skonczona(b) && Skonczona(s))) return Calkowicie();
+    if (krok.sprawdz && !(Skonczona(b) && Skonczona(s))) return false;
     if (krok.kod == Kod::DodajKwadrat || krok.kod == Kod::DodajKwadratZmiennej)
       s = s + b * b;
     else if (Zdejmuje(krok.kod) || ZeStala(krok.kod) || ZeZmienna(krok.kod))
       s = wyrazenie::Dwuargumentowo(krok.kod, s, b);
     else
       s = wyrazenie::Jednoargumentowo(krok.kod, s);
-    if (krok.sprawdz && !Skonczona(s)) return Calkowicie();
+    if (krok.sprawdz && !Skonczona(s)) return false;
     o[k].s = s;
   }
-  if (!Skonczona(s)) return Calkowicie();
-  parser->komunikatBledu = nullptr;
-  aktualne = true;
-  return s;
+  return Skonczona(s);
 }
 
 // The operand of the steps that read variable v, at the value it has now.
@@ -666,34 +737,42 @@ void ObliczaniePrzyrostowe::ZaplanujPasy(int ile) {
   int ustawione[2 * kNaprzod];
   int ileUstawionych = 0;
   for (int t = 1; t <= ile; ++t) {
-    const NastepnyPunkt& p = punktyPasow[t];
-    bool dobry = true;
-    for (int i = 0; i < p.ile; ++i) {
-      const int v = p.zmienna[i];
-      if (v < 0 || v >= n) {
-        dobry = false;
-        break;
-      }
-      punkt[v] = p.wartosc[i];
-      ustawione[ileUstawionych++] = v;
-    }
-    for (int i = 0; i < p.ile && dobry; ++i) {
-      const int v = p.zmienna[i];
-      const Prosty& z = proste[static_cast<std::size_t>(v)];
-      if (z.krok >= 0) {
-        const double w = wyrazenie::Dwuargumentowo(z.kod, p.wartosc[i], z.stala);
-        dobry = Skonczona(w) && Wiersz(z.krok, t, Przeksztalc(w, z.kwadrat, z.minus));
-      } else {
-        dobry = SkladnikiZmiennej(v);
-        for (int k : krokiZmiennej[static_cast<std::size_t>(v)])
-          if (dobry) dobry = Wiersz(k, t, operandy[k]);
-      }
-    }
-    if (!dobry) break;
+    if (!Pas(t, ustawione, ileUstawionych)) break;
     pasow = t + 1;
   }
   for (int j = 0; j < ileUstawionych; ++j) punkt[ustawione[j]] = tabela[ustawione[j]];
-  // The rows in the order of their steps (a few: by insertion).
+  UlozZmiany();
+}
+
+// Chain t: its variables set in the sum's copy of the point (and listed in
+// `ustawione`), the operands they change as rows. False when it cannot be
+// worked out so.
+bool ObliczaniePrzyrostowe::Pas(int t, int* ustawione, int& ileUstawionych) {
+  const NastepnyPunkt& p = punktyPasow[t];
+  for (int i = 0; i < p.ile; ++i) {
+    const int v = p.zmienna[i];
+    if (v < 0 || v >= n) return false;
+    punkt[v] = p.wartosc[i];
+    ustawione[ileUstawionych++] = v;
+  }
+  bool dobry = true;
+  for (int i = 0; i < p.ile && dobry; ++i) {
+    const int v = p.zmienna[i];
+    const Prosty& z = proste[static_cast<std::size_t>(v)];
+    if (z.krok >= 0) {
+      const double w = wyrazenie::Dwuargumentowo(z.kod, p.wartosc[i], z.stala);
+      dobry = Skonczona(w) && Wiersz(z.krok, t, Przeksztalc(w, z.kwadrat, z.minus));
+      continue;
+    }
+    dobry = SkladnikiZmiennej(v);
+    for (int k : krokiZmiennej[static_cast<std::size_t>(v)])
+      if (dobry) dobry = Wiersz(k, t, operandy[k]);
+  }
+  return dobry;
+}
+
+// The rows in the order of their steps (a few: by insertion).
+void ObliczaniePrzyrostowe::UlozZmiany() {
   for (int q = 0; q < ileZmian; ++q) {
     wierszKroku[static_cast<std::size_t>(zmiany[q].krok)] = -1;
     int t = q;
@@ -746,11 +825,33 @@ double ObliczaniePrzyrostowe::WartoscSumy() {
   const int przewidziane = przewidywanie != nullptr
                                ? przewidywanie->Przewiduj(zmienione, ile, punktyPasow + 1, kNaprzod)
                                : 0;
-  Ogniwo* const o = lancuch.data();
   int od = m;  // the first step whose value may differ from the last value given
+  if (!OperandyTeraz(ile, od)) return Calkowicie();
+
+  // The chains that may follow, each with the operands it sets.
+  ZaplanujPasy(przewidziane);
+
+  double wynik;
+  const int poczatek = Pasy(od, wynik);
+  if (!Skonczona(wynik)) return Calkowicie();
+  pasOd = poczatek;
+  przyjety = 0;
+  nastepny = 1;
+  wynikiPasow[0] = wynik;
+  parser->komunikatBledu = nullptr;
+  aktualne = true;
+  return wynik;
+}
+
+// The operands and the chain below `od` at the point now, the `ile`
+// variables changed since the last value; `od` gets the first step whose
+// value may differ from the last value given. False when a term has no
+// finite value.
+bool ObliczaniePrzyrostowe::OperandyTeraz(int ile, int& od) {
+  Ogniwo* const o = lancuch.data();
   if (!aktualne) {
     std::copy_n(tabela, n, punkt);
-    if (!WszystkieSkladniki()) return Calkowicie();
+    if (!WszystkieSkladniki()) return false;
     for (int k : krokiSkladnikow) o[k].b = operandy[k];
     od = 0;
   } else {
@@ -762,7 +863,7 @@ double ObliczaniePrzyrostowe::WartoscSumy() {
     for (int j = 0; j < ile; ++j) punkt[zmienione[j]] = tabela[zmienione[j]];
     for (int j = 0; j < ile; ++j) {
       const int v = zmienione[j];
-      if (!PrzeliczWSumie(v)) return Calkowicie();
+      if (!PrzeliczWSumie(v)) return false;
       od = std::min(od, pierwszyKrok[static_cast<std::size_t>(v)]);
     }
     // Below od the chain is that of the value given last; its part from the
@@ -773,12 +874,17 @@ double ObliczaniePrzyrostowe::WartoscSumy() {
       o[k].s = pasma[static_cast<std::size_t>(k) * kPasy + static_cast<std::size_t>(przyjety)];
     for (int k = std::max(zapisane, pasOd); k < od; ++k) o[k].s = o[k - 1].s + o[k].b;
   }
+  return true;
+}
 
-  // The chains that may follow, each with the operands it sets.
-  ZaplanujPasy(przewidziane);
-
-  // The chains from the first step any of them changes; each step as the
-  // whole evaluation makes it, one add of the operand kept for it.
+// The chains from the first step any of them changes (returned), `od` the
+// first the point now changes; each step as the whole evaluation makes it,
+// one add of the operand kept for it. The value at the point now into
+// `wynik`, those of the chains that follow into wynikiPasow (as many as
+// are finite).
+int ObliczaniePrzyrostowe::Pasy(int od, double& wynik) {
+  const int m = static_cast<int>(kroki.size());
+  Ogniwo* const o = lancuch.data();
   const int pierwszy = ileZmian > 0 ? zmiany[kolejnosc[0]].krok : m;
   const int poczatek = std::min(od, pierwszy);
   int k = poczatek, q = 0;
@@ -797,7 +903,6 @@ double ObliczaniePrzyrostowe::WartoscSumy() {
   } else {
     std::fill_n(start, kPasy, o[k - 1].s);
   }
-  double wynik;
   if (pasow == 1) {
     double s0 = start[0];
 #pragma GCC unroll 4
@@ -819,12 +924,5 @@ double ObliczaniePrzyrostowe::WartoscSumy() {
       wynikiPasow[t] = konce[t];
     }
   }
-  if (!Skonczona(wynik)) return Calkowicie();
-  pasOd = poczatek;
-  przyjety = 0;
-  nastepny = 1;
-  wynikiPasow[0] = wynik;
-  parser->komunikatBledu = nullptr;
-  aktualne = true;
-  return wynik;
+  return poczatek;
 }

@@ -226,6 +226,17 @@ class ObliczaniePrzyrostowe {
   std::vector<int> wierszKroku;
 
   bool PrzygotujOdNowa(ObliczanieWyrazenia& parser, const double* tabela, int n);
+  // Its stages, in order.
+  int NowySkladnik(const std::vector<wyrazenie::Rozkaz>& kod, int od, int doo);
+  void Zejdz(const std::vector<wyrazenie::Rozkaz>& kod, const std::vector<int>& poczatek,
+             std::size_t najwiecej, std::vector<Krok>& odGory);
+  int Numer(const double* zmienna, int liczba) const;  // its index in the table, or -1
+  void OznaczSume(const std::vector<wyrazenie::Rozkaz>& kod, int liczba);
+  std::vector<int> Czyta(const Krok& krok, int liczba) const;
+  bool Zasiegi(int liczba, std::vector<double>& koszt, std::vector<double>& ns);
+  void ZnajdzProste(int liczba);
+  void Szacuj(const std::vector<wyrazenie::Rozkaz>& kod, int liczba, bool maszynowy,
+              const std::vector<double>& koszt, const std::vector<double>& ns);
   // The state of a new start: nothing known of the table's values, no
   // chains worked out.
   void Zacznij();
@@ -237,6 +248,11 @@ class ObliczaniePrzyrostowe {
   bool WszystkieSkladniki();
   bool PoliczWSumie(int k);
   void PrzygotujSume(int dlugosc);
+  std::size_t ZmienneSumy();
+  using Ksztalt = std::vector<std::uint64_t>;
+  wyrazenie::CzescKodu Czesc(const std::vector<int>& kroki, const double* zmienne, double* wyjscie,
+                             Ksztalt* ksztalt) const;
+  void KodSumy();
   double Calkowicie();
   double WartoscSumy();
   static std::uint64_t Bity(double x) { return std::bit_cast<std::uint64_t>(x); }
@@ -253,7 +269,13 @@ class ObliczaniePrzyrostowe {
     return true;
   }
   double Wolniej();
+  bool Skladniki(int& od);
+  bool Lancuch(int od, double& s);
   int Przejdz(int k, int q, const double* poczatek, double* pasmo, double* konce);
   void ZaplanujPasy(int ile);
+  bool Pas(int t, int* ustawione, int& ileUstawionych);
+  void UlozZmiany();
+  bool OperandyTeraz(int ile, int& od);
+  int Pasy(int od, double& wynik);
   bool Wiersz(int krok, int t, double b);
 };
