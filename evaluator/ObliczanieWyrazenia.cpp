@@ -704,6 +704,10 @@ inline void Ukryj(double& z, double t) {
 #else
 #define WYRAZENIE_SKOKI 0
 #endif
+// Its one jump per op (the dispatch of the threaded code, which must stay in
+// one function: a label is local to its function) is what the complexity
+// check counts; the ops themselves are straight code.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 double Szybko(const Rozkaz* r, double* sp, double& zly) {
   double t = 0.0, z = 0.0;
 #if WYRAZENIE_SKOKI

@@ -9,7 +9,7 @@ PAKIETY=(
   qt6-base-dev libqcustomplot-dev libnlopt-dev qt6-translations-l10n libgl-dev
   gnuplot-qt
   libbenchmark-dev libmuparser-dev libasmjit-dev python3-scipy
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-tidy
   g++-mingw-w64-x86-64 wine wine64 nsis dpkg-dev
   xvfb xauth x11-utils xdotool imagemagick libxcb1-dev openbox fonts-dejavu-core poppler-utils
   locales
