@@ -13,6 +13,16 @@
 using wyrazenie::Kod;
 using wyrazenie::Rozkaz;
 
+// The steps of the evaluation after a change, each a function of its own
+// for reading, are compiled into their one caller: they run at every value.
+#if defined(__GNUC__)
+#define PRZYROSTOWE_W_MIEJSCU [[gnu::always_inline]] inline
+#elif defined(_MSC_VER)
+#define PRZYROSTOWE_W_MIEJSCU __forceinline
+#else
+#define PRZYROSTOWE_W_MIEJSCU inline
+#endif
+
 namespace {
 
 bool Skonczona(double x) { return std::fabs(x) <= std::numeric_limits<double>::max(); }
@@ -590,7 +600,7 @@ double ObliczaniePrzyrostowe::Wolniej() {
 // The terms that the variables changed since the last value read (all of
 // them, when the chain holds nothing yet) worked out again; `od` gets the
 // first step they reach. False when one has no finite value.
-bool ObliczaniePrzyrostowe::Skladniki(int& od) {
+PRZYROSTOWE_W_MIEJSCU bool ObliczaniePrzyrostowe::Skladniki(int& od) {
   const int ile = ileZmienionych;
   ileZmienionych = 0;
   if (!aktualne) {
@@ -609,7 +619,7 @@ bool ObliczaniePrzyrostowe::Skladniki(int& od) {
 
 // The chain again from step od, each step as the whole evaluation makes it;
 // its value into `s`. False where a value is not finite.
-bool ObliczaniePrzyrostowe::Lancuch(int od, double& s) {
+PRZYROSTOWE_W_MIEJSCU bool ObliczaniePrzyrostowe::Lancuch(int od, double& s) {
   const int m = static_cast<int>(kroki.size());
   Ogniwo* const o = lancuch.data();
   int k = od;
@@ -747,7 +757,7 @@ void ObliczaniePrzyrostowe::ZaplanujPasy(int ile) {
 // Chain t: its variables set in the sum's copy of the point (and listed in
 // `ustawione`), the operands they change as rows. False when it cannot be
 // worked out so.
-bool ObliczaniePrzyrostowe::Pas(int t, int* ustawione, int& ileUstawionych) {
+PRZYROSTOWE_W_MIEJSCU bool ObliczaniePrzyrostowe::Pas(int t, int* ustawione, int& ileUstawionych) {
   const NastepnyPunkt& p = punktyPasow[t];
   for (int i = 0; i < p.ile; ++i) {
     const int v = p.zmienna[i];
@@ -772,7 +782,7 @@ bool ObliczaniePrzyrostowe::Pas(int t, int* ustawione, int& ileUstawionych) {
 }
 
 // The rows in the order of their steps (a few: by insertion).
-void ObliczaniePrzyrostowe::UlozZmiany() {
+PRZYROSTOWE_W_MIEJSCU void ObliczaniePrzyrostowe::UlozZmiany() {
   for (int q = 0; q < ileZmian; ++q) {
     wierszKroku[static_cast<std::size_t>(zmiany[q].krok)] = -1;
     int t = q;
@@ -847,7 +857,7 @@ double ObliczaniePrzyrostowe::WartoscSumy() {
 // variables changed since the last value; `od` gets the first step whose
 // value may differ from the last value given. False when a term has no
 // finite value.
-bool ObliczaniePrzyrostowe::OperandyTeraz(int ile, int& od) {
+PRZYROSTOWE_W_MIEJSCU bool ObliczaniePrzyrostowe::OperandyTeraz(int ile, int& od) {
   Ogniwo* const o = lancuch.data();
   if (!aktualne) {
     std::copy_n(tabela, n, punkt);
@@ -882,7 +892,7 @@ bool ObliczaniePrzyrostowe::OperandyTeraz(int ile, int& od) {
 // one add of the operand kept for it. The value at the point now into
 // `wynik`, those of the chains that follow into wynikiPasow (as many as
 // are finite).
-int ObliczaniePrzyrostowe::Pasy(int od, double& wynik) {
+PRZYROSTOWE_W_MIEJSCU int ObliczaniePrzyrostowe::Pasy(int od, double& wynik) {
   const int m = static_cast<int>(kroki.size());
   Ogniwo* const o = lancuch.data();
   const int pierwszy = ileZmian > 0 ? zmiany[kolejnosc[0]].krok : m;
