@@ -13,16 +13,6 @@
 using wyrazenie::Kod;
 using wyrazenie::Rozkaz;
 
-// The steps of the evaluation after a change, each a function of its own
-// for reading, are compiled into their one caller: they run at every value.
-#if defined(__GNUC__)
-#define PRZYROSTOWE_W_MIEJSCU [[gnu::always_inline]] inline
-#elif defined(_MSC_VER)
-#define PRZYROSTOWE_W_MIEJSCU __forceinline
-#else
-#define PRZYROSTOWE_W_MIEJSCU inline
-#endif
-
 namespace {
 
 bool Skonczona(double x) { return std::fabs(x) <= std::numeric_limits<double>::max(); }
@@ -577,6 +567,10 @@ double ObliczaniePrzyrostowe::Calkowicie() {
   return parser->WartoscWyrazenia();
 }
 
+// One of the three functions that run at every value (with Wolniej's chain
+// walk and the sum's look-ahead): kept whole, as split into steps of their
+// own the incremental value took 8-20 % longer (bench_szukanie, HJ_Sum99).
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 double ObliczaniePrzyrostowe::Wolniej() {
   // Every variable may have changed: the whole evaluation is the fastest
   // way to the value, and the chain is built again when a value after a
@@ -588,40 +582,25 @@ double ObliczaniePrzyrostowe::Wolniej() {
     return Calkowicie();
   }
   if (suma) return WartoscSumy();
+  const int m = static_cast<int>(kroki.size());
   ++epoka;
-  int od = 0;  // the first step whose value may have changed
-  double s = 0.0;
-  if (!Skladniki(od) || !Lancuch(od, s)) return Calkowicie();
-  parser->komunikatBledu = nullptr;
-  aktualne = true;
-  return s;
-}
-
-// The terms that the variables changed since the last value read (all of
-// them, when the chain holds nothing yet) worked out again; `od` gets the
-// first step they reach. False when one has no finite value.
-PRZYROSTOWE_W_MIEJSCU bool ObliczaniePrzyrostowe::Skladniki(int& od) {
+  int od = m;  // the first step whose value may have changed
   const int ile = ileZmienionych;
   ileZmienionych = 0;
+  Ogniwo* const o = lancuch.data();
   if (!aktualne) {
     for (Skladnik& s : skladniki)
-      if (!Policz(s)) return false;
+      if (!Policz(s)) return Calkowicie();
     od = 0;
-    return true;
+  } else {
+    for (int j = 0; j < ile; ++j) {
+      if (!Przelicz(zmienione[j])) return Calkowicie();
+      od = std::min(od, pierwszyKrok[static_cast<std::size_t>(zmienione[j])]);
+    }
   }
-  od = static_cast<int>(kroki.size());
-  for (int j = 0; j < ile; ++j) {
-    if (!Przelicz(zmienione[j])) return false;
-    od = std::min(od, pierwszyKrok[static_cast<std::size_t>(zmienione[j])]);
-  }
-  return true;
-}
 
-// The chain again from step od, each step as the whole evaluation makes it;
-// its value into `s`. False where a value is not finite.
-PRZYROSTOWE_W_MIEJSCU bool ObliczaniePrzyrostowe::Lancuch(int od, double& s) {
-  const int m = static_cast<int>(kroki.size());
-  Ogniwo* const o = lancuch.data();
+  // The chain again from step od, each step as the whole evaluation makes it.
+  double s;
   int k = od;
   if (od == 0) {
     s = o[0].b;
@@ -634,17 +613,20 @@ PRZYROSTOWE_W_MIEJSCU bool ObliczaniePrzyrostowe::Lancuch(int od, double& s) {
     const Krok& krok = kroki[static_cast<std::size_t>(k)];
     const double b = krok.zmienna != nullptr ? *krok.zmienna : o[k].b;
     // A step that could hide a value that is not finite must not get one.
-    if (krok.sprawdz && !(Skonczona(b) && Skonczona(s))) return false;
+    if (krok.sprawdz && !(Skonczona(b) && Skonczona(s))) return Calkowicie();
     if (krok.kod == Kod::DodajKwadrat || krok.kod == Kod::DodajKwadratZmiennej)
       s = s + b * b;
     else if (Zdejmuje(krok.kod) || ZeStala(krok.kod) || ZeZmienna(krok.kod))
       s = wyrazenie::Dwuargumentowo(krok.kod, s, b);
     else
       s = wyrazenie::Jednoargumentowo(krok.kod, s);
-    if (krok.sprawdz && !Skonczona(s)) return false;
+    if (krok.sprawdz && !Skonczona(s)) return Calkowicie();
     o[k].s = s;
   }
-  return Skonczona(s);
+  if (!Skonczona(s)) return Calkowicie();
+  parser->komunikatBledu = nullptr;
+  aktualne = true;
+  return s;
 }
 
 // The operand of the steps that read variable v, at the value it has now.
@@ -741,48 +723,44 @@ inline bool ObliczaniePrzyrostowe::Wiersz(int krok, int t, double b) {
 // chain stays so in the chains after it. Each chain's terms are evaluated
 // at its point, set in the sum's copy of the point, which then holds the
 // table's point again.
+// One of the three functions that run at every value (with Wolniej's chain
+// walk and the sum's look-ahead): kept whole, as split into steps of their
+// own the incremental value took 8-20 % longer (bench_szukanie, HJ_Sum99).
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 void ObliczaniePrzyrostowe::ZaplanujPasy(int ile) {
   pasow = 1;
   ileZmian = 0;
   int ustawione[2 * kNaprzod];
   int ileUstawionych = 0;
   for (int t = 1; t <= ile; ++t) {
-    if (!Pas(t, ustawione, ileUstawionych)) break;
+    const NastepnyPunkt& p = punktyPasow[t];
+    bool dobry = true;
+    for (int i = 0; i < p.ile; ++i) {
+      const int v = p.zmienna[i];
+      if (v < 0 || v >= n) {
+        dobry = false;
+        break;
+      }
+      punkt[v] = p.wartosc[i];
+      ustawione[ileUstawionych++] = v;
+    }
+    for (int i = 0; i < p.ile && dobry; ++i) {
+      const int v = p.zmienna[i];
+      const Prosty& z = proste[static_cast<std::size_t>(v)];
+      if (z.krok >= 0) {
+        const double w = wyrazenie::Dwuargumentowo(z.kod, p.wartosc[i], z.stala);
+        dobry = Skonczona(w) && Wiersz(z.krok, t, Przeksztalc(w, z.kwadrat, z.minus));
+      } else {
+        dobry = SkladnikiZmiennej(v);
+        for (int k : krokiZmiennej[static_cast<std::size_t>(v)])
+          if (dobry) dobry = Wiersz(k, t, operandy[k]);
+      }
+    }
+    if (!dobry) break;
     pasow = t + 1;
   }
   for (int j = 0; j < ileUstawionych; ++j) punkt[ustawione[j]] = tabela[ustawione[j]];
-  UlozZmiany();
-}
-
-// Chain t: its variables set in the sum's copy of the point (and listed in
-// `ustawione`), the operands they change as rows. False when it cannot be
-// worked out so.
-PRZYROSTOWE_W_MIEJSCU bool ObliczaniePrzyrostowe::Pas(int t, int* ustawione, int& ileUstawionych) {
-  const NastepnyPunkt& p = punktyPasow[t];
-  for (int i = 0; i < p.ile; ++i) {
-    const int v = p.zmienna[i];
-    if (v < 0 || v >= n) return false;
-    punkt[v] = p.wartosc[i];
-    ustawione[ileUstawionych++] = v;
-  }
-  bool dobry = true;
-  for (int i = 0; i < p.ile && dobry; ++i) {
-    const int v = p.zmienna[i];
-    const Prosty& z = proste[static_cast<std::size_t>(v)];
-    if (z.krok >= 0) {
-      const double w = wyrazenie::Dwuargumentowo(z.kod, p.wartosc[i], z.stala);
-      dobry = Skonczona(w) && Wiersz(z.krok, t, Przeksztalc(w, z.kwadrat, z.minus));
-      continue;
-    }
-    dobry = SkladnikiZmiennej(v);
-    for (int k : krokiZmiennej[static_cast<std::size_t>(v)])
-      if (dobry) dobry = Wiersz(k, t, operandy[k]);
-  }
-  return dobry;
-}
-
-// The rows in the order of their steps (a few: by insertion).
-PRZYROSTOWE_W_MIEJSCU void ObliczaniePrzyrostowe::UlozZmiany() {
+  // The rows in the order of their steps (a few: by insertion).
   for (int q = 0; q < ileZmian; ++q) {
     wierszKroku[static_cast<std::size_t>(zmiany[q].krok)] = -1;
     int t = q;
@@ -824,6 +802,10 @@ int ObliczaniePrzyrostowe::Przejdz(int k, int q, const double* poczatek, double*
 
 // A sum, at a point that is none of the chains worked out ahead: the chain
 // again from the first changed step, with the chains that may follow it.
+// One of the three functions that run at every value (with Wolniej's chain
+// walk and the sum's look-ahead): kept whole, as split into steps of their
+// own the incremental value took 8-20 % longer (bench_szukanie, HJ_Sum99).
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 double ObliczaniePrzyrostowe::WartoscSumy() {
   const int m = static_cast<int>(kroki.size());
   const int ile = ileZmienionych;
@@ -835,33 +817,11 @@ double ObliczaniePrzyrostowe::WartoscSumy() {
   const int przewidziane = przewidywanie != nullptr
                                ? przewidywanie->Przewiduj(zmienione, ile, punktyPasow + 1, kNaprzod)
                                : 0;
-  int od = m;  // the first step whose value may differ from the last value given
-  if (!OperandyTeraz(ile, od)) return Calkowicie();
-
-  // The chains that may follow, each with the operands it sets.
-  ZaplanujPasy(przewidziane);
-
-  double wynik;
-  const int poczatek = Pasy(od, wynik);
-  if (!Skonczona(wynik)) return Calkowicie();
-  pasOd = poczatek;
-  przyjety = 0;
-  nastepny = 1;
-  wynikiPasow[0] = wynik;
-  parser->komunikatBledu = nullptr;
-  aktualne = true;
-  return wynik;
-}
-
-// The operands and the chain below `od` at the point now, the `ile`
-// variables changed since the last value; `od` gets the first step whose
-// value may differ from the last value given. False when a term has no
-// finite value.
-PRZYROSTOWE_W_MIEJSCU bool ObliczaniePrzyrostowe::OperandyTeraz(int ile, int& od) {
   Ogniwo* const o = lancuch.data();
+  int od = m;  // the first step whose value may differ from the last value given
   if (!aktualne) {
     std::copy_n(tabela, n, punkt);
-    if (!WszystkieSkladniki()) return false;
+    if (!WszystkieSkladniki()) return Calkowicie();
     for (int k : krokiSkladnikow) o[k].b = operandy[k];
     od = 0;
   } else {
@@ -873,7 +833,7 @@ PRZYROSTOWE_W_MIEJSCU bool ObliczaniePrzyrostowe::OperandyTeraz(int ile, int& od
     for (int j = 0; j < ile; ++j) punkt[zmienione[j]] = tabela[zmienione[j]];
     for (int j = 0; j < ile; ++j) {
       const int v = zmienione[j];
-      if (!PrzeliczWSumie(v)) return false;
+      if (!PrzeliczWSumie(v)) return Calkowicie();
       od = std::min(od, pierwszyKrok[static_cast<std::size_t>(v)]);
     }
     // Below od the chain is that of the value given last; its part from the
@@ -884,17 +844,12 @@ PRZYROSTOWE_W_MIEJSCU bool ObliczaniePrzyrostowe::OperandyTeraz(int ile, int& od
       o[k].s = pasma[static_cast<std::size_t>(k) * kPasy + static_cast<std::size_t>(przyjety)];
     for (int k = std::max(zapisane, pasOd); k < od; ++k) o[k].s = o[k - 1].s + o[k].b;
   }
-  return true;
-}
 
-// The chains from the first step any of them changes (returned), `od` the
-// first the point now changes; each step as the whole evaluation makes it,
-// one add of the operand kept for it. The value at the point now into
-// `wynik`, those of the chains that follow into wynikiPasow (as many as
-// are finite).
-PRZYROSTOWE_W_MIEJSCU int ObliczaniePrzyrostowe::Pasy(int od, double& wynik) {
-  const int m = static_cast<int>(kroki.size());
-  Ogniwo* const o = lancuch.data();
+  // The chains that may follow, each with the operands it sets.
+  ZaplanujPasy(przewidziane);
+
+  // The chains from the first step any of them changes; each step as the
+  // whole evaluation makes it, one add of the operand kept for it.
   const int pierwszy = ileZmian > 0 ? zmiany[kolejnosc[0]].krok : m;
   const int poczatek = std::min(od, pierwszy);
   int k = poczatek, q = 0;
@@ -913,6 +868,7 @@ PRZYROSTOWE_W_MIEJSCU int ObliczaniePrzyrostowe::Pasy(int od, double& wynik) {
   } else {
     std::fill_n(start, kPasy, o[k - 1].s);
   }
+  double wynik;
   if (pasow == 1) {
     double s0 = start[0];
 #pragma GCC unroll 4
@@ -934,5 +890,12 @@ PRZYROSTOWE_W_MIEJSCU int ObliczaniePrzyrostowe::Pasy(int od, double& wynik) {
       wynikiPasow[t] = konce[t];
     }
   }
-  return poczatek;
+  if (!Skonczona(wynik)) return Calkowicie();
+  pasOd = poczatek;
+  przyjety = 0;
+  nastepny = 1;
+  wynikiPasow[0] = wynik;
+  parser->komunikatBledu = nullptr;
+  aktualne = true;
+  return wynik;
 }

@@ -269,13 +269,7 @@ class ObliczaniePrzyrostowe {
     return true;
   }
   double Wolniej();
-  bool Skladniki(int& od);
-  bool Lancuch(int od, double& s);
   int Przejdz(int k, int q, const double* poczatek, double* pasmo, double* konce);
   void ZaplanujPasy(int ile);
-  bool Pas(int t, int* ustawione, int& ileUstawionych);
-  void UlozZmiany();
-  bool OperandyTeraz(int ile, int& od);
-  int Pasy(int od, double& wynik);
   bool Wiersz(int krok, int t, double b);
 };
