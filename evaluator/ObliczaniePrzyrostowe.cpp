@@ -567,9 +567,9 @@ double ObliczaniePrzyrostowe::Calkowicie() {
   return parser->WartoscWyrazenia();
 }
 
-// One of the three functions that run at every value (with Wolniej's chain
-// walk and the sum's look-ahead): kept whole, as split into steps of their
-// own the incremental value took 8-20 % longer (bench_szukanie, HJ_Sum99).
+// Runs at every value, as do Wolniej, ZaplanujPasy and WartoscSumy: kept
+// whole, since split into steps of their own they made a value 8-20 %
+// slower (bench_szukanie, HJ_Sum99).
 // NOLINTNEXTLINE(readability-function-cognitive-complexity)
 double ObliczaniePrzyrostowe::Wolniej() {
   // Every variable may have changed: the whole evaluation is the fastest
@@ -723,9 +723,9 @@ inline bool ObliczaniePrzyrostowe::Wiersz(int krok, int t, double b) {
 // chain stays so in the chains after it. Each chain's terms are evaluated
 // at its point, set in the sum's copy of the point, which then holds the
 // table's point again.
-// One of the three functions that run at every value (with Wolniej's chain
-// walk and the sum's look-ahead): kept whole, as split into steps of their
-// own the incremental value took 8-20 % longer (bench_szukanie, HJ_Sum99).
+// Runs at every value, as do Wolniej, ZaplanujPasy and WartoscSumy: kept
+// whole, since split into steps of their own they made a value 8-20 %
+// slower (bench_szukanie, HJ_Sum99).
 // NOLINTNEXTLINE(readability-function-cognitive-complexity)
 void ObliczaniePrzyrostowe::ZaplanujPasy(int ile) {
   pasow = 1;
@@ -802,9 +802,9 @@ int ObliczaniePrzyrostowe::Przejdz(int k, int q, const double* poczatek, double*
 
 // A sum, at a point that is none of the chains worked out ahead: the chain
 // again from the first changed step, with the chains that may follow it.
-// One of the three functions that run at every value (with Wolniej's chain
-// walk and the sum's look-ahead): kept whole, as split into steps of their
-// own the incremental value took 8-20 % longer (bench_szukanie, HJ_Sum99).
+// Runs at every value, as do Wolniej, ZaplanujPasy and WartoscSumy: kept
+// whole, since split into steps of their own they made a value 8-20 %
+// slower (bench_szukanie, HJ_Sum99).
 // NOLINTNEXTLINE(readability-function-cognitive-complexity)
 double ObliczaniePrzyrostowe::WartoscSumy() {
   const int m = static_cast<int>(kroki.size());
