@@ -10,10 +10,7 @@
 #include <string>
 #include <vector>
 
-struct MinimumZnane {
-  std::vector<double> punkt;
-  double wartosc;
-};
+#include "methods/MinimumZnane.h"
 
 // Parameters of the methods for a first look at the function's map: steps
 // of a few per cent of the map's width, so that each trial stands apart
