@@ -227,6 +227,12 @@ const std::vector<FunkcjaTestowa>& FunkcjeTestowe() {
   return tabela;
 }
 
+std::vector<MinimumZnane> ZnaneMinimaFunkcji(int n, const std::string& funkcja) {
+  for (const FunkcjaTestowa& f : FunkcjeTestowe())
+    if (f.n == n && funkcja == f.wzor) return f.minima;
+  return {};
+}
+
 double OdlegloscOdMinimum(const FunkcjaTestowa& funkcja, const double* x) {
   double najblizej = std::numeric_limits<double>::infinity();
   for (const MinimumZnane& m : funkcja.minima) {

@@ -39,6 +39,10 @@ struct FunkcjaTestowa {
 
 const std::vector<FunkcjaTestowa>& FunkcjeTestowe();
 
+// The known minima of the test function whose formula is `funkcja` with n
+// variables (as the menu puts it in); empty for any other function.
+std::vector<MinimumZnane> ZnaneMinimaFunkcji(int n, const std::string& funkcja);
+
 // The distance (Euclidean) from x (n doubles) to the nearest known minimum.
 double OdlegloscOdMinimum(const FunkcjaTestowa& funkcja, const double* x);
 

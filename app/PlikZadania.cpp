@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "app/DokumentJson.h"
+#include "app/FunkcjeTestowe.h"
 #include "app/TekstyLiczb.h"
 #include "methods/TabelaMetod.h"
 
@@ -82,7 +83,187 @@ class PisarzObiektu {
   bool pierwszy = true;
 };
 
+// The "seria" object of the document: the plan, checked against the
+// problem already read as the series checks it (the function aside).
+std::optional<PlanSerii> CzytajSerie(const Json& s, std::string_view dokument, ZadaniePliku& z,
+                                     QString& blad) {
+  using T = Json::Typ;
+  auto zle = [&blad](const QString& tekst) {
+    blad = QStringLiteral("\"seria\": ") + tekst;
+    return std::nullopt;
+  };
+  auto dodatnia = [](const Json* v, std::uint64_t najwiecej) -> std::optional<std::uint64_t> {
+    if (v == nullptr || v->typ != T::Liczba || !v->calkowita || !v->mieszczaca ||
+        v->wartoscCalkowita < 0 || static_cast<std::uint64_t>(v->wartoscCalkowita) > najwiecej)
+      return std::nullopt;
+    return static_cast<std::uint64_t>(v->wartoscCalkowita);
+  };
+  if (s.typ != T::Obiekt) return zle(QStringLiteral("musi być obiektem"));
+  PlanSerii plan;
+  const Json* starty = s.Pole("starty");
+  if (starty == nullptr || starty->typ != T::Obiekt)
+    return zle(QStringLiteral("brak obiektu \"starty\""));
+  const Json* siatka = starty->Pole("siatka");
+  const Json* losowe = starty->Pole("losowe");
+  if ((siatka == nullptr) == (losowe == nullptr))
+    return zle(QStringLiteral("\"starty\" musi mieć \"siatka\" albo \"losowe\""));
+  const std::size_t osie = z.n >= 2 ? 2 : 1;
+  if (siatka != nullptr) {
+    plan.starty.rodzaj = StartySerii::Rodzaj::Siatka;
+    const QString opis =
+        osie == 2 ? QStringLiteral("\"siatka\" musi być tablicą 2 liczb całkowitych od 0")
+                  : QStringLiteral("\"siatka\" musi być liczbą całkowitą od 0");
+    if (osie == 1 && siatka->typ == T::Liczba) {
+      const std::optional<std::uint64_t> k = dodatnia(siatka, UINT64_MAX);
+      if (!k) return zle(opis);
+      plan.starty.siatka = {*k};
+    } else {
+      if (siatka->typ != T::Tablica || siatka->elementy.size() != osie) return zle(opis);
+      for (const Json& e : siatka->elementy) {
+        const std::optional<std::uint64_t> k = dodatnia(&e, UINT64_MAX);
+        if (!k) return zle(opis);
+        plan.starty.siatka.push_back(*k);
+      }
+    }
+  } else {
+    plan.starty.rodzaj = StartySerii::Rodzaj::Losowe;
+    const std::optional<std::uint64_t> m = dodatnia(losowe, UINT64_MAX);
+    if (!m) return zle(QStringLiteral("\"losowe\" musi być liczbą całkowitą od 0"));
+    plan.starty.losowe = *m;
+    const Json* ziarno = starty->Pole("ziarno");
+    if (ziarno != nullptr) {
+      const std::optional<std::uint64_t> zi = dodatnia(ziarno, UINT64_MAX);
+      if (!zi) return zle(QStringLiteral("\"ziarno\" musi być liczbą całkowitą od 0"));
+      plan.starty.ziarno = *zi;
+    }
+    for (const char* nazwa : {"od", "do"}) {
+      const Json* g = starty->Pole(nazwa);
+      if (g == nullptr) continue;
+      std::vector<double>& cel = nazwa[0] == 'o' ? plan.starty.od : plan.starty.do_;
+      const QString opis =
+          QStringLiteral("\"%1\" musi być tablicą %2 liczb").arg(QLatin1String(nazwa)).arg(z.n);
+      if (g->typ != T::Tablica || g->elementy.size() != static_cast<std::size_t>(z.n))
+        return zle(opis);
+      for (const Json& e : g->elementy) {
+        if (e.typ != T::Liczba) return zle(opis);
+        cel.push_back(e.liczba);
+      }
+    }
+  }
+  if (const Json* o = starty->Pole("osie")) {
+    const QString opis =
+        QStringLiteral("\"osie\" musi być tablicą 2 numerów zmiennych od 1 do %1").arg(z.n);
+    if (o->typ != T::Tablica || o->elementy.size() != 2) return zle(opis);
+    for (std::size_t i = 0; i < 2; ++i) {
+      const std::optional<std::uint64_t> k =
+          dodatnia(&o->elementy[i], static_cast<std::uint64_t>(z.n));
+      if (!k || *k == 0) return zle(opis);
+      plan.starty.osie[i] = static_cast<int>(*k - 1);
+    }
+  }
+  const Json* metody = s.Pole("metody");
+  if (metody == nullptr || metody->typ != T::Tablica)
+    return zle(QStringLiteral("\"metody\" musi być tablicą"));
+  for (const Json& m : metody->elementy) {
+    const Json* nazwa = m.typ == T::Obiekt ? m.Pole("metoda") : nullptr;
+    if (nazwa == nullptr || nazwa->typ != T::Tekst)
+      return zle(QStringLiteral("każda z \"metody\" musi mieć \"metoda\" (tekst)"));
+    const OpisMetody* opis = MetodaONazwie(nazwa->tekst);
+    if (opis == nullptr)
+      return zle(QStringLiteral("nieznana metoda %1").arg(Cytat(Q(nazwa->tekst))));
+    const Json* parametry = m.Pole("parametry");
+    if (parametry == nullptr || parametry->typ != T::Obiekt)
+      return zle(
+          QStringLiteral("metoda %1: brak obiektu \"parametry\"").arg(Cytat(Q(nazwa->tekst))));
+    for (const std::string& pn : parametry->nazwy) {
+      bool jest = false;
+      for (const ParametrMetody& pm : opis->parametry) jest = jest || pn == pm.nazwa;
+      if (!jest)
+        return zle(QStringLiteral("metoda %1 nie ma parametru %2")
+                       .arg(Cytat(Q(nazwa->tekst)), Cytat(Q(pn))));
+    }
+    MetodaSerii ms;
+    ms.metoda = nazwa->tekst;
+    for (const ParametrMetody& pm : opis->parametry) {
+      const Json* v = parametry->Pole(pm.nazwa);
+      const QString opisP =
+          QStringLiteral("metoda %1: parametr %2 musi być liczbą, null albo tablicą ich")
+              .arg(Cytat(Q(nazwa->tekst)), Cytat(Q(pm.nazwa)));
+      std::vector<double> lista;
+      if (v == nullptr) {
+        // The row's default, as a field made from the row starts with.
+        const std::string d = pm.domyslna != nullptr ? pm.domyslna : "";
+        lista.push_back(d.empty() ? std::numeric_limits<double>::quiet_NaN() : LiczbaZTekstu(d));
+        ms.parametry.push_back(std::move(lista));
+        continue;
+      }
+      auto wartosc = [&](const Json& e) {
+        if (e.typ == T::Liczba) {
+          lista.push_back(e.liczba);
+          return true;
+        }
+        if (e.typ == T::Null) {
+          lista.push_back(std::numeric_limits<double>::quiet_NaN());
+          return true;
+        }
+        return false;
+      };
+      if (v->typ == T::Tablica) {
+        for (const Json& e : v->elementy)
+          if (!wartosc(e)) return zle(opisP);
+      } else if (!wartosc(*v)) {
+        return zle(opisP);
+      }
+      ms.parametry.push_back(std::move(lista));
+    }
+    plan.metody.push_back(std::move(ms));
+  }
+  if (const Json* t = s.Pole("tolerancja")) {
+    if (t->typ != T::Liczba) return zle(QStringLiteral("\"tolerancja\" musi być liczbą"));
+    plan.tolerancja = t->liczba;
+  }
+  const std::string b = SprawdzPlan(ProblemSeriiZadania(z), plan, false);
+  if (!b.empty()) return zle(QString::fromStdString(b));
+  z.reszta.seria = Reszta(s, dokument, {"starty", "metody", "tolerancja"});
+  z.reszta.tekstSerii = std::string(dokument.substr(s.od, s.dlugosc));
+  z.reszta.seriaPrzeczytana = plan;
+  return plan;
+}
+
+void PiszLista(std::string& out, const std::vector<double>& l) {
+  auto jedna = [&](double v) {
+    if (std::isnan(v))
+      out += "null";
+    else
+      out += TekstDokladny(v);
+  };
+  if (l.size() == 1) {
+    jedna(l[0]);
+    return;
+  }
+  out += '[';
+  for (std::size_t i = 0; i < l.size(); ++i) {
+    if (i > 0) out += ", ";
+    jedna(l[i]);
+  }
+  out += ']';
+}
+
 }  // namespace
+
+ProblemSerii ProblemSeriiZadania(const ZadaniePliku& z) {
+  ProblemSerii p;
+  p.n = z.n;
+  p.funkcja = z.funkcja;
+  p.start = z.start;
+  p.xmin = z.xmin;
+  p.xmax = z.xmax;
+  p.ymin = z.ymin;
+  p.ymax = z.ymax;
+  p.limit = z.limit;
+  p.znaneMinima = ZnaneMinimaFunkcji(z.n, z.funkcja);
+  return p;
+}
 
 std::optional<ZadaniePliku> CzytajZadanie(const QByteArray& bajty, QString& blad) {
   {
@@ -213,7 +394,14 @@ std::optional<ZadaniePliku> CzytajZadanie(const QByteArray& bajty, QString& blad
     return zle(QStringLiteral("\"droga\" musi być true albo false"));
   z.droga = droga->logiczna;
 
-  z.reszta.glowna = Reszta(o, dokument, {"format", "wersja", "problem"});
+  if (const Json* seria = o.Pole("seria")) {
+    QString b;
+    std::optional<PlanSerii> plan = CzytajSerie(*seria, dokument, z, b);
+    if (!plan) return zle(b);
+    z.seria = std::move(plan);
+  }
+
+  z.reszta.glowna = Reszta(o, dokument, {"format", "wersja", "problem", "seria"});
   z.reszta.problem = Reszta(
       *p, dokument, {"n", "funkcja", "start", "metoda", "parametry", "wykres", "limit", "droga"});
   z.reszta.wykres = Reszta(*w, dokument, {"xmin", "xmax", "ymin", "ymax"});
@@ -296,6 +484,76 @@ QByteArray ZapiszZadanie(const ZadaniePliku& z) {
     p.Reszta(z.reszta.problem);
     p.Zamknij();
   });
+  if (z.seria) {
+    const PlanSerii& plan = *z.seria;
+    glowny.Pole("seria", [&] {
+      if (z.reszta.seriaPrzeczytana && *z.reszta.seriaPrzeczytana == plan) {
+        out += z.reszta.tekstSerii;
+        return;
+      }
+      PisarzObiektu s(out, 1);
+      s.Pole("starty", [&] {
+        PisarzObiektu st(out, 2);
+        const StartySerii& p = plan.starty;
+        auto tablica = [&](auto&& l, auto&& pisz) {
+          out += '[';
+          for (std::size_t i = 0; i < l.size(); ++i) {
+            if (i > 0) out += ", ";
+            pisz(l[i]);
+          }
+          out += ']';
+        };
+        if (p.rodzaj == StartySerii::Rodzaj::Siatka) {
+          st.Pole("siatka", [&] {
+            if (z.n == 1 && p.siatka.size() == 1)
+              out += std::to_string(p.siatka[0]);
+            else
+              tablica(p.siatka, [&](std::uint64_t k) { out += std::to_string(k); });
+          });
+        } else {
+          st.Pole("losowe", [&] { out += std::to_string(p.losowe); });
+          st.Pole("ziarno", [&] { out += std::to_string(p.ziarno); });
+          if (!p.od.empty()) {
+            st.Pole("od", [&] { tablica(p.od, [&](double v) { PiszLiczbe(out, v); }); });
+            st.Pole("do", [&] { tablica(p.do_, [&](double v) { PiszLiczbe(out, v); }); });
+          }
+        }
+        if (z.n > 2)
+          st.Pole("osie", [&] {
+            out += '[' + std::to_string(p.osie[0] + 1) + ", " + std::to_string(p.osie[1] + 1) + ']';
+          });
+        st.Zamknij();
+      });
+      s.Pole("metody", [&] {
+        out += '[';
+        for (std::size_t i = 0; i < plan.metody.size(); ++i) {
+          const MetodaSerii& m = plan.metody[i];
+          out += i > 0 ? ",\n" : "\n";
+          Wciecie(out, 3);
+          PisarzObiektu mo(out, 3);
+          mo.Pole("metoda", [&] { PiszTekstJson(out, m.metoda); });
+          mo.Pole("parametry", [&] {
+            PisarzObiektu pp(out, 4);
+            const OpisMetody* opis = MetodaONazwie(m.metoda);
+            for (std::size_t j = 0; j < m.parametry.size(); ++j)
+              pp.Pole(
+                  opis != nullptr && j < opis->parametry.size() ? opis->parametry[j].nazwa : "?",
+                  [&] { PiszLista(out, m.parametry[j]); });
+            pp.Zamknij();
+          });
+          mo.Zamknij();
+        }
+        if (!plan.metody.empty()) {
+          out += '\n';
+          Wciecie(out, 2);
+        }
+        out += ']';
+      });
+      s.Pole("tolerancja", [&] { PiszLiczbe(out, plan.tolerancja); });
+      s.Reszta(z.reszta.seria);
+      s.Zamknij();
+    });
+  }
   glowny.Reszta(z.reszta.glowna);
   glowny.Zamknij();
   out += '\n';

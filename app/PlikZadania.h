@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "app/DokumentJson.h"  // TekstDokladny
+#include "methods/Seria.h"
 
 // The newest version of the format this program reads and the one it writes.
 inline constexpr int kWersjaPlikuZadania = 1;
@@ -40,6 +41,11 @@ inline constexpr std::uint64_t kNajwiekszyLimit = 999999999999999999ULL;
 struct ResztaDokumentu {
   using Pola = std::vector<std::pair<std::string, std::string>>;
   Pola glowna, problem, wykres;  // at the top, in "problem", in "wykres"
+  Pola seria;                    // in "seria"
+  // The "seria" object's text as it stood, and the plan read from it: the
+  // text is written again as it was while the plan is unchanged.
+  std::string tekstSerii;
+  std::optional<PlanSerii> seriaPrzeczytana;
   bool operator==(const ResztaDokumentu&) const = default;
 };
 
@@ -54,6 +60,20 @@ struct ZadaniePliku {
   double xmin = -5, xmax = 5, ymin = -5, ymax = 5;  // the chart's ranges
   std::uint64_t limit = 0;                          // 0: no limit (null in the file)
   bool droga = false;                               // the path is drawn on the plot
+  // The series' plan (the "seria" object), when the file has one:
+  //   "seria": {"starty": {"siatka": [21, 21]},      (k per axis; one number
+  //                                                  for n = 1; for n > 2
+  //                                                  also "osie": [i, j],
+  //                                                  1-based)
+  //                   or {"losowe": 100, "ziarno": 7, "od": [...], "do": [...]}
+  //                                                 ("od"/"do" optional)
+  //             "metody": [{"metoda": "Hooke-Jeeves",
+  //                         "parametry": {"tau": [0.5, 0.25], "beta": 0.5,
+  //                                       "epsilon": 1e-9}}],
+  //             "tolerancja": 0.001}
+  // A parameter's value is a number, null (the field empty) or a list of
+  // them (a run for each); a parameter left out takes the row's default.
+  std::optional<PlanSerii> seria;
   // What the document held beyond the above (empty for a new one), written
   // again on save.
   ResztaDokumentu reszta;
@@ -64,6 +84,10 @@ struct ZadaniePliku {
 // Every check the window's fields would make is made here: the method and
 // its parameters by the method table, the values by the row's checks.
 std::optional<ZadaniePliku> CzytajZadanie(const QByteArray& bajty, QString& blad);
+
+// The series' problem of an exercise: n, function, start, chart's ranges,
+// limit, and the known minima when the function is a test function's.
+ProblemSerii ProblemSeriiZadania(const ZadaniePliku& z);
 
 // Reads the file `sciezka` (at most kNajwiekszyPlikZadania bytes); on a fault
 // `blad` tells it, read errors included.

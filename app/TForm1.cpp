@@ -1189,6 +1189,8 @@ std::optional<ZadaniePliku> TForm1::ZadanieOkna(QString& blad) const {
   };
   ZadaniePliku z;
   z.reszta = resztaZadania;
+  // The series' plan as the file had it.
+  z.seria = resztaZadania.seriaPrzeczytana;
   z.n = ilzm;
   z.funkcja = Ef->text().toStdString();
   for (int i = 0; i < ilzm; ++i) {

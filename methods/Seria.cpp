@@ -202,7 +202,7 @@ double LosowaLiczbaSerii(std::uint64_t ziarno, std::uint64_t k) {
   return static_cast<double>(z >> 11) * 0x1.0p-53;
 }
 
-std::string SprawdzPlan(const ProblemSerii& problem, const PlanSerii& plan) {
+std::string SprawdzPlan(const ProblemSerii& problem, const PlanSerii& plan, bool zFunkcja) {
   const int n = problem.n;
   if (n < 1 || n > 99) return "Liczba zmiennych musi być z przedziału 1…99.";
   if (problem.start.size() != static_cast<std::size_t>(n))
@@ -277,6 +277,7 @@ std::string SprawdzPlan(const ProblemSerii& problem, const PlanSerii& plan) {
   }
   if (!(plan.tolerancja > 0) || !std::isfinite(plan.tolerancja))
     return "Tolerancja minimów musi być liczbą dodatnią.";
+  if (!zFunkcja) return std::string();
   Funkcja f(n, problem.funkcja);
   if (f.parser.komunikatBledu != nullptr) {
     std::string k = std::string("BŁĄD PARSERA WYRAŻEŃ ARYTMETYCZNYCH: ") + f.parser.komunikatBledu;

@@ -80,6 +80,7 @@ struct StartySerii {
   std::uint64_t losowe = 0;
   std::uint64_t ziarno = 0;
   std::vector<double> od, do_;
+  bool operator==(const StartySerii&) const = default;
 };
 
 // One row of the method table in a series, with a list of values for each
@@ -88,6 +89,7 @@ struct StartySerii {
 struct MetodaSerii {
   std::string metoda;                          // the row's ASCII name (OpisMetody::nazwa)
   std::vector<std::vector<double>> parametry;  // one list per parameter of the row
+  bool operator==(const MetodaSerii&) const = default;
 };
 
 struct PlanSerii {
@@ -96,6 +98,7 @@ struct PlanSerii {
   // Ends closer than this (Euclidean) belong to one minimum; an end within
   // it of a known minimum belongs to that one.
   double tolerancja = 1e-3;
+  bool operator==(const PlanSerii&) const = default;
 };
 
 // Checks a plan against a problem and the method table: every row known,
@@ -103,8 +106,10 @@ struct PlanSerii {
 // the row's checks, the grid 1 ... per axis, between 1 and
 // kNajwiecejUruchomien runs in all, the seed 0 ... kNajwiekszeZiarno, each
 // box od < do, the axes distinct and within n, the tolerance positive, the
-// function compiling. Empty when the plan will do, else one message (UTF-8).
-std::string SprawdzPlan(const ProblemSerii& problem, const PlanSerii& plan);
+// function compiling (unless `zFunkcja` is false: an exercise file whose
+// function does not compile is still read). Empty when the plan will do,
+// else one message (UTF-8).
+std::string SprawdzPlan(const ProblemSerii& problem, const PlanSerii& plan, bool zFunkcja = true);
 
 // The value k (0-based, any 64-bit index) of the random stream of `ziarno`,
 // uniform in [0, 1): splitmix64 of ziarno + (k + 1) * 0x9E3779B97F4A7C15,
