@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Start-up: the application object, the main window, the chart settings
+// Start-up: the series without a window when the options ask for it; else
+// the application object, the main window, the chart settings
 // window, the exercise file named on the command line, and the message
 // loop, inside one guard that shows an escaping exception and still
 // returns 0.
@@ -8,8 +9,10 @@
 #include <QIcon>
 #include <QStringList>
 #include <exception>
+#include <optional>
 
 #include "app/Komunikat.h"
+#include "app/SeriaBezOkna.h"
 #include "app/TForm1.h"
 #include "app/Tlumaczenie.h"
 #include "plot/SprzatanieSkryptu.h"
@@ -29,6 +32,9 @@ QIcon IkonaProgramu() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The series from the command line needs no display: decided before any
+  // application object.
+  if (const std::optional<int> kod = UruchomBezOkna(argc, argv)) return *kod;
   // Qt 6 scales by the screen's device pixel ratio on its own (no attribute
   // to set); QT_SCALE_FACTOR and QT_SCREEN_SCALE_FACTORS work as usual.
   QApplication aplikacja(argc, argv);

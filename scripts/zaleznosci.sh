@@ -14,7 +14,7 @@ PAKIETY=(
   xvfb xauth x11-utils xdotool imagemagick libxcb1-dev openbox fonts-dejavu-core poppler-utils
   locales
   desktop-file-utils appstream lintian man-db libxml2-utils
-  python3-jsonschema
+  python3-jsonschema parallel
 )
 if [ "${1:-}" = "--run" ]; then
   PAKIETY=(build-essential cmake ninja-build pkg-config qt6-base-dev
