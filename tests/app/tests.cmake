@@ -9,9 +9,10 @@ set_property(TEST app_tst_liczbyosi APPEND PROPERTY ENVIRONMENT "LC_ALL=pl_PL.UT
 if(WIN32)
   return()  # left out on Windows (tests/CMakeLists.txt)
 endif()
-set_property(TEST app_tst_zakonczenie APPEND PROPERTY ENVIRONMENT
-             "MINIM_PROGRAM=$<TARGET_FILE:minimalizacja>")
-add_dependencies(app_tst_zakonczenie minimalizacja)
+foreach(t app_tst_zakonczenie app_tst_seriabezokna)
+  set_property(TEST ${t} APPEND PROPERTY ENVIRONMENT "MINIM_PROGRAM=$<TARGET_FILE:minimalizacja>")
+  add_dependencies(${t} minimalizacja)
+endforeach()
 find_package(PkgConfig QUIET)
 if(PkgConfig_FOUND)
   pkg_check_modules(MINIM_XCB QUIET IMPORTED_TARGET xcb)
