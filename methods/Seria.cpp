@@ -139,8 +139,11 @@ class Pracownik : private WlascicielPrzebiegu {
     stan.zatrzymanie = zatrzymanie;
     double krok = 0.0;
     const ZrodloPrzebiegu zrodlo{&parser, funkcja.tabela.data(), problem.n, &zapis};
-    WynikMetody wynik = UruchomMetode(opis, stan, *this, zrodlo, &przyrostowe, start.data(),
-                                      zestaw.parametry, krok);
+    // A row that the windows run on a thread of its own runs there without
+    // the incremental evaluation (methods/PrzebiegWWatku.h); here too.
+    WynikMetody wynik =
+        UruchomMetode(opis, stan, *this, zrodlo, opis.osobnyWatek ? nullptr : &przyrostowe,
+                      start.data(), zestaw.parametry, krok);
     if (zatrzymanie != nullptr && zatrzymanie->load(std::memory_order_relaxed)) return false;
     w.koniec = wynik.koniec;
     w.koszt = wynik.koszt;
