@@ -115,7 +115,13 @@ class Pracownik : private WlascicielPrzebiegu {
     const std::size_t z = uklad.ZestawUruchomienia(nr);
     const UkladSerii::Zestaw& zestaw = uklad.Zestawy()[z];
     const OpisMetody& opis = TabelaMetod()[static_cast<std::size_t>(zestaw.wiersz)];
-    w = WynikUruchomienia();
+    w.minimum = -1;
+    w.bladStartu = false;
+    w.bledy = 0;
+    w.koniec = szukanie::Koniec::Wynik;
+    w.koszt = KosztSzukania();
+    w.powod.clear();
+    w.doCelu.fill(0);
     w.zestaw = static_cast<std::uint32_t>(z);
     w.start = uklad.StartUruchomienia(nr);
     uklad.Start(w.start, start);
@@ -429,14 +435,25 @@ void Seria::Pracuj() {
   try {
     Pracownik p(problem, uklad, &zatrzymaj);
     const double fOdn = FZnane(problem);
-    for (;;) {
-      if (zatrzymaj.load(std::memory_order_relaxed)) break;
-      const std::uint64_t i = nastepny.fetch_add(1, std::memory_order_relaxed);
-      if (i >= wyniki.size()) break;
-      WynikUruchomienia w;
-      if (!p.Wykonaj(czesc + czesci * i, fOdn, w)) break;
-      wyniki[static_cast<std::size_t>(i)] = std::move(w);
-      gotowe.fetch_add(1, std::memory_order_relaxed);
+    // Runs are taken kPorcja at a time: the workers meet at the counter
+    // and write their results' lines of memory once a portion.
+    constexpr std::uint64_t kPorcja = 64;
+    const std::uint64_t wszystkie = wyniki.size();
+    bool dalej = true;
+    while (dalej && !zatrzymaj.load(std::memory_order_relaxed)) {
+      const std::uint64_t od = nastepny.fetch_add(kPorcja, std::memory_order_relaxed);
+      if (od >= wszystkie) break;
+      const std::uint64_t doK = std::min(wszystkie, od + kPorcja);
+      std::uint64_t ile = 0;
+      for (std::uint64_t i = od; i < doK; ++i, ++ile) {
+        WynikUruchomienia& w = wyniki[static_cast<std::size_t>(i)];
+        if (!p.Wykonaj(czesc + czesci * i, fOdn, w)) {
+          w = WynikUruchomienia();  // stopped: no result
+          dalej = false;
+          break;
+        }
+      }
+      gotowe.fetch_add(ile, std::memory_order_relaxed);
     }
   } catch (...) {
     std::lock_guard<std::mutex> l(blokada);

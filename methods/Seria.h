@@ -280,11 +280,13 @@ class Seria {
   std::uint64_t czesc, czesci;
   std::vector<WynikUruchomienia> wyniki;
   std::vector<std::thread> watki;
-  std::atomic<bool> zatrzymaj{false};
-  std::atomic<std::uint64_t> nastepny{0};
-  std::atomic<std::uint64_t> gotowe{0};
-  std::atomic<int> pracujace{0};
-  std::mutex blokada;
+  // Each on a cache line of its own: the stop request is read by every
+  // run at every sweep, the others written by the workers.
+  alignas(64) std::atomic<bool> zatrzymaj{false};
+  alignas(64) std::atomic<std::uint64_t> nastepny{0};
+  alignas(64) std::atomic<std::uint64_t> gotowe{0};
+  alignas(64) std::atomic<int> pracujace{0};
+  alignas(64) std::mutex blokada;
   std::exception_ptr wyjatek;
 };
 
