@@ -101,6 +101,40 @@ class TestSeria : public QObject {
     QVERIFY(z.sukcesOd < z.sukces && z.sukces < z.sukcesDo);
   }
 
+  // Without known minima the ends are grouped among themselves (the same
+  // four minima, numbered by their first run) and f* is the least value
+  // found; the targets, found by running the runs again, are those that the
+  // known f* = 0 gives.
+  void bezZnanychMinimow() {
+    PodsumowanieSerii znane, nieznane;
+    Wykonaj(Himmelblau(), Siatka(21), 2, &znane);
+    const std::string csv = Wykonaj(Himmelblau(false), Siatka(21), 2, &nieznane);
+    QVERIFY(!nieznane.fZnane);
+    QVERIFY(nieznane.fOdniesienia >= 0 && nieznane.fOdniesienia < 1e-20);
+    QCOMPARE(nieznane.minima.size(), std::size_t(4));
+    std::multiset<std::uint64_t> a, b;
+    for (const auto& m : znane.minima) a.insert(m.uruchomienia);
+    for (const auto& m : nieznane.minima) {
+      b.insert(m.uruchomienia);
+      QVERIFY(!m.znane);
+      // Each found minimum is one of the known four.
+      double d = HUGE_VAL;
+      for (const auto& z : znane.minima)
+        d = std::min(d, std::hypot(m.x[0] - z.x[0], m.x[1] - z.x[1]));
+      QVERIFY(d < 1e-3);
+    }
+    QCOMPARE(a, b);
+    // The first run, from (-5, -5), ends at the minimum in the third
+    // quadrant: the first found.
+    QVERIFY(csv.find("\n1,Hooke-Jeeves,0.5,0.5,1e-09,-5,-5,267,41,τ < ε,") != std::string::npos);
+    QVERIFY(nieznane.minima[0].x[0] < 0 && nieznane.minima[0].x[1] < 0);
+    const PodsumowanieZestawu &zz = znane.zestawy[0], &zn = nieznane.zestawy[0];
+    QCOMPARE(zn.sukcesy, zz.sukcesy);
+    QCOMPARE(zn.osiagniete, zz.osiagniete);
+    QCOMPARE(zn.ert, zz.ert);
+    QCOMPARE(zn.ecdf, zz.ecdf);
+  }
+
   // The CSV on 1 and 8 threads, byte for byte; and 4 parts joined (the
   // header once, lines by run number) give it too. With two steps, and a
   // limit.
