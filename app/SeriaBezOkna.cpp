@@ -159,7 +159,7 @@ int Seria_(const std::string& plik, const std::string& wyniki, int watki, std::u
   const bool pokazuj = postep || NaTerminalu();
   auto ostatni = poczatek;
   while (!seria.Zakonczona()) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
     if (sygnal != 0) seria.Przerwij();
     const auto teraz = std::chrono::steady_clock::now();
     if (pokazuj && teraz - ostatni >= std::chrono::seconds(1)) {
