@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "evaluator/ObliczaniePrzyrostowe.h"
 #include "evaluator/ObliczanieWyrazenia.h"
@@ -491,7 +492,28 @@ PodsumowanieSerii Seria::Podsumuj() {
   }
   const std::size_t znane = s.minima.size();
   s.fZnane = znane > 0;
-  // Grouping, in order of the run numbers.
+  // Grouping, in order of the run numbers. The found minima's grouping
+  // points (their first runs' ends), by cells of 2 x the tolerance over the
+  // first two coordinates: an end within the tolerance of a point lies in
+  // its cell or a neighbouring one.
+  std::vector<std::vector<double>> wzorce;
+  struct Komorki {
+    double bok;
+    struct Skrot {
+      std::size_t operator()(const std::array<std::int64_t, 2>& k) const {
+        return std::hash<std::uint64_t>()(static_cast<std::uint64_t>(k[0]) * 1000003u +
+                                          static_cast<std::uint64_t>(k[1]));
+      }
+    };
+    std::unordered_map<std::array<std::int64_t, 2>, std::vector<std::size_t>, Skrot> mapa;
+    std::array<std::int64_t, 2> Klucz(const std::vector<double>& x) const {
+      auto k = [this](double v) {
+        const double c = std::floor(v / bok);
+        return static_cast<std::int64_t>(std::clamp(c, -1e18, 1e18));
+      };
+      return {k(x[0]), x.size() > 1 ? k(x[1]) : 0};
+    }
+  } komorki{2 * tol, {}};
   for (WynikUruchomienia& w : wyniki) {
     if (w.nr == 0) continue;
     ++s.uruchomienia;
@@ -500,25 +522,31 @@ PodsumowanieSerii Seria::Podsumuj() {
     if (!w.Udany()) continue;
     int najblizsze = -1;
     double odl = HUGE_VAL;
-    const std::size_t doKonca = znane > 0 ? znane : s.minima.size();
-    for (std::size_t m = 0; m < doKonca; ++m) {
+    for (std::size_t m = 0; m < znane; ++m) {
       const double d = Odleglosc(w.x.data(), s.minima[m].x.data(), n);
       if (d < odl) {
         odl = d;
         najblizsze = static_cast<int>(m);
       }
     }
-    if (znane > 0 && !(odl <= tol)) {
-      // Not a known one: the found ones after them.
+    if (znane == 0 || !(odl <= tol)) {
+      // Not a known one: the nearest of those found, among the cells next
+      // to the end's own.
       najblizsze = -1;
       odl = HUGE_VAL;
-      for (std::size_t m = znane; m < s.minima.size(); ++m) {
-        const double d = Odleglosc(w.x.data(), s.minima[m].x.data(), n);
-        if (d < odl) {
-          odl = d;
-          najblizsze = static_cast<int>(m);
+      const std::array<std::int64_t, 2> k = komorki.Klucz(w.x);
+      for (std::int64_t i = -1; i <= 1; ++i)
+        for (std::int64_t j = -1; j <= 1; ++j) {
+          const auto it = komorki.mapa.find({k[0] + i, k[1] + j});
+          if (it == komorki.mapa.end()) continue;
+          for (std::size_t m : it->second) {
+            const double d = Odleglosc(w.x.data(), wzorce[m - znane].data(), n);
+            if (d < odl || (d == odl && static_cast<int>(m) < najblizsze)) {
+              odl = d;
+              najblizsze = static_cast<int>(m);
+            }
+          }
         }
-      }
     }
     if (najblizsze < 0 || !(odl <= tol)) {
       PodsumowanieSerii::Minimum mm;
@@ -526,12 +554,17 @@ PodsumowanieSerii Seria::Podsumuj() {
       mm.x = w.x;
       s.minima.push_back(std::move(mm));
       najblizsze = static_cast<int>(s.minima.size() - 1);
+      wzorce.push_back(w.x);
+      komorki.mapa[komorki.Klucz(w.x)].push_back(s.minima.size() - 1);
     }
     PodsumowanieSerii::Minimum& mm = s.minima[static_cast<std::size_t>(najblizsze)];
-    // A found minimum takes the point of its best run (the first kept at a
-    // tie); its grouping point stays the first run's, so the groups do
-    // not move as runs join them.
-    if (!mm.znane && w.f < mm.f) mm.f = w.f;
+    // A found minimum takes the value and point of its best run (the first
+    // at a tie); its grouping point stays the first run's, so that groups
+    // do not move as runs join them.
+    if (!mm.znane && w.f < mm.f) {
+      mm.f = w.f;
+      mm.x = w.x;
+    }
     ++mm.uruchomienia;
     w.minimum = najblizsze;
   }

@@ -135,6 +135,53 @@ class TestSeria : public QObject {
     QCOMPARE(zn.ecdf, zz.ecdf);
   }
 
+  // Many local minima, a coarse tolerance: each end goes to the nearest
+  // grouping point (the first end of its minimum) within the tolerance, or
+  // starts a minimum of its own, as a plain look at every minimum found
+  // before it says.
+  void wieleMinimow() {
+    ProblemSerii p;
+    p.n = 2;
+    p.funkcja = "x1^2+x2^2-10*cos(2*pi*x1)-10*cos(2*pi*x2)+x1*x2";
+    p.start = {0, 0};
+    p.xmin = p.ymin = -5;
+    p.xmax = p.ymax = 5;
+    p.limit = 100000;
+    PlanSerii plan = Siatka(61, {0.05, 0.3});
+    plan.tolerancja = 0.6;
+    Seria s(p, plan);
+    s.Uruchom(4);
+    s.Czekaj();
+    const PodsumowanieSerii ps = s.Podsumuj();
+    QVERIFY(ps.minima.size() > 30);
+    std::vector<std::vector<double>> wzorce;
+    std::vector<std::uint64_t> ile;
+    for (const WynikUruchomienia& w : s.Wyniki()) {
+      if (w.minimum < 0) {
+        QVERIFY(!w.Udany());
+        continue;
+      }
+      int m = -1;
+      double d = HUGE_VAL;
+      for (std::size_t i = 0; i < wzorce.size(); ++i) {
+        const double e = std::hypot(w.x[0] - wzorce[i][0], w.x[1] - wzorce[i][1]);
+        if (e < d) {
+          d = e;
+          m = int(i);
+        }
+      }
+      if (m < 0 || !(d <= plan.tolerancja)) {
+        m = int(wzorce.size());
+        wzorce.push_back(w.x);
+        ile.push_back(0);
+      }
+      QCOMPARE(w.minimum, m);
+      ++ile[std::size_t(m)];
+    }
+    QCOMPARE(ps.minima.size(), wzorce.size());
+    for (std::size_t i = 0; i < ile.size(); ++i) QCOMPARE(ps.minima[i].uruchomienia, ile[i]);
+  }
+
   // The CSV on 1 and 8 threads, byte for byte; and 4 parts joined (the
   // header once, lines by run number) give it too. With two steps, and a
   // limit.
