@@ -416,6 +416,7 @@ Seria::~Seria() {
 
 void Seria::Uruchom(int liczba) {
   liczba = std::max(1, liczba);
+  liczbaWatkow = liczba;
   if (static_cast<std::uint64_t>(liczba) > wyniki.size())
     liczba = static_cast<int>(std::max<std::size_t>(1, wyniki.size()));
   pracujace.store(liczba, std::memory_order_release);
@@ -577,20 +578,50 @@ PodsumowanieSerii Seria::Podsumuj() {
       if (w.minimum >= 0) s.fOdniesienia = std::min(s.fOdniesienia, w.f);
     // The targets of each run that may have reached one, from its course,
     // by running it again (the same run, bit for bit).
+    // On as many threads as the series had.
     if (std::isfinite(s.fOdniesienia)) {
-      Pracownik p(problem, uklad, nullptr);
-      for (WynikUruchomienia& w : wyniki) {
+      std::vector<std::size_t> znowu;
+      for (std::size_t i = 0; i < wyniki.size(); ++i) {
+        WynikUruchomienia& w = wyniki[i];
         if (w.nr == 0 || w.bladStartu) continue;
-        if (!(w.f - s.fOdniesienia < kCele[0])) {
+        if (w.f - s.fOdniesienia < kCele[0])
+          znowu.push_back(i);
+        else
           w.doCelu.fill(0);
-          continue;
-        }
-        const int m = w.minimum;
-        WynikUruchomienia znow;
-        p.Wykonaj(w.nr, s.fOdniesienia, znow);
-        w.doCelu = znow.doCelu;
-        w.minimum = m;
       }
+      std::atomic<std::size_t> kolejny{0};
+      const double fOdn = s.fOdniesienia;
+      auto licz = [&] {
+        Pracownik p(problem, uklad, nullptr);
+        WynikUruchomienia znow;
+        for (std::size_t k; (k = kolejny.fetch_add(1, std::memory_order_relaxed)) < znowu.size();) {
+          WynikUruchomienia& w = wyniki[znowu[k]];
+          p.Wykonaj(w.nr, fOdn, znow);
+          w.doCelu = znow.doCelu;
+        }
+      };
+      const std::size_t ile =
+          std::min<std::size_t>(static_cast<std::size_t>(liczbaWatkow), znowu.size() / 64 + 1);
+      std::vector<std::thread> pomocnicy;
+      std::exception_ptr blad;
+      std::mutex b;
+      for (std::size_t t = 1; t < ile; ++t)
+        pomocnicy.emplace_back([&] {
+          try {
+            licz();
+          } catch (...) {
+            std::lock_guard<std::mutex> l(b);
+            if (!blad) blad = std::current_exception();
+          }
+        });
+      try {
+        licz();
+      } catch (...) {
+        std::lock_guard<std::mutex> l(b);
+        if (!blad) blad = std::current_exception();
+      }
+      for (std::thread& t : pomocnicy) t.join();
+      if (blad) std::rethrow_exception(blad);
     }
   }
   // Per parameter set.

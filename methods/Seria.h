@@ -263,7 +263,9 @@ class Seria {
 
   // After Czekaj: the results of this part's runs in order of their
   // numbers (nr 0 where a run did not end), and their summary, which also
-  // sets each result's minimum (and, without a known f*, its targets).
+  // sets each result's minimum (and, without a known f*, its targets: the
+  // runs that ended within 10^-1 of the least value found run again, on as
+  // many threads as the series, for their courses).
   std::vector<WynikUruchomienia>& Wyniki() { return wyniki; }
   const std::vector<WynikUruchomienia>& Wyniki() const { return wyniki; }
   PodsumowanieSerii Podsumuj();
@@ -280,6 +282,7 @@ class Seria {
   std::uint64_t czesc, czesci;
   std::vector<WynikUruchomienia> wyniki;
   std::vector<std::thread> watki;
+  int liczbaWatkow = 1;  // of the last Uruchom, for what Podsumuj runs again
   // Each on a cache line of its own: the stop request is read by every
   // run at every sweep, the others written by the workers.
   alignas(64) std::atomic<bool> zatrzymaj{false};
