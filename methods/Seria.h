@@ -190,8 +190,9 @@ struct PodsumowanieZestawu {
     std::uint64_t uruchomienia = 0;
   };
   std::vector<Trafienie> minima;  // in the order of the series' minima
-  // Runs that reached the global minimum (a known one, or the least found),
-  // their share and its 95 % Wilson interval.
+  // Runs that reached a global minimum (a known one; without known minima,
+  // one whose f is within the tolerance of the least value found), their
+  // share and its 95 % Wilson interval.
   std::uint64_t sukcesy = 0;
   double sukces = 0.0, sukcesOd = 0.0, sukcesDo = 0.0;
   // Evaluations over its runs: median, quartiles (linear interpolation
