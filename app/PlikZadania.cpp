@@ -518,7 +518,7 @@ QByteArray ZapiszZadanie(const ZadaniePliku& z) {
             st.Pole("do", [&] { tablica(p.do_, [&](double v) { PiszLiczbe(out, v); }); });
           }
         }
-        if (z.n > 2)
+        if (z.n > 2 || p.osie != std::array<int, 2>{0, 1})
           st.Pole("osie", [&] {
             out += '[' + std::to_string(p.osie[0] + 1) + ", " + std::to_string(p.osie[1] + 1) + ']';
           });

@@ -92,6 +92,7 @@ class TestPlikSerii : public QObject {
     switch (przypadek) {
       case 0:
         p.starty.siatka = {7, 3};
+        p.starty.osie = {1, 0};
         break;
       case 1:
         p.starty.rodzaj = StartySerii::Rodzaj::Losowe;
