@@ -277,6 +277,42 @@ class TestSeria : public QObject {
     QVERIFY(obliczenia.size() > 10);
   }
 
+  // A start whose value is an error is a failed run with the error as its
+  // end and no search; the series goes on with the other starts. One
+  // variable, five points from -1 to 1.
+  void bladWStarcie() {
+    ProblemSerii p;
+    p.n = 1;
+    p.funkcja = "sqrt(x1)+(x1-0.25)^2";
+    p.start = {0};
+    p.xmin = -1;
+    p.xmax = 1;
+    PlanSerii plan;
+    plan.starty.siatka = {5};
+    plan.metody = {{"Hooke-Jeeves", {{0.5}, {0.5}, {1e-9}}}};
+    QCOMPARE(SprawdzPlan(p, plan), std::string());
+    Seria s(p, plan);
+    s.Uruchom(2);
+    s.Czekaj();
+    const PodsumowanieSerii ps = s.Podsumuj();
+    const std::string csv = CsvSerii(s);
+    QCOMPARE(ps.uruchomienia, std::uint64_t(5));
+    const std::string blad =
+        ",0,0,BŁĄD PARSERA WYRAŻEŃ ARYTMETYCZNYCH (runtime): pierwiastek kwadratowy z liczby "
+        "ujemnej,nan,";
+    QVERIFY2(csv.find("\n1,Hooke-Jeeves,0.5,0.5,1e-09,-1" + blad + "-1,\n") != std::string::npos,
+             csv.c_str());
+    QVERIFY(csv.find("\n2,Hooke-Jeeves,0.5,0.5,1e-09,-0.5" + blad + "-0.5,\n") !=
+            std::string::npos);
+    // The other three search.
+    for (const WynikUruchomienia& w : s.Wyniki()) {
+      QCOMPARE(w.bladStartu, w.start < 2);
+      QCOMPARE(w.minimum < 0, w.start < 2 || !w.Udany());
+      if (w.start >= 2) QVERIFY(w.koszt.obliczenia > 0);
+    }
+    QVERIFY(ps.zestawy[0].nieudane >= 2);
+  }
+
   // A stop keeps the runs that ended, each the run it is; those under way
   // and not begun are left out of the CSV and the summary.
   void przerwanieZachowujeGotowe() {
