@@ -40,6 +40,7 @@
 #include "app/OknoPorownania.h"
 #include "app/OpisKrokow.h"
 #include "app/PasekMapy.h"
+#include "app/MapaBasenow.h"
 #include "app/Qcp.h"
 #include "app/Rozmieszczenie.h"
 #include "app/RysunekSympleksu.h"
@@ -217,6 +218,9 @@ void OknoMapy::ZbudujOkno() {
   znaneMinima->removeFromLegend();
   ZbudujNapisPostoju();
   sympleks = std::make_unique<RysunekSympleksu>(Wykres, QStringLiteral("punkty"));
+  baseny = std::make_unique<MapaBasenow>(
+      Wykres, [this] { return std::array<int, 2>{os1, os2}; },
+      [this] { return !Bstart->isChecked(); });
   Wykres->legend->setVisible(true);
   QFont legenda = font();
   legenda.setPointSizeF(legenda.pointSizeF() * 0.85);

@@ -31,6 +31,7 @@ class QCPColorScale;
 class QCPLayoutGrid;
 class QCPCurve;
 class QCPGraph;
+class MapaBasenow;
 class PasekMapy;
 class RysunekSympleksu;
 class QCustomPlot;
@@ -61,6 +62,8 @@ class OknoMapy : public QWidget {
   void RysujPorownanie();
   // Their paths as drawn, in the order of the comparison window's rows.
   const std::vector<QCPCurve*>& SciezkiPorownania() const { return porownanie; }
+  // The basins of a series of runs over the map (app/MapaBasenow.h).
+  MapaBasenow& Baseny() { return *baseny; }
 
   // Steps: the number of evaluations shown, 0 … Rozmiar().
   void UstawPozycje(std::size_t pozycja);
@@ -178,6 +181,7 @@ class OknoMapy : public QWidget {
   void RysujZnaneMinima();
   QCPCurve* znaneMinima = nullptr;  // a test function's, marked
   std::unique_ptr<RysunekSympleksu> sympleks;
+  std::unique_ptr<MapaBasenow> baseny;
   bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
   void closeEvent(QCloseEvent* zdarzenie) override;
   void Wyczysc(const QString& komunikat);

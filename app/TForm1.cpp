@@ -36,6 +36,7 @@
 #include "app/OknoMapy.h"
 #include "app/OknoPomocy.h"
 #include "app/OknoPorownania.h"
+#include "app/OknoSerii.h"
 #include "app/OknoPrzebiegu.h"
 #include "app/PlikZadania.h"
 #include "app/PytanieZapisu.h"
@@ -152,6 +153,8 @@ TForm1::~TForm1() {
   oknoPrzebiegu = nullptr;
   delete oknoPorownania;  // it reads the problem's fields
   oknoPorownania = nullptr;
+  delete oknoSerii;  // it stops and waits for its workers
+  oknoSerii = nullptr;
 
   delete metoda;
   metoda = nullptr;
@@ -373,6 +376,9 @@ void TForm1::ZbudujMenu() {
   Porownaniemetod1 = pozycja(Metoda1, "Porownaniemetod1", QStringLiteral("Porównanie metod…"),
                              &TForm1::Porownaniemetod1Click);
   Porownaniemetod1->setEnabled(false);
+  Seriauruchomien1 = pozycja(Metoda1, "Seriauruchomien1", QStringLiteral("Seria uruchomień…"),
+                             &TForm1::Seriauruchomien1Click);
+  Seriauruchomien1->setEnabled(false);
 
   Funkcjetestowe1 = menuBar()->addMenu(QStringLiteral("&Funkcje testowe"));
   Funkcjetestowe1->setObjectName(QStringLiteral("Funkcjetestowe1"));
@@ -604,6 +610,7 @@ void TForm1::BokilzmClick() {
 
     metoda->OKilzm();
     Porownaniemetod1->setEnabled(true);
+    Seriauruchomien1->setEnabled(true);
     Zapisz1->setEnabled(true);
     Zapiszjako1->setEnabled(true);
     DopasujFormularz();
@@ -646,9 +653,11 @@ void TForm1::BodnowaClick() {
   Lkoszt->setText(QString());
   Lkoszt->hide();
   Porownaniemetod1->setEnabled(false);
+  Seriauruchomien1->setEnabled(false);
   Zapisz1->setEnabled(false);
   Zapiszjako1->setEnabled(false);
   if (oknoPorownania != nullptr) oknoPorownania->hide();
+  if (oknoSerii != nullptr) oknoSerii->close();
 
   ZwolnijZmienne();
   if (Edynx != nullptr) {
@@ -1108,6 +1117,23 @@ void TForm1::Porownaniemetod1Click() {
   oknoPorownania->show();
   oknoPorownania->raise();
   oknoPorownania->activateWindow();
+}
+
+// ---------------------------------------------------------------------------
+// A series of runs
+
+void TForm1::Seriauruchomien1Click() {
+  if (ilzm < 1 || (metoda != nullptr && metoda->Szuka())) return;
+  try {
+    if (oknoSerii == nullptr) oknoSerii = new OknoSerii(this);
+    oknoSerii->NowyProblem();
+  } catch (const std::bad_alloc&) {
+    PokazBrakPamieci();
+    return;
+  }
+  oknoSerii->show();
+  oknoSerii->raise();
+  oknoSerii->activateWindow();
 }
 
 // ---------------------------------------------------------------------------

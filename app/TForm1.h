@@ -34,6 +34,7 @@ class MetodaMinim;
 class OknoMapy;
 class OknoLimitu;
 class OknoPorownania;
+class OknoSerii;
 class OknoPrzebiegu;
 struct OpisMetody;
 
@@ -84,6 +85,7 @@ class TForm1 : public QMainWindow {
   QAction* HookaJeevsa1 = nullptr;
   QAction* GaussaSeidla1 = nullptr;
   QAction* Porownaniemetod1 = nullptr;  // enabled while a problem is set up
+  QAction* Seriauruchomien1 = nullptr;  // as Porownaniemetod1
   QMenu* Funkcjetestowe1 = nullptr;     // one item per row of FunkcjeTestowe()
   QMenu* Opcje1 = nullptr;
   QAction* Opcjewykresu1 = nullptr;
@@ -262,6 +264,9 @@ class TForm1 : public QMainWindow {
   // --- Comparison of methods ---
   void Porownaniemetod1Click();
   OknoPorownania* oknoPorownania = nullptr;  // made on first use
+  // --- A series of runs ---
+  void Seriauruchomien1Click();
+  OknoSerii* oknoSerii = nullptr;  // made on first use
   // True when a close of the window waits for a search to end.
   bool CzekaNaZamkniecie() const { return zamknijPoSzukaniu; }
 

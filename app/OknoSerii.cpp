@@ -1,0 +1,1065 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/OknoSerii.h"
+
+#include <QAbstractTableModel>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <system_error>
+#include <thread>
+
+#include "app/Etykieta.h"
+#include "app/FunkcjeTestowe.h"
+#include "app/Komunikat.h"
+#include "app/MapaBasenow.h"
+#include "app/OknoMapy.h"
+#include "app/OknoPomocy.h"
+#include "app/OknoPorownania.h"
+#include "app/OpisKrokow.h"
+#include "app/Qcp.h"
+#include "app/Rozmieszczenie.h"
+#include "app/TForm1.h"
+#include "app/TekstyLiczbQt.h"
+#include "app/ZapisCsv.h"
+#include "evaluator/ObliczaniePrzyrostowe.h"
+#include "evaluator/ObliczanieWyrazenia.h"
+#include "methods/MetodaMinim.h"
+#include "methods/TabelaMetod.h"
+#include "methods/ZapisKrokow.h"
+#include "plot/TForm2.h"
+
+namespace {
+
+// The event loop's longest wait for the series: it is looked at this often.
+constexpr int kOdstepSprawdzania = 30;  // ms
+
+// The items of a list of values, between semicolons, trimmed; a decimal
+// comma is taken for a point, as in the main window's fields.
+QStringList Elementy(const QString& tekst) {
+  QStringList t = tekst.split(QLatin1Char(';'));
+  for (QString& e : t) e = e.trimmed().replace(QLatin1Char(','), QLatin1Char('.'));
+  return t;
+}
+
+}  // namespace
+
+OknoSerii::OknoSerii(TForm1* g) : QWidget(g, Qt::Window), glowne(g) {
+  setObjectName(QStringLiteral("OknoSerii"));
+  setWindowTitle(QStringLiteral("Seria uruchomień"));
+  setAttribute(Qt::WA_QuitOnClose, false);
+
+  auto pole = [this](const char* nazwa, const QString& tekst, int znaki) {
+    auto* e = new QLineEdit(tekst, this);
+    e->setObjectName(QLatin1String(nazwa));
+    e->setMaximumWidth(fontMetrics().horizontalAdvance(QString(znaki, QLatin1Char('0'))) + 16);
+    connect(e, &QLineEdit::returnPressed, this, [this] { BuruchomClick(); });
+    return e;
+  };
+  auto przycisk = [this](const char* nazwa, const QString& tekst) {
+    auto* b = new QPushButton(tekst, this);
+    b->setObjectName(QLatin1String(nazwa));
+    return b;
+  };
+
+  Lproblem = new QLabel(this);
+  Lproblem->setObjectName(QStringLiteral("Lproblem"));
+  Lproblem->setWordWrap(true);
+  Lproblem->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+  // The starts.
+  auto* starty = new QGroupBox(QStringLiteral("Punkty startowe"), this);
+  Rsiatka = new QRadioButton(QStringLiteral("siatka, punktów na osi:"), starty);
+  Rsiatka->setObjectName(QStringLiteral("Rsiatka"));
+  Rlosowe = new QRadioButton(QStringLiteral("losowe, ile:"), starty);
+  Rlosowe->setObjectName(QStringLiteral("Rlosowe"));
+  auto* rodzaj = new QButtonGroup(this);
+  rodzaj->addButton(Rsiatka);
+  rodzaj->addButton(Rlosowe);
+  Rsiatka->setChecked(true);
+  Esiatka = pole("Esiatka", QStringLiteral("21"), 8);
+  Elosowe = pole("Elosowe", QStringLiteral("100"), 8);
+  Eziarno = pole("Eziarno", QStringLiteral("1"), 12);
+  Eziarno->setToolTip(QStringLiteral("to samo ziarno daje te same starty na każdym komputerze"));
+  Exmin = pole("Exmin", QString(), 10);
+  Exmax = pole("Exmax", QString(), 10);
+  Eymin = pole("Eymin", QString(), 10);
+  Eymax = pole("Eymax", QString(), 10);
+  Cos1 = new QComboBox(starty);
+  Cos1->setObjectName(QStringLiteral("Cos1"));
+  Cos2 = new QComboBox(starty);
+  Cos2->setObjectName(QStringLiteral("Cos2"));
+  Los = new QLabel(QStringLiteral("współrzędne:"), starty);
+  connect(Rsiatka, &QRadioButton::toggled, this, [this] { ZmianaRodzaju(); });
+  auto* us = new QGridLayout(starty);
+  us->addWidget(Rsiatka, 0, 0);
+  us->addWidget(Esiatka, 0, 1);
+  us->addWidget(Rlosowe, 0, 2);
+  us->addWidget(Elosowe, 0, 3);
+  us->addWidget(new QLabel(QStringLiteral("ziarno:"), starty), 0, 4);
+  us->addWidget(Eziarno, 0, 5);
+  us->addWidget(Los, 1, 0);
+  auto* osie = new QHBoxLayout;
+  osie->addWidget(Cos1);
+  osie->addWidget(Cos2);
+  osie->addStretch(1);
+  us->addLayout(osie, 1, 1);
+  auto* zakres = new QHBoxLayout;
+  zakres->addWidget(new QLabel(QStringLiteral("od"), starty));
+  zakres->addWidget(Exmin);
+  zakres->addWidget(new QLabel(QStringLiteral("do"), starty));
+  zakres->addWidget(Exmax);
+  zakres->addSpacing(12);
+  zakres->addWidget(new QLabel(QStringLiteral("i od"), starty));
+  zakres->addWidget(Eymin);
+  zakres->addWidget(new QLabel(QStringLiteral("do"), starty));
+  zakres->addWidget(Eymax);
+  zakres->addStretch(1);
+  us->addLayout(zakres, 1, 2, 1, 5);
+  us->setColumnStretch(6, 1);
+
+  // The methods.
+  auto* metody =
+      new QGroupBox(QStringLiteral("Metody (wartość albo lista wartości: 0.1; 0.5; 1)"), this);
+  ukladMetod = new QVBoxLayout;
+  ukladMetod->setSpacing(2);
+  Bdodaj = przycisk("Bdodaj", QStringLiteral("Dodaj metodę"));
+  connect(Bdodaj, &QPushButton::clicked, this, [this] { DodajWierszMetody(0); });
+  auto* um = new QVBoxLayout(metody);
+  um->addLayout(ukladMetod);
+  auto* dodaj = new QHBoxLayout;
+  dodaj->addWidget(Bdodaj);
+  dodaj->addStretch(1);
+  um->addLayout(dodaj);
+
+  // The run.
+  Etolerancja = pole("Etolerancja", QStringLiteral("0.001"), 10);
+  Etolerancja->setToolTip(
+      QStringLiteral("punkty końcowe bliższe niż tyle są jednym minimum (dla funkcji testowej: "
+                     "znane minimum, gdy są od niego nie dalej)"));
+  const unsigned rdzenie = std::max(1u, std::thread::hardware_concurrency());
+  Ewatki = pole("Ewatki", QString::number(std::min(rdzenie, 64u)), 4);
+  Buruchom = przycisk("Buruchom", QStringLiteral("Uruchom"));
+  Bprzerwij = przycisk("Bprzerwij", QStringLiteral("Przerwij"));
+  Bprzerwij->setEnabled(false);
+  Ppostep = new QProgressBar(this);
+  Ppostep->setObjectName(QStringLiteral("Ppostep"));
+  Ppostep->setRange(0, 1);
+  Ppostep->setValue(0);
+  Lpostep = new QLabel(this);
+  Lpostep->setObjectName(QStringLiteral("Lpostep"));
+  connect(Buruchom, &QPushButton::clicked, this, [this] { BuruchomClick(); });
+  connect(Bprzerwij, &QPushButton::clicked, this, [this] { Przerwij(); });
+  auto* uruchom = new QHBoxLayout;
+  uruchom->addWidget(new QLabel(QStringLiteral("tolerancja minimów:"), this));
+  uruchom->addWidget(Etolerancja);
+  uruchom->addWidget(new QLabel(QStringLiteral("wątki:"), this));
+  uruchom->addWidget(Ewatki);
+  uruchom->addWidget(Buruchom);
+  uruchom->addWidget(Ppostep, 1);
+  uruchom->addWidget(Bprzerwij);
+
+  auto* ustawienia = new QWidget(this);
+  auto* uu = new QVBoxLayout(ustawienia);
+  uu->setContentsMargins(0, 0, 0, 0);
+  uu->addWidget(Lproblem);
+  uu->addWidget(starty);
+  uu->addWidget(metody);
+  uu->addStretch(1);
+  auto* przewijanie = new QScrollArea(this);
+  przewijanie->setWidget(ustawienia);
+  przewijanie->setWidgetResizable(true);
+  przewijanie->setFrameShape(QFrame::NoFrame);
+
+  // The results.
+  zakladki = new QTabWidget(this);
+  zakladki->setObjectName(QStringLiteral("zakladki"));
+  Tpodsumowanie = new QTableWidget(this);
+  Tpodsumowanie->setObjectName(QStringLiteral("Tpodsumowanie"));
+  Tminima = new QTableWidget(this);
+  Tminima->setObjectName(QStringLiteral("Tminima"));
+  for (QTableWidget* t : {Tpodsumowanie, Tminima}) {
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->verticalHeader()->hide();
+  }
+  Wecdf = new QCustomPlot(this);
+  UstawLiczbyOsi(Wecdf);
+  Wecdf->setObjectName(QStringLiteral("Wecdf"));
+  Wecdf->setMinimumHeight(80);
+  Tprzebiegi = new QTableView(this);
+  Tprzebiegi->setObjectName(QStringLiteral("Tprzebiegi"));
+  Tprzebiegi->verticalHeader()->hide();
+  Tprzebiegi->setSelectionBehavior(QAbstractItemView::SelectRows);
+  Tprzebiegi->setSelectionMode(QAbstractItemView::SingleSelection);
+  zakladki->addTab(Tpodsumowanie, QStringLiteral("Podsumowanie"));
+  zakladki->addTab(Tminima, QStringLiteral("Minima"));
+  zakladki->addTab(Wecdf, QStringLiteral("ECDF"));
+  zakladki->addTab(Tprzebiegi, QStringLiteral("Przebiegi"));
+
+  BzapiszPrzebiegi = przycisk("BzapiszPrzebiegi", QStringLiteral("Zapisz przebiegi CSV…"));
+  BzapiszPodsumowanie = przycisk("BzapiszPodsumowanie", QStringLiteral("Zapisz podsumowanie CSV…"));
+  Bmapa = przycisk("Bmapa", QStringLiteral("Baseny na mapie"));
+  Bmapa->setToolTip(QStringLiteral("każdy punkt startowy w kolorze minimum, do którego doszedł"));
+  Ccieniowanie = new QCheckBox(QStringLiteral("cieniowanie wg log liczby obliczeń"), this);
+  Ccieniowanie->setObjectName(QStringLiteral("Ccieniowanie"));
+  connect(BzapiszPrzebiegi, &QPushButton::clicked, this, [this] { BzapiszPrzebiegiClick(); });
+  connect(BzapiszPodsumowanie, &QPushButton::clicked, this, [this] { BzapiszPodsumowanieClick(); });
+  connect(Bmapa, &QPushButton::clicked, this, [this] { BmapaClick(); });
+  connect(Ccieniowanie, &QCheckBox::toggled, this, [this] {
+    if (podsumowanie != nullptr && glowne->oknoMapy != nullptr) BmapaClick();
+  });
+  auto* przyciski = new QHBoxLayout;
+  przyciski->addWidget(Lpostep, 1);
+  przyciski->addWidget(Bmapa);
+  przyciski->addWidget(Ccieniowanie);
+  przyciski->addWidget(BzapiszPrzebiegi);
+  przyciski->addWidget(BzapiszPodsumowanie);
+
+  auto* podzial = new QSplitter(Qt::Vertical, this);
+  podzial->addWidget(przewijanie);
+  podzial->addWidget(zakladki);
+  podzial->setStretchFactor(0, 1);
+  podzial->setStretchFactor(1, 2);
+  podzial->setSizes({1000, 1500});
+  podzial->setChildrenCollapsible(false);
+
+  auto* uklad = new QVBoxLayout(this);
+  uklad->addWidget(podzial, 1);
+  uklad->addLayout(uruchom);
+  uklad->addLayout(przyciski);
+
+  zegar = new QTimer(this);
+  zegar->setInterval(kOdstepSprawdzania);
+  connect(zegar, &QTimer::timeout, this, [this] { Sprawdzaj(); });
+
+  OknoPomocy::KlawiszPomocy(this, QStringLiteral("seria.html"));
+  ZmianaRodzaju();
+  PokazWyniki();
+  resize(960, 700);
+  TrzymajNaEkranie(this);
+}
+
+OknoSerii::~OknoSerii() {
+  // Workers still going are stopped and waited for: they end at their next
+  // look at the request, within a run.
+  seria.reset();
+}
+
+void OknoSerii::ZmianaRodzaju() {
+  const bool siatka = Rsiatka->isChecked();
+  Esiatka->setEnabled(siatka);
+  Elosowe->setEnabled(!siatka);
+  Eziarno->setEnabled(!siatka);
+}
+
+QString OknoSerii::TekstParametru(int m, std::size_t p) const {
+  const ParametrMetody& par = TabelaMetod().at(static_cast<std::size_t>(m)).parametry.at(p);
+  if (QLineEdit* e = glowne->PoleParametru(par.pole)) return e->text();
+  return QString::fromUtf8(par.domyslna != nullptr ? par.domyslna : "");
+}
+
+void OknoSerii::DodajWierszMetody(int m) {
+  if (Trwa()) return;
+  WierszMetody w;
+  w.widget = new QWidget(this);
+  auto* h = new QHBoxLayout(w.widget);
+  h->setContentsMargins(0, 0, 0, 0);
+  w.metoda = new QComboBox(w.widget);
+  w.metoda->setObjectName(QStringLiteral("CBmetoda%1").arg(wierszeMetod.size() + 1));
+  for (const OpisMetody& o : TabelaMetod()) w.metoda->addItem(QString::fromUtf8(o.nazwaKrotka));
+  w.metoda->setCurrentIndex(m);
+  w.pola = new QGridLayout;
+  w.pola->setHorizontalSpacing(4);
+  w.usun = new QPushButton(QStringLiteral("Usuń"), w.widget);
+  w.usun->setObjectName(QStringLiteral("Busun%1").arg(wierszeMetod.size() + 1));
+  h->addWidget(w.metoda);
+  h->addLayout(w.pola, 1);
+  h->addWidget(w.usun);
+  ukladMetod->addWidget(w.widget);
+  wierszeMetod.push_back(w);
+  QWidget* widget = w.widget;
+  auto indeks = [this, widget] {
+    for (std::size_t k = 0; k < wierszeMetod.size(); ++k)
+      if (wierszeMetod[k].widget == widget) return k;
+    return std::size_t(0);
+  };
+  connect(w.metoda, &QComboBox::currentIndexChanged, this,
+          [this, indeks] { ZmianaMetody(indeks()); });
+  connect(w.usun, &QPushButton::clicked, this, [this, indeks] { UsunWierszMetody(indeks()); });
+  ZmianaMetody(wierszeMetod.size() - 1);
+}
+
+void OknoSerii::UsunWierszMetody(std::size_t k) {
+  if (Trwa() || k >= wierszeMetod.size() || wierszeMetod.size() <= 1) return;
+  delete wierszeMetod[k].widget;
+  wierszeMetod.erase(wierszeMetod.begin() + static_cast<std::ptrdiff_t>(k));
+}
+
+void OknoSerii::ZmianaMetody(std::size_t k) {
+  WierszMetody& w = wierszeMetod.at(k);
+  for (QLabel* l : w.etykiety) delete l;
+  for (QLineEdit* e : w.wartosci) delete e;
+  w.etykiety.clear();
+  w.wartosci.clear();
+  const int m = w.metoda->currentIndex();
+  const OpisMetody& opis = TabelaMetod().at(static_cast<std::size_t>(m));
+  for (std::size_t p = 0; p < opis.parametry.size(); ++p) {
+    const ParametrMetody& par = opis.parametry[p];
+    auto* l = new QLabel(QString::fromUtf8(par.etykieta), w.widget);
+    l->setToolTip(QString::fromUtf8(par.podpowiedz));
+    auto* e = new QLineEdit(TekstParametru(m, p), w.widget);
+    e->setObjectName(QStringLiteral("P%1_%2").arg(k + 1).arg(QLatin1String(par.nazwa)));
+    e->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("0.0000001")));
+    connect(e, &QLineEdit::returnPressed, this, [this] { BuruchomClick(); });
+    const int wiersz = static_cast<int>(p / 3), kolumna = 2 * static_cast<int>(p % 3);
+    w.pola->addWidget(l, wiersz, kolumna);
+    w.pola->addWidget(e, wiersz, kolumna + 1);
+    w.etykiety.push_back(l);
+    w.wartosci.push_back(e);
+  }
+  for (int c = 1; c < 6; c += 2) w.pola->setColumnStretch(c, 1);
+}
+
+void OknoSerii::NowyProblem() {
+  if (Trwa()) return;
+  const int nowe = glowne->ilzm;
+  const std::string f = glowne->Ef->text().toStdString();
+  const bool inny = nowe != n || f != funkcja;
+  n = nowe;
+  funkcja = f;
+  punktStartowy.assign(static_cast<std::size_t>(n), 0.0);
+  for (int i = 0; i < n; ++i) {
+    try {
+      punktStartowy[static_cast<std::size_t>(i)] = QLiczbaZTekstu(glowne->Edynx[i]->text());
+    } catch (const BladKonwersjiLiczby&) {
+    }
+  }
+  Lproblem->setText(glowne->Lfop->text() + SkrotFunkcji(glowne->Ef->text()));
+  Lproblem->setToolTip(glowne->Ef->text());
+  // The box: the chart's ranges, x1 and x2 (for one variable x1 alone).
+  Exmin->setText(Form2->Edit1->text());
+  Exmax->setText(Form2->Edit2->text());
+  Eymin->setText(Form2->Edit3->text());
+  Eymax->setText(Form2->Edit4->text());
+  Eymin->setVisible(n >= 2);
+  Eymax->setVisible(n >= 2);
+  if (inny) {
+    Cos1->clear();
+    Cos2->clear();
+    for (int i = 1; i <= n; ++i) {
+      Cos1->addItem(QStringLiteral("x%1").arg(i));
+      Cos2->addItem(QStringLiteral("x%1").arg(i));
+    }
+    Cos1->setCurrentIndex(0);
+    Cos2->setCurrentIndex(n >= 2 ? 1 : 0);
+    seria.reset();
+    podsumowanie.reset();
+    PokazWyniki();
+  }
+  Los->setVisible(n > 2);
+  Cos1->setVisible(n > 2);
+  Cos2->setVisible(n > 2);
+  // The first row: the main window's method with its texts.
+  if (wierszeMetod.empty()) {
+    int m = 0;
+    for (std::size_t i = 0; i < TabelaMetod().size(); ++i)
+      if (glowne->Metody1.value(static_cast<int>(i)) != nullptr &&
+          glowne->Lnazwametody->text() == QString::fromUtf8(TabelaMetod()[i].tytul))
+        m = static_cast<int>(i);
+    DodajWierszMetody(m);
+  } else {
+    for (std::size_t k = 0; k < wierszeMetod.size(); ++k) ZmianaMetody(k);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The plan
+
+bool OknoSerii::CzytajPlan(ProblemSerii& problem, PlanSerii& plan) {
+  auto blad = [this](const QString& tekst, QWidget* pole) {
+    PokazBlad(tekst, this);
+    if (pole != nullptr) pole->setFocus();
+    return false;
+  };
+  if (glowne->ilzm < 1 || glowne->Edynx == nullptr)
+    return blad(QStringLiteral("W głównym oknie nie ma zadania."), nullptr);
+  problem = ProblemSerii();
+  problem.n = glowne->ilzm;
+  problem.funkcja = glowne->Ef->text().toStdString();
+  problem.limit = glowne->limitObliczen;
+  if (problem.funkcja.empty())
+    return blad(QStringLiteral("W głównym oknie nie wpisano funkcji."), nullptr);
+  // The other coordinates of the starts: the main window's start point.
+  problem.start.assign(static_cast<std::size_t>(problem.n), 0.0);
+  for (int i = 0; i < problem.n; ++i) {
+    try {
+      problem.start[static_cast<std::size_t>(i)] = QLiczbaZTekstu(glowne->Edynx[i]->text());
+    } catch (const BladKonwersjiLiczby&) {
+      return blad(QStringLiteral("Punkt startowy w głównym oknie: x%1 nie jest liczbą.").arg(i + 1),
+                  nullptr);
+    }
+  }
+  const int nr = glowne->FunkcjaTestowaProblemu();
+  if (nr >= 0) problem.znaneMinima = FunkcjeTestowe()[static_cast<std::size_t>(nr)].minima;
+
+  // The box.
+  auto liczba = [&](QLineEdit* e, const QString& co, double& v) {
+    try {
+      v = QLiczbaZTekstu(e->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.')));
+      return true;
+    } catch (const BladKonwersjiLiczby&) {
+      return blad(QStringLiteral("Zakres startów: %1 „%2” nie jest liczbą.").arg(co, e->text()), e);
+    }
+  };
+  const QString o1 = QStringLiteral("x%1").arg(problem.n > 2 ? Cos1->currentIndex() + 1 : 1);
+  const QString o2 = QStringLiteral("x%1").arg(problem.n > 2 ? Cos2->currentIndex() + 1 : 2);
+  if (!liczba(Exmin, QStringLiteral("początek osi %1").arg(o1), problem.xmin) ||
+      !liczba(Exmax, QStringLiteral("koniec osi %1").arg(o1), problem.xmax))
+    return false;
+  if (!(problem.xmin < problem.xmax))
+    return blad(
+        QStringLiteral("Zakres startów: początek osi %1 musi być mniejszy od jej końca.").arg(o1),
+        Exmin);
+  if (problem.n >= 2) {
+    if (!liczba(Eymin, QStringLiteral("początek osi %1").arg(o2), problem.ymin) ||
+        !liczba(Eymax, QStringLiteral("koniec osi %1").arg(o2), problem.ymax))
+      return false;
+    if (!(problem.ymin < problem.ymax))
+      return blad(
+          QStringLiteral("Zakres startów: początek osi %1 musi być mniejszy od jej końca.").arg(o2),
+          Eymin);
+  }
+
+  // The starts. A whole number too large for the type is still one: the
+  // plan's check says it is out of range.
+  plan = PlanSerii();
+  auto calkowita = [&](QLineEdit* e, const QString& co, std::uint64_t& v) {
+    const QString t = e->text().trimmed();
+    static const QRegularExpression cyfry(QStringLiteral("^-?[0-9]+$"));
+    if (!cyfry.match(t).hasMatch())
+      return blad(QStringLiteral("%1: „%2” nie jest liczbą całkowitą.").arg(co, e->text()), e);
+    bool ok = false;
+    v = t.toULongLong(&ok);
+    if (!ok) v = std::numeric_limits<std::uint64_t>::max();
+    return true;
+  };
+  if (Rsiatka->isChecked()) {
+    plan.starty.rodzaj = StartySerii::Rodzaj::Siatka;
+    std::uint64_t k = 0;
+    if (!calkowita(Esiatka, QStringLiteral("Punkty siatki na osi"), k)) return false;
+    if (k == 0)
+      return blad(QStringLiteral("Siatka musi mieć co najmniej 1 punkt na osi."), Esiatka);
+    plan.starty.siatka.assign(problem.n >= 2 ? 2 : 1, k);
+  } else {
+    plan.starty.rodzaj = StartySerii::Rodzaj::Losowe;
+    if (!calkowita(Elosowe, QStringLiteral("Liczba losowych startów"), plan.starty.losowe) ||
+        !calkowita(Eziarno, QStringLiteral("Ziarno"), plan.starty.ziarno))
+      return false;
+    if (plan.starty.losowe == 0)
+      return blad(QStringLiteral("Liczba losowych startów musi wynosić co najmniej 1."), Elosowe);
+    if (Eziarno->text().trimmed().startsWith(QLatin1Char('-')) ||
+        plan.starty.ziarno > kNajwiekszeZiarno)
+      return blad(
+          QStringLiteral("Ziarno musi być liczbą całkowitą od 0 do %1.").arg(kNajwiekszeZiarno),
+          Eziarno);
+  }
+  if (problem.n > 2) {
+    plan.starty.osie = {Cos1->currentIndex(), Cos2->currentIndex()};
+    if (plan.starty.osie[0] == plan.starty.osie[1])
+      return blad(QStringLiteral("Starty: dwie współrzędne muszą być różne."), Cos2);
+  }
+
+  // The methods: each field a value or a list of values.
+  for (const WierszMetody& w : wierszeMetod) {
+    const OpisMetody& opis = TabelaMetod().at(static_cast<std::size_t>(w.metoda->currentIndex()));
+    MetodaSerii m;
+    m.metoda = opis.nazwa;
+    for (std::size_t p = 0; p < opis.parametry.size(); ++p) {
+      const ParametrMetody& par = opis.parametry[p];
+      QLineEdit* e = w.wartosci[p];
+      const QString nazwa =
+          QStringLiteral("%1 metody %2")
+              .arg(QString::fromUtf8(par.kolumna), QString::fromUtf8(opis.nazwaKrotka));
+      std::vector<double> lista;
+      if (e->text().trimmed().isEmpty()) {
+        if (par.komunikatPusty != nullptr)
+          return blad(QStringLiteral("Parametr %1: pusta lista wartości.").arg(nazwa), e);
+        lista.push_back(std::numeric_limits<double>::quiet_NaN());
+      } else {
+        for (const QString& t : Elementy(e->text())) {
+          if (t.isEmpty())
+            return blad(
+                QStringLiteral("Parametr %1: pusty element listy „%2” (wartości oddziela się "
+                               "średnikiem).")
+                    .arg(nazwa, e->text()),
+                e);
+          try {
+            lista.push_back(QLiczbaZTekstu(t));
+          } catch (const BladKonwersjiLiczby&) {
+            return blad(QStringLiteral("Parametr %1: „%2” nie jest liczbą.").arg(nazwa, t), e);
+          }
+        }
+      }
+      m.parametry.push_back(std::move(lista));
+    }
+    // Each value as the row's own checks read it: its range and n.
+    for (std::size_t p = 0; p < opis.parametry.size(); ++p)
+      for (double v : m.parametry[p]) {
+        std::vector<std::string> teksty;
+        for (std::size_t q = 0; q < opis.parametry.size(); ++q) {
+          const double x = q == p ? v : m.parametry[q].front();
+          teksty.push_back(std::isnan(x) ? std::string() : TekstZLiczby(x));
+        }
+        std::vector<double> wartosci;
+        const BladParametrow b = CzytajParametry(opis, teksty, problem.n, LiczbaZTekstu, wartosci);
+        if (b)
+          return blad(QString::fromUtf8(b.komunikat),
+                      b.pole >= 0 ? w.wartosci[static_cast<std::size_t>(b.pole)] : nullptr);
+      }
+    plan.metody.push_back(std::move(m));
+  }
+  if (plan.metody.empty()) return blad(QStringLiteral("Seria nie ma żadnej metody."), Bdodaj);
+
+  try {
+    plan.tolerancja = QLiczbaZTekstu(Etolerancja->text().trimmed());
+  } catch (const BladKonwersjiLiczby&) {
+    return blad(
+        QStringLiteral("Tolerancja minimów: „%1” nie jest liczbą.").arg(Etolerancja->text()),
+        Etolerancja);
+  }
+  if (!(plan.tolerancja > 0) || !std::isfinite(plan.tolerancja))
+    return blad(QStringLiteral("Tolerancja minimów musi być liczbą dodatnią."), Etolerancja);
+  std::uint64_t watki = 0;
+  if (!calkowita(Ewatki, QStringLiteral("Liczba wątków"), watki)) return false;
+  if (watki < 1 || watki > 256)
+    return blad(QStringLiteral("Liczba wątków musi być od 1 do 256."), Ewatki);
+
+  // The rest as the plan's own check says: the number of runs in all, the
+  // function.
+  const std::string b = SprawdzPlan(problem, plan);
+  if (!b.empty()) return blad(QString::fromStdString(b), nullptr);
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// The run
+
+void OknoSerii::BuruchomClick() {
+  if (Trwa()) return;
+  ProblemSerii problem;
+  PlanSerii plan;
+  if (!CzytajPlan(problem, plan)) return;
+  std::shared_ptr<Seria> nowa;
+  try {
+    nowa = std::make_shared<Seria>(problem, plan);
+    nowa->Uruchom(static_cast<int>(Ewatki->text().trimmed().toInt()));
+  } catch (const std::bad_alloc&) {
+    glowne->PokazBrakPamieci();
+    return;
+  } catch (const std::system_error&) {
+    PokazBlad(QStringLiteral("Nie udało się uruchomić wątków serii."), this);
+    return;
+  }
+  seria = std::move(nowa);
+  podsumowanie.reset();
+  trwa = true;
+  poczatek = std::chrono::steady_clock::now();
+  PokazWyniki();
+  Buruchom->setEnabled(false);
+  Bprzerwij->setEnabled(true);
+  Bdodaj->setEnabled(false);
+  for (const WierszMetody& w : wierszeMetod) w.widget->setEnabled(false);
+  Ppostep->setRange(0, 1000);
+  Ppostep->setValue(0);
+  Lpostep->setText(QStringLiteral("Seria: 0 z %1 uruchomień").arg(seria->Wszystkie()));
+  zegar->start();
+}
+
+void OknoSerii::Sprawdzaj() {
+  if (!trwa) return;
+  const std::uint64_t gotowe = seria->Gotowe(), wszystkie = seria->Wszystkie();
+  if (seria->Zakonczona()) {
+    Zakoncz();
+    return;
+  }
+  Ppostep->setValue(static_cast<int>(wszystkie > 0 ? gotowe * 1000 / wszystkie : 0));
+  QString tekst = QStringLiteral("Seria: %1 z %2 uruchomień").arg(gotowe).arg(wszystkie);
+  const double s =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - poczatek).count();
+  if (gotowe > 0 && s > 0.5) {
+    const double zostalo =
+        s * static_cast<double>(wszystkie - gotowe) / static_cast<double>(gotowe);
+    tekst += QStringLiteral(", zostało około %1 s").arg(std::ceil(zostalo), 0, 'f', 0);
+  }
+  if (seria->Przerwana()) tekst += QStringLiteral(", przerywanie…");
+  Lpostep->setText(tekst);
+}
+
+void OknoSerii::Przerwij() {
+  if (!trwa) return;
+  seria->Przerwij();
+  Bprzerwij->setEnabled(false);
+  // The workers stop within their next evaluation: the timer's next look
+  // ends it.
+}
+
+void OknoSerii::Zakoncz() {
+  zegar->stop();
+  trwa = false;
+  Buruchom->setEnabled(true);
+  Bprzerwij->setEnabled(false);
+  Bdodaj->setEnabled(true);
+  for (const WierszMetody& w : wierszeMetod) w.widget->setEnabled(true);
+  const bool przerwana = seria->Przerwana();
+  try {
+    seria->Czekaj();
+    podsumowanie = std::make_unique<PodsumowanieSerii>(seria->Podsumuj());
+  } catch (const std::bad_alloc&) {
+    seria.reset();
+    PokazWyniki();
+    glowne->PokazBrakPamieci();
+    return;
+  }
+  const double s =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - poczatek).count();
+  Ppostep->setValue(przerwana ? Ppostep->value() : Ppostep->maximum());
+  Lpostep->setText(
+      (przerwana ? QStringLiteral("Seria przerwana: %1 z %2 uruchomień zakończonych")
+                 : QStringLiteral("Seria: %1 z %2 uruchomień"))
+          .arg(podsumowanie->uruchomienia)
+          .arg(seria->Wszystkie()) +
+      QStringLiteral(", %1 obliczeń, %2 s").arg(podsumowanie->obliczenia).arg(s, 0, 'f', 2));
+  PokazWyniki();
+  // An open map shows the new basins.
+  if (glowne->oknoMapy != nullptr && glowne->oknoMapy->isVisible()) BmapaClick();
+  if (zamknijPoSerii) {
+    zamknijPoSerii = false;
+    close();
+  }
+}
+
+void OknoSerii::closeEvent(QCloseEvent* zdarzenie) {
+  // Closed during a series: it stops, and the window closes when it has.
+  if (trwa) {
+    zamknijPoSerii = true;
+    Przerwij();
+    zdarzenie->ignore();
+    return;
+  }
+  QWidget::closeEvent(zdarzenie);
+}
+
+// ---------------------------------------------------------------------------
+// The results
+
+// Every ended run of a series, one row each, read from the series as the
+// view asks (a series may hold 10^6 runs).
+class ModelPrzebiegowSerii : public QAbstractTableModel {
+ public:
+  ModelPrzebiegowSerii(QObject* rodzic, const OknoSerii* o)
+      : QAbstractTableModel(rodzic), okno(o) {}
+
+  void Ustaw(const Seria* s, std::vector<QString> nazwy) {
+    beginResetModel();
+    seria = s;
+    nazwyZestawow = std::move(nazwy);
+    wiersze.clear();
+    if (seria != nullptr)
+      for (std::size_t i = 0; i < seria->Wyniki().size(); ++i)
+        if (seria->Wyniki()[i].nr != 0) wiersze.push_back(i);
+    endResetModel();
+  }
+  // The run number of a row.
+  std::uint64_t Nr(int wiersz) const {
+    return seria != nullptr && wiersz >= 0 && static_cast<std::size_t>(wiersz) < wiersze.size()
+               ? seria->Wyniki()[wiersze[static_cast<std::size_t>(wiersz)]].nr
+               : 0;
+  }
+
+  int rowCount(const QModelIndex& r) const override {
+    return r.isValid() ? 0 : static_cast<int>(wiersze.size());
+  }
+  int columnCount(const QModelIndex& r) const override { return r.isValid() ? 0 : 9; }
+  QVariant headerData(int s, Qt::Orientation o, int rola) const override {
+    static const char* const kNaglowki[] = {
+        "nr",     "metoda i parametry", "start", "obliczenia", "iteracje", "koniec", "f", "punkt",
+        "minimum"};
+    if (o != Qt::Horizontal || rola != Qt::DisplayRole || s < 0 || s >= 9) return QVariant();
+    return QString::fromUtf8(kNaglowki[s]);
+  }
+  QVariant data(const QModelIndex& i, int rola) const override {
+    if (rola != Qt::DisplayRole || seria == nullptr || !i.isValid()) return QVariant();
+    const WynikUruchomienia& w = seria->Wyniki()[wiersze[static_cast<std::size_t>(i.row())]];
+    const int n = seria->Problem().n;
+    switch (i.column()) {
+      case 0:
+        return QString::number(w.nr);
+      case 1:
+        return w.zestaw < nazwyZestawow.size() ? nazwyZestawow[w.zestaw] : QString();
+      case 2: {
+        std::vector<double> s;
+        seria->Uklad().Start(w.start, s);
+        return QString::fromStdString(TekstPunktu(s.data(), n));
+      }
+      case 3:
+        return QString::number(w.koszt.obliczenia);
+      case 4:
+        return QString::number(w.koszt.iteracje);
+      case 5:
+        return QString::fromStdString(w.TekstKonca());
+      case 6:
+        return QTekstZLiczby(w.f);
+      case 7:
+        return w.x.size() == static_cast<std::size_t>(n)
+                   ? QString::fromStdString(TekstPunktu(w.x.data(), n))
+                   : QString();
+      case 8:
+        return w.minimum >= 0 ? QString::number(w.minimum + 1) : QString();
+      default:
+        return QVariant();
+    }
+  }
+
+ private:
+  const OknoSerii* okno;
+  const Seria* seria = nullptr;
+  std::vector<QString> nazwyZestawow;
+  std::vector<std::size_t> wiersze;  // the indices of the ended runs
+};
+
+QString OknoSerii::NazwaZestawu(std::size_t z) const {
+  if (seria == nullptr || z >= seria->Uklad().Zestawy().size()) return QString();
+  const UkladSerii::Zestaw& zest = seria->Uklad().Zestawy()[z];
+  const OpisMetody& opis = TabelaMetod().at(static_cast<std::size_t>(zest.wiersz));
+  QString t = QString::fromUtf8(opis.nazwaKrotka);
+  for (std::size_t p = 0; p < opis.parametry.size() && p < zest.parametry.size(); ++p) {
+    if (std::isnan(zest.parametry[p])) continue;
+    t += QStringLiteral(" %1=%2").arg(QString::fromUtf8(opis.parametry[p].kolumna),
+                                      QTekstZLiczby(zest.parametry[p]));
+  }
+  return t;
+}
+
+std::size_t OknoSerii::ZestawMapy() const {
+  const int r = Tpodsumowanie->currentRow();
+  return r >= 0 ? static_cast<std::size_t>(r) : 0;
+}
+
+void OknoSerii::PokazWyniki() {
+  const bool sa = !trwa && seria != nullptr && podsumowanie != nullptr;
+  BzapiszPrzebiegi->setEnabled(sa);
+  BzapiszPodsumowanie->setEnabled(sa);
+  Bmapa->setEnabled(sa && glowne->ilzm == seria->Problem().n);
+  if (modelPrzebiegow == nullptr) {
+    modelPrzebiegow = new ModelPrzebiegowSerii(this, this);
+    Tprzebiegi->setModel(modelPrzebiegow);
+    connect(Tprzebiegi, &QTableView::doubleClicked, this, [this](const QModelIndex& i) {
+      const std::uint64_t nr = modelPrzebiegow->Nr(i.row());
+      if (nr != 0 && Bmapa->isEnabled()) {
+        BmapaClick();
+        PokazPrzebiegNaMapie(nr - 1);
+      }
+    });
+  }
+  std::vector<QString> nazwy;
+  if (sa)
+    for (std::size_t z = 0; z < seria->Uklad().Zestawy().size(); ++z)
+      nazwy.push_back(NazwaZestawu(z));
+  modelPrzebiegow->Ustaw(sa ? seria.get() : nullptr, nazwy);
+
+  // The summary: a line per parameter set.
+  QStringList naglowki = {QStringLiteral("metoda i parametry"),
+                          QStringLiteral("uruchomienia"),
+                          QStringLiteral("nieudane"),
+                          QStringLiteral("sukces"),
+                          QStringLiteral("95 % (Wilson)"),
+                          QStringLiteral("obliczenia: mediana"),
+                          QStringLiteral("kwartyle"),
+                          QStringLiteral("min"),
+                          QStringLiteral("max")};
+  for (int k = 1; k <= kCeleSerii; ++k) naglowki << QStringLiteral("ERT 1E-%1").arg(k);
+  Tpodsumowanie->clear();
+  Tpodsumowanie->setColumnCount(static_cast<int>(naglowki.size()));
+  Tpodsumowanie->setHorizontalHeaderLabels(naglowki);
+  Tpodsumowanie->setRowCount(sa ? static_cast<int>(podsumowanie->zestawy.size()) : 0);
+  auto komorka = [](QTableWidget* t, int r, int c, const QString& tekst) {
+    auto* k = new QTableWidgetItem(tekst);
+    if (c > 0) k->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    t->setItem(r, c, k);
+  };
+  auto procent = [](double v) { return QString::number(100 * v, 'f', 1) + QStringLiteral(" %"); };
+  auto liczba = [](double v) { return QString::number(v, 'g', 6); };
+  if (sa) {
+    for (std::size_t r = 0; r < podsumowanie->zestawy.size(); ++r) {
+      const PodsumowanieZestawu& z = podsumowanie->zestawy[r];
+      const int w = static_cast<int>(r);
+      komorka(Tpodsumowanie, w, 0, NazwaZestawu(z.zestaw));
+      komorka(Tpodsumowanie, w, 1, QString::number(z.uruchomienia));
+      komorka(Tpodsumowanie, w, 2, QString::number(z.nieudane));
+      komorka(Tpodsumowanie, w, 3, QStringLiteral("%1 (%2)").arg(procent(z.sukces)).arg(z.sukcesy));
+      komorka(Tpodsumowanie, w, 4,
+              QStringLiteral("%1 – %2").arg(procent(z.sukcesOd), procent(z.sukcesDo)));
+      komorka(Tpodsumowanie, w, 5, liczba(z.mediana));
+      komorka(Tpodsumowanie, w, 6,
+              QStringLiteral("%1 – %2").arg(liczba(z.kwartyl1), liczba(z.kwartyl3)));
+      komorka(Tpodsumowanie, w, 7, QString::number(z.najmniej));
+      komorka(Tpodsumowanie, w, 8, QString::number(z.najwiecej));
+      for (int k = 0; k < kCeleSerii; ++k)
+        komorka(Tpodsumowanie, w, 9 + k,
+                std::isfinite(z.ert[static_cast<std::size_t>(k)])
+                    ? liczba(z.ert[static_cast<std::size_t>(k)])
+                    : QStringLiteral("∞"));
+    }
+    Tpodsumowanie->setCurrentCell(0, 0);
+  }
+  Tpodsumowanie->resizeColumnsToContents();
+
+  // The distinct minima: per set, each minimum its runs reached, then its
+  // failed runs by how they ended.
+  Tminima->clear();
+  const QStringList nm = {QStringLiteral("metoda i parametry"), QStringLiteral("minimum"),
+                          QStringLiteral("uruchomienia"), QStringLiteral("f"),
+                          QStringLiteral("punkt")};
+  Tminima->setColumnCount(static_cast<int>(nm.size()));
+  Tminima->setHorizontalHeaderLabels(nm);
+  Tminima->setRowCount(0);
+  if (sa) {
+    const int n = seria->Problem().n;
+    for (const PodsumowanieZestawu& z : podsumowanie->zestawy) {
+      auto wiersz = [&](const QString& minimum, std::uint64_t ile, const QString& f,
+                        const QString& punkt, const QColor& kolor) {
+        const int r = Tminima->rowCount();
+        Tminima->insertRow(r);
+        komorka(Tminima, r, 0, NazwaZestawu(z.zestaw));
+        komorka(Tminima, r, 1, minimum);
+        Tminima->item(r, 1)->setData(Qt::DecorationRole, kolor);
+        komorka(Tminima, r, 2, QString::number(ile));
+        komorka(Tminima, r, 3, f);
+        komorka(Tminima, r, 4, punkt);
+        Tminima->item(r, 4)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+      };
+      for (const PodsumowanieZestawu::Trafienie& t : z.minima) {
+        const PodsumowanieSerii::Minimum& m =
+            podsumowanie->minima.at(static_cast<std::size_t>(t.minimum));
+        wiersz(QString::number(t.minimum + 1) + (m.znane ? QStringLiteral(" (znane)") : QString()),
+               t.uruchomienia, QTekstZLiczby(m.f),
+               QString::fromStdString(TekstPunktu(m.x.data(), n, 6, 6)),
+               MapaBasenow::KolorMinimum(t.minimum));
+      }
+      // The failed runs by their end.
+      std::vector<std::pair<std::string, std::uint64_t>> konce;
+      const UkladSerii::Zestaw& zest = seria->Uklad().Zestawy()[z.zestaw];
+      for (std::uint64_t s = 0; s < seria->Uklad().Starty(); ++s) {
+        const WynikUruchomienia& w = seria->Wyniki()[zest.pierwsze + s];
+        if (w.nr == 0 || w.minimum >= 0) continue;
+        const std::string k = w.TekstKonca();
+        auto it =
+            std::find_if(konce.begin(), konce.end(), [&](const auto& p) { return p.first == k; });
+        if (it == konce.end())
+          konce.emplace_back(k, 1);
+        else
+          ++it->second;
+      }
+      for (const auto& [k, ile] : konce)
+        wiersz(QStringLiteral("bez minimum: %1").arg(QString::fromStdString(k)), ile, QString(),
+               QString(), MapaBasenow::KolorNieudanych());
+    }
+  }
+  Tminima->resizeColumnsToContents();
+  Tprzebiegi->resizeColumnsToContents();
+  RysujEcdf();
+}
+
+void OknoSerii::RysujEcdf() {
+  Wecdf->clearGraphs();
+  Wecdf->xAxis->setLabel(QStringLiteral("log10(liczba obliczeń)"));
+  Wecdf->yAxis->setLabel(
+      QStringLiteral("część par (uruchomienie, cel f − f* < 1E-k, k = 1 … %1)").arg(kCeleSerii));
+  Wecdf->yAxis->setRange(0, 1.02);
+  Wecdf->legend->setVisible(false);
+  if (trwa || seria == nullptr || podsumowanie == nullptr) {
+    Wecdf->xAxis->setRange(0, 4);
+    Wecdf->replot();
+    return;
+  }
+  double najwiecej = 1;
+  for (std::size_t z = 0; z < podsumowanie->zestawy.size(); ++z) {
+    const PodsumowanieZestawu& pz = podsumowanie->zestawy[z];
+    QCPGraph* g = Wecdf->addGraph();
+    g->setName(NazwaZestawu(pz.zestaw));
+    g->setPen(QPen(OknoPorownania::Kolor(z), 2));
+    g->setLineStyle(QCPGraph::lsStepLeft);
+    const double pary = static_cast<double>(pz.uruchomienia) * kCeleSerii;
+    QVector<double> x, y;
+    x << 0 << 0;
+    y << 0 << 0;
+    for (std::size_t i = 0; i < pz.ecdf.size(); ++i) {
+      // Pairs reached at the same count rise at once.
+      if (i + 1 < pz.ecdf.size() && pz.ecdf[i + 1] == pz.ecdf[i]) continue;
+      x << std::log10(std::max<double>(1, static_cast<double>(pz.ecdf[i])));
+      y << static_cast<double>(i + 1) / pary;
+    }
+    // Flat on to the longest run.
+    const double koniec = std::log10(std::max<double>(1, static_cast<double>(pz.najwiecej)));
+    x << koniec;
+    y << y.back();
+    x[1] = x.size() > 2 ? x[2] : koniec;
+    najwiecej = std::max(najwiecej, koniec);
+    g->setData(x, y, true);
+  }
+  Wecdf->legend->setVisible(Wecdf->graphCount() > 0);
+  Wecdf->axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignLeft | Qt::AlignTop);
+  Wecdf->xAxis->setRange(0, std::ceil(najwiecej * 10 + 1) / 10);
+  Wecdf->replot();
+}
+
+// ---------------------------------------------------------------------------
+// CSV, the map
+
+void OknoSerii::ZapiszCsv(const QString& tytul, const QString& proponowana,
+                          const std::string& csv) {
+  RodzajCsv rodzaj;
+  const QString nazwa = WybierzPlikCsv(this, tytul, proponowana, rodzaj);
+  if (nazwa.isEmpty()) return;
+  // Written beside the target and renamed over it only when whole.
+  QSaveFile plik(nazwa);
+  std::string tekst(PoczatekCsv(rodzaj));
+  DopiszCsv(tekst, csv, rodzaj);
+  if (plik.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
+      plik.write(tekst.data(), static_cast<qint64>(tekst.size())) ==
+          static_cast<qint64>(tekst.size()) &&
+      plik.commit())
+    return;
+  const QString szczegol = plik.errorString();
+  plik.cancelWriting();
+  PokazBlad(QStringLiteral("Nie udało się zapisać pliku „%1”%2. Plik o tej nazwie, jeśli istniał, "
+                           "nie został zmieniony.")
+                .arg(nazwa, szczegol.isEmpty() ? QString() : QStringLiteral(": ") + szczegol),
+            this);
+}
+
+void OknoSerii::BzapiszPrzebiegiClick() {
+  if (trwa || seria == nullptr || podsumowanie == nullptr) return;
+  std::string csv;
+  try {
+    csv = CsvSerii(*seria);
+  } catch (const std::bad_alloc&) {
+    glowne->PokazBrakPamieci();
+    return;
+  }
+  ZapiszCsv(QStringLiteral("Zapisz przebiegi serii"), QStringLiteral("seria.csv"), csv);
+}
+
+void OknoSerii::BzapiszPodsumowanieClick() {
+  if (trwa || seria == nullptr || podsumowanie == nullptr) return;
+  ZapiszCsv(QStringLiteral("Zapisz podsumowanie serii"), QStringLiteral("seria-podsumowanie.csv"),
+            CsvPodsumowania(*seria, *podsumowanie));
+}
+
+void OknoSerii::BmapaClick() {
+  if (trwa || seria == nullptr || podsumowanie == nullptr) return;
+  glowne->Mapaszukania1Click();
+  OknoMapy* mapa = glowne->oknoMapy;
+  if (mapa == nullptr) return;
+  TForm1* g = glowne;
+  mapa->Baseny().Ustaw(
+      seria, *podsumowanie, ZestawMapy(), Ccieniowanie->isChecked(),
+      [g](const Seria& s, std::uint64_t nr) { PokazUruchomienieNaMapie(g, s, nr); });
+}
+
+void OknoSerii::PokazPrzebiegNaMapie(std::size_t k) {
+  if (seria != nullptr && !trwa) PokazUruchomienieNaMapie(glowne, *seria, k + 1);
+}
+
+bool PokazUruchomienieNaMapie(TForm1* glowne, const Seria& seria, std::uint64_t nr) {
+  const UkladSerii& uklad = seria.Uklad();
+  const ProblemSerii& problem = seria.Problem();
+  if (nr < 1 || nr > uklad.Uruchomienia() || glowne->oknoMapy == nullptr ||
+      (glowne->metoda != nullptr && glowne->metoda->Szuka()))
+    return false;
+  const UkladSerii::Zestaw& zestaw = uklad.Zestawy()[uklad.ZestawUruchomienia(nr)];
+  const OpisMetody& opis = TabelaMetod().at(static_cast<std::size_t>(zestaw.wiersz));
+  const int n = problem.n;
+  std::vector<double> start;
+  uklad.Start(uklad.StartUruchomienia(nr), start);
+
+  // The run once more, as the series ran it, with its course kept: the
+  // main window's last search becomes this run, which the map replays.
+  std::vector<std::string> nazwy;
+  std::vector<const char*> wskNazw;
+  std::vector<double> tabela(start);
+  std::vector<const double*> wskazniki;
+  for (int i = 1; i <= n; ++i) nazwy.push_back(std::string("x").append(std::to_string(i)));
+  for (int i = 0; i < n; ++i) {
+    wskNazw.push_back(nazwy[static_cast<std::size_t>(i)].c_str());
+    wskazniki.push_back(&tabela[static_cast<std::size_t>(i)]);
+  }
+  ObliczanieWyrazenia parser;
+  parser.Parsuj(n, wskNazw.data(), wskazniki.data(), problem.funkcja.data(),
+                problem.funkcja.size());
+  if (parser.komunikatBledu != nullptr) return false;
+  parser.WartoscWyrazenia();
+  if (parser.komunikatBledu != nullptr) return false;  // a failed start: nothing to show
+  struct Wlasciciel : WlascicielPrzebiegu {
+    void BladWykonania() override {}
+    void Postep(const StanPrzebiegu&) override {}
+    bool Przerwac() override { return false; }
+  } wlasciciel;
+  StanPrzebiegu stan;
+  stan.limit = problem.limit;
+  ObliczaniePrzyrostowe przyrostowe;
+  double krok = 0.0;
+  const ZrodloPrzebiegu z{&parser, tabela.data(), n, &glowne->przebiegSzukania};
+  WynikMetody wynik =
+      UruchomMetode(opis, stan, wlasciciel, z, &przyrostowe, start.data(), zestaw.parametry, krok);
+  if (wynik.koniec != szukanie::Koniec::ZmienPunktStartowy &&
+      wynik.punkt.size() != static_cast<std::size_t>(n))
+    wynik.punkt = tabela;
+
+  OpisSzukania& o = glowne->opisSzukania;
+  o = OpisSzukania();
+  o.n = n;
+  o.start = start;
+  const std::string metoda = opis.nazwa;
+  if (opis.opisPowtorki) {
+    o.hookeJeeves = false;
+    opis.opisPowtorki(zestaw.parametry.data(), o);
+  } else if (metoda == "Hooke-Jeeves") {
+    o.hookeJeeves = true;
+    o.tau = zestaw.parametry.at(0);
+    o.beta = zestaw.parametry.at(1);
+    o.epsilon = zestaw.parametry.at(2);
+  } else if (metoda == "Gauss-Seidel") {
+    o.hookeJeeves = false;
+    o.tau = zestaw.parametry.at(0);
+  }
+  o.koniec = wynik.koniec;
+  o.obliczenia = stan.obliczenia;
+  o.limit = stan.limitOsiagniety;
+  if (wynik.koniec != szukanie::Koniec::ZmienPunktStartowy) o.wynik = wynik.punkt;
+  o.wazny = true;
+  glowne->funkcjaPrzebiegu = QString::fromStdString(problem.funkcja);
+  glowne->PrzebiegZmieniony();
+  return true;
+}
