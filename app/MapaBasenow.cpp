@@ -154,6 +154,10 @@ void MapaBasenow::Ustaw(std::shared_ptr<const Seria> s, const PodsumowanieSerii&
     if (i >= wyniki.size() || wyniki[i].nr == 0) continue;
     minimum[st] = wyniki[i].minimum;
     logObl[st] = std::log10(1.0 + static_cast<double>(wyniki[i].koszt.obliczenia));
+    // The shades span the runs that reached a minimum: the failed ones
+    // (a few evaluations for "Zmień punkt startowy") would leave the rest
+    // all alike.
+    if (minimum[st] < 0) continue;
     lmin = std::min(lmin, logObl[st]);
     lmax = std::max(lmax, logObl[st]);
   }
@@ -161,7 +165,8 @@ void MapaBasenow::Ustaw(std::shared_ptr<const Seria> s, const PodsumowanieSerii&
     if (minimum[st] == -2) return QColor(0, 0, 0, 0);
     QColor c = minimum[st] >= 0 ? KolorMinimum(minimum[st]) : kNieudane;
     if (cieniowanie && lmax > lmin)
-      c = c.darker(100 + static_cast<int>(std::lround(70 * (logObl[st] - lmin) / (lmax - lmin))));
+      c = c.darker(100 + static_cast<int>(std::lround(
+                             70 * std::clamp((logObl[st] - lmin) / (lmax - lmin), 0.0, 1.0))));
     c.setAlpha(kKrycie);
     return c;
   };

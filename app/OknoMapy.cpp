@@ -36,11 +36,11 @@
 #include "app/Etykieta.h"
 #include "app/FunkcjeTestowe.h"
 #include "app/Komunikat.h"
+#include "app/MapaBasenow.h"
 #include "app/OknoPomocy.h"
 #include "app/OknoPorownania.h"
 #include "app/OpisKrokow.h"
 #include "app/PasekMapy.h"
-#include "app/MapaBasenow.h"
 #include "app/Qcp.h"
 #include "app/Rozmieszczenie.h"
 #include "app/RysunekSympleksu.h"
@@ -218,9 +218,8 @@ void OknoMapy::ZbudujOkno() {
   znaneMinima->removeFromLegend();
   ZbudujNapisPostoju();
   sympleks = std::make_unique<RysunekSympleksu>(Wykres, QStringLiteral("punkty"));
-  baseny = std::make_unique<MapaBasenow>(
-      Wykres, [this] { return std::array<int, 2>{os1, os2}; },
-      [this] { return !Bstart->isChecked(); });
+  auto osie = [this] { return std::array<int, 2>{os1, os2}; };
+  baseny = std::make_unique<MapaBasenow>(Wykres, osie, [this] { return !Bstart->isChecked(); });
   Wykres->legend->setVisible(true);
   QFont legenda = font();
   legenda.setPointSizeF(legenda.pointSizeF() * 0.85);

@@ -126,17 +126,29 @@ OknoSerii::OknoSerii(TForm1* g) : QWidget(g, Qt::Window), glowne(g) {
   osie->addStretch(1);
   us->addLayout(osie, 1, 1);
   auto* zakres = new QHBoxLayout;
-  zakres->addWidget(new QLabel(QStringLiteral("od"), starty));
+  Lzakres1 = new QLabel(starty);
+  Lzakres2 = new QLabel(starty);
+  Lzakres2do = new QLabel(QStringLiteral("do"), starty);
+  zakres->addWidget(Lzakres1);
   zakres->addWidget(Exmin);
   zakres->addWidget(new QLabel(QStringLiteral("do"), starty));
   zakres->addWidget(Exmax);
   zakres->addSpacing(12);
-  zakres->addWidget(new QLabel(QStringLiteral("i od"), starty));
+  zakres->addWidget(Lzakres2);
   zakres->addWidget(Eymin);
-  zakres->addWidget(new QLabel(QStringLiteral("do"), starty));
+  zakres->addWidget(Lzakres2do);
   zakres->addWidget(Eymax);
   zakres->addStretch(1);
   us->addLayout(zakres, 1, 2, 1, 5);
+  auto osieZakresu = [this] {
+    Lzakres1->setText(QStringLiteral("%1 od").arg(
+        Cos1->currentText().isEmpty() ? QStringLiteral("x1") : Cos1->currentText()));
+    Lzakres2->setText(QStringLiteral("%1 od").arg(
+        Cos2->currentText().isEmpty() ? QStringLiteral("x2") : Cos2->currentText()));
+  };
+  connect(Cos1, &QComboBox::currentIndexChanged, this, osieZakresu);
+  connect(Cos2, &QComboBox::currentIndexChanged, this, osieZakresu);
+  osieZakresu();
   us->setColumnStretch(6, 1);
 
   // The methods.
@@ -229,6 +241,10 @@ OknoSerii::OknoSerii(TForm1* g) : QWidget(g, Qt::Window), glowne(g) {
   connect(Ccieniowanie, &QCheckBox::toggled, this, [this] {
     if (podsumowanie != nullptr && glowne->oknoMapy != nullptr) BmapaClick();
   });
+  // The state of the series in the rest of the line, whatever its length:
+  // the window does not widen for it.
+  Lpostep->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  Lpostep->setMinimumWidth(60);
   auto* przyciski = new QHBoxLayout;
   przyciski->addWidget(Lpostep, 1);
   przyciski->addWidget(Bmapa);
@@ -362,8 +378,9 @@ void OknoSerii::NowyProblem() {
   Exmax->setText(Form2->Edit2->text());
   Eymin->setText(Form2->Edit3->text());
   Eymax->setText(Form2->Edit4->text());
-  Eymin->setVisible(n >= 2);
-  Eymax->setVisible(n >= 2);
+  for (QWidget* w : {static_cast<QWidget*>(Eymin), static_cast<QWidget*>(Eymax),
+                     static_cast<QWidget*>(Lzakres2), static_cast<QWidget*>(Lzakres2do)})
+    w->setVisible(n >= 2);
   if (inny) {
     Cos1->clear();
     Cos2->clear();
@@ -454,35 +471,30 @@ bool OknoSerii::CzytajPlan(ProblemSerii& problem, PlanSerii& plan) {
   // The starts. A whole number too large for the type is still one: the
   // plan's check says it is out of range.
   plan = PlanSerii();
-  auto calkowita = [&](QLineEdit* e, const QString& co, std::uint64_t& v) {
+  // (A seed may be negative: it is out of range then, as one too large.)
+  auto calkowita = [&](QLineEdit* e, const QString& co, std::uint64_t& v, bool ujemna = false) {
     const QString t = e->text().trimmed();
-    static const QRegularExpression cyfry(QStringLiteral("^-?[0-9]+$"));
-    if (!cyfry.match(t).hasMatch())
-      return blad(QStringLiteral("%1: „%2” nie jest liczbą całkowitą.").arg(co, e->text()), e);
+    static const QRegularExpression cyfry(QStringLiteral("^[0-9]+$"));
+    static const QRegularExpression zeZnakiem(QStringLiteral("^-?[0-9]+$"));
+    if (!(ujemna ? zeZnakiem : cyfry).match(t).hasMatch())
+      return blad(QStringLiteral("%1: „%2” nie jest liczbą całkowitą%3.")
+                      .arg(co, e->text(), ujemna ? QString() : QStringLiteral(" nieujemną")),
+                  e);
     bool ok = false;
     v = t.toULongLong(&ok);
-    if (!ok) v = std::numeric_limits<std::uint64_t>::max();
+    if (!ok || t.startsWith(QLatin1Char('-'))) v = std::numeric_limits<std::uint64_t>::max();
     return true;
   };
   if (Rsiatka->isChecked()) {
     plan.starty.rodzaj = StartySerii::Rodzaj::Siatka;
     std::uint64_t k = 0;
     if (!calkowita(Esiatka, QStringLiteral("Punkty siatki na osi"), k)) return false;
-    if (k == 0)
-      return blad(QStringLiteral("Siatka musi mieć co najmniej 1 punkt na osi."), Esiatka);
     plan.starty.siatka.assign(problem.n >= 2 ? 2 : 1, k);
   } else {
     plan.starty.rodzaj = StartySerii::Rodzaj::Losowe;
     if (!calkowita(Elosowe, QStringLiteral("Liczba losowych startów"), plan.starty.losowe) ||
-        !calkowita(Eziarno, QStringLiteral("Ziarno"), plan.starty.ziarno))
+        !calkowita(Eziarno, QStringLiteral("Ziarno"), plan.starty.ziarno, true))
       return false;
-    if (plan.starty.losowe == 0)
-      return blad(QStringLiteral("Liczba losowych startów musi wynosić co najmniej 1."), Elosowe);
-    if (Eziarno->text().trimmed().startsWith(QLatin1Char('-')) ||
-        plan.starty.ziarno > kNajwiekszeZiarno)
-      return blad(
-          QStringLiteral("Ziarno musi być liczbą całkowitą od 0 do %1.").arg(kNajwiekszeZiarno),
-          Eziarno);
   }
   if (problem.n > 2) {
     plan.starty.osie = {Cos1->currentIndex(), Cos2->currentIndex()};
@@ -548,15 +560,13 @@ bool OknoSerii::CzytajPlan(ProblemSerii& problem, PlanSerii& plan) {
         QStringLiteral("Tolerancja minimów: „%1” nie jest liczbą.").arg(Etolerancja->text()),
         Etolerancja);
   }
-  if (!(plan.tolerancja > 0) || !std::isfinite(plan.tolerancja))
-    return blad(QStringLiteral("Tolerancja minimów musi być liczbą dodatnią."), Etolerancja);
   std::uint64_t watki = 0;
   if (!calkowita(Ewatki, QStringLiteral("Liczba wątków"), watki)) return false;
   if (watki < 1 || watki > 256)
     return blad(QStringLiteral("Liczba wątków musi być od 1 do 256."), Ewatki);
 
-  // The rest as the plan's own check says: the number of runs in all, the
-  // function.
+  // The rest as the plan's own check says: the size of the grid, the
+  // number of runs in all, the seed, the tolerance, the function.
   const std::string b = SprawdzPlan(problem, plan);
   if (!b.empty()) return blad(QString::fromStdString(b), nullptr);
   return true;
@@ -644,6 +654,7 @@ void OknoSerii::Zakoncz() {
   const double s =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - poczatek).count();
   Ppostep->setValue(przerwana ? Ppostep->value() : Ppostep->maximum());
+  Lpostep->setToolTip(QString());
   Lpostep->setText(
       (przerwana ? QStringLiteral("Seria przerwana: %1 z %2 uruchomień zakończonych")
                  : QStringLiteral("Seria: %1 z %2 uruchomień"))
@@ -893,9 +904,9 @@ void OknoSerii::PokazWyniki() {
 
 void OknoSerii::RysujEcdf() {
   Wecdf->clearGraphs();
-  Wecdf->xAxis->setLabel(QStringLiteral("log10(liczba obliczeń)"));
-  Wecdf->yAxis->setLabel(
-      QStringLiteral("część par (uruchomienie, cel f − f* < 1E-k, k = 1 … %1)").arg(kCeleSerii));
+  Wecdf->yAxis->setLabel(QStringLiteral("część par (uruchomienie, cel)"));
+  Wecdf->xAxis->setLabel(
+      QStringLiteral("log10(liczba obliczeń); cele f − f* < 1E-k, k = 1 … %1").arg(kCeleSerii));
   Wecdf->yAxis->setRange(0, 1.02);
   Wecdf->legend->setVisible(false);
   if (trwa || seria == nullptr || podsumowanie == nullptr) {

@@ -89,6 +89,9 @@ class OknoSerii : public QWidget {
   QComboBox* Cos1 = nullptr;  // the coordinates of the starts (n > 2)
   QComboBox* Cos2 = nullptr;
   QLabel* Los = nullptr;
+  QLabel* Lzakres1 = nullptr;  // "x1 od", the first axis of the box
+  QLabel* Lzakres2 = nullptr;
+  QLabel* Lzakres2do = nullptr;
   QPushButton* Bdodaj = nullptr;  // another method row
   QLineEdit* Etolerancja = nullptr;
   QLineEdit* Ewatki = nullptr;
