@@ -218,8 +218,8 @@ void OknoMapy::ZbudujOkno() {
   znaneMinima->removeFromLegend();
   ZbudujNapisPostoju();
   sympleks = std::make_unique<RysunekSympleksu>(Wykres, QStringLiteral("punkty"));
-  auto osie = [this] { return std::array<int, 2>{os1, os2}; };
-  baseny = std::make_unique<MapaBasenow>(Wykres, osie, [this] { return !Bstart->isChecked(); });
+  auto osieMapy = [this] { return std::array<int, 2>{os1, os2}; };
+  baseny = std::make_unique<MapaBasenow>(Wykres, osieMapy, [this] { return !Bstart->isChecked(); });
   Wykres->legend->setVisible(true);
   QFont legenda = font();
   legenda.setPointSizeF(legenda.pointSizeF() * 0.85);
