@@ -74,6 +74,7 @@ const std::vector<OknoPomocy::Strona>& OknoPomocy::Strony() {
       {"mapa.html", "Pomoc do mapy szukania", "Pomocdomapyszukania1"},
       {"porownanie.html", "Pomoc do porównania metod", "Pomocdoporownaniametod1"},
       {"przebieg.html", "Pomoc do przebiegu szukania", "Pomocdoprzebieguszukania1"},
+      {"seria.html", "Pomoc do serii uruchomień", "Pomocdoseriiuruchomien1"},
   };
   return strony;
 }

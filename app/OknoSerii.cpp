@@ -139,7 +139,9 @@ OknoSerii::OknoSerii(TForm1* g) : QWidget(g, Qt::Window), glowne(g) {
   zakres->addWidget(Lzakres2do);
   zakres->addWidget(Eymax);
   zakres->addStretch(1);
-  us->addLayout(zakres, 1, 2, 1, 5);
+  // The box on a line of its own: beside the starts the window was too
+  // wide for a small screen at a large scale.
+  us->addLayout(zakres, 2, 0, 1, 7);
   auto osieZakresu = [this] {
     Lzakres1->setText(QStringLiteral("%1 od").arg(
         Cos1->currentText().isEmpty() ? QStringLiteral("x1") : Cos1->currentText()));
@@ -233,7 +235,8 @@ OknoSerii::OknoSerii(TForm1* g) : QWidget(g, Qt::Window), glowne(g) {
   BzapiszPodsumowanie = przycisk("BzapiszPodsumowanie", QStringLiteral("Zapisz podsumowanie CSV…"));
   Bmapa = przycisk("Bmapa", QStringLiteral("Baseny na mapie"));
   Bmapa->setToolTip(QStringLiteral("każdy punkt startowy w kolorze minimum, do którego doszedł"));
-  Ccieniowanie = new QCheckBox(QStringLiteral("cieniowanie wg log liczby obliczeń"), this);
+  Ccieniowanie = new QCheckBox(QStringLiteral("cieniowanie (log obliczeń)"), this);
+  Ccieniowanie->setToolTip(QStringLiteral("komórki tym ciemniejsze, im więcej obliczeń"));
   Ccieniowanie->setObjectName(QStringLiteral("Ccieniowanie"));
   connect(BzapiszPrzebiegi, &QPushButton::clicked, this, [this] { BzapiszPrzebiegiClick(); });
   connect(BzapiszPodsumowanie, &QPushButton::clicked, this, [this] { BzapiszPodsumowanieClick(); });
@@ -241,14 +244,20 @@ OknoSerii::OknoSerii(TForm1* g) : QWidget(g, Qt::Window), glowne(g) {
   connect(Ccieniowanie, &QCheckBox::toggled, this, [this] {
     if (podsumowanie != nullptr && glowne->oknoMapy != nullptr) BmapaClick();
   });
-  // The state of the series in the rest of the line, whatever its length:
-  // the window does not widen for it.
+  // The state of the series on a line of its own, wrapped: the window does
+  // not widen for it.
+  Lpostep->setWordWrap(true);
   Lpostep->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-  Lpostep->setMinimumWidth(60);
+  // The map's button and its option beside the tabs, the files' below:
+  // in one line they made the window too wide for a small screen.
+  auto* mapaBasenow = new QWidget(this);
+  auto* um2 = new QHBoxLayout(mapaBasenow);
+  um2->setContentsMargins(0, 0, 0, 2);
+  um2->addWidget(Bmapa);
+  um2->addWidget(Ccieniowanie);
+  zakladki->setCornerWidget(mapaBasenow, Qt::TopRightCorner);
   auto* przyciski = new QHBoxLayout;
-  przyciski->addWidget(Lpostep, 1);
-  przyciski->addWidget(Bmapa);
-  przyciski->addWidget(Ccieniowanie);
+  przyciski->addStretch(1);
   przyciski->addWidget(BzapiszPrzebiegi);
   przyciski->addWidget(BzapiszPodsumowanie);
 
@@ -263,6 +272,7 @@ OknoSerii::OknoSerii(TForm1* g) : QWidget(g, Qt::Window), glowne(g) {
   auto* uklad = new QVBoxLayout(this);
   uklad->addWidget(podzial, 1);
   uklad->addLayout(uruchom);
+  uklad->addWidget(Lpostep);
   uklad->addLayout(przyciski);
 
   zegar = new QTimer(this);

@@ -29,6 +29,7 @@
 #include "app/OknoPomocy.h"
 #include "app/OknoPorownania.h"
 #include "app/OknoPrzebiegu.h"
+#include "app/OknoSerii.h"
 #include "app/TForm1.h"
 #include "app/TekstyLiczb.h"
 #include "app/TekstyLiczbQt.h"
@@ -361,6 +362,16 @@ const QList<Polecenie>& Polecenia() {
          QVERIFY(t.okno->oknoPorownania->Lproblem->text().contains(QStringLiteral("(x1-3)^2")));
          t.okno->oknoPorownania->close();
        }},
+      // The series window opens on the problem set up.
+      {"Seriauruchomien1", Rozwiaz1,
+       [](OknoTestowe& t) -> QObject* { return t.okno->Seriauruchomien1; },
+       [](OknoTestowe& t) { WybierzZMenu(t.okno, t.okno->Seriauruchomien1); },
+       [](OknoTestowe& t) {
+         QVERIFY(t.okno->oknoSerii != nullptr && t.okno->oknoSerii->isVisible());
+         QCOMPARE(t.okno->oknoSerii->windowTitle(), QStringLiteral("Seria uruchomień"));
+         QVERIFY(t.okno->oknoSerii->Lproblem->text().contains(QStringLiteral("(x1-3)^2")));
+         t.okno->oknoSerii->close();
+       }},
       // The limit of evaluations, set in its window.
       {"Limitobliczen1", [](OknoTestowe&) {},
        [](OknoTestowe& t) -> QObject* { return t.okno->Limitobliczen1; },
@@ -479,6 +490,7 @@ QList<Polecenie> PoleceniaPomocy() {
        "Porównanie metod"},
       {"Pomocdoprzebieguszukania1", "Pomoc do przebiegu szukania", "przebieg.html",
        "Przebieg szukania i droga na wykresie"},
+      {"Pomocdoseriiuruchomien1", "Pomoc do serii uruchomień", "seria.html", "Seria uruchomień"},
   };
   QList<Polecenie> wynik;
   for (const auto& s : strony) {
