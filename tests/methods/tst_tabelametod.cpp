@@ -117,7 +117,7 @@ class TestTabelaMetod : public QObject {
   }
 
   // The row's item follows the two methods after a separator, before the
-  // comparison; the two keep theirs.
+  // comparison and the series; the two keep theirs.
   void menuFromTheTable() {
     const QList<QAction*> a = okno()->Metoda1->actions();
     QVERIFY(Kompas1() != nullptr);
@@ -126,10 +126,11 @@ class TestTabelaMetod : public QObject {
     QVERIFY(a[2]->isSeparator());
     // The rows of the table after the two, the test's own last.
     const int k = a.indexOf(Kompas1());
-    QCOMPARE(k, a.size() - 3);
+    QCOMPARE(k, a.size() - 4);
     QVERIFY(a[k - 1]->isSeparator());
     QVERIFY(a[k + 1]->isSeparator());
     QCOMPARE(a.indexOf(okno()->Porownaniemetod1), k + 2);
+    QCOMPARE(a.indexOf(okno()->Seriauruchomien1), k + 3);
     QCOMPARE(Kompas1()->text(), QStringLiteral("Kompas (próbna)"));
     QVERIFY(Kompas1()->shortcut().isEmpty());
     QCOMPARE(okno()->HookaJeevsa1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_H));
