@@ -25,8 +25,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <exception>
 #include <limits>
+#include <mutex>
 #include <system_error>
 #include <thread>
 
@@ -64,6 +67,44 @@ QStringList Elementy(const QString& tekst) {
 }
 
 }  // namespace
+
+// A series from its start to its summary, on a thread of its own: the
+// layout of 10^6 runs and their summary take longer than the event loop may
+// wait. The window looks at it with its timer.
+struct OknoSerii::Przebieg {
+  std::mutex blokada;
+  std::shared_ptr<Seria> seria;  // once made
+  std::atomic<bool> przerwij{false};
+  std::atomic<bool> koniec{false};  // the summary (or the error) is ready
+  std::unique_ptr<PodsumowanieSerii> podsumowanie;
+  std::exception_ptr blad;
+  std::thread watek;
+
+  std::shared_ptr<Seria> Teraz() {
+    std::lock_guard<std::mutex> l(blokada);
+    return seria;
+  }
+  void Przerwij() {
+    przerwij.store(true);
+    if (std::shared_ptr<Seria> s = Teraz()) s->Przerwij();
+  }
+  void Pracuj(const ProblemSerii& problem, const PlanSerii& plan, int watki) {
+    try {
+      auto s = std::make_shared<Seria>(problem, plan);
+      {
+        std::lock_guard<std::mutex> l(blokada);
+        seria = s;
+      }
+      if (przerwij.load()) s->Przerwij();
+      s->Uruchom(watki);
+      s->Czekaj();
+      podsumowanie = std::make_unique<PodsumowanieSerii>(s->Podsumuj());
+    } catch (...) {
+      blad = std::current_exception();
+    }
+    koniec.store(true, std::memory_order_release);
+  }
+};
 
 OknoSerii::OknoSerii(TForm1* g) : QWidget(g, Qt::Window), glowne(g) {
   setObjectName(QStringLiteral("OknoSerii"));
@@ -226,6 +267,8 @@ OknoSerii::OknoSerii(TForm1* g) : QWidget(g, Qt::Window), glowne(g) {
   Tprzebiegi->verticalHeader()->hide();
   Tprzebiegi->setSelectionBehavior(QAbstractItemView::SelectRows);
   Tprzebiegi->setSelectionMode(QAbstractItemView::SingleSelection);
+  // The columns sized to their first rows only: all 10^6 took seconds.
+  Tprzebiegi->horizontalHeader()->setResizeContentsPrecision(50);
   zakladki->addTab(Tpodsumowanie, QStringLiteral("Podsumowanie"));
   zakladki->addTab(Tminima, QStringLiteral("Minima"));
   zakladki->addTab(Wecdf, QStringLiteral("ECDF"));
@@ -287,9 +330,12 @@ OknoSerii::OknoSerii(TForm1* g) : QWidget(g, Qt::Window), glowne(g) {
 }
 
 OknoSerii::~OknoSerii() {
-  // Workers still going are stopped and waited for: they end at their next
-  // look at the request, within a run.
-  seria.reset();
+  // A series still going is stopped and waited for: its workers end at
+  // their next evaluation, its summary soon after.
+  if (przebieg != nullptr) {
+    przebieg->Przerwij();
+    przebieg->watek.join();
+  }
 }
 
 void OknoSerii::ZmianaRodzaju() {
@@ -590,18 +636,17 @@ void OknoSerii::BuruchomClick() {
   ProblemSerii problem;
   PlanSerii plan;
   if (!CzytajPlan(problem, plan)) return;
-  std::shared_ptr<Seria> nowa;
+  const int watki = Ewatki->text().trimmed().toInt();
+  auto p = std::make_unique<Przebieg>();
   try {
-    nowa = std::make_shared<Seria>(problem, plan);
-    nowa->Uruchom(static_cast<int>(Ewatki->text().trimmed().toInt()));
-  } catch (const std::bad_alloc&) {
-    glowne->PokazBrakPamieci();
-    return;
+    Przebieg* q = p.get();
+    p->watek = std::thread([q, problem, plan, watki] { q->Pracuj(problem, plan, watki); });
   } catch (const std::system_error&) {
     PokazBlad(QStringLiteral("Nie udało się uruchomić wątków serii."), this);
     return;
   }
-  seria = std::move(nowa);
+  przebieg = std::move(p);
+  seria.reset();
   podsumowanie.reset();
   trwa = true;
   poczatek = std::chrono::steady_clock::now();
@@ -612,68 +657,84 @@ void OknoSerii::BuruchomClick() {
   for (const WierszMetody& w : wierszeMetod) w.widget->setEnabled(false);
   Ppostep->setRange(0, 1000);
   Ppostep->setValue(0);
-  Lpostep->setText(QStringLiteral("Seria: 0 z %1 uruchomień").arg(seria->Wszystkie()));
+  Lpostep->setText(QStringLiteral("Seria: przygotowanie…"));
   zegar->start();
+}
+
+std::shared_ptr<Seria> OknoSerii::SeriaWTrakcie() const {
+  return przebieg != nullptr ? przebieg->Teraz() : nullptr;
 }
 
 void OknoSerii::Sprawdzaj() {
   if (!trwa) return;
-  const std::uint64_t gotowe = seria->Gotowe(), wszystkie = seria->Wszystkie();
-  if (seria->Zakonczona()) {
+  if (przebieg->koniec.load(std::memory_order_acquire)) {
     Zakoncz();
     return;
   }
+  const std::shared_ptr<Seria> s = przebieg->Teraz();
+  if (s == nullptr) return;
+  const std::uint64_t gotowe = s->Gotowe(), wszystkie = s->Wszystkie();
   Ppostep->setValue(static_cast<int>(wszystkie > 0 ? gotowe * 1000 / wszystkie : 0));
   QString tekst = QStringLiteral("Seria: %1 z %2 uruchomień").arg(gotowe).arg(wszystkie);
-  const double s =
+  const double sekundy =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - poczatek).count();
-  if (gotowe > 0 && s > 0.5) {
-    const double zostalo =
-        s * static_cast<double>(wszystkie - gotowe) / static_cast<double>(gotowe);
-    tekst += QStringLiteral(", zostało około %1 s").arg(std::ceil(zostalo), 0, 'f', 0);
-  }
-  if (seria->Przerwana()) tekst += QStringLiteral(", przerywanie…");
+  if (s->Zakonczona())
+    tekst += QStringLiteral(", podsumowanie…");
+  else if (s->Przerwana())
+    tekst += QStringLiteral(", przerywanie…");
+  else if (gotowe > 0 && sekundy > 0.5)
+    tekst += QStringLiteral(", zostało około %1 s")
+                 .arg(std::ceil(sekundy * static_cast<double>(wszystkie - gotowe) /
+                                static_cast<double>(gotowe)),
+                      0, 'f', 0);
   Lpostep->setText(tekst);
 }
 
 void OknoSerii::Przerwij() {
   if (!trwa) return;
-  seria->Przerwij();
+  przebieg->Przerwij();
   Bprzerwij->setEnabled(false);
   // The workers stop within their next evaluation: the timer's next look
-  // ends it.
+  // after the summary ends it.
 }
 
 void OknoSerii::Zakoncz() {
   zegar->stop();
   trwa = false;
+  std::unique_ptr<Przebieg> p = std::move(przebieg);
+  p->watek.join();
   Buruchom->setEnabled(true);
   Bprzerwij->setEnabled(false);
   Bdodaj->setEnabled(true);
   for (const WierszMetody& w : wierszeMetod) w.widget->setEnabled(true);
-  const bool przerwana = seria->Przerwana();
-  try {
-    seria->Czekaj();
-    podsumowanie = std::make_unique<PodsumowanieSerii>(seria->Podsumuj());
-  } catch (const std::bad_alloc&) {
-    seria.reset();
+  if (p->blad) {
     PokazWyniki();
-    glowne->PokazBrakPamieci();
-    return;
+    Lpostep->setText(QString());
+    try {
+      std::rethrow_exception(p->blad);
+    } catch (const std::bad_alloc&) {
+      glowne->PokazBrakPamieci();
+    } catch (const std::exception& e) {
+      PokazBlad(QStringLiteral("Seria nie powiodła się: %1").arg(QString::fromUtf8(e.what())),
+                this);
+    }
+  } else {
+    seria = p->Teraz();
+    podsumowanie = std::move(p->podsumowanie);
+    const bool przerwana = seria->Przerwana();
+    const double s =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - poczatek).count();
+    Ppostep->setValue(przerwana ? Ppostep->value() : Ppostep->maximum());
+    Lpostep->setText(
+        (przerwana ? QStringLiteral("Seria przerwana: %1 z %2 uruchomień zakończonych")
+                   : QStringLiteral("Seria: %1 z %2 uruchomień"))
+            .arg(podsumowanie->uruchomienia)
+            .arg(seria->Wszystkie()) +
+        QStringLiteral(", %1 obliczeń, %2 s").arg(podsumowanie->obliczenia).arg(s, 0, 'f', 2));
+    PokazWyniki();
+    // An open map shows the new basins.
+    if (glowne->oknoMapy != nullptr && glowne->oknoMapy->isVisible()) BmapaClick();
   }
-  const double s =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - poczatek).count();
-  Ppostep->setValue(przerwana ? Ppostep->value() : Ppostep->maximum());
-  Lpostep->setToolTip(QString());
-  Lpostep->setText(
-      (przerwana ? QStringLiteral("Seria przerwana: %1 z %2 uruchomień zakończonych")
-                 : QStringLiteral("Seria: %1 z %2 uruchomień"))
-          .arg(podsumowanie->uruchomienia)
-          .arg(seria->Wszystkie()) +
-      QStringLiteral(", %1 obliczeń, %2 s").arg(podsumowanie->obliczenia).arg(s, 0, 'f', 2));
-  PokazWyniki();
-  // An open map shows the new basins.
-  if (glowne->oknoMapy != nullptr && glowne->oknoMapy->isVisible()) BmapaClick();
   if (zamknijPoSerii) {
     zamknijPoSerii = false;
     close();
@@ -935,10 +996,18 @@ void OknoSerii::RysujEcdf() {
     QVector<double> x, y;
     x << 0 << 0;
     y << 0 << 0;
+    // A point where the curve rises (pairs reached at the same count rise
+    // at once), at most one in each thousandth of the axis: 10^6 runs may
+    // hold millions of counts, and the curve looks the same.
+    const double doKonca = std::log10(std::max<double>(1, static_cast<double>(pz.najwiecej)));
+    const double odstep = doKonca / 1000;
     for (std::size_t i = 0; i < pz.ecdf.size(); ++i) {
-      // Pairs reached at the same count rise at once.
       if (i + 1 < pz.ecdf.size() && pz.ecdf[i + 1] == pz.ecdf[i]) continue;
-      x << std::log10(std::max<double>(1, static_cast<double>(pz.ecdf[i])));
+      const double lx = std::log10(std::max<double>(1, static_cast<double>(pz.ecdf[i])));
+      if (i + 1 < pz.ecdf.size() && x.size() > 2 && lx - x.back() < odstep &&
+          std::log10(std::max<double>(1, static_cast<double>(pz.ecdf[i + 1]))) - x.back() < odstep)
+        continue;
+      x << lx;
       y << static_cast<double>(i + 1) / pary;
     }
     // Flat on to the longest run.

@@ -71,9 +71,11 @@ class OknoSerii : public QWidget {
   bool Trwa() const { return trwa; }
   // Stops the series: the runs ended so far are kept and shown.
   void Przerwij();
-  // The series last run (ended or stopped; null before the first) and its
-  // summary, once it has ended.
+  // The series last run (ended or stopped; null before the first and while
+  // one runs) and its summary; the series running (null before it is laid
+  // out, and when none runs).
   const Seria* OstatniaSeria() const { return seria.get(); }
+  std::shared_ptr<Seria> SeriaWTrakcie() const;
   const PodsumowanieSerii* Podsumowanie() const { return podsumowanie.get(); }
 
   QLabel* Lproblem = nullptr;
@@ -143,9 +145,11 @@ class OknoSerii : public QWidget {
   int n = 0;
   std::vector<double> punktStartowy;  // the main window's, for n > 2
 
-  // The series running or last run, shared with the basins on the map,
-  // which may outlive a new one here.
+  // The series last run, shared with the basins on the map, which may
+  // outlive a new one here; the one running, on its thread.
   std::shared_ptr<Seria> seria;
+  struct Przebieg;
+  std::unique_ptr<Przebieg> przebieg;
   bool trwa = false;
   std::unique_ptr<PodsumowanieSerii> podsumowanie;
   QTimer* zegar = nullptr;

@@ -254,7 +254,9 @@ class TestOknoSerii : public QObject {
     QTest::mouseClick(s->Buruchom, Qt::LeftButton);
     QVERIFY(s->Trwa());
     QVERIFY(!s->Buruchom->isEnabled() && s->Bprzerwij->isEnabled());
-    QVERIFY(QTest::qWaitFor([s] { return s->OstatniaSeria()->Gotowe() >= 30; }, 60000));
+    QVERIFY(QTest::qWaitFor(
+        [s] { return s->SeriaWTrakcie() != nullptr && s->SeriaWTrakcie()->Gotowe() >= 30; },
+        60000));
     QTest::mouseClick(s->Bprzerwij, Qt::LeftButton);
     QVERIFY(QTest::qWaitFor([s] { return !s->Trwa(); }, 10000));
     const PodsumowanieSerii* p = s->Podsumowanie();
