@@ -78,6 +78,8 @@ struct OknoSerii::Przebieg {
   std::atomic<bool> koniec{false};  // the summary (or the error) is ready
   std::unique_ptr<PodsumowanieSerii> podsumowanie;
   std::exception_ptr blad;
+  std::vector<std::size_t> zakonczone;
+  std::vector<std::vector<std::pair<std::string, std::uint64_t>>> nieudane;
   std::thread watek;
 
   std::shared_ptr<Seria> Teraz() {
@@ -99,6 +101,23 @@ struct OknoSerii::Przebieg {
       s->Uruchom(watki);
       s->Czekaj();
       podsumowanie = std::make_unique<PodsumowanieSerii>(s->Podsumuj());
+      // What the window's tables need beyond the summary, read here from
+      // all the results: the ended runs, and the failed ones by their end.
+      const std::vector<WynikUruchomienia>& w = s->Wyniki();
+      for (std::size_t i = 0; i < w.size(); ++i)
+        if (w[i].nr != 0) zakonczone.push_back(i);
+      nieudane.resize(s->Uklad().Zestawy().size());
+      for (const std::size_t i : zakonczone) {
+        if (w[i].minimum >= 0) continue;
+        auto& konce = nieudane.at(w[i].zestaw);
+        const std::string k = w[i].TekstKonca();
+        auto it =
+            std::find_if(konce.begin(), konce.end(), [&](const auto& p) { return p.first == k; });
+        if (it == konce.end())
+          konce.emplace_back(k, 1);
+        else
+          ++it->second;
+      }
     } catch (...) {
       blad = std::current_exception();
     }
@@ -648,6 +667,8 @@ void OknoSerii::BuruchomClick() {
   przebieg = std::move(p);
   seria.reset();
   podsumowanie.reset();
+  zakonczone.clear();
+  nieudane.clear();
   trwa = true;
   poczatek = std::chrono::steady_clock::now();
   PokazWyniki();
@@ -721,6 +742,8 @@ void OknoSerii::Zakoncz() {
   } else {
     seria = p->Teraz();
     podsumowanie = std::move(p->podsumowanie);
+    zakonczone = std::move(p->zakonczone);
+    nieudane = std::move(p->nieudane);
     const bool przerwana = seria->Przerwana();
     const double s =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - poczatek).count();
@@ -762,25 +785,24 @@ class ModelPrzebiegowSerii : public QAbstractTableModel {
   ModelPrzebiegowSerii(QObject* rodzic, const OknoSerii* o)
       : QAbstractTableModel(rodzic), okno(o) {}
 
-  void Ustaw(const Seria* s, std::vector<QString> nazwy) {
+  // `zakonczone`: the indices of the ended runs (made with the summary).
+  void Ustaw(const Seria* s, std::vector<QString> nazwy,
+             const std::vector<std::size_t>* zakonczone) {
     beginResetModel();
     seria = s;
     nazwyZestawow = std::move(nazwy);
-    wiersze.clear();
-    if (seria != nullptr)
-      for (std::size_t i = 0; i < seria->Wyniki().size(); ++i)
-        if (seria->Wyniki()[i].nr != 0) wiersze.push_back(i);
+    wiersze = seria != nullptr && zakonczone != nullptr ? zakonczone : nullptr;
     endResetModel();
   }
   // The run number of a row.
   std::uint64_t Nr(int wiersz) const {
-    return seria != nullptr && wiersz >= 0 && static_cast<std::size_t>(wiersz) < wiersze.size()
-               ? seria->Wyniki()[wiersze[static_cast<std::size_t>(wiersz)]].nr
+    return wiersze != nullptr && wiersz >= 0 && static_cast<std::size_t>(wiersz) < wiersze->size()
+               ? seria->Wyniki()[(*wiersze)[static_cast<std::size_t>(wiersz)]].nr
                : 0;
   }
 
   int rowCount(const QModelIndex& r) const override {
-    return r.isValid() ? 0 : static_cast<int>(wiersze.size());
+    return r.isValid() || wiersze == nullptr ? 0 : static_cast<int>(wiersze->size());
   }
   int columnCount(const QModelIndex& r) const override { return r.isValid() ? 0 : 9; }
   QVariant headerData(int s, Qt::Orientation o, int rola) const override {
@@ -791,8 +813,8 @@ class ModelPrzebiegowSerii : public QAbstractTableModel {
     return QString::fromUtf8(kNaglowki[s]);
   }
   QVariant data(const QModelIndex& i, int rola) const override {
-    if (rola != Qt::DisplayRole || seria == nullptr || !i.isValid()) return QVariant();
-    const WynikUruchomienia& w = seria->Wyniki()[wiersze[static_cast<std::size_t>(i.row())]];
+    if (rola != Qt::DisplayRole || wiersze == nullptr || !i.isValid()) return QVariant();
+    const WynikUruchomienia& w = seria->Wyniki()[(*wiersze)[static_cast<std::size_t>(i.row())]];
     const int n = seria->Problem().n;
     switch (i.column()) {
       case 0:
@@ -827,7 +849,7 @@ class ModelPrzebiegowSerii : public QAbstractTableModel {
   const OknoSerii* okno;
   const Seria* seria = nullptr;
   std::vector<QString> nazwyZestawow;
-  std::vector<std::size_t> wiersze;  // the indices of the ended runs
+  const std::vector<std::size_t>* wiersze = nullptr;  // the indices of the ended runs
 };
 
 QString OknoSerii::NazwaZestawu(std::size_t z) const {
@@ -868,7 +890,7 @@ void OknoSerii::PokazWyniki() {
   if (sa)
     for (std::size_t z = 0; z < seria->Uklad().Zestawy().size(); ++z)
       nazwy.push_back(NazwaZestawu(z));
-  modelPrzebiegow->Ustaw(sa ? seria.get() : nullptr, nazwy);
+  modelPrzebiegow->Ustaw(sa ? seria.get() : nullptr, nazwy, sa ? &zakonczone : nullptr);
 
   // The summary: a line per parameter set.
   QStringList naglowki = {QStringLiteral("metoda i parametry"),
@@ -950,19 +972,7 @@ void OknoSerii::PokazWyniki() {
                MapaBasenow::KolorMinimum(t.minimum));
       }
       // The failed runs by their end.
-      std::vector<std::pair<std::string, std::uint64_t>> konce;
-      const UkladSerii::Zestaw& zest = seria->Uklad().Zestawy()[z.zestaw];
-      for (std::uint64_t s = 0; s < seria->Uklad().Starty(); ++s) {
-        const WynikUruchomienia& w = seria->Wyniki()[zest.pierwsze + s];
-        if (w.nr == 0 || w.minimum >= 0) continue;
-        const std::string k = w.TekstKonca();
-        auto it =
-            std::find_if(konce.begin(), konce.end(), [&](const auto& p) { return p.first == k; });
-        if (it == konce.end())
-          konce.emplace_back(k, 1);
-        else
-          ++it->second;
-      }
+      const auto& konce = nieudane.at(z.zestaw);
       for (const auto& [k, ile] : konce)
         wiersz(QStringLiteral("bez minimum: %1").arg(QString::fromStdString(k)), ile, QString(),
                QString(), MapaBasenow::KolorNieudanych());

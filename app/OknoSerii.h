@@ -15,6 +15,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "methods/Seria.h"
@@ -152,6 +153,10 @@ class OknoSerii : public QWidget {
   std::unique_ptr<Przebieg> przebieg;
   bool trwa = false;
   std::unique_ptr<PodsumowanieSerii> podsumowanie;
+  // Of the series last run: the indices of its ended runs, and per set its
+  // failed runs by their end in words, with their counts.
+  std::vector<std::size_t> zakonczone;
+  std::vector<std::vector<std::pair<std::string, std::uint64_t>>> nieudane;
   QTimer* zegar = nullptr;
   std::chrono::steady_clock::time_point poczatek;
   ModelPrzebiegowSerii* modelPrzebiegow = nullptr;
