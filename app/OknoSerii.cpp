@@ -782,8 +782,7 @@ void OknoSerii::closeEvent(QCloseEvent* zdarzenie) {
 // view asks (a series may hold 10^6 runs).
 class ModelPrzebiegowSerii : public QAbstractTableModel {
  public:
-  ModelPrzebiegowSerii(QObject* rodzic, const OknoSerii* o)
-      : QAbstractTableModel(rodzic), okno(o) {}
+  explicit ModelPrzebiegowSerii(QObject* rodzic) : QAbstractTableModel(rodzic) {}
 
   // `zakonczone`: the indices of the ended runs (made with the summary).
   void Ustaw(const Seria* s, std::vector<QString> nazwy,
@@ -846,7 +845,6 @@ class ModelPrzebiegowSerii : public QAbstractTableModel {
   }
 
  private:
-  const OknoSerii* okno;
   const Seria* seria = nullptr;
   std::vector<QString> nazwyZestawow;
   const std::vector<std::size_t>* wiersze = nullptr;  // the indices of the ended runs
@@ -876,7 +874,7 @@ void OknoSerii::PokazWyniki() {
   BzapiszPodsumowanie->setEnabled(sa);
   Bmapa->setEnabled(sa && glowne->ilzm == seria->Problem().n);
   if (modelPrzebiegow == nullptr) {
-    modelPrzebiegow = new ModelPrzebiegowSerii(this, this);
+    modelPrzebiegow = new ModelPrzebiegowSerii(this);
     Tprzebiegi->setModel(modelPrzebiegow);
     connect(Tprzebiegi, &QTableView::doubleClicked, this, [this](const QModelIndex& i) {
       const std::uint64_t nr = modelPrzebiegow->Nr(i.row());

@@ -5,7 +5,8 @@
 // tables and on the map's basins, whose cell click replays that run on the
 // map; "Przerwij" keeps the runs ended; each bad input says one thing and
 // changes nothing; the CSV buttons write the core's CSV; lists of values
-// make a run per combination.
+// make a run per combination; random starts come again from their seed and
+// are dots on the map; one variable's basins are a band.
 
 #include <QAction>
 #include <QApplication>
@@ -244,6 +245,94 @@ class TestOknoSerii : public QObject {
     QVERIFY(b.Pokazane());
     QCOMPARE(t->komunikaty.teksty(), QStringList());
     m->close();
+  }
+
+  // Random starts: the seed shown gives the same starts again; on the map
+  // each start is a dot of its minimum's colour, and a click on one
+  // replays its run.
+  void randomStartsOnTheMap() {
+    OknoSerii* s = Otworz();
+    QVERIFY(s != nullptr);
+    Przyklad(s);
+    QTest::mouseClick(s->Rlosowe, Qt::LeftButton);
+    QVERIFY(!s->Esiatka->isEnabled() && s->Eziarno->isEnabled());
+    Wpisz(s->Elosowe, QStringLiteral("50"));
+    Wpisz(s->Eziarno, QStringLiteral("4294967295"));
+    QVERIFY(Uruchom(s));
+    QCOMPARE(t->komunikaty.teksty(), QStringList());
+    QCOMPARE(s->Podsumowanie()->uruchomienia, std::uint64_t(50));
+    const std::string csv = CsvSerii(*s->OstatniaSeria());
+    QVERIFY(Uruchom(s));
+    QCOMPARE(CsvSerii(*s->OstatniaSeria()), csv);
+    Wpisz(s->Eziarno, QStringLiteral("7"));
+    QVERIFY(Uruchom(s));
+    QVERIFY(CsvSerii(*s->OstatniaSeria()) != csv);
+
+    QTest::mouseClick(s->Bmapa, Qt::LeftButton);
+    OknoMapy* m = okno()->oknoMapy;
+    QVERIFY(m != nullptr && QTest::qWaitForWindowExposed(m));
+    const MapaBasenow& b = m->Baseny();
+    QVERIFY(b.Pokazane() && b.Obraz().isNull());
+    const Seria* seria = s->OstatniaSeria();
+    std::uint64_t kropki = 0;
+    for (QCPCurve* c : m->Wykres->findChildren<QCPCurve*>()) {
+      if (c->layer() == nullptr || c->layer()->name() != QLatin1String("baseny")) continue;
+      if (std::find(b.Minima().begin(), b.Minima().end(), c) != b.Minima().end()) continue;
+      if (c == b.Nieudane()) continue;
+      kropki += static_cast<std::uint64_t>(c->dataCount());
+    }
+    QCOMPARE(kropki, std::uint64_t(50));
+    // Each start inside the box, and a click on the 10th replays its run.
+    for (std::uint64_t st = 0; st < 50; ++st) {
+      const QPointF x = b.Polozenie(st);
+      QVERIFY(x.x() >= -5 && x.x() < 5 && x.y() >= -5 && x.y() < 5);
+    }
+    const WynikUruchomienia& w = seria->Wyniki().at(9);
+    QCOMPARE(b.UruchomienieW(Piksel(m, b.Polozenie(9))), w.nr);
+    QTest::mouseClick(m->Wykres, Qt::LeftButton, {}, Piksel(m, b.Polozenie(9)));
+    QTRY_VERIFY(m->Zapis().Rozmiar() > 0);
+    std::vector<double> start;
+    seria->Uklad().Start(9, start);
+    QCOMPARE(m->Zapis().Opis().start, start);
+    QCOMPARE(m->Zapis().Opis().obliczenia, w.koszt.obliczenia);
+    m->close();
+  }
+
+  // One variable: the starts on [xmin, xmax], the basins a band along the
+  // foot of the map (a pixel per start).
+  void oneVariable() {
+    t->UstawIlosc(QStringLiteral("1"));
+    Wpisz(okno()->Ef, QStringLiteral("(x1^2-1)^2"));
+    Form2->Edit1->setText(QStringLiteral("-2"));
+    Form2->Edit2->setText(QStringLiteral("2"));
+    WybierzZMenu(okno(), okno()->Seriauruchomien1);
+    OknoSerii* s = okno()->oknoSerii;
+    QVERIFY(s != nullptr && QTest::qWaitForWindowExposed(s));
+    QVERIFY(!s->Eymin->isVisible() && !s->Cos1->isVisible());
+    Wpisz(s->Esiatka, QStringLiteral("9"));
+    Wpisz(s->WierszeMetod().at(0).wartosci.at(0), QStringLiteral("0.1"));
+    QVERIFY(Uruchom(s));
+    QCOMPARE(t->komunikaty.teksty(), QStringList());
+    const PodsumowanieSerii* p = s->Podsumowanie();
+    QCOMPARE(p->uruchomienia, std::uint64_t(9));
+    // x1 = -2 ... 2 by 0.5: -1 and 1 are the minima themselves ("Zmień
+    // punkt startowy"), -2 ... -0.5 lead to -1, 0 (the first trial +τ) and
+    // the rest to 1.
+    QCOMPARE(p->zestawy[0].nieudane, std::uint64_t(2));
+    QCOMPARE(p->zestawy[0].minima.size(), std::size_t(2));
+    QTest::mouseClick(s->Bmapa, Qt::LeftButton);
+    OknoMapy* m = okno()->oknoMapy;
+    QVERIFY(m != nullptr && QTest::qWaitForWindowExposed(m));
+    const MapaBasenow& b = m->Baseny();
+    QCOMPARE(b.Obraz().size(), QSize(9, 1));
+    auto kolor = [&](int i) { return b.Obraz().pixelColor(i, 0).rgb(); };
+    for (int i : {1, 3}) QCOMPARE(kolor(i), kolor(0));
+    for (int i : {5, 7, 8}) QCOMPARE(kolor(i), kolor(4));
+    QVERIFY(kolor(0) != kolor(4));
+    for (int i : {2, 6}) QCOMPARE(kolor(i), MapaBasenow::KolorNieudanych().rgb());
+    m->close();
+    Form2->Edit1->setText(QStringLiteral("-5"));
+    Form2->Edit2->setText(QStringLiteral("5"));
   }
 
   // "Przerwij" stops the series; the runs ended are kept and shown.
