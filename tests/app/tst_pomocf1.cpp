@@ -2,7 +2,7 @@
 // F1 opens the help's page on the window it was pressed in: the expression
 // language from the main window, "Porównanie metod" from the comparison
 // window, "Przebieg szukania …" from the course window, "Mapa szukania"
-// from the map.
+// from the map, "Seria uruchomień" from the series window.
 
 #include <QAction>
 #include <QApplication>
@@ -16,6 +16,7 @@
 #include "app/OknoPomocy.h"
 #include "app/OknoPorownania.h"
 #include "app/OknoPrzebiegu.h"
+#include "app/OknoSerii.h"
 #include "app/TForm1.h"
 #include "wspolne/Okno.h"
 
@@ -47,6 +48,8 @@ class TestPomocF1 : public QObject {
     QWidget* przebieg = t.okno->oknoPrzebiegu;
     t.okno->Mapaszukania1->trigger();
     QWidget* mapa = t.okno->oknoMapy;
+    t.okno->Seriauruchomien1->trigger();
+    QWidget* seria = t.okno->oknoSerii;
     const struct {
       QWidget* okno;
       const char* naglowek;
@@ -57,6 +60,7 @@ class TestPomocF1 : public QObject {
         {przebieg, "Przebieg szukania i droga na wykresie", "przebieg.html",
          "Pomoc do przebiegu szukania"},
         {mapa, "Mapa szukania", "mapa.html", "Pomoc do mapy szukania"},
+        {seria, "Seria uruchomień", "seria.html", "Pomoc do serii uruchomień"},
         {t.okno, "Wyrażenia arytmetyczne", "wyrazenia.html",
          "Pomoc do parsera wyrażeń arytmetycznych"}};
     for (const auto& p : przypadki) {
