@@ -432,6 +432,58 @@ void OknoSerii::ZmianaMetody(std::size_t k) {
   for (int c = 1; c < 6; c += 2) w.pola->setColumnStretch(c, 1);
 }
 
+void OknoSerii::UstawPlan(const PlanSerii& plan) {
+  if (Trwa()) return;
+  const StartySerii& st = plan.starty;
+  const bool siatka = st.rodzaj == StartySerii::Rodzaj::Siatka;
+  (siatka ? Rsiatka : Rlosowe)->setChecked(true);
+  if (siatka && !st.siatka.empty()) {
+    QStringList k;
+    for (std::uint64_t v : st.siatka) k << QString::number(v);
+    if (k.size() == 2 && k[0] == k[1]) k.removeLast();
+    Esiatka->setText(k.join(QStringLiteral("; ")));
+  }
+  if (!siatka) {
+    Elosowe->setText(QString::number(st.losowe));
+    Eziarno->setText(QString::number(st.ziarno));
+  }
+  if (n > 2 && st.osie[0] < n && st.osie[1] < n) {
+    Cos1->setCurrentIndex(st.osie[0]);
+    Cos2->setCurrentIndex(st.osie[1]);
+  }
+  // A box of its own: the window's box over the coordinates of the starts.
+  const std::size_t a1 = n > 2 ? static_cast<std::size_t>(st.osie[0]) : 0;
+  const std::size_t a2 = n > 2 ? static_cast<std::size_t>(st.osie[1]) : 1;
+  if (!siatka && st.od.size() == static_cast<std::size_t>(n) && st.do_.size() == st.od.size()) {
+    Exmin->setText(QTekstZLiczby(st.od[a1]));
+    Exmax->setText(QTekstZLiczby(st.do_[a1]));
+    if (n >= 2) {
+      Eymin->setText(QTekstZLiczby(st.od[a2]));
+      Eymax->setText(QTekstZLiczby(st.do_[a2]));
+    }
+  }
+  // The rows, each of its method with its lists.
+  std::vector<std::pair<int, const MetodaSerii*>> wiersze;
+  for (const MetodaSerii& m : plan.metody)
+    for (std::size_t i = 0; i < TabelaMetod().size(); ++i)
+      if (m.metoda == TabelaMetod()[i].nazwa) wiersze.emplace_back(static_cast<int>(i), &m);
+  if (!wiersze.empty()) {
+    for (const WierszMetody& w : wierszeMetod) delete w.widget;
+    wierszeMetod.clear();
+    for (const auto& [i, m] : wiersze) {
+      DodajWierszMetody(i);
+      const WierszMetody& w = wierszeMetod.back();
+      for (std::size_t p = 0; p < w.wartosci.size() && p < m->parametry.size(); ++p) {
+        QStringList lista;
+        for (double v : m->parametry[p])
+          if (!std::isnan(v)) lista << QTekstZLiczby(v);
+        w.wartosci[p]->setText(lista.join(QStringLiteral("; ")));
+      }
+    }
+  }
+  Etolerancja->setText(QTekstZLiczby(plan.tolerancja));
+}
+
 void OknoSerii::NowyProblem() {
   if (Trwa()) return;
   const int nowe = glowne->ilzm;
@@ -472,7 +524,17 @@ void OknoSerii::NowyProblem() {
   Los->setVisible(n > 2);
   Cos1->setVisible(n > 2);
   Cos2->setVisible(n > 2);
-  // The first row: the main window's method with its texts.
+  // The plan of the exercise file opened, once for each plan read.
+  bool zPlanu = false;
+  if (const std::optional<PlanSerii>& z = glowne->PlanSeriiZadania();
+      z && !(planZadania && *planZadania == *z)) {
+    planZadania = z;
+    UstawPlan(*z);
+    zPlanu = true;
+  }
+  // The first row: the main window's method with its texts; for another
+  // problem the rows take the main window's texts again (its parameters
+  // may be a test function's), else they keep what was typed.
   if (wierszeMetod.empty()) {
     int m = 0;
     for (std::size_t i = 0; i < TabelaMetod().size(); ++i)
@@ -480,7 +542,7 @@ void OknoSerii::NowyProblem() {
           glowne->Lnazwametody->text() == QString::fromUtf8(TabelaMetod()[i].tytul))
         m = static_cast<int>(i);
     DodajWierszMetody(m);
-  } else {
+  } else if (inny && !zPlanu) {
     for (std::size_t k = 0; k < wierszeMetod.size(); ++k) ZmianaMetody(k);
   }
 }
@@ -547,24 +609,40 @@ bool OknoSerii::CzytajPlan(ProblemSerii& problem, PlanSerii& plan) {
   // plan's check says it is out of range.
   plan = PlanSerii();
   // (A seed may be negative: it is out of range then, as one too large.)
-  auto calkowita = [&](QLineEdit* e, const QString& co, std::uint64_t& v, bool ujemna = false) {
-    const QString t = e->text().trimmed();
+  // `tekst`: the field's text, or an item of it.
+  auto calkowitaZ = [&](QLineEdit* e, const QString& tekst, const QString& co, std::uint64_t& v,
+                        bool ujemna) {
+    const QString t = tekst.trimmed();
     static const QRegularExpression cyfry(QStringLiteral("^[0-9]+$"));
     static const QRegularExpression zeZnakiem(QStringLiteral("^-?[0-9]+$"));
     if (!(ujemna ? zeZnakiem : cyfry).match(t).hasMatch())
       return blad(QStringLiteral("%1: „%2” nie jest liczbą całkowitą%3.")
-                      .arg(co, e->text(), ujemna ? QString() : QStringLiteral(" nieujemną")),
+                      .arg(co, tekst, ujemna ? QString() : QStringLiteral(" nieujemną")),
                   e);
     bool ok = false;
     v = t.toULongLong(&ok);
     if (!ok || t.startsWith(QLatin1Char('-'))) v = std::numeric_limits<std::uint64_t>::max();
     return true;
   };
+  auto calkowita = [&](QLineEdit* e, const QString& co, std::uint64_t& v, bool ujemna = false) {
+    return calkowitaZ(e, e->text(), co, v, ujemna);
+  };
   if (Rsiatka->isChecked()) {
     plan.starty.rodzaj = StartySerii::Rodzaj::Siatka;
-    std::uint64_t k = 0;
-    if (!calkowita(Esiatka, QStringLiteral("Punkty siatki na osi"), k)) return false;
-    plan.starty.siatka.assign(problem.n >= 2 ? 2 : 1, k);
+    // One number for every axis, or (n >= 2) one per axis: "21; 31".
+    const QStringList osie = Esiatka->text().split(QLatin1Char(';'));
+    const int ile = problem.n >= 2 ? 2 : 1;
+    if (osie.size() > ile)
+      return blad(
+          QStringLiteral("Punkty siatki na osi: najwyżej %1 (jedna liczba na oś).").arg(ile),
+          Esiatka);
+    for (const QString& t : osie) {
+      std::uint64_t k = 0;
+      if (!calkowitaZ(Esiatka, t, QStringLiteral("Punkty siatki na osi"), k, false)) return false;
+      plan.starty.siatka.push_back(k);
+    }
+    if (plan.starty.siatka.size() < static_cast<std::size_t>(ile))
+      plan.starty.siatka.push_back(plan.starty.siatka.front());
   } else {
     plan.starty.rodzaj = StartySerii::Rodzaj::Losowe;
     if (!calkowita(Elosowe, QStringLiteral("Liczba losowych startów"), plan.starty.losowe) ||

@@ -14,6 +14,7 @@
 #include <QWidget>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -62,6 +63,10 @@ class OknoSerii : public QWidget {
   };
   const std::vector<WierszMetody>& WierszeMetod() const { return wierszeMetod; }
   void DodajWierszMetody(int metoda);
+  // The fields as a plan says (an exercise file's "seria"): the starts, the
+  // rows with their lists, the tolerance; random starts' own box over the
+  // window's two coordinates.
+  void UstawPlan(const PlanSerii& plan);
   void UsunWierszMetody(std::size_t k);
 
   // Reads the problem and the plan from the main window and the fields;
@@ -144,7 +149,8 @@ class OknoSerii : public QWidget {
   QVBoxLayout* ukladMetod = nullptr;
   std::string funkcja;  // the function the plan is for
   int n = 0;
-  std::vector<double> punktStartowy;  // the main window's, for n > 2
+  std::vector<double> punktStartowy;     // the main window's, for n > 2
+  std::optional<PlanSerii> planZadania;  // the exercise file's plan last put in the fields
 
   // The series last run, shared with the basins on the map, which may
   // outlive a new one here; the one running, on its thread.

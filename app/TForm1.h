@@ -251,6 +251,10 @@ class TForm1 : public QMainWindow {
   // ranges, the limit and the path option. False when "OK" failed.
   bool UstawZadanie(const ZadaniePliku& z);
   QString plikZadania;  // the file opened or last saved; empty: none
+  // The series' plan of the file opened ("seria"), if it had one.
+  const std::optional<PlanSerii>& PlanSeriiZadania() const {
+    return resztaZadania.seriaPrzeczytana;
+  }
   // True when a file is the window's and the problem in the window is not
   // the one last opened or saved (with no problem set up there is nothing
   // to save).

@@ -496,6 +496,38 @@ class TestOknoSerii : public QObject {
     QCOMPARE(s->WierszeMetod()[0].metoda->currentText(), QStringLiteral("Gaussa-Seidla"));
   }
 
+  // An exercise file's series: its plan in the fields, the worked example
+  // again; a grid of its own per axis ("21; 11"); the fields typed stay
+  // when the window is opened again.
+  void planOfAnExerciseFile() {
+    const QString plik =
+        qEnvironmentVariable("MINIM_TEST_SRC") + QStringLiteral("/../docs/seria.minim");
+    QVERIFY(okno()->OtworzPlik(plik));
+    WybierzZMenu(okno(), okno()->Seriauruchomien1);
+    OknoSerii* s = okno()->oknoSerii;
+    QVERIFY(s != nullptr && QTest::qWaitForWindowExposed(s));
+    QVERIFY(s->Rsiatka->isChecked());
+    QCOMPARE(s->Esiatka->text(), QStringLiteral("21"));
+    QCOMPARE(s->WierszeMetod().size(), std::size_t(1));
+    QStringList pola;
+    for (const QLineEdit* e : s->WierszeMetod()[0].wartosci) pola << e->text();
+    QCOMPARE(pola,
+             QStringList({QStringLiteral("0.5"), QStringLiteral("0.5"), QStringLiteral("1E-9")}));
+    QVERIFY(Uruchom(s));
+    QCOMPARE(s->Podsumowanie()->uruchomienia, std::uint64_t(441));
+    QCOMPARE(s->Podsumowanie()->obliczenia, std::uint64_t(122804));
+
+    Wpisz(s->Esiatka, QStringLiteral("21; 11"));
+    Wpisz(s->WierszeMetod()[0].wartosci[0], QStringLiteral("0.5; 0.25"));
+    QVERIFY(Uruchom(s));
+    QCOMPARE(t->komunikaty.teksty(), QStringList());
+    QCOMPARE(s->Podsumowanie()->uruchomienia, std::uint64_t(2 * 21 * 11));
+    s->close();
+    WybierzZMenu(okno(), okno()->Seriauruchomien1);
+    QCOMPARE(s->Esiatka->text(), QStringLiteral("21; 11"));
+    QCOMPARE(s->WierszeMetod()[0].wartosci[0]->text(), QStringLiteral("0.5; 0.25"));
+  }
+
   // The CSV buttons write the series' runs and its summary as the core
   // writes them.
   void csvExport() {
