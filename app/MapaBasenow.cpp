@@ -98,8 +98,8 @@ QColor MapaBasenow::KolorNieudanych() { return kNieudane; }
 bool MapaBasenow::Widoczne() const {
   if (seria == nullptr) return false;
   if (n <= 2) return true;
-  const std::array<int, 2> o = osie ? osie() : std::array<int, 2>{0, 1};
-  return o == osieSerii;
+  const std::array<int, 2> o = osie ? osie() : std::array<int, 2>{-1, -1};
+  return o[0] < 0 || o == osieSerii;
 }
 
 void MapaBasenow::Wyczysc() {
@@ -270,6 +270,12 @@ void MapaBasenow::Ustaw(std::shared_ptr<const Seria> s, const PodsumowanieSerii&
                           .arg(pz.nieudane));
   }
 
+  // The coordinates of the starts on the axes (the map names them anew
+  // when it shows a search).
+  if (n > 2) {
+    wykres->xAxis->setLabel(QStringLiteral("x%1").arg(a1 + 1));
+    wykres->yAxis->setLabel(QStringLiteral("x%1").arg(a2 + 1));
+  }
   // The box of the starts, and a margin.
   const double mx = 0.04 * rx.size(), my = 0.04 * ry.size();
   wykres->xAxis->setRange(rx.lower - mx, rx.upper + mx);

@@ -32,7 +32,8 @@ class QMouseEvent;
 class MapaBasenow : public QObject {
   Q_OBJECT
  public:
-  // `osie` tells the coordinates the chart shows (0 = x1); `wolnyKlik`
+  // `osie` tells the coordinates a slice of the chart shows (0 = x1; -1:
+  // none chosen, as for one or two variables); `wolnyKlik`
   // whether a click on the chart is free for the basins (not taken by the
   // map's own use of it).
   MapaBasenow(QCustomPlot* wykres, std::function<std::array<int, 2>()> osie,

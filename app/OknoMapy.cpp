@@ -218,7 +218,9 @@ void OknoMapy::ZbudujOkno() {
   znaneMinima->removeFromLegend();
   ZbudujNapisPostoju();
   sympleks = std::make_unique<RysunekSympleksu>(Wykres, QStringLiteral("punkty"));
-  auto osieMapy = [this] { return std::array<int, 2>{os1, os2}; };
+  auto osieMapy = [this] {
+    return jest && n > 2 ? std::array<int, 2>{os1, os2} : std::array<int, 2>{-1, -1};
+  };
   baseny = std::make_unique<MapaBasenow>(Wykres, osieMapy, [this] { return !Bstart->isChecked(); });
   Wykres->legend->setVisible(true);
   QFont legenda = font();

@@ -1237,5 +1237,18 @@ bool PokazUruchomienieNaMapie(TForm1* glowne, const Seria& seria, std::uint64_t 
   o.wazny = true;
   glowne->funkcjaPrzebiegu = QString::fromStdString(problem.funkcja);
   glowne->PrzebiegZmieniony();
+  // Beyond two variables the map shows the run over x1 and x2: the
+  // coordinates of the starts are chosen in it as the user chooses them,
+  // so that the basins stay in view (a long replay: once it has ended,
+  // by hand).
+  OknoMapy* mapa = glowne->oknoMapy;
+  const std::array<int, 2> osie = seria.Plan().starty.osie;
+  if (n > 2 && mapa != nullptr && !mapa->Powtarza() && mapa->Zapis().Rozmiar() > 0 &&
+      mapa->Cos1->count() == n)
+    for (QComboBox* c : {mapa->Cos1, mapa->Cos2}) {
+      const int i = osie[c == mapa->Cos1 ? 0 : 1];
+      c->setCurrentIndex(i);
+      Q_EMIT c->activated(i);
+    }
   return true;
 }

@@ -335,6 +335,46 @@ class TestOknoSerii : public QObject {
     Form2->Edit2->setText(QStringLiteral("5"));
   }
 
+  // Three variables: the grid over the two coordinates chosen, the third at
+  // the main window's start; the basins seen while the map shows those two,
+  // and a cell's run shown over them.
+  void threeVariables() {
+    t->UstawIlosc(QStringLiteral("3"));
+    t->Wpisz(QStringLiteral("(x1-1)^2+(x2+1)^2+(x3-2)^2"), {"0", "0.5", "0"});
+    WybierzZMenu(okno(), okno()->Seriauruchomien1);
+    OknoSerii* s = okno()->oknoSerii;
+    QVERIFY(s != nullptr && QTest::qWaitForWindowExposed(s));
+    QVERIFY(s->Cos1->isVisible() && s->Cos2->isVisible());
+    QTest::keyClick(s->Cos2, Qt::Key_End);  // x3
+    QCOMPARE(s->Cos2->currentText(), QStringLiteral("x3"));
+    Wpisz(s->Esiatka, QStringLiteral("5"));
+    Wpisz(s->WierszeMetod().at(0).wartosci.at(0), QStringLiteral("0.5"));
+    QVERIFY(Uruchom(s));
+    QCOMPARE(t->komunikaty.teksty(), QStringList());
+    const Seria* seria = s->OstatniaSeria();
+    std::vector<double> start;
+    seria->Uklad().Start(7, start);  // i = 2, j = 1
+    QCOMPARE(start, std::vector<double>({0, 0.5, -2.5}));
+    QTest::mouseClick(s->Bmapa, Qt::LeftButton);
+    OknoMapy* m = okno()->oknoMapy;
+    QVERIFY(m != nullptr && QTest::qWaitForWindowExposed(m));
+    const MapaBasenow& b = m->Baseny();
+    QCOMPARE(b.Obraz().size(), QSize(5, 5));
+    QCOMPARE(b.Polozenie(7), QPointF(0, -2.5));
+    QTest::mouseClick(m->Wykres, Qt::LeftButton, {}, Piksel(m, b.Polozenie(7)));
+    QTRY_VERIFY(m->Zapis().Rozmiar() > 0);
+    QCOMPARE(m->Zapis().Opis().start, start);
+    QCOMPARE(m->OsPozioma(), 0);
+    QCOMPARE(m->OsPionowa(), 2);
+    QVERIFY(b.UruchomienieW(Piksel(m, b.Polozenie(7))) == seria->Wyniki()[7].nr);
+    // Over x1 and x2 the basins are not the starts': not drawn, no click.
+    m->Cos2->setCurrentIndex(1);
+    Q_EMIT m->Cos2->activated(1);
+    QCOMPARE(m->OsPionowa(), 1);
+    QCOMPARE(b.UruchomienieW(Piksel(m, b.Polozenie(7))), std::uint64_t(0));
+    m->close();
+  }
+
   // "Przerwij" stops the series; the runs ended are kept and shown.
   void stopKeepsTheRunsEnded() {
     OknoSerii* s = Otworz();
