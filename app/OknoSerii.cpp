@@ -46,6 +46,7 @@
 #include "app/TForm1.h"
 #include "app/TekstyLiczbQt.h"
 #include "app/ZapisCsv.h"
+#include "evaluator/FunkcjaZmiennych.h"
 #include "evaluator/ObliczaniePrzyrostowe.h"
 #include "evaluator/ObliczanieWyrazenia.h"
 #include "methods/MetodaMinim.h"
@@ -1182,18 +1183,9 @@ bool PokazUruchomienieNaMapie(TForm1* glowne, const Seria& seria, std::uint64_t 
 
   // The run once more, as the series ran it, with its course kept: the
   // main window's last search becomes this run, which the map replays.
-  std::vector<std::string> nazwy;
-  std::vector<const char*> wskNazw;
   std::vector<double> tabela(start);
-  std::vector<const double*> wskazniki;
-  for (int i = 1; i <= n; ++i) nazwy.push_back(std::string("x").append(std::to_string(i)));
-  for (int i = 0; i < n; ++i) {
-    wskNazw.push_back(nazwy[static_cast<std::size_t>(i)].c_str());
-    wskazniki.push_back(&tabela[static_cast<std::size_t>(i)]);
-  }
   ObliczanieWyrazenia parser;
-  parser.Parsuj(n, wskNazw.data(), wskazniki.data(), problem.funkcja.data(),
-                problem.funkcja.size());
+  KompilujFunkcje(parser, n, tabela.data(), problem.funkcja);
   if (parser.komunikatBledu != nullptr) return false;
   parser.WartoscWyrazenia();
   if (parser.komunikatBledu != nullptr) return false;  // a failed start: nothing to show
