@@ -43,6 +43,7 @@
 #include "app/OpisKrokow.h"
 #include "app/Qcp.h"
 #include "app/Rozmieszczenie.h"
+#include "app/SzukanieWOknie.h"
 #include "app/TForm1.h"
 #include "app/TekstyLiczbQt.h"
 #include "app/ZapisCsv.h"
@@ -566,15 +567,9 @@ bool OknoSerii::CzytajPlan(ProblemSerii& problem, PlanSerii& plan) {
   if (problem.funkcja.empty())
     return blad(QStringLiteral("W głównym oknie nie wpisano funkcji."), nullptr);
   // The other coordinates of the starts: the main window's start point.
+  // Read as the compute reads it, with its message.
   problem.start.assign(static_cast<std::size_t>(problem.n), 0.0);
-  for (int i = 0; i < problem.n; ++i) {
-    try {
-      problem.start[static_cast<std::size_t>(i)] = QLiczbaZTekstu(glowne->Edynx[i]->text());
-    } catch (const BladKonwersjiLiczby&) {
-      return blad(QStringLiteral("Punkt startowy w głównym oknie: x%1 nie jest liczbą.").arg(i + 1),
-                  nullptr);
-    }
-  }
+  if (CzytajPunktStartowy(glowne->Edynx, problem.n, problem.start.data(), this) >= 0) return false;
   const int nr = glowne->FunkcjaTestowaProblemu();
   if (nr >= 0) problem.znaneMinima = FunkcjeTestowe()[static_cast<std::size_t>(nr)].minima;
 
