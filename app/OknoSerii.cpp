@@ -493,13 +493,6 @@ void OknoSerii::NowyProblem() {
   const bool inny = nowe != n || f != funkcja;
   n = nowe;
   funkcja = f;
-  punktStartowy.assign(static_cast<std::size_t>(n), 0.0);
-  for (int i = 0; i < n; ++i) {
-    try {
-      punktStartowy[static_cast<std::size_t>(i)] = QLiczbaZTekstu(glowne->Edynx[i]->text());
-    } catch (const BladKonwersjiLiczby&) {
-    }
-  }
   Lproblem->setText(glowne->Lfop->text() + SkrotFunkcji(glowne->Ef->text()));
   Lproblem->setToolTip(glowne->Ef->text());
   // The box: the chart's ranges, x1 and x2 (for one variable x1 alone).

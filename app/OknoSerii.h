@@ -149,7 +149,6 @@ class OknoSerii : public QWidget {
   QVBoxLayout* ukladMetod = nullptr;
   std::string funkcja;  // the function the plan is for
   int n = 0;
-  std::vector<double> punktStartowy;     // the main window's, for n > 2
   std::optional<PlanSerii> planZadania;  // the exercise file's plan last put in the fields
 
   // The series last run, shared with the basins on the map, which may
