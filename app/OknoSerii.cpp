@@ -545,8 +545,16 @@ void OknoSerii::NowyProblem() {
 // ---------------------------------------------------------------------------
 // The plan
 
-bool OknoSerii::CzytajPlan(ProblemSerii& problem, PlanSerii& plan) {
-  auto blad = [this](const QString& tekst, QWidget* pole) {
+std::optional<PlanSerii> OknoSerii::PlanDoZapisu() {
+  ProblemSerii problem;
+  PlanSerii plan;
+  if (Trwa() || !CzytajPlan(problem, plan, false)) return std::nullopt;
+  return plan;
+}
+
+bool OknoSerii::CzytajPlan(ProblemSerii& problem, PlanSerii& plan, bool zKomunikatem) {
+  auto blad = [this, zKomunikatem](const QString& tekst, QWidget* pole) {
+    if (!zKomunikatem) return false;
     PokazBlad(tekst, this);
     if (pole != nullptr) pole->setFocus();
     return false;
@@ -562,7 +570,9 @@ bool OknoSerii::CzytajPlan(ProblemSerii& problem, PlanSerii& plan) {
   // The other coordinates of the starts: the main window's start point.
   // Read as the compute reads it, with its message.
   problem.start.assign(static_cast<std::size_t>(problem.n), 0.0);
-  if (CzytajPunktStartowy(glowne->Edynx, problem.n, problem.start.data(), this) >= 0) return false;
+  if (zKomunikatem &&
+      CzytajPunktStartowy(glowne->Edynx, problem.n, problem.start.data(), this) >= 0)
+    return false;
   const int nr = glowne->FunkcjaTestowaProblemu();
   if (nr >= 0) problem.znaneMinima = FunkcjeTestowe()[static_cast<std::size_t>(nr)].minima;
 

@@ -72,7 +72,10 @@ class OknoSerii : public QWidget {
   // Reads the problem and the plan from the main window and the fields;
   // false after one message (PokazBlad), with the focus in the field to
   // correct where there is one.
-  bool CzytajPlan(ProblemSerii& problem, PlanSerii& plan);
+  bool CzytajPlan(ProblemSerii& problem, PlanSerii& plan, bool zKomunikatem = true);
+  // The plan of the fields for the exercise file, read without a message;
+  // none when a field will not do (or a series runs).
+  std::optional<PlanSerii> PlanDoZapisu();
 
   bool Trwa() const { return trwa; }
   // Stops the series: the runs ended so far are kept and shown.

@@ -1215,8 +1215,11 @@ std::optional<ZadaniePliku> TForm1::ZadanieOkna(QString& blad) const {
   };
   ZadaniePliku z;
   z.reszta = resztaZadania;
-  // The series' plan as the file had it.
+  // The series' plan as the file had it, or as the series window's fields
+  // hold it once the window has been opened.
   z.seria = resztaZadania.seriaPrzeczytana;
+  if (oknoSerii != nullptr)
+    if (std::optional<PlanSerii> p = oknoSerii->PlanDoZapisu()) z.seria = std::move(p);
   z.n = ilzm;
   z.funkcja = Ef->text().toStdString();
   for (int i = 0; i < ilzm; ++i) {

@@ -29,6 +29,7 @@
 #include "app/MapaBasenow.h"
 #include "app/OknoMapy.h"
 #include "app/OknoSerii.h"
+#include "app/PlikZadania.h"
 #include "app/Qcp.h"
 #include "app/TForm1.h"
 #include "app/WyborPliku.h"
@@ -566,6 +567,23 @@ class TestOknoSerii : public QObject {
     WybierzZMenu(okno(), okno()->Seriauruchomien1);
     QCOMPARE(s->Esiatka->text(), QStringLiteral("21; 11"));
     QCOMPARE(s->WierszeMetod()[0].wartosci[0]->text(), QStringLiteral("0.5; 0.25"));
+
+    // Saved, the file holds the window's plan; opened again, the window
+    // shows it.
+    QTemporaryDir katalog;
+    const QString kopia = katalog.filePath(QStringLiteral("seria.minim"));
+    QVERIFY(okno()->ZapiszZadanieDoPliku(kopia));
+    QString blad;
+    const std::optional<ZadaniePliku> z = CzytajPlikZadania(kopia, blad);
+    QVERIFY2(z && z->seria, qPrintable(blad));
+    QCOMPARE(z->seria->starty.siatka, std::vector<std::uint64_t>({21, 11}));
+    QCOMPARE(z->seria->metody.at(0).parametry.at(0), std::vector<double>({0.5, 0.25}));
+    s->close();
+    Wpisz(s->Esiatka, QStringLiteral("3"));
+    QVERIFY(okno()->OtworzPlik(plik));
+    QVERIFY(okno()->OtworzPlik(kopia));
+    WybierzZMenu(okno(), okno()->Seriauruchomien1);
+    QCOMPARE(s->Esiatka->text(), QStringLiteral("21; 11"));
   }
 
   // The CSV buttons write the series' runs and its summary as the core
