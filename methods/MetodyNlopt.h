@@ -149,13 +149,51 @@ struct Dane {
   std::exception_ptr wyjatek;
 };
 
+// The objective's rare paths, out of line: each takes the value and gives
+// it back, so that on the common path the value stays in a register from
+// the evaluation to NLopt (a value live across a call that may throw, in
+// the objective's try block, is kept in memory instead).
+//
+// After a value that is not finite, or with a stop asked for: the end of
+// the run where the method cannot go on past such a value, NLopt stopped
+// when asked, and a value that is not a number given to NLopt as
+// +infinity.
+template <class Cel>
+[[gnu::noinline, gnu::cold]] double Rzadko(Dane<Cel>& dane, double wartosc) {
+  if ((wartosc != wartosc && dane.interpoluje) || (dane.nieskonczona && std::isinf(wartosc))) {
+    dane.bezWartosci = true;
+    nlopt_force_stop(dane.opt);
+  }
+  if (dane.cel.Przerwano()) nlopt_force_stop(dane.opt);
+  return wartosc == wartosc ? wartosc : HUGE_VAL;
+}
+
+// The first value: the course's start.
+template <class Cel>
+[[gnu::noinline, gnu::cold]] double Pierwsza(Dane<Cel>& dane, const double* punkt, double wartosc) {
+  dane.pierwsze = false;
+  if (wartosc < dane.najlepsza) dane.najlepsza = wartosc;
+  dane.cel.Start(punkt, wartosc, dane.krok);
+  dane.cel.Obliczono(szukanie::Obliczenie::Poczatek, 0, wartosc);
+  return Rzadko(dane, wartosc);
+}
+
+// The value to NLopt: one test for a value that is not finite (x - x is 0
+// for every finite x, NaN otherwise) and one for a stop.
+template <class Cel>
+inline double Oddaj(Dane<Cel>& dane, double wartosc) {
+  if (!(wartosc - wartosc == 0.0) || dane.cel.Przerwano()) [[unlikely]]
+    return Rzadko(dane, wartosc);
+  return wartosc;
+}
+
 // NLopt's objective: the point into the Cel's point, its value there.
 template <class Cel>
 double Cel_(unsigned n, const double* x, double* /*gradient*/, void* d) {
   Dane<Cel>& dane = *static_cast<Dane<Cel>*>(d);
   // Stopped, or an exception waits to go on past NLopt: nothing more is
   // evaluated (NLopt looks at the stop after every value, so this is rare).
-  if (dane.wyjatek || dane.cel.Przerwano()) {
+  if (dane.wyjatek || dane.cel.Przerwano()) [[unlikely]] {
     nlopt_force_stop(dane.opt);
     return HUGE_VAL;
   }
@@ -163,29 +201,22 @@ double Cel_(unsigned n, const double* x, double* /*gradient*/, void* d) {
     dane.cel.UstawWszystkie(x, n);
     const double* const punkt = dane.cel.Punkt();
     const double wartosc = dane.cel.Wartosc();
-    // What the value was, for a Cel that records every evaluation: the
-    // start, a new best point (compared with the best before) or not.
+    if (dane.pierwsze) [[unlikely]]
+      return Pierwsza(dane, punkt, wartosc);
+    // What the value was, for a Cel that records every evaluation: a new
+    // best point (compared with the best before) or not.
     const double przed = dane.najlepsza;
-    if (dane.pierwsze) {
-      dane.pierwsze = false;
-      dane.cel.Start(punkt, wartosc, dane.krok);
-      dane.cel.Obliczono(szukanie::Obliczenie::Poczatek, 0, wartosc);
-      if (wartosc < dane.najlepsza) dane.najlepsza = wartosc;
-    } else if (wartosc < dane.najlepsza) {
+    if (wartosc < przed) {
       dane.najlepsza = wartosc;
       dane.lepszyNizStart = true;
       dane.cel.Ruch(punkt, wartosc, dane.krok);
       dane.cel.Obliczono(szukanie::Obliczenie::WPrzodLepsza, 0, przed);
-    } else {
-      dane.cel.Obliczono(szukanie::Obliczenie::WPrzodGorsza, 0, przed);
+      // The value read back from where it was kept: not live across the
+      // recording (which may call out).
+      return Oddaj(dane, dane.najlepsza);
     }
-    if ((wartosc != wartosc && dane.interpoluje) || (dane.nieskonczona && std::isinf(wartosc)))
-        [[unlikely]] {
-      dane.bezWartosci = true;
-      nlopt_force_stop(dane.opt);
-    }
-    if (dane.cel.Przerwano()) nlopt_force_stop(dane.opt);
-    return wartosc == wartosc ? wartosc : HUGE_VAL;
+    dane.cel.Obliczono(szukanie::Obliczenie::WPrzodGorsza, 0, przed);
+    return Oddaj(dane, wartosc);
   } catch (...) {
     // An exception must not unwind through NLopt's C code: it waits here
     // and goes on once NLopt has returned.
