@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
@@ -320,8 +321,18 @@ OknoPorownania::OknoPorownania(TForm1* g) : QWidget(g, Qt::Window), glowne(g) {
   for (const OpisMetody& m : metody)
     for (const ParametrMetody& p : m.parametry) {
       const QString pole = QString::fromUtf8(p.pole);
-      if (std::none_of(pola.begin(), pola.end(),
-                       [&](const PoleMetod& x) { return x.pole == pole; })) {
+      if (p.wybor && std::none_of(pola.begin(), pola.end(),
+                                  [&](const PoleMetod& x) { return x.pole == pole; })) {
+        // A check box carries its caption: its label stays empty.
+        auto* b = new QCheckBox(QString::fromUtf8(p.etykieta), this);
+        b->setObjectName(QStringLiteral("P") + pole);
+        b->setToolTip(QString::fromUtf8(p.podpowiedz));
+        b->setChecked(std::strcmp(p.domyslna, "1") == 0);
+        auto* l = new QLabel(this);
+        l->setObjectName(QStringLiteral("PL") + pole);
+        pola.push_back({pole, l, nullptr, b});
+      } else if (std::none_of(pola.begin(), pola.end(),
+                              [&](const PoleMetod& x) { return x.pole == pole; })) {
         auto* e = new QLineEdit(this);
         e->setObjectName(QStringLiteral("P") + pole);
         e->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("0.0000001")));
@@ -363,7 +374,7 @@ OknoPorownania::OknoPorownania(TForm1* g) : QWidget(g, Qt::Window), glowne(g) {
   connect(BzapiszCSV, &QPushButton::clicked, this, [this] { BzapiszCSVClick(); });
   connect(CBmetoda, &QComboBox::currentIndexChanged, this, [this] { PokazPola(); });
   for (const PoleMetod& p : pola)
-    connect(p.e, &QLineEdit::returnPressed, this, [this] { BuruchomClick(); });
+    if (p.e != nullptr) connect(p.e, &QLineEdit::returnPressed, this, [this] { BuruchomClick(); });
 
   // Two rows, so that the window fits a small screen too: the method and the
   // run, then the parameters.
@@ -378,7 +389,7 @@ OknoPorownania::OknoPorownania(TForm1* g) : QWidget(g, Qt::Window), glowne(g) {
   std::size_t najwiecej = 1;
   for (const OpisMetody& m : metody) najwiecej = std::max(najwiecej, m.parametry.size());
   liniePol = static_cast<int>((najwiecej + 2) / 3);
-  const int wysokoscPola = pola.empty() ? 0 : pola.front().e->sizeHint().height();
+  const int wysokoscPola = pola.empty() ? 0 : pola.front().Widzet()->sizeHint().height();
   // A line with no field of the method shown keeps its spacing too (an empty
   // line of a grid has none): an empty widget holds each line, so the chart
   // under the fields keeps its height, and is not drawn anew at each change.
@@ -489,10 +500,22 @@ QString OknoPorownania::NazwaMetody(int m) {
   return QString::fromUtf8(TabelaMetod().at(static_cast<std::size_t>(m)).nazwaKrotka);
 }
 
+QWidget* OknoPorownania::PoleMetod::Widzet() const {
+  if (wybor != nullptr) return wybor;
+  return e;
+}
+
 QLineEdit* OknoPorownania::Pole(const char* pole) const {
   const QString nazwa = QString::fromUtf8(pole);
   for (const PoleMetod& p : pola)
     if (p.pole == nazwa) return p.e;
+  return nullptr;
+}
+
+QWidget* OknoPorownania::Widzet(const char* pole) const {
+  const QString nazwa = QString::fromUtf8(pole);
+  for (const PoleMetod& p : pola)
+    if (p.pole == nazwa) return p.Widzet();
   return nullptr;
 }
 
@@ -515,7 +538,8 @@ QString OknoPorownania::TekstParametru(const Wiersz& w, const char* nazwa) {
 void OknoPorownania::NowyProblem() {
   if (wTrakcie) return;
   for (const PoleMetod& p : pola)
-    if (QLineEdit* e = glowne->PoleParametru(p.pole.toUtf8().constData())) p.e->setText(e->text());
+    if (QWidget* w = glowne->WidzetParametru(p.pole.toUtf8().constData()))
+      TForm1::UstawTekstParametru(p.Widzet(), TForm1::TekstParametru(w));
   // The rows belong to the problem they ran on.
   const QString funkcja = glowne->Ef->text();
   if (!wiersze.empty() && (static_cast<int>(wiersze.front().punkt.size()) != glowne->ilzm ||
@@ -561,13 +585,13 @@ void OknoPorownania::PokazPola() {
     for (const ParametrMetody& q : m.parametry)
       uzywa = uzywa || p.pole == QString::fromUtf8(q.pole);
     ukladPol->removeWidget(p.etykieta);
-    ukladPol->removeWidget(p.e);
+    ukladPol->removeWidget(p.Widzet());
     p.etykieta->setVisible(uzywa);
-    p.e->setVisible(uzywa);
+    p.Widzet()->setVisible(uzywa);
     if (!uzywa) continue;
     const int wiersz = 1 + k / 3, kolumna = 2 * (k % 3);
     ukladPol->addWidget(p.etykieta, wiersz, kolumna);
-    ukladPol->addWidget(p.e, wiersz, kolumna + 1);
+    ukladPol->addWidget(p.Widzet(), wiersz, kolumna + 1);
     ++k;
   }
 }
@@ -576,7 +600,7 @@ bool OknoPorownania::CzytajParametry(int m, std::vector<double>& wartosci) {
   // The same checks and messages as the methods' own: the row's.
   return TForm1::CzytajPolaMetody(
       TabelaMetod().at(static_cast<std::size_t>(m)),
-      [this](const char* pole) { return Pole(pole); }, glowne->ilzm, this, wartosci);
+      [this](const char* pole) { return Widzet(pole); }, glowne->ilzm, this, wartosci);
 }
 
 void OknoPorownania::BuruchomClick() {

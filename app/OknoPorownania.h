@@ -31,6 +31,7 @@ class QComboBox;
 class QGridLayout;
 class QCustomPlot;
 class QLabel;
+class QCheckBox;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
@@ -95,8 +96,10 @@ class OknoPorownania : public QWidget, public WlascicielPrzebiegu {
   QLineEdit* Etau = nullptr;
   QLineEdit* Ebeta = nullptr;
   QLineEdit* Eepsilon = nullptr;
-  // The field of the main window's field `pole`, and its label.
+  // The field of the main window's field `pole`, and its label; Widzet
+  // gives a check box too.
   QLineEdit* Pole(const char* pole) const;
+  QWidget* Widzet(const char* pole) const;
   QPushButton* Buruchom = nullptr;
   QPushButton* Busun = nullptr;
   QPushButton* BzapiszCSV = nullptr;
@@ -145,7 +148,9 @@ class OknoPorownania : public QWidget, public WlascicielPrzebiegu {
   struct PoleMetod {
     QString pole;  // the main window's field
     QLabel* etykieta;
-    QLineEdit* e;
+    QLineEdit* e;  // null for a check box
+    QCheckBox* wybor = nullptr;
+    QWidget* Widzet() const;
   };
   std::vector<PoleMetod> pola;
   QGridLayout* ukladPol = nullptr;

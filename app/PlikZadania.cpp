@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <initializer_list>
 #include <limits>
 #include <string_view>
@@ -352,8 +353,25 @@ std::optional<ZadaniePliku> CzytajZadanie(const QByteArray& bajty, QString& blad
   std::vector<std::string> teksty;
   for (const ParametrMetody& pm : opis->parametry) {
     const Json* v = parametry->Pole(pm.nazwa);
-    if (v == nullptr) return zle(QStringLiteral("brak parametru %1").arg(Cytat(Q(pm.nazwa))));
     std::optional<double> d;
+    if (pm.wybor) {
+      // A check box: true or false (as written), or 1 or 0; a file written
+      // before the row had it leaves it as it starts.
+      if (v == nullptr)
+        d = std::strcmp(pm.domyslna, "1") == 0 ? 1.0 : 0.0;
+      else if (v->typ == T::Bool)
+        d = v->logiczna ? 1.0 : 0.0;
+      else if (v->typ == T::Liczba)
+        d = v->liczba;
+      else
+        return zle(QStringLiteral("parametr %1 musi być wartością logiczną (true, false) albo "
+                                  "liczbą 1 lub 0")
+                       .arg(Cytat(Q(pm.nazwa))));
+      z.parametry.emplace_back(pm.nazwa, d);
+      teksty.push_back(TekstDokladny(*d));
+      continue;
+    }
+    if (v == nullptr) return zle(QStringLiteral("brak parametru %1").arg(Cytat(Q(pm.nazwa))));
     if (v->typ == T::Liczba)
       d = v->liczba;
     else if (v->typ != T::Null)
@@ -461,9 +479,19 @@ QByteArray ZapiszZadanie(const ZadaniePliku& z) {
     p.Pole("metoda", [&] { PiszTekstJson(out, z.metoda); });
     p.Pole("parametry", [&] {
       PisarzObiektu pp(out, 2);
+      // A check box's value as true or false.
+      const OpisMetody* opis = MetodaONazwie(z.metoda);
+      const auto wybor = [opis](const std::string& nazwa) {
+        if (opis != nullptr)
+          for (const ParametrMetody& pm : opis->parametry)
+            if (nazwa == pm.nazwa) return pm.wybor;
+        return false;
+      };
       for (const auto& parametr : z.parametry)
         pp.Pole(parametr.first, [&] {
-          if (parametr.second)
+          if (parametr.second && wybor(parametr.first))
+            out += *parametr.second == 1 ? "true" : "false";
+          else if (parametr.second)
             PiszLiczbe(out, *parametr.second);
           else
             out += "null";

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QDir>
@@ -249,7 +250,20 @@ void TForm1::ZbudujFormularz() {
   for (const OpisMetody& m : TabelaMetod())
     for (const ParametrMetody& p : m.parametry) {
       const QString nazwa = QString::fromUtf8(p.pole);
-      if (polaParametrow.contains(nazwa)) continue;
+      if (polaParametrow.contains(nazwa) || polaWyboru.contains(nazwa)) continue;
+      if (p.wybor) {
+        // A check box carries its caption itself.
+        auto* b = new QCheckBox(QString::fromUtf8(p.etykieta), formularz);
+        b->setObjectName(nazwa);
+        b->setChecked(std::strcmp(p.domyslna, "1") == 0);
+        b->setToolTip(QString::fromUtf8(p.podpowiedz));
+        b->adjustSize();
+        b->move(X(208), 152 + (21 - b->height()) / 2);
+        b->hide();
+        polaWyboru.insert(nazwa, b);
+        polaZTabeli << b;
+        continue;
+      }
       const QString nazwaEtykiety =
           (nazwa.startsWith(QLatin1Char('E')) ? QStringLiteral("L") + nazwa.mid(1)
                                               : nazwa + QStringLiteral("L"));
@@ -314,6 +328,8 @@ void TForm1::ZbudujFormularz() {
   connect(Ef, &QLineEdit::textChanged, this, [this] { OdswiezTytul(); });
   for (const auto& pola : std::as_const(polaParametrow))
     connect(pola.second, &QLineEdit::textChanged, this, [this] { OdswiezTytul(); });
+  for (QCheckBox* b : std::as_const(polaWyboru))
+    connect(b, &QCheckBox::toggled, this, [this] { OdswiezTytul(); });
 
   Eilzm->setFocus();
   DopasujFormularz();
@@ -816,6 +832,28 @@ Etykieta* TForm1::EtykietaParametru(const char* pole) const {
   return polaParametrow.value(QString::fromUtf8(pole)).first;
 }
 
+QCheckBox* TForm1::PoleWyboru(const char* pole) const {
+  return polaWyboru.value(QString::fromUtf8(pole));
+}
+
+QWidget* TForm1::WidzetParametru(const char* pole) const {
+  if (QCheckBox* b = PoleWyboru(pole)) return b;
+  return PoleParametru(pole);
+}
+
+QString TForm1::TekstParametru(const QWidget* pole) {
+  if (const auto* b = qobject_cast<const QCheckBox*>(pole))
+    return b->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+  return static_cast<const QLineEdit*>(pole)->text();
+}
+
+void TForm1::UstawTekstParametru(QWidget* pole, const QString& tekst) {
+  if (auto* b = qobject_cast<QCheckBox*>(pole))
+    b->setChecked(tekst == QStringLiteral("1"));
+  else
+    static_cast<QLineEdit*>(pole)->setText(tekst);
+}
+
 bool TForm1::PoleWlasne(const char* pole) {
   const QString p = QString::fromUtf8(pole);
   return p == QStringLiteral("Etau") || p == QStringLiteral("Ebeta") ||
@@ -830,21 +868,25 @@ void TForm1::UlozPolaMetody(const OpisMetody& opis) {
     if (PoleWlasne(p.pole)) x = std::max(x, PoleParametru(p.pole)->geometry().right() + 1 + X(15));
   for (const ParametrMetody& p : opis.parametry) {
     if (PoleWlasne(p.pole)) continue;
-    Etykieta* l = EtykietaParametru(p.pole);
-    QLineEdit* e = PoleParametru(p.pole);
-    l->move(x, e->y() + (e->height() - l->height()) / 2);
-    e->move(x + l->width() + X(4), e->y());
+    QWidget* e = WidzetParametru(p.pole);
+    if (Etykieta* l = EtykietaParametru(p.pole)) {
+      l->move(x, e->y() + (e->height() - l->height()) / 2);
+      x += l->width() + X(4);
+    } else {
+      x -= X(10);  // a check box, its caption beside it: a narrower gap
+    }
+    e->move(x, e->y());
     x = e->geometry().right() + 1 + X(15);
   }
   DopasujFormularz();
 }
 
 bool TForm1::CzytajPolaMetody(const OpisMetody& opis,
-                              const std::function<QLineEdit*(const char*)>& pole, int n,
+                              const std::function<QWidget*(const char*)>& pole, int n,
                               QWidget* okno, std::vector<double>& wartosci) {
   std::vector<std::string> teksty;
   for (const ParametrMetody& p : opis.parametry)
-    teksty.push_back(pole(p.pole)->text().toStdString());
+    teksty.push_back(TekstParametru(pole(p.pole)).toStdString());
   const BladParametrow blad = CzytajParametry(opis, teksty, n, LiczbaZTekstu, wartosci);
   if (!blad) return true;
   PokazBlad(QString::fromUtf8(blad.komunikat), okno);
@@ -1159,7 +1201,8 @@ QStringList TForm1::StanZadania() const {
   if (Edynx != nullptr)
     for (int i = 0; i < ilzm; ++i) stan << (Edynx[i] != nullptr ? Edynx[i]->text() : QString());
   if (metoda != nullptr)
-    for (const ParametrMetody& p : metoda->Opis().parametry) stan << PoleParametru(p.pole)->text();
+    for (const ParametrMetody& p : metoda->Opis().parametry)
+      stan << TekstParametru(WidzetParametru(p.pole));
   if (Form2 != nullptr)
     stan << Form2->Edit1->text() << Form2->Edit2->text() << Form2->Edit3->text()
          << Form2->Edit4->text();
@@ -1230,7 +1273,7 @@ std::optional<ZadaniePliku> TForm1::ZadanieOkna(QString& blad) const {
   const OpisMetody& opis = metoda->Opis();
   z.metoda = opis.nazwa;
   for (const ParametrMetody& p : opis.parametry) {
-    const QString tekst = PoleParametru(p.pole)->text();
+    const QString tekst = TekstParametru(WidzetParametru(p.pole));
     std::optional<double> d;
     if (!tekst.isEmpty()) {
       d = liczba(tekst, QString::fromUtf8(p.podpowiedz));
@@ -1269,8 +1312,8 @@ bool TForm1::UstawZadanie(const ZadaniePliku& z) {
   for (const ParametrMetody& p : opis.parametry)
     for (const auto& [nazwa, wartosc] : z.parametry)
       if (nazwa == p.nazwa)
-        PoleParametru(p.pole)->setText(wartosc ? QString::fromStdString(TekstDokladny(*wartosc))
-                                               : QString());
+        UstawTekstParametru(WidzetParametru(p.pole),
+                            wartosc ? QString::fromStdString(TekstDokladny(*wartosc)) : QString());
   if (Form2 != nullptr) {
     Form2->Edit1->setText(QString::fromStdString(TekstDokladny(z.xmin)));
     Form2->Edit2->setText(QString::fromStdString(TekstDokladny(z.xmax)));

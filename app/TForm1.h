@@ -25,6 +25,7 @@
 #include "methods/ZapisPrzebiegu.h"
 
 class QAction;
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -156,9 +157,17 @@ class TForm1 : public QMainWindow {
   void WybierzMetode(int nr);
 
   // The field of a method parameter, by its object name (the own Etau,
-  // Ebeta, Eepsilon, or one made from the method table), and its label.
+  // Ebeta, Eepsilon, or one made from the method table), and its label;
+  // both null for a check box (ParametrMetody::wybor), which PoleWyboru
+  // gives. WidzetParametru gives either kind.
   QLineEdit* PoleParametru(const char* pole) const;
   Etykieta* EtykietaParametru(const char* pole) const;
+  QCheckBox* PoleWyboru(const char* pole) const;
+  QWidget* WidzetParametru(const char* pole) const;
+  // The text of a parameter's field of either kind (a check box's is "1"
+  // or "0"), and the field set from such a text.
+  static QString TekstParametru(const QWidget* pole);
+  static void UstawTekstParametru(QWidget* pole, const QString& tekst);
   // Whether the field is one of the window's own rather than one made from
   // the method table.
   static bool PoleWlasne(const char* pole);
@@ -170,7 +179,7 @@ class TForm1 : public QMainWindow {
   // (CzytajParametry of methods/TabelaMetod.h) for n variables; a failed
   // check shows its error box over `okno` and moves the focus to its field.
   static bool CzytajPolaMetody(const OpisMetody& opis,
-                               const std::function<QLineEdit*(const char*)>& pole, int n,
+                               const std::function<QWidget*(const char*)>& pole, int n,
                                QWidget* okno, std::vector<double>& wartosci);
 
   // --- Examples, help, about ---
@@ -322,6 +331,7 @@ class TForm1 : public QMainWindow {
 
   // The parameter fields by their object names: label and field.
   QHash<QString, QPair<Etykieta*, QLineEdit*>> polaParametrow;
+  QHash<QString, QCheckBox*> polaWyboru;  // the check boxes by their object names
   void ZbudujFormularz();
   void ZbudujMenu();
   void PodlaczKlawisze(QLineEdit* pole, void (TForm1::*naKlawiszNacis)(QChar&),

@@ -89,7 +89,7 @@ void Porownanie(benchmark::State& stan) {
     const OpisMetody& opis = TabelaMetod()[static_cast<std::size_t>(m)];
     std::vector<std::string> teksty;
     for (const ParametrMetody& q : opis.parametry)
-      teksty.push_back(p->Pole(q.pole)->text().toStdString());
+      teksty.push_back(TForm1::TekstParametru(p->Widzet(q.pole)).toStdString());
     CzytajParametry(opis, teksty, 2, NaLiczbe, parametry[static_cast<std::size_t>(m)]);
   }
   ObliczanieWyrazenia parser;

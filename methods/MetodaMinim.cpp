@@ -35,15 +35,15 @@ double MetodaMinim::WartoscFunkcji(const double* punkt) {
 
 void MetodaMinim::PokazPola(bool widoczne) const {
   for (const ParametrMetody& p : opis.parametry) {
-    Form1->EtykietaParametru(p.pole)->setVisible(widoczne);
-    Form1->PoleParametru(p.pole)->setVisible(widoczne);
+    if (QWidget* l = Form1->EtykietaParametru(p.pole)) l->setVisible(widoczne);
+    Form1->WidzetParametru(p.pole)->setVisible(widoczne);
   }
   if (widoczne) Form1->UlozPolaMetody(opis);
 }
 
 bool MetodaMinim::CzytajPola(std::vector<double>& wartosci) const {
   return TForm1::CzytajPolaMetody(
-      opis, [](const char* pole) { return Form1->PoleParametru(pole); }, Form1->ilzm, nullptr,
+      opis, [](const char* pole) { return Form1->WidzetParametru(pole); }, Form1->ilzm, nullptr,
       wartosci);
 }
 

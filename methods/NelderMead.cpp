@@ -168,9 +168,11 @@ const char* LimitMetody(double v) {
 const char* KrokDodatni(double v) {
   return v > 0 && std::isfinite(v) ? nullptr : "Krok początkowy musi być dodatni.";
 }
+constexpr const char* kTakAlboNie = "Współczynniki adaptacyjne: 1 (tak) albo 0 (nie).";
+const char* ZeroAlboJeden(double v) { return v == 0 || v == 1 ? nullptr : kTakAlboNie; }
 
 // The parameters read, in the row's order: tol. x, tol. f, the step (NaN
-// when its field is empty), the limit.
+// when its field is empty), the limit, the adaptive coefficients (1: yes).
 neldermead::Parametry Parametry(const double* w) {
   neldermead::Parametry p;
   p.tolX = w[0];
@@ -180,6 +182,7 @@ neldermead::Parametry Parametry(const double* w) {
     p.limitObliczen = w[3] == 0 ? neldermead::kBezLimitu : static_cast<std::uint64_t>(w[3]);
     p.limitIteracji = neldermead::kBezLimitu;
   }
+  p.adaptacyjne = w[4] == 1;
   return p;
 }
 
@@ -222,6 +225,10 @@ void DodajNelderaMeada(std::vector<OpisMetody>& tabela) {
        "Ekroknm", "", "krok", nullptr, liczby, 0, KrokDodatni},
       {"limit", "limit:", "limit obliczeń metody (puste: 200·n obliczeń i 200·n iteracji, 0: bez)",
        "Elimitnm", "", "limit", nullptr, liczby, 0, LimitMetody},
+      {"adaptacyjne", "adapt.",
+       "współczynniki adaptacyjne Gao i Hana (2012): ekspansja 1 + 2/n, kontrakcja "
+       "0,75 − 1/(2n), redukcja 1 − 1/n",
+       "CBadaptnm", "0", "adapt.", kTakAlboNie, kTakAlboNie, -1, ZeroAlboJeden, true},
   };
   m.nazwaKroku = "rozpięcie sympleksu";
   m.rdzen = Rdzen;

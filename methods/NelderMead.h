@@ -312,8 +312,9 @@ szukanie::Koniec Szukaj(Cel& cel, std::size_t n, const double* start, const Para
 
 // The method as a row of the method table (methods/TabelaMetod.h), after
 // the NLopt rows: tol. x, tol. f (empty: none), the initial step (empty:
-// SciPy's simplex) and the limit of evaluations (empty: SciPy's 200·n
-// evaluations and 200·n iterations; 0: none).
+// SciPy's simplex), the limit of evaluations (empty: SciPy's 200·n
+// evaluations and 200·n iterations; 0: none) and a check box for Gao and
+// Han's adaptive coefficients (off: the standard ones, SciPy's default).
 struct OpisMetody;
 void DodajNelderaMeada(std::vector<OpisMetody>& tabela);
 

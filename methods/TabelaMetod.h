@@ -45,6 +45,10 @@ struct ParametrMetody {
   // The range check of the value read: nullptr when the value will do, else
   // the message (the focus goes to the parameter's own field).
   const char* (*sprawdz)(double wartosc) = nullptr;
+  // A check box in place of a text field: its value is 1 when it is
+  // checked, else 0 (as the text "1" or "0" it gives to CzytajParametry),
+  // `etykieta` is the box's own caption and `domyslna` "1" or "0".
+  bool wybor = false;
 };
 
 // What a core is given for one run.

@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -88,6 +89,15 @@ QByteArray Zmien(const QByteArray& co, const QByteArray& naCo) {
   return b.replace(co, naCo);
 }
 
+// The example with the program's own Nelder-Mead, its check box as `wybor`
+// says (empty: the key left out).
+QByteArray ZNelderemMeadem(const QByteArray& wybor) {
+  return Zmien("\"Hooke-Jeeves\"", "\"Nelder-Mead-wlasna\"")
+      .replace("{\"tau\": 0.001, \"beta\": 0.5, \"epsilon\": 1e-11}",
+               "{\"tolx\": 0.0001, \"tolf\": 0.0001, \"krok\": null, \"limit\": null" +
+                   (wybor.isEmpty() ? QByteArray() : ", \"adaptacyjne\": " + wybor) + "}");
+}
+
 }  // namespace
 
 class TestPlikZadania : public QObject {
@@ -160,7 +170,7 @@ class TestPlikZadania : public QObject {
                   Form2->Edit4->text()};
     for (int i = 0; i < okno()->ilzm; ++i) s << okno()->Edynx[i]->text();
     for (const ParametrMetody& p : okno()->metoda->Opis().parametry)
-      s << okno()->PoleParametru(p.pole)->text();
+      s << TForm1::TekstParametru(okno()->WidzetParametru(p.pole));
     return s;
   }
 
@@ -254,7 +264,10 @@ class TestPlikZadania : public QObject {
         .at((funkcja + 1) % okno()->Funkcjetestowe1->actions().size())
         ->trigger();
     for (const ParametrMetody& p : TabelaMetod()[static_cast<std::size_t>(metoda)].parametry)
-      okno()->PoleParametru(p.pole)->setText(QStringLiteral("0.3"));
+      if (QLineEdit* e = okno()->PoleParametru(p.pole))
+        e->setText(QStringLiteral("0.3"));
+      else
+        okno()->PoleWyboru(p.pole)->toggle();
     Form2->Edit1->setText(QStringLiteral("-1"));
     Form2->Edit4->setText(QStringLiteral("9"));
     okno()->limitObliczen = 0;
@@ -444,6 +457,11 @@ class TestPlikZadania : public QObject {
                                << QStringLiteral("parametry metody");
     QTest::addRow("parametr tekstem")
         << Zmien("\"tau\": 0.001", "\"tau\": \"0.001\"") << QStringLiteral("„tau”");
+    QTest::addRow("pole wyboru 2")
+        << ZNelderemMeadem("2") << QStringLiteral("1 (tak) albo 0 (nie)");
+    QTest::addRow("pole wyboru null") << ZNelderemMeadem("null") << QStringLiteral("„adaptacyjne”");
+    QTest::addRow("pole wyboru tekstem")
+        << ZNelderemMeadem("\"tak\"") << QStringLiteral("„adaptacyjne”");
     QTest::addRow("brak ymax") << Zmien(", \"ymax\": 2", "") << QStringLiteral("„ymax”");
     QTest::addRow("limit 0") << Zmien("\"limit\": null", "\"limit\": 0")
                              << QStringLiteral("\"limit\"");
@@ -504,6 +522,43 @@ class TestPlikZadania : public QObject {
     QCOMPARE(Stan(), przed);
     QVERIFY(okno()->Zmieniony());
     QDir(plik).removeRecursively();
+  }
+
+  // A check box of a method (the own Nelder-Mead's adaptive coefficients)
+  // goes to the file as true or false and comes back; 1 and 0 read as
+  // true and false, and a file without it (written before the method had
+  // it) leaves it off.
+  void poleWyboru() {
+    const QString plik = Sciezka(QStringLiteral("wybor.minim"));
+    Zapisz(plik, ZNelderemMeadem("false"));
+    OtworzKlawiszem(plik);
+    QCOMPARE(t->komunikaty.teksty(), QStringList());
+    QCheckBox* pole = okno()->PoleWyboru("CBadaptnm");
+    QVERIFY(pole != nullptr && pole->isVisible());
+    QVERIFY(!pole->isChecked());
+    QTest::mouseClick(pole, Qt::LeftButton);
+    QVERIFY(pole->isChecked());
+    QVERIFY(okno()->Zmieniony());
+    const Wynik przed = Licz();
+    ZapiszKlawiszem(plik);
+    QVERIFY(!okno()->Zmieniony());
+    QFile f(plik);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY2(f.readAll().contains("\"adaptacyjne\": true"), "saved as true");
+    f.close();
+    okno()->Nowy1->trigger();
+    OtworzKlawiszem(plik);
+    QVERIFY(okno()->PoleWyboru("CBadaptnm")->isChecked());
+    QVERIFY(Licz() == przed);
+    const std::pair<QByteArray, bool> przypadki[] = {
+        {"1", true}, {"0", false}, {QByteArray(), false}, {"true", true}};
+    for (const auto& [wartosc, zaznaczone] : przypadki) {
+      Zapisz(plik, ZNelderemMeadem(wartosc));
+      okno()->Nowy1->trigger();
+      OtworzKlawiszem(plik);
+      QCOMPARE(t->komunikaty.teksty(), QStringList());
+      QCOMPARE(okno()->PoleWyboru("CBadaptnm")->isChecked(), zaznaczone);
+    }
   }
 
   // The title: the file's name, "*" while the problem differs from the

@@ -6,9 +6,11 @@
 // coefficients; an initial step; one that stops on the limit of
 // evaluations), and, where /usr/bin/python3 with SciPy is present, on
 // random quadratics and Rosenbrock-like functions from random starts, run
-// by SciPy as the test goes. Its row's cost, the program's limit and a
-// stop, the map's replay agreeing with the run bit for bit, and numpy's
-// argsort order of equal values.
+// by SciPy as the test goes; every case also through the method's row, as
+// the windows run it, with its check box of the adaptive coefficients
+// checked where SciPy ran with adaptive=True. Its row's cost, the
+// program's limit and a stop, the map's replay agreeing with the run bit
+// for bit, and numpy's argsort order of equal values.
 
 #include <QProcess>
 #include <QTest>
@@ -110,6 +112,31 @@ struct Uruchomienie {
   ZapisKrokow powtorka;
 };
 
+// The same case run as the main window and the comparison window run it:
+// the row's fields as texts (tol. x and tol. f at their defaults, the step,
+// no limit, the check box of the adaptive coefficients "1" or "0"), read by
+// the row's checks, the row's core.
+WynikMetody PrzezWiersz(const Przypadek& c) {
+  const OpisMetody& m = Wiersz();
+  const int n = int(c.start.size());
+  Zmienne z(n);
+  ObliczanieWyrazenia e;
+  if (z.Parsuj(e, WJezykuProgramu(c.wyrazenie)) != 0) throw std::logic_error("parse");
+  char krok[32] = "";
+  if (c.krok == c.krok) std::snprintf(krok, sizeof krok, "%.17g", c.krok);
+  std::vector<double> parametry;
+  if (CzytajParametry(
+          m, {"0.0001", "0.0001", krok, "", c.adaptacyjne ? "1" : "0"}, n,
+          [](std::string_view t) { return std::stod(std::string(t)); }, parametry))
+    throw std::logic_error("refused");
+  ZapisPrzebiegu zapis;
+  StanPrzebiegu stan;
+  Wlasciciel w;
+  const ZrodloPrzebiegu zrodlo{&e, z.wartosci.data(), n, &zapis};
+  double k = 0.0;
+  return UruchomMetode(m, stan, w, zrodlo, nullptr, c.start.data(), parametry, k);
+}
+
 bool Blisko(double a, double b) { return a == b || std::fabs(a - b) <= 1e-12 * std::fabs(b); }
 
 QString Punkt(const std::vector<double>& x) {
@@ -165,6 +192,14 @@ class TestNelderMead : public QObject {
         << kKwadratowa5 << std::vector<double>{0, 1, 0, -1, 2} << false << bez << 939 << 587 << 0
         << std::vector<double>{1.4285336363662564, -0.8571234134992962, 2.000005144599535,
                                -3.418862365781634e-05, 0.25001966414518556};
+    QTest::newRow("n = 1, start 0, adaptive")
+        << "(x[0]-3)*(x[0]-3)+1" << std::vector<double>{0} << true << bez << 34 << 17 << 0
+        << std::vector<double>{2.9999837532043467};
+    QTest::newRow("Rosenbrock n = 5, adaptive")
+        << kRosenbrock5 << std::vector<double>{-1.2, 1, -1.2, 1, -1.2} << true << bez << 622 << 377
+        << 0
+        << std::vector<double>{-0.9620422257026362, 0.9357232783900551, 0.8806878458401014,
+                               0.7778334778388082, 0.6050259123099846};
     QTest::newRow("quadratic n = 5, adaptive")
         << kKwadratowa5 << std::vector<double>{0, 1, 0, -1, 2} << true << bez << 894 << 527 << 0
         << std::vector<double>{1.428557521878353, -0.8571794333078849, 2.0000007972653036,
@@ -200,6 +235,13 @@ class TestNelderMead : public QObject {
     QVERIFY2(u.powtorka.Niezgodnosc().empty(), u.powtorka.Niezgodnosc().c_str());
     QCOMPARE(u.powtorka.Rozmiar(), std::size_t(obliczenia));
     QCOMPARE(u.powtorka.Zakonczenie(), Zdarzenie::KoniecNlopt);
+    // The row, its check box standing for SciPy's adaptive option.
+    const WynikMetody r = PrzezWiersz({wyrazenie.toStdString(), start, adaptacyjne, krok});
+    QCOMPARE(r.koniec, szukanie::Koniec::Wynik);
+    QCOMPARE(r.koszt.obliczenia, std::uint64_t(obliczenia));
+    QCOMPARE(r.koszt.iteracje, std::uint64_t(iteracje));
+    QCOMPARE(r.powod, std::string(neldermead::TekstPowodu(powod[status])));
+    QCOMPARE(r.punkt, u.wynik);
   }
 
   // The row: its cost (SciPy's counts, the final simplex's size, the end in
@@ -218,7 +260,7 @@ class TestNelderMead : public QObject {
     const double start[] = {-1.2, 1};
     std::vector<double> parametry;
     const BladParametrow b = CzytajParametry(
-        m, {"0.0001", "0.0001", "", ""}, 2,
+        m, {"0.0001", "0.0001", "", "", "0"}, 2,
         [](std::string_view t) { return std::stod(std::string(t)); }, parametry);
     QVERIFY(!b);
     double krok = 0.0;
@@ -244,10 +286,10 @@ class TestNelderMead : public QObject {
         throw std::logic_error("refused");
       return UruchomMetode(m, stan, w, zrodlo, nullptr, start, v, krok);
     };
-    const WynikMetody r37 = uruchom({"0.0001", "0.0001", "", "37"});
+    const WynikMetody r37 = uruchom({"0.0001", "0.0001", "", "37", "0"});
     QCOMPARE(r37.koszt.obliczenia, std::uint64_t(37));
     QCOMPARE(r37.powod, std::string("limit obliczeń"));
-    const WynikMetody r0 = uruchom({"0.0001", "", "", "0"});
+    const WynikMetody r0 = uruchom({"0.0001", "", "", "0", "0"});
     QCOMPARE(r0.powod, std::string("tolerancje x i f osiągnięte"));
     QVERIFY(r0.koszt.obliczenia > 159);
 
@@ -258,13 +300,19 @@ class TestNelderMead : public QObject {
       return CzytajParametry(
           m, t, 2, [](std::string_view s) { return std::stod(std::string(s)); }, v);
     };
-    QCOMPARE(czytaj({"", "1", "", ""}).komunikat, "Proszę wypełnić pole tol. x!");
-    QCOMPARE(czytaj({"1", "-1", "", ""}).komunikat, "Tolerancja f musi być nieujemna.");
-    QCOMPARE(czytaj({"-1", "1", "", ""}).komunikat, "Tolerancja x musi być nieujemna.");
-    QCOMPARE(czytaj({"1", "1", "0", ""}).komunikat, "Krok początkowy musi być dodatni.");
-    QCOMPARE(czytaj({"1", "1", "", "1.5"}).komunikat,
+    QCOMPARE(czytaj({"", "1", "", "", "0"}).komunikat, "Proszę wypełnić pole tol. x!");
+    QCOMPARE(czytaj({"1", "-1", "", "", "0"}).komunikat, "Tolerancja f musi być nieujemna.");
+    QCOMPARE(czytaj({"-1", "1", "", "", "0"}).komunikat, "Tolerancja x musi być nieujemna.");
+    QCOMPARE(czytaj({"1", "1", "0", "", "0"}).komunikat, "Krok początkowy musi być dodatni.");
+    QCOMPARE(czytaj({"1", "1", "", "1.5", "0"}).komunikat,
              "Limit obliczeń metody musi być liczbą całkowitą nieujemną.");
-    QVERIFY(!czytaj({"0", "", "0.5", "0"}));
+    QVERIFY(!czytaj({"0", "", "0.5", "0", "0"}));
+    // The check box gives 1 or 0 and nothing else.
+    QVERIFY(!czytaj({"0.0001", "0.0001", "", "", "1"}));
+    QCOMPARE(czytaj({"0.0001", "0.0001", "", "", "2"}).komunikat,
+             "Współczynniki adaptacyjne: 1 (tak) albo 0 (nie).");
+    QCOMPARE(m.parametry.back().wybor, true);
+    QCOMPARE(m.parametry.back().domyslna, "0");
   }
 
   void limitIPrzerwanie_data() {
@@ -451,6 +499,10 @@ class TestNelderMead : public QObject {
       for (std::size_t i = 0; i < x.size(); ++i) QVERIFY2(Blisko(u.wynik[i], x[i]), o.c_str());
       if (std::memcmp(u.wynik.data(), x.data(), x.size() * sizeof(double)) == 0) ++tePsameBity;
       QVERIFY2(u.powtorka.Niezgodnosc().empty(), u.powtorka.Niezgodnosc().c_str());
+      // Through the row, with the check box as the case has the option.
+      const WynikMetody r = PrzezWiersz(c);
+      QVERIFY2(r.koszt.obliczenia == nfev && r.koszt.iteracje == nit, o.c_str());
+      QVERIFY2(r.punkt == u.wynik, o.c_str());
     }
     qInfo("%d of %zu final points identical bit for bit", tePsameBity, przypadki.size());
   }
