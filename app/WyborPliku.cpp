@@ -4,8 +4,12 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QWidget>
+#include <algorithm>
 
 namespace {
 
@@ -153,3 +157,40 @@ void DodajOstatniPlik(const QString& sciezka) {
 }
 
 void ZapomnijOstatniePliki() { Ostatnie().clear(); }
+
+QRect RamkaWObszarze(QRect ramka, const QRect& obszar) {
+  ramka.setWidth(std::min(ramka.width(), obszar.width()));
+  ramka.setHeight(std::min(ramka.height(), obszar.height()));
+  ramka.moveLeft(std::clamp(ramka.left(), obszar.left(), obszar.right() + 1 - ramka.width()));
+  ramka.moveTop(std::clamp(ramka.top(), obszar.top(), obszar.bottom() + 1 - ramka.height()));
+  return ramka;
+}
+
+void ZapamietajPolozenieOkna(const QWidget* okno) {
+  QSettings u = Ustawienia();
+  const bool maks = okno->isMaximized();
+  u.setValue(QLatin1String(kKluczMaksymalizacji), maks);
+  // A maximised window keeps the place it had before.
+  if (maks) return;
+  u.setValue(QLatin1String(kKluczPolozeniaOkna), okno->frameGeometry());
+  u.setValue(QLatin1String(kKluczRozmiaruOkna), okno->size());
+}
+
+bool PrzywrocPolozenieOkna(QWidget* okno, bool& maksymalizuj) {
+  const QSettings u = Ustawienia();
+  const QRect ramka = u.value(QLatin1String(kKluczPolozeniaOkna)).toRect();
+  const QSize rozmiar = u.value(QLatin1String(kKluczRozmiaruOkna)).toSize();
+  maksymalizuj = u.value(QLatin1String(kKluczMaksymalizacji)).toBool();
+  if (!ramka.isValid() || !rozmiar.isValid() || rozmiar.width() > ramka.width() ||
+      rozmiar.height() > ramka.height())
+    return false;
+  const QScreen* ekran = QGuiApplication::screenAt(ramka.center());
+  if (ekran == nullptr) ekran = QGuiApplication::primaryScreen();
+  if (ekran == nullptr) return false;
+  // The frame as it was around the window (title bar, borders).
+  const QSize obramowanie = ramka.size() - rozmiar;
+  const QRect r = RamkaWObszarze(ramka, ekran->availableGeometry());
+  okno->resize(r.size() - obramowanie);
+  okno->move(r.topLeft());
+  return true;
+}

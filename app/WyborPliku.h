@@ -14,6 +14,7 @@
 // the program begins there too. A remembered folder that is gone or is not
 // a folder any more is passed over; nothing else is read from there.
 
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -72,6 +73,26 @@ void ZapomnijOstatniePliki();
 inline constexpr const char* kKluczOstatniegoKatalogu = "Pliki/ostatniKatalog";
 // The key of the list of the files last opened.
 inline constexpr const char* kKluczOstatnichPlikow = "Pliki/ostatnie";
+
+// The main window's place: its frame's rectangle and its own size as the
+// window last closed (and whether it was maximised), kept in the same
+// settings. Nothing of the problem is kept there. Only the program's
+// start-up (app/main.cpp) reads and writes it, before the window shows and
+// after it has closed: a window made by a test is never placed from, nor
+// kept in, the user's settings.
+inline constexpr const char* kKluczPolozeniaOkna = "Okno/ramka";
+inline constexpr const char* kKluczRozmiaruOkna = "Okno/rozmiar";
+inline constexpr const char* kKluczMaksymalizacji = "Okno/zmaksymalizowane";
+void ZapamietajPolozenieOkna(const QWidget* okno);
+// Places the window as remembered, within the available area of the screen
+// its frame was on (the primary screen when that one is gone), never larger
+// than that area; false, and the window left as it was, when nothing is
+// remembered. `maksymalizuj` says whether it was maximised.
+bool PrzywrocPolozenieOkna(QWidget* okno, bool& maksymalizuj);
+// The frame's rectangle `ramka` moved and shrunk into `obszar` (shrunk
+// first, to at most the area's size, then moved by as little as puts it
+// inside).
+QRect RamkaWObszarze(QRect ramka, const QRect& obszar);
 
 // The entry of the filter that the user chose in the last dialog (the real
 // dialog sets it; a test's function may); empty when none was chosen, which

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the series without a window when the options ask for it; else
-// the application object, the main window, the chart settings
-// window, the exercise file named on the command line, and the message
-// loop, inside one guard that shows an escaping exception and still
-// returns 0.
+// the application object, the main window (where it was when the program
+// last ended), the chart settings window, the exercise file named on the
+// command line, and the message loop, inside one guard that shows an
+// escaping exception and still returns 0.
 
 #include <QApplication>
 #include <QIcon>
@@ -15,6 +15,7 @@
 #include "app/SeriaBezOkna.h"
 #include "app/TForm1.h"
 #include "app/Tlumaczenie.h"
+#include "app/WyborPliku.h"
 #include "plot/SprzatanieSkryptu.h"
 #include "plot/TForm2.h"
 
@@ -54,7 +55,13 @@ int main(int argc, char** argv) {
     new TForm1();  // assigns Form1 itself before its own steps run
     Form2 = new TForm2();
     Form2->setAttribute(Qt::WA_QuitOnClose, false);  // the program ends with its main window
-    Form1->show();
+    // Where the window was when the program last ended.
+    bool maksymalizuj = false;
+    PrzywrocPolozenieOkna(Form1, maksymalizuj);
+    if (maksymalizuj)
+      Form1->showMaximized();
+    else
+      Form1->show();
     // "minimalizacja PLIK.minim" (a double click in a file manager) opens the
     // exercise; a bad file says so over the window as it starts.
     const QStringList argumenty = QCoreApplication::arguments();
@@ -64,6 +71,7 @@ int main(int argc, char** argv) {
         break;
       }
     aplikacja.exec();
+    ZapamietajPolozenieOkna(Form1);
     delete Form2;
     delete Form1;
   } catch (const std::exception& blad) {

@@ -133,6 +133,29 @@ class TestWyborPliku : public QObject {
   void init() { ZapomnijOstatniKatalog(); }
   void cleanup() { SprawdzBezOkien(); }
 
+  // The main window's remembered frame put back into the screen's
+  // available area: shrunk to it at most, then moved in by as little as
+  // it takes.
+  void ramkaWObszarze_data() {
+    QTest::addColumn<QRect>("ramka");
+    QTest::addColumn<QRect>("wynik");
+    // The area of a screen right of another, less a panel at its top.
+    QTest::newRow("inside") << QRect(1500, 100, 600, 400) << QRect(1500, 100, 600, 400);
+    QTest::newRow("past the right edge")
+        << QRect(2700, 100, 600, 400) << QRect(2320, 100, 600, 400);
+    QTest::newRow("left of the area") << QRect(100, 100, 600, 400) << QRect(1280, 100, 600, 400);
+    QTest::newRow("under the panel") << QRect(1500, 0, 600, 400) << QRect(1500, 30, 600, 400);
+    QTest::newRow("past the bottom") << QRect(1500, 900, 600, 400) << QRect(1500, 680, 600, 400);
+    QTest::newRow("wider and taller")
+        << QRect(1000, -50, 3000, 2000) << QRect(1280, 30, 1640, 1050);
+    QTest::newRow("as large") << QRect(1280, 30, 1640, 1050) << QRect(1280, 30, 1640, 1050);
+  }
+  void ramkaWObszarze() {
+    QFETCH(QRect, ramka);
+    QFETCH(QRect, wynik);
+    QCOMPARE(RamkaWObszarze(ramka, QRect(1280, 30, 1640, 1050)), wynik);
+  }
+
   // "Zapisz CSV…" of the course window proposes przebieg.csv in Documents,
   // then in the folder of the file last saved while that exists. A test's
   // own answer in place of the dialog neither reads the settings (a folder

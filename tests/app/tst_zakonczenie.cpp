@@ -3,7 +3,9 @@
 // during the plot command leaves no script behind, a signal at rest ends it
 // as before, and a close of the main window during a long search ends it
 // at once with 0, also when plots and a search were asked for just before
-// it. The program runs on an X server of the test's own (Xvfb),
+// it. The main window starts where it was when the program last ended,
+// within the screen, and its place is kept when it ends. The program runs
+// on an X server of the test's own (Xvfb),
 // so that no other test's windows take its keys, driven by real key presses
 // (xdotool) and, for the close box, by the message that a window manager
 // sends.
@@ -11,6 +13,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRect>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -371,6 +375,71 @@ class TestZakonczenie : public QObject {
   // "minimalizacja PLIK.minim" opens the exercise: the title names the file;
   // a change marks it, and Escape then asks before the program ends; Enter
   // (the default answer, "Zapisz") saves the change and ends it with 0.
+  // The window's place in the settings of the test's own, the window where
+  // the settings say, within the 1280×1024 screen (the server has no window
+  // manager; Qt then allows for a frame of its own guess, so a window moved
+  // to an edge may end a few pixels further in), and its place kept when
+  // Escape ends the program; nothing else is written there.
+  void polozenieOkna_data() {
+    QTest::addColumn<QRect>("zapisane");
+    QTest::addColumn<bool>("tamSamo");
+    QTest::newRow("as it was") << QRect(100, 80, 700, 500) << true;
+    QTest::newRow("past the right and bottom edges") << QRect(1200, 900, 700, 500) << false;
+    QTest::newRow("larger than the screen, above and left of it")
+        << QRect(-300, -200, 3000, 2000) << false;
+  }
+  void polozenieOkna() {
+    QFETCH(QRect, zapisane);
+    QFETCH(bool, tamSamo);
+    const QString ini = tmp->filePath(QStringLiteral("ustawienia/Minimalizacja/minimalizacja.ini"));
+    {
+      QSettings u(ini, QSettings::IniFormat);
+      u.setValue(QStringLiteral("Okno/ramka"), zapisane);
+      u.setValue(QStringLiteral("Okno/rozmiar"), zapisane.size());
+    }
+    const QString glowne = Uruchom();
+    QVERIFY(!glowne.isEmpty());
+    const auto polozenie = [&] {
+      QRect r;
+      for (const QString& l :
+           Xdotool({"getwindowgeometry", "--shell", glowne}).split(QLatin1Char('\n'))) {
+        const int v = l.section(QLatin1Char('='), 1).toInt();
+        if (l.startsWith(QLatin1String("X="))) r.moveLeft(v);
+        if (l.startsWith(QLatin1String("Y="))) r.moveTop(v);
+        if (l.startsWith(QLatin1String("WIDTH="))) r.setWidth(v);
+        if (l.startsWith(QLatin1String("HEIGHT="))) r.setHeight(v);
+      }
+      return r;
+    };
+    const QRect ekran(0, 0, 1280, 1024);
+    if (tamSamo) QTRY_COMPARE_WITH_TIMEOUT(polozenie(), zapisane, 5000);
+    QTest::qWait(300);
+    const QRect r = polozenie();
+    QVERIFY2(
+        ekran.contains(r),
+        qPrintable(
+            QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())));
+    if (zapisane.width() <= ekran.width()) {
+      // Moved in by as little as it takes: to the edges it was past.
+      QCOMPARE(r.size(), zapisane.size());
+      QVERIFY(r.right() >= ekran.right() - 8 || tamSamo);
+      QVERIFY(r.bottom() >= ekran.bottom() - 40 || tamSamo);
+    } else {
+      // As large as the screen (less a frame).
+      QVERIFY(r.width() >= ekran.width() - 16 && r.height() >= ekran.height() - 64);
+    }
+    Klawisze({"Escape"});
+    QVERIFY(program->waitForFinished(10000));
+    QCOMPARE(program->exitCode(), 0);
+    QSettings u(ini, QSettings::IniFormat);
+    const QRect ramka = u.value(QStringLiteral("Okno/ramka")).toRect();
+    QVERIFY(ramka.contains(r) && ekran.contains(ramka));
+    QCOMPARE(u.value(QStringLiteral("Okno/rozmiar")).toSize(), r.size());
+    QCOMPARE(u.value(QStringLiteral("Okno/zmaksymalizowane")).toBool(), false);
+    QCOMPARE(u.allKeys(), (QStringList{QStringLiteral("Okno/ramka"), QStringLiteral("Okno/rozmiar"),
+                                       QStringLiteral("Okno/zmaksymalizowane")}));
+  }
+
   void plikZWierszaPolecen() {
     const QString plik = tmp->filePath(QStringLiteral("zadanie.minim"));
     QFile f(plik);
