@@ -981,7 +981,7 @@ void OknoMapy::PokazZapis() {
                                     : QStringLiteral("próby odrzucone"));
   przyjete.krzywa->setName(wybiera ? QStringLiteral("punkty lepsze od wszystkich dotąd")
                                    : QStringLiteral("próby przyjęte"));
-  sympleks->WLegendzie(opis.nelderMead);
+  sympleks->WLegendzie(opis.nelderMead, n);
 
   os1 = 0;
   os2 = n >= 2 ? 1 : 0;

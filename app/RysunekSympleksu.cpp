@@ -122,12 +122,15 @@ QString RysunekSympleksu::NazwaOperacji(szukanie::OperacjaSympleksu co) {
 
 QString RysunekSympleksu::Operacja() const { return napis->visible() ? napis->text() : QString(); }
 
-void RysunekSympleksu::WLegendzie(bool tak) {
+void RysunekSympleksu::WLegendzie(bool tak, int n) {
+  srodek->setName(n == 1 ? QStringLiteral("środek ciężkości x̄ (tu najlepszy wierzchołek)")
+                         : QStringLiteral("środek ciężkości x̄"));
   QCPAbstractPlottable* const elementy[] = {boki, najlepszy, drugiNajgorszy, najgorszy, srodek};
   for (QCPAbstractPlottable* p : elementy) {
-    if (tak && !wykres->legend->hasItemWithPlottable(p))
+    const bool jest = tak && (p != drugiNajgorszy || n > 1);
+    if (jest && !wykres->legend->hasItemWithPlottable(p))
       p->addToLegend();
-    else if (!tak)
+    else if (!jest)
       p->removeFromLegend();
   }
   for (QCPCurve* c : poprzednie) c->removeFromLegend();

@@ -29,8 +29,10 @@ class RysunekSympleksu {
   // coordinates os1, os2 (n = 1: x1 and f). Nothing for another method.
   void Rysuj(const ZapisKrokow& zapis, std::size_t pozycja, int os1, int os2);
   void Wyczysc();
-  // Its elements in the legend (for Nelder-Mead) or not.
-  void WLegendzie(bool tak);
+  // Its elements in the legend (for Nelder-Mead) or not, as they are for n
+  // variables: a simplex of one variable has two vertices, the best and the
+  // worst, and the centroid of all but the worst is the best vertex.
+  void WLegendzie(bool tak, int n = 2);
   // Sizes of its markers and lines times `skala` (the presentation mode).
   void Skaluj(double skala);
 

@@ -657,17 +657,18 @@ class TestOknoMapy : public QObject {
     QTest::addColumn<QString>("pozycja");
     QTest::addColumn<QStringList>("sa");
     QTest::addColumn<QStringList>("niema");
+    QTest::addColumn<int>("n");
     const QString odrzucone = QStringLiteral("próby odrzucone");
     const QString wybrane = QStringLiteral("punkty wybrane przez metodę");
     const QString sympleks = QStringLiteral("sympleks");
     QTest::newRow("Hooke-Jeeves") << QStringLiteral("HookaJeevsa1")
                                   << QStringList{odrzucone, QStringLiteral("próby przyjęte")}
-                                  << QStringList{wybrane, sympleks};
+                                  << QStringList{wybrane, sympleks} << 2;
     QTest::newRow("Gauss-Seidel") << QStringLiteral("GaussaSeidla1") << QStringList{odrzucone}
-                                  << QStringList{wybrane, sympleks};
+                                  << QStringList{wybrane, sympleks} << 2;
     for (const char* m : {"Neldera-Meada (NLopt)", "COBYLA (NLopt)"})
       QTest::newRow(m) << QString::fromUtf8(m) << QStringList{wybrane}
-                       << QStringList{odrzucone, QStringLiteral("próby przyjęte"), sympleks};
+                       << QStringList{odrzucone, QStringLiteral("próby przyjęte"), sympleks} << 2;
     QTest::newRow("Nelder-Mead") << QStringLiteral("Neldera-Meada")
                                  << QStringList{wybrane,
                                                 sympleks,
@@ -675,14 +676,27 @@ class TestOknoMapy : public QObject {
                                                 QStringLiteral("drugi najgorszy wierzchołek"),
                                                 QStringLiteral("najgorszy wierzchołek"),
                                                 QStringLiteral("środek ciężkości x̄")}
-                                 << QStringList{odrzucone, QStringLiteral("próby przyjęte")};
+                                 << QStringList{odrzucone, QStringLiteral("próby przyjęte")} << 2;
+    // A segment: no second worst vertex; the centroid is the best vertex.
+    QTest::newRow("Nelder-Mead, n = 1")
+        << QStringLiteral("Neldera-Meada")
+        << QStringList{wybrane, sympleks, QStringLiteral("najlepszy wierzchołek"),
+                       QStringLiteral("najgorszy wierzchołek"),
+                       QStringLiteral("środek ciężkości x̄ (tu najlepszy wierzchołek)")}
+        << QStringList{QStringLiteral("drugi najgorszy wierzchołek"),
+                       QStringLiteral("środek ciężkości x̄"), odrzucone}
+        << 1;
   }
   void legendPerMethod() {
     QFETCH(QString, pozycja);
     QFETCH(QStringList, sa);
     QFETCH(QStringList, niema);
+    QFETCH(int, n);
     Metoda(pozycja);
-    Licz(QStringLiteral("(x1-1)^2+2*(x2+0.5)^2"), {QStringLiteral("0.3"), QStringLiteral("0.4")});
+    if (n == 1)
+      Licz(QStringLiteral("(x1-1)^2+0.5"), {QStringLiteral("0.3")});
+    else
+      Licz(QStringLiteral("(x1-1)^2+2*(x2+0.5)^2"), {QStringLiteral("0.3"), QStringLiteral("0.4")});
     OtworzMape();
     QVERIFY(mapa()->Zapis().Rozmiar() > 0);
     const QStringList legenda = Legenda();
