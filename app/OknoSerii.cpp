@@ -368,7 +368,8 @@ void OknoSerii::ZmianaRodzaju() {
 
 QString OknoSerii::TekstParametru(int m, std::size_t p) const {
   const ParametrMetody& par = TabelaMetod().at(static_cast<std::size_t>(m)).parametry.at(p);
-  if (QLineEdit* e = glowne->PoleParametru(par.pole)) return e->text();
+  // A check box of the main window gives "1" or "0" (a list of them runs both).
+  if (QWidget* e = glowne->WidzetParametru(par.pole)) return TForm1::TekstParametru(e);
   return QString::fromUtf8(par.domyslna != nullptr ? par.domyslna : "");
 }
 

@@ -34,6 +34,7 @@
 #include "app/TForm1.h"
 #include "app/WyborPliku.h"
 #include "methods/Seria.h"
+#include "methods/TabelaMetod.h"
 #include "methods/ZapisKrokow.h"
 #include "wspolne/Okno.h"
 
@@ -334,6 +335,28 @@ class TestOknoSerii : public QObject {
     m->close();
     Form2->Edit1->setText(QStringLiteral("-5"));
     Form2->Edit2->setText(QStringLiteral("5"));
+  }
+
+  // A check box of the main window (the own Nelder-Mead's adaptive
+  // coefficients) is "1" or "0" in the series' field, and a list of both
+  // runs both.
+  void checkBoxOfTheMethod() {
+    WybierzZMenu(okno(), okno()->findChild<QAction*>(QStringLiteral("NelderaMeada2")));
+    t->UstawIlosc(QStringLiteral("1"));
+    Wpisz(okno()->Ef, QStringLiteral("(x1-3)^2+1"));
+    QTest::mouseClick(okno()->PoleWyboru("CBadaptnm"), Qt::LeftButton);
+    WybierzZMenu(okno(), okno()->Seriauruchomien1);
+    OknoSerii* s = okno()->oknoSerii;
+    QVERIFY(s != nullptr && QTest::qWaitForWindowExposed(s));
+    const OknoSerii::WierszMetody& w = s->WierszeMetod().at(0);
+    QCOMPARE(w.metoda->currentIndex(), IndeksMetody("NelderaMeada2"));
+    QCOMPARE(w.wartosci.at(4)->text(), QStringLiteral("1"));
+    QTest::mouseClick(s->Rsiatka, Qt::LeftButton);
+    Wpisz(s->Esiatka, QStringLiteral("3"));
+    Wpisz(w.wartosci.at(4), QStringLiteral("0;1"));
+    QVERIFY(Uruchom(s));
+    QCOMPARE(t->komunikaty.teksty(), QStringList());
+    QCOMPARE(s->Podsumowanie()->zestawy.size(), std::size_t(2));
   }
 
   // Three variables: the grid over the two coordinates chosen, the third at
