@@ -823,10 +823,16 @@ class TestPolecenieWykresu : public QObject {
         if (p.state() != QProcess::NotRunning) ::kill(-static_cast<pid_t>(p.processId()), SIGKILL);
       }
     } koniecGrupy{dziecko};
-    dziecko.start(QStringLiteral("xvfb-run"),
-                  {"-a", "-s", "-screen 0 1024x768x24", "sh", "-c",
-                   wm ? "openbox & sleep 1; exec \"$@\"" : "exec \"$@\"", "sh",
-                   QCoreApplication::applicationFilePath(), "naEkranie:" + wiersz});
+    dziecko.start(
+        QStringLiteral("xvfb-run"),
+        {"-a", "-s", "-screen 0 1024x768x24", "sh", "-c",
+         // With a window manager, the case starts once it manages the screen
+         // (a key it has not yet grabbed would be lost on a loaded machine).
+         wm ? "openbox & for i in $(seq 100); do "
+              "xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; "
+              "sleep 0.1; done; sleep 0.3; exec \"$@\""
+            : "exec \"$@\"",
+         "sh", QCoreApplication::applicationFilePath(), "naEkranie:" + wiersz});
     QVERIFY(dziecko.waitForFinished(120000));
     const QByteArray wyjscie = dziecko.readAll();
     QVERIFY2(dziecko.exitStatus() == QProcess::NormalExit && dziecko.exitCode() == 0,
