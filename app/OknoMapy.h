@@ -13,7 +13,6 @@
 // next), at once when that is short, else on a thread of its own with a
 // progress bar and "Przerwij" while the window goes on.
 
-#include <QPointF>
 #include <QWidget>
 #include <cstdint>
 #include <memory>
@@ -25,14 +24,15 @@
 #include "methods/ZapisKrokow.h"
 
 struct FunkcjaTestowa;
-class QCPColorMap;
 class QCPItemText;
-class QCPColorScale;
-class QCPLayoutGrid;
 class QCPCurve;
-class QCPGraph;
+class KotwicaMapy;
 class MapaBasenow;
+class LegendaMapy;
+class MapaFunkcji;
 class PasekMapy;
+class PostepPowtorki;
+class PunktyMapy;
 class RysunekSympleksu;
 class QCustomPlot;
 class QAction;
@@ -132,8 +132,8 @@ class OknoMapy : public QWidget {
   QPushButton* Bprzerwij = nullptr;
 
   // The grid of the colour map, and the contour levels drawn.
-  const Siatka& SiatkaMapy() const { return siatka; }
-  const std::vector<double>& Poziomy() const { return poziomy; }
+  const Siatka& SiatkaMapy() const;
+  const std::vector<double>& Poziomy() const;
   // The coordinates shown on the axes (0 = x1); for n = 1 only the first.
   int OsPozioma() const { return os1; }
   int OsPionowa() const { return os2; }
@@ -143,57 +143,45 @@ class OknoMapy : public QWidget {
   void hideEvent(QHideEvent* zdarzenie) override;
 
  private:
-  // The points of one kind of evaluation, in the order of the evaluations.
-  // Of those up to the current step only one in each cell of a fine grid
-  // over the visible ranges is drawn (markers) or, for the path, each that
-  // leaves the cell of the one before: the picture is the same, and a step
-  // redraws a few thousand points at most however long the search.
-  struct Seria {
-    QCPCurve* krzywa = nullptr;
-    bool droga = false;
-    std::vector<std::size_t> indeksy;                        // the evaluation each point shows
-    std::vector<double> x, y;                                // where (in the shown coordinates)
-    std::size_t pokazane = static_cast<std::size_t>(-1);     // points up to the step
-    std::vector<std::size_t> narysowane;                     // which of them are drawn
-    std::vector<std::uint64_t> zajete;                       // the cells taken, a bit each
-    double rozmiar = 0, gruboscZnaku = 0, gruboscLinii = 0;  // as drawn outside the show
-  };
-  static constexpr int kKomorki = 1024;  // cells of the grid along each axis
-  // The cell of a point in the visible ranges, -1 outside them.
-  long long Komorka(double x, double y) const;
-  void Dorysuj(Seria& s, std::size_t ile, bool odNowa);
-  double kx0 = 0, kx1 = 1, ky0 = 0, ky1 = 1;  // the ranges the cells were made for
-
-  void ZbudujOkno();
+  // The builders of the window's parts (app/OknoMapyBudowa.cpp).
+  void ZbudujWykres();
+  QPushButton* Przycisk(const char* nazwa, const QString& tekst, void (OknoMapy::*obsluga)());
+  void ZbudujPrzyciskiKrokow();
+  void ZbudujUstawienia();
+  void UlozOkno();
+  void ZbudujLewa();
+  void ZbudujPanel(QWidget* kolumna);
+  QWidget* ZbudujPrawa();
+  void ZbudujMenu();
+  void ZbudujSkroty();
   void ZbudujPostep();
+
   // The replay of the main window's last search: started, ended (the
   // record shown), given up (a new one comes, the window is hidden).
   void ZacznijPowtorke();
+  void UruchomPowtorke(const OpisSzukania& opis);
   void KoniecPowtorki();
   void PorzucPowtorke();
   void PokazZapis();
-  void UlozLegende();
+  void PokazNaglowek();
+  void UstawOsie();
+  // The f_min of the colour scale: a test function's known minimum, else
+  // the least value found.
+  double NajmniejszaWartosc() const;
   // Fonts, markers and lines at the size of the view (larger in the show).
   void RozmiaryWykresu();
   double SkalaPokazu() const;
-  QMenuBar* pasekMenu = nullptr;
-  void ZbudujNapisPostoju();
-  void RysujZnaneMinima();
-  QCPCurve* znaneMinima = nullptr;  // a test function's, marked
-  std::unique_ptr<RysunekSympleksu> sympleks;
-  std::unique_ptr<MapaBasenow> baseny;
-  bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
   void closeEvent(QCloseEvent* zdarzenie) override;
-  void Wyczysc(const QString& komunikat);
-  bool Przygotuj();
+  // Nothing shown, with `komunikat` in the heading. With `zwolnij` the
+  // storage of the series goes too; else it is kept for the record to come.
+  void Wyczysc(const QString& komunikat, bool zwolnij = true);
   void ZbudujSerie();
   void RysujPunkty(bool wszystko);
   void RysujMape();
+  void OpiszPrzekroj();
   // The point of the current step (the start before the first).
   const double* PunktBiezacy() const;
   double WartoscW(const double* x);
-  // The shown coordinates of evaluation i (n = 1: x1 and f).
-  void Wspolrzedne(std::size_t i, double& x, double& y) const;
   void ZakresyZOpcji();
   void Klikniecie(QMouseEvent* zdarzenie);
   // A coordinate chosen for the horizontal axis (else the vertical one).
@@ -201,6 +189,16 @@ class OknoMapy : public QWidget {
   void ZmianaZakresu();
   void KrokOdtwarzania();
   void UstawPrzyciski();
+
+  // The plot's elements.
+  std::unique_ptr<MapaFunkcji> funkcja;
+  std::unique_ptr<PunktyMapy> punkty;
+  std::unique_ptr<RysunekSympleksu> sympleks;
+  std::unique_ptr<MapaBasenow> baseny;
+  LegendaMapy* legenda = nullptr;
+  KotwicaMapy* kotwica = nullptr;
+  PostepPowtorki* postep = nullptr;
+  QMenuBar* pasekMenu = nullptr;
 
   // Mutable: the panel's text asks the function why a value failed.
   mutable ObliczanieWyrazenia parser;
@@ -211,38 +209,24 @@ class OknoMapy : public QWidget {
   std::uint64_t numerPowtorki = 0;  // of the replay whose end is awaited
   bool doPowtorzenia = false;       // the record is to be made when the window is shown
   QString funkcjaZapisu;            // the function of the search replayed
-  QTimer* postepPowtorki = nullptr;
-  bool jest = false;  // a record to show
+  bool jest = false;                // a record to show
   std::size_t pozycja = 0;
   int n = 0;
   int os1 = 0;
   int os2 = 1;
 
-  Siatka siatka;
-  std::vector<double> poziomy;
   std::vector<double> przekroj;  // the point the slice was drawn through
-  QCPColorMap* mapa = nullptr;
-  QCPColorScale* skala = nullptr;
-  QCPLayoutGrid* gora = nullptr;  // the map and its colour scale, side by side
-  QCPGraph* krzywa = nullptr;     // n = 1
-  std::vector<QCPCurve*> poziomice;
   std::vector<QCPCurve*> porownanie;
-  Seria odrzucone, przyjete, wzorcowe, droga, start, wynik, biezacy;
   QWidget* lewa = nullptr;   // the heading, the map, the slider
   QWidget* prawa = nullptr;  // the column of the buttons and the panel
   QScrollArea* przewijaniePanelu = nullptr;
   QTimer* odtwarzanie = nullptr;
   QTimer* przerysowanie = nullptr;  // the map after a zoom or a drag
   bool wTrakcieZmianyZakresu = false;
-  // The point of the map that a turn of the wheel keeps under the cursor.
-  void PilnujKotwicy();
-  bool kotwica = false;
   bool trybPokazu = false;
   bool normalnieZmaksymalizowane = false;  // the window before the show
   // The test function of the search (null for another), and the f_min of
   // the colour scale: its known minimum, else the least value found.
   const FunkcjaTestowa* funkcjaTestowa = nullptr;
   double fMinimum = 0;
-  QPointF kotwicaPiksel;
-  double kotwicaX = 0, kotwicaY = 0;
 };
