@@ -6,7 +6,6 @@
 // with its colour scale and contour lines; for one variable its curve.
 // Each element is made by a builder of its own on the plot's axes.
 
-#include <QCoreApplication>
 #include <functional>
 #include <vector>
 

@@ -142,7 +142,10 @@ void OknoMapy::Wyczysc(const QString& komunikat, bool zwolnij) {
   // Drawn when the event loop comes to it: a replay that starts here goes
   // on at once.
   Wykres->replot(QCustomPlot::rpQueuedReplot);
-  if (zwolnij) OddajPamiec();
+  if (zwolnij) {
+    kopiaPrzebiegu = KopiaPrzebiegu();
+    OddajPamiec();
+  }
 }
 
 void OknoMapy::closeEvent(QCloseEvent* zdarzenie) {
@@ -296,7 +299,7 @@ void OknoMapy::ZacznijPowtorke() {
   }
   funkcjaZapisu = Form1->funkcjaPrzebiegu;
   powtorka = std::make_unique<PowtorkaSzukania>(opis, std::string(tekst.constData(), tekst.size()),
-                                                Form1->przebiegSzukania);
+                                                Form1->przebiegSzukania, 0, &kopiaPrzebiegu);
   if (PowtorkaSzukania::Krotka(opis, static_cast<std::size_t>(tekst.size()))) {
     powtorka->Wykonaj();
     KoniecPowtorki();
@@ -308,7 +311,10 @@ void OknoMapy::ZacznijPowtorke() {
 void OknoMapy::UruchomPowtorke(const OpisSzukania& opis) {
   // A long one on its own thread; its end comes back here through the
   // event loop, if it is still the replay awaited. The record shown until
-  // now goes with it, to be used again or let go there.
+  // now goes with it, to be used again or let go there; the series keep
+  // their storage for the new record, and nothing is given back to the
+  // system here (that took longer than a compute of 10^6 evaluations):
+  // the user waits for the compute, not for the map.
   powtorka->Zwolnij(std::move(zapis));
   const std::uint64_t doZapisu = powtorka->Najwiecej();
   Wyczysc(doZapisu < opis.obliczenia
@@ -318,7 +324,8 @@ void OknoMapy::UruchomPowtorke(const OpisSzukania& opis) {
                     .arg(opis.obliczenia)
               : QStringLiteral("Szukanie jest powtarzane, aby zapisać każde obliczenie (%1); "
                                "mapa pokaże je, gdy powtórka się skończy.")
-                    .arg(opis.obliczenia));
+                    .arg(opis.obliczenia),
+          false);
   const std::uint64_t nr = ++numerPowtorki;
   powtorka->Uruchom([this, nr] {
     QMetaObject::invokeMethod(
@@ -337,6 +344,7 @@ void OknoMapy::KoniecPowtorki() {
   const bool brakPamieci = p->BrakPamieci();
   const std::string blad = p->Blad();
   zapis = p->Wynik();
+  kopiaPrzebiegu = p->OddajKopie();
   p.reset();
   if (!blad.empty()) {
     Wyczysc(QStringLiteral("Funkcji ostatniego szukania nie da się skompilować: %1")

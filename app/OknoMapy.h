@@ -206,6 +206,7 @@ class OknoMapy : public QWidget {
   std::string BladObliczenia(std::size_t i) const;
   ZapisKrokow zapis;
   std::unique_ptr<PowtorkaSzukania> powtorka;
+  KopiaPrzebiegu kopiaPrzebiegu;    // the storage of the last replay's copy of the course
   std::uint64_t numerPowtorki = 0;  // of the replay whose end is awaited
   bool doPowtorzenia = false;       // the record is to be made when the window is shown
   QString funkcjaZapisu;            // the function of the search replayed

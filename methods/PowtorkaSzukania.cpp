@@ -12,12 +12,14 @@
 #include "methods/ZapisPrzebiegu.h"
 
 PowtorkaSzukania::PowtorkaSzukania(const OpisSzukania& opis, std::string funkcja,
-                                   const ZapisPrzebiegu& przebieg, std::size_t limit)
+                                   const ZapisPrzebiegu& przebieg, std::size_t limit,
+                                   KopiaPrzebiegu* zapas)
     : stan(std::make_shared<Stan>()) {
   stan->opis = opis;
   stan->funkcja = std::move(funkcja);
   stan->limit = limit;
-  stan->przebieg = KopiaPrzebiegu(przebieg, ZapisKrokow::ZasiegSprawdzenia(opis, limit));
+  if (zapas != nullptr) stan->przebieg = std::move(*zapas);
+  stan->przebieg.Ustaw(przebieg, ZapisKrokow::ZasiegSprawdzenia(opis, limit));
   najwiecej = ZapisKrokow::Rozmiar(opis, limit);
 }
 
@@ -90,4 +92,9 @@ void PowtorkaSzukania::Przerwij() {
 ZapisKrokow PowtorkaSzukania::Wynik() {
   if (watek.joinable()) watek.join();
   return std::move(stan->zapis);
+}
+
+KopiaPrzebiegu PowtorkaSzukania::OddajKopie() {
+  if (watek.joinable()) watek.join();
+  return std::move(stan->przebieg);
 }

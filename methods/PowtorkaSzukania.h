@@ -23,8 +23,10 @@ class PowtorkaSzukania {
   // The replay of the search `opis` of the function `funkcja` (UTF-8), with
   // the record's cap `limit` (0 = ZapisKrokow::Limit(n)), checked against
   // the rows of `przebieg` (copied here).
+  // The copy goes into the storage of `zapas` (the copy of an earlier
+  // replay, OddajKopie), if given.
   PowtorkaSzukania(const OpisSzukania& opis, std::string funkcja, const ZapisPrzebiegu& przebieg,
-                   std::size_t limit = 0);
+                   std::size_t limit = 0, KopiaPrzebiegu* zapas = nullptr);
   // Stops a replay on its thread and waits for it; one that does not stop
   // within about a second (a library that no longer looks at the stop) is
   // left to end on its own, and what it needs with it.
@@ -58,6 +60,9 @@ class PowtorkaSzukania {
   // Once Gotowa(): the record, and why there is none (the function does not
   // compile; no memory for it) when that is so.
   ZapisKrokow Wynik();
+  // Once Gotowa(): the copy of the course, whose storage the next replay
+  // may use again.
+  KopiaPrzebiegu OddajKopie();
   const std::string& Blad() const { return stan->blad; }
   bool BrakPamieci() const { return stan->brakPamieci; }
 

@@ -103,21 +103,31 @@ struct CelPowtorki : szukanie::BezZapisu, szukanie::WTabeli<CelPowtorki> {
   }
 };
 
-KopiaPrzebiegu::KopiaPrzebiegu(const ZapisPrzebiegu& przebieg, std::uint64_t doObliczen)
-    : n(przebieg.Zmienne()), zKrokiem(przebieg.ZKrokiem()), wszystkie(przebieg.Wszystkie()) {
+KopiaPrzebiegu::KopiaPrzebiegu(const ZapisPrzebiegu& przebieg, std::uint64_t doObliczen) {
+  Ustaw(przebieg, doObliczen);
+}
+
+void KopiaPrzebiegu::Ustaw(const ZapisPrzebiegu& przebieg, std::uint64_t doObliczen) {
+  n = przebieg.Zmienne();
+  zKrokiem = przebieg.ZKrokiem();
+  wszystkie = przebieg.Wszystkie();
   std::size_t wiersze = 0;
   while (wiersze < przebieg.Wiersze() && przebieg.Obliczenia(wiersze) <= doObliczen) ++wiersze;
-  numer.reserve(wiersze);
-  obl.reserve(wiersze);
-  f.reserve(wiersze);
-  tau.reserve(wiersze);
-  x.reserve(wiersze * static_cast<std::size_t>(n));
+  const std::size_t szerokosc = static_cast<std::size_t>(n);
+  // Sized once and written in place: a course of 10^5 rows copied row by
+  // row with a growth check at every value took longer than the rest of
+  // starting a replay.
+  numer.resize(wiersze);
+  obl.resize(wiersze);
+  f.resize(wiersze);
+  tau.resize(wiersze);
+  x.resize(wiersze * szerokosc);
   for (std::size_t i = 0; i < wiersze; ++i) {
-    numer.push_back(przebieg.Numer(i));
-    obl.push_back(przebieg.Obliczenia(i));
-    f.push_back(przebieg.F(i));
-    tau.push_back(przebieg.Tau(i));
-    x.insert(x.end(), przebieg.X(i), przebieg.X(i) + n);
+    numer[i] = przebieg.Numer(i);
+    obl[i] = przebieg.Obliczenia(i);
+    f[i] = przebieg.F(i);
+    tau[i] = przebieg.Tau(i);
+    std::copy_n(przebieg.X(i), szerokosc, x.data() + i * szerokosc);
   }
 }
 

@@ -75,6 +75,9 @@ class KopiaPrzebiegu {
   KopiaPrzebiegu() = default;
   // The rows of `przebieg` within its first `doObliczen` evaluations.
   KopiaPrzebiegu(const ZapisPrzebiegu& przebieg, std::uint64_t doObliczen);
+  // The same, into the storage this copy has (a copy made for an earlier
+  // replay): no new pages to fault in where it fits.
+  void Ustaw(const ZapisPrzebiegu& przebieg, std::uint64_t doObliczen);
 
   int Zmienne() const { return n; }
   bool ZKrokiem() const { return zKrokiem; }
