@@ -47,6 +47,7 @@
 #include "app/Qcp.h"
 #include "app/Rozmieszczenie.h"
 #include "app/RysunekSympleksu.h"
+#include "app/RysunekWzorca.h"
 #include "app/TForm1.h"
 #include "app/TekstyLiczb.h"
 #include "app/TekstyLiczbQt.h"
@@ -127,6 +128,8 @@ void OknoMapy::Wyczysc(const QString& komunikat, bool zwolnij) {
   napisPostoju->setVisible(false);
   sympleks->Wyczysc();
   sympleks->WLegendzie(false);
+  wzorzec->Wyczysc();
+  wzorzec->WLegendzie(OpisSzukania{});
   Pasek->Wyczysc();
   Lopis->setText(komunikat.isEmpty()
                      ? QStringLiteral("Nie ma jeszcze szukania do pokazania: wylicz minimum w "
@@ -191,6 +194,7 @@ void OknoMapy::RozmiaryWykresu() {
   funkcja->Skaluj(s, czcionka);
   punkty->Skaluj(s);
   sympleks->Skaluj(s);
+  wzorzec->Skaluj(s);
   QFont tekst = font();
   tekst.setPointSizeF(tekst.pointSizeF() * s);
   Pasek->UstawSkale(s);
@@ -373,6 +377,8 @@ void OknoMapy::PokazZapis() {
   PokazNaglowek();
   punkty->Nazwij(zapis.Opis());
   sympleks->WLegendzie(zapis.Opis().nelderMead, n);
+  wzorzec->WLegendzie(zapis.Opis());
+  punkty->Przygas(RysunekWzorca::RodzajMetody(zapis.Opis()) != RysunekWzorca::Rodzaj::Brak);
   UstawOsie();
   // f stalled: by more than an ulp it last fell before a tenth of the
   // evaluations had been made.
@@ -497,6 +503,7 @@ void OknoMapy::ZbudujSerie() { punkty->Ustaw(zapis, os1, os2, funkcjaTestowa); }
 void OknoMapy::RysujPunkty(bool wszystko) {
   punkty->Rysuj(zapis, pozycja, wszystko);
   sympleks->Rysuj(zapis, pozycja, os1, os2);
+  wzorzec->Rysuj(zapis, pozycja, os1, os2);
 }
 
 const double* OknoMapy::PunktBiezacy() const { return zapis.X(pozycja > 0 ? pozycja - 1 : 0); }

@@ -34,6 +34,7 @@ class PasekMapy;
 class PostepPowtorki;
 class PunktyMapy;
 class RysunekSympleksu;
+class RysunekWzorca;
 class QCustomPlot;
 class QAction;
 class QComboBox;
@@ -96,6 +97,8 @@ class OknoMapy : public QWidget {
   const ZapisKrokow& Zapis() const { return zapis; }
   // Nelder-Mead's simplex as drawn at the current step.
   const RysunekSympleksu& Sympleks() const { return *sympleks; }
+  // Hooke-Jeeves' (and Gauss-Seidel's) figure as drawn at the current step.
+  const RysunekWzorca& Wzorzec() const { return *wzorzec; }
   // The text the panel shows.
   QString TekstPanelu() const;
 
@@ -194,6 +197,7 @@ class OknoMapy : public QWidget {
   std::unique_ptr<MapaFunkcji> funkcja;
   std::unique_ptr<PunktyMapy> punkty;
   std::unique_ptr<RysunekSympleksu> sympleks;
+  std::unique_ptr<RysunekWzorca> wzorzec;
   std::unique_ptr<MapaBasenow> baseny;
   LegendaMapy* legenda = nullptr;
   KotwicaMapy* kotwica = nullptr;

@@ -29,6 +29,7 @@
 #include "app/PunktyMapy.h"
 #include "app/Qcp.h"
 #include "app/RysunekSympleksu.h"
+#include "app/RysunekWzorca.h"
 
 namespace {
 
@@ -58,6 +59,7 @@ void OknoMapy::ZbudujWykres() {
   legenda->ZbudujNapisPostoju();
   napisPostoju = legenda->NapisPostoju();
   sympleks = std::make_unique<RysunekSympleksu>(Wykres, kWarstwaPunktow);
+  wzorzec = std::make_unique<RysunekWzorca>(Wykres, kWarstwaPunktow);
   auto osieMapy = [this] {
     return jest && n > 2 ? std::array<int, 2>{os1, os2} : std::array<int, 2>{-1, -1};
   };

@@ -7,36 +7,12 @@
 
 #include "app/FunkcjeTestowe.h"
 #include "app/Qcp.h"
+#include "app/SeriaPunktow.h"
 #include "methods/ZapisKrokow.h"
 
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-// A series of points whose legend icon shows its marker whole: the markers
-// of the start, the result and the current evaluation are taller than a row
-// of the legend, which cut them to a part of their outline. In the legend
-// the marker is no taller than the icon; on the map it keeps its size.
-class SeriaPunktow : public QCPCurve {
- public:
-  using QCPCurve::QCPCurve;
-
- protected:
-  void drawLegendIcon(QCPPainter* painter, const QRectF& rect) const override {
-    const double srodek = rect.top() + rect.height() / 2.0;
-    if (lineStyle() != lsNone) {
-      applyDefaultAntialiasingHint(painter);
-      painter->setPen(pen());
-      painter->drawLine(QLineF(rect.left(), srodek, rect.right(), srodek));
-    }
-    if (scatterStyle().isNone()) return;
-    QCPScatterStyle styl = scatterStyle();
-    styl.setSize(std::min(styl.size(), rect.height() - 1.0));
-    applyScattersAntialiasingHint(painter);
-    styl.applyTo(painter, pen());
-    styl.drawShape(painter, QPointF(rect.center().x(), srodek));
-  }
-};
 
 const QColor kKolorMinimum(90, 0, 120);
 
@@ -156,6 +132,24 @@ void PunktyMapy::Nazwij(const OpisSzukania& opis) {
                                     : QStringLiteral("próby odrzucone"));
   przyjete.krzywa->setName(wybiera ? QStringLiteral("punkty lepsze od wszystkich dotąd")
                                    : QStringLiteral("próby przyjęte"));
+}
+
+void PunktyMapy::Przygas(bool tak) {
+  for (Seria* s : {&odrzucone, &przyjete, &wzorcowe}) {
+    QCPScatterStyle styl = s->krzywa->scatterStyle();
+    const int alfa = tak ? 85 : 255;
+    QPen obrys = styl.pen();
+    QColor kolor = obrys.color();
+    kolor.setAlpha(alfa);
+    obrys.setColor(kolor);
+    styl.setPen(obrys);
+    if (styl.brush().style() != Qt::NoBrush) {
+      QColor wypelnienie = styl.brush().color();
+      wypelnienie.setAlpha(alfa);
+      styl.setBrush(wypelnienie);
+    }
+    s->krzywa->setScatterStyle(styl);
+  }
 }
 
 void PunktyMapy::Skaluj(double s) {

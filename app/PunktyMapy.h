@@ -39,6 +39,9 @@ class PunktyMapy {
   void Wyczysc(bool zwolnij);
   // The series' names in the legend for the method of `opis`.
   void Nazwij(const OpisSzukania& opis);
+  // The trials (refused, accepted, pattern points) faded, for a figure that
+  // draws the current ones at full strength over them; or not.
+  void Przygas(bool tak);
   // Sizes of the markers and lines times `skala` (the presentation mode).
   void Skaluj(double skala);
   // The ranges of the start, the path and the result; false for none.

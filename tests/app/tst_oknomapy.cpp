@@ -9,7 +9,10 @@
 // the legend's even rows, the fit to the path, the map let go when closed, a stalled search, the
 // known minima and the strip of the course; Nelder-Mead's simplex step by
 // step (its iterations as "Etap", the reflection of evaluation 6, the
-// record of each operation and simplex) and the legend of each method.
+// record of each operation and simplex) and the legend of each method;
+// Hooke-Jeeves as a textbook draws it (the ±τ cross, the current base, the
+// pattern move's arrows, τ written, the earlier trials faded) and
+// Gauss-Seidel's current axis.
 
 #include <QAction>
 #include <QApplication>
@@ -43,6 +46,7 @@
 #include "app/PasekMapy.h"
 #include "app/Qcp.h"
 #include "app/RysunekSympleksu.h"
+#include "app/RysunekWzorca.h"
 #include "app/TForm1.h"
 #include "app/TekstyLiczb.h"
 #include "app/WyborPliku.h"
@@ -702,6 +706,145 @@ class TestOknoMapy : public QObject {
     const QStringList legenda = Legenda();
     for (const QString& s : sa) QVERIFY2(legenda.contains(s), qPrintable(legenda.join('|')));
     for (const QString& s : niema) QVERIFY2(!legenda.contains(s), qPrintable(legenda.join('|')));
+  }
+
+  // The points of the figure's ±τ cross (its arms with gaps between).
+  QList<QPointF> Krzyz() {
+    QList<QPointF> p;
+    const QCPCurve* c = mapa()->Wzorzec().Krzyz();
+    for (int i = 0; i < c->dataCount(); ++i) {
+      const auto d = c->data()->at(i);
+      if (std::isfinite(d->key)) p << QPointF(d->key, d->value);
+    }
+    return p;
+  }
+  void DoKroku(std::size_t pozycja) {
+    QTest::mouseClick(mapa()->Bpoczatek, Qt::LeftButton);
+    while (mapa()->Pozycja() < pozycja) QTest::mouseClick(mapa()->Bkrok, Qt::LeftButton);
+  }
+
+  // Hooke-Jeeves on (x1-3)^2+(x2-2)^2 from (0, 0), tau = 1: the first sweep
+  // accepts (1, 0) and (1, 1), a new base (1, 1) after evaluation 4 and the
+  // pattern point (2, 2) as evaluation 5; from there (3, 2), and after
+  // evaluation 10 the base (3, 2). The figure follows it step by step.
+  void hookeJeevesDrawnAsInTheTextbook() {
+    t->Parametry(QStringLiteral("1"), QStringLiteral("0.5"), QStringLiteral("0.3"));
+    Licz(QStringLiteral("(x1-3)^2+(x2-2)^2"), {QStringLiteral("0"), QStringLiteral("0")});
+    OtworzMape();
+    const RysunekWzorca& w = mapa()->Wzorzec();
+    QCOMPARE(w.Baza(), std::ptrdiff_t(-1));
+    DoKroku(2);  // the trial (1, 0): the cross about the start, the base the start
+    QCOMPARE(w.Srodek(), std::ptrdiff_t(0));
+    QCOMPARE(w.Baza(), std::ptrdiff_t(0));
+    QCOMPARE(Krzyz(), (QList<QPointF>{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}));
+    QCOMPARE(w.NapisKroku(), QStringLiteral("τ = 1"));
+    QVERIFY(!w.RuchWzorcowy());
+    QCOMPARE(w.ProbyBiezace()->dataCount() + w.PrzyjeteBiezace()->dataCount(), 1);
+    DoKroku(6);  // the pattern point (2, 2): the cross moves there, the arrows
+    QCOMPARE(w.Srodek(), std::ptrdiff_t(5));
+    QCOMPARE(w.Baza(), std::ptrdiff_t(3));
+    QCOMPARE(Krzyz(), (QList<QPointF>{{1, 2}, {3, 2}, {2, 1}, {2, 3}}));
+    QCOMPARE(w.Strzalki(), (QVector<QPointF>{{0, 0}, {1, 1}, {2, 2}}));
+    // The trials of the sweep before are the faded ones now.
+    QCOMPARE(w.ProbyBiezace()->dataCount() + w.PrzyjeteBiezace()->dataCount(), 0);
+    DoKroku(11);  // the old base (1, 1) anew: the sweep succeeded, base (3, 2)
+    QCOMPARE(w.Baza(), std::ptrdiff_t(9));
+    QCOMPARE(w.Strzalki(), (QVector<QPointF>{{1, 1}, {3, 2}}));
+    QCOMPARE(w.PrzyjeteBiezace()->dataCount(), 1);
+    QCOMPARE(w.ProbyBiezace()->dataCount(), 2);
+    // A sweep that fails: no pattern move, the shorter step written.
+    const ZapisKrokow& z = mapa()->Zapis();
+    std::size_t krotszy = 0;
+    while (z[krotszy].zdarzenie != Zdarzenie::KrotszyKrok) ++krotszy;
+    DoKroku(krotszy + 2);
+    QVERIFY(!w.RuchWzorcowy());
+    QCOMPARE(w.Srodek(), std::ptrdiff_t(krotszy + 1));
+    QCOMPARE(w.Baza(), std::ptrdiff_t(krotszy));
+    QCOMPARE(w.NapisKroku(), QStringLiteral("τ = 0.5"));
+    // "Wstecz" takes it back as it was.
+    while (mapa()->Pozycja() > 6) QTest::mouseClick(mapa()->Bwstecz, Qt::LeftButton);
+    QCOMPARE(w.Strzalki(), (QVector<QPointF>{{0, 0}, {1, 1}, {2, 2}}));
+  }
+
+  // Gauss-Seidel's worked run: the current point and the arm ±tau along
+  // the axis of the trial, x1 then x2.
+  void gaussSeidelDrawsItsCurrentAxis() {
+    okno()->GaussaSeidla1->trigger();
+    t->UstawIlosc(QStringLiteral("2"));
+    okno()->Etau->setText(QStringLiteral("0.5"));
+    t->Wpisz(QStringLiteral("(x1-0.5)^2+(x2-0.5)^2"), {QStringLiteral("0"), QStringLiteral("0")});
+    QTest::mouseClick(okno()->Blicz, Qt::LeftButton);
+    OtworzMape();
+    const RysunekWzorca& w = mapa()->Wzorzec();
+    DoKroku(2);  // x1 + tau from (0, 0)
+    QCOMPARE(w.Baza(), std::ptrdiff_t(0));
+    QCOMPARE(Krzyz(), (QList<QPointF>{{-0.5, 0}, {0.5, 0}}));
+    QVERIFY(!w.RuchWzorcowy());
+    DoKroku(6);  // x2 + tau from (0.5, 0), accepted
+    QCOMPARE(w.Baza(), std::ptrdiff_t(2));
+    QCOMPARE(Krzyz(), (QList<QPointF>{{0.5, -0.5}, {0.5, 0.5}}));
+    QCOMPARE(w.NapisKroku(), QStringLiteral("τ = 0.5"));
+    QCOMPARE(w.ProbyBiezace()->dataCount(), 2);
+    QCOMPARE(w.PrzyjeteBiezace()->dataCount(), 1);
+  }
+
+  // The figure's legend for each method, and the earlier trials faded only
+  // where the current ones are drawn over them; n = 1 draws the segment
+  // x1 ± tau at the value.
+  void patternFigureLegendPerMethod_data() {
+    QTest::addColumn<QString>("pozycja");
+    QTest::addColumn<QStringList>("sa");
+    QTest::addColumn<QStringList>("niema");
+    QTest::addColumn<bool>("przygaszone");
+    const QStringList wzorzec{QStringLiteral("krzyż prób ±τ"), QStringLiteral("bieżąca baza"),
+                              QStringLiteral("ruch wzorcowy")};
+    const QStringList osie{QStringLiteral("bieżąca oś ±τ"), QStringLiteral("bieżący punkt")};
+    QTest::newRow("Hooke-Jeeves") << QStringLiteral("HookaJeevsa1") << wzorzec << osie << true;
+    QTest::newRow("Gauss-Seidel") << QStringLiteral("GaussaSeidla1") << osie
+                                  << QStringList{QStringLiteral("ruch wzorcowy"),
+                                                 QStringLiteral("krzyż prób ±τ")}
+                                  << true;
+    QTest::newRow("Nelder-Mead") << QStringLiteral("Neldera-Meada") << QStringList{}
+                                 << wzorzec + osie << false;
+    QTest::newRow("COBYLA (NLopt)")
+        << QStringLiteral("COBYLA (NLopt)") << QStringList{} << wzorzec + osie << false;
+  }
+  void patternFigureLegendPerMethod() {
+    QFETCH(QString, pozycja);
+    QFETCH(QStringList, sa);
+    QFETCH(QStringList, niema);
+    QFETCH(bool, przygaszone);
+    Metoda(pozycja);
+    Licz(QStringLiteral("(x1-1)^2+2*(x2+0.5)^2"), {QStringLiteral("0.3"), QStringLiteral("0.4")});
+    OtworzMape();
+    const QStringList legenda = Legenda();
+    for (const QString& s : sa) QVERIFY2(legenda.contains(s), qPrintable(legenda.join('|')));
+    for (const QString& s : niema) QVERIFY2(!legenda.contains(s), qPrintable(legenda.join('|')));
+    const QCPCurve* odrzucone = nullptr;  // the first series of the trials
+    for (int i = 0; i < mapa()->Wykres->plottableCount() && odrzucone == nullptr; ++i) {
+      const QString nazwa = mapa()->Wykres->plottable(i)->name();
+      if (nazwa == QStringLiteral("próby odrzucone") ||
+          nazwa == QStringLiteral("punkty wybrane przez metodę"))
+        odrzucone = static_cast<const QCPCurve*>(mapa()->Wykres->plottable(i));
+    }
+    QVERIFY(odrzucone != nullptr);
+    QCOMPARE(odrzucone->scatterStyle().pen().color().alpha() < 255, przygaszone);
+    QTest::mouseClick(mapa()->Bkoniec, Qt::LeftButton);
+    QCOMPARE(mapa()->Wzorzec().Krzyz()->dataCount() > 0, !sa.isEmpty());
+    // One variable: the segment about the sweep's point, at its value.
+    QTest::mouseClick(okno()->Bodnowa, Qt::LeftButton);
+    Licz(QStringLiteral("(x1-1)^2"), {QStringLiteral("0.3")});
+    QTRY_VERIFY_WITH_TIMEOUT(!mapa()->Powtarza(), 60000);
+    DoKroku(2);
+    const QList<QPointF> krzyz = Krzyz();
+    if (sa.isEmpty()) {
+      QVERIFY(krzyz.isEmpty());
+    } else {
+      QCOMPARE(krzyz.size(), 2);
+      QCOMPARE(krzyz[0].y(), krzyz[1].y());
+      QCOMPARE(krzyz[0].y(), mapa()->Zapis()[0].f);
+      QCOMPARE((krzyz[0].x() + krzyz[1].x()) / 2, 0.3);
+    }
   }
 
   // Past the cap only the first evaluations are kept, and those still agree
