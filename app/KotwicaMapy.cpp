@@ -8,7 +8,6 @@
 #include "app/Qcp.h"
 
 KotwicaMapy::KotwicaMapy(QCustomPlot* w) : QObject(w), wykres(w) {
-  connect(wykres, &QCustomPlot::afterLayout, this, [this] { Pilnuj(); });
   wykres->installEventFilter(this);
 }
 

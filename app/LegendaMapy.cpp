@@ -6,6 +6,12 @@
 
 #include "app/Qcp.h"
 
+namespace {
+
+constexpr int kMargines = 4;  // the legend's, left and right
+
+}  // namespace
+
 LegendaMapy::LegendaMapy(QCustomPlot* w, const QFont& czcionka) : QObject(w), wykres(w) {
   wykres->legend->setVisible(true);
   QFont legenda = czcionka;
@@ -14,11 +20,10 @@ LegendaMapy::LegendaMapy(QCustomPlot* w, const QFont& czcionka) : QObject(w), wy
   wykres->legend->setIconSize(18, 12);
   wykres->legend->setRowSpacing(0);
   ZbudujUklad();
-  connect(wykres, &QCustomPlot::afterLayout, this, [this] { Uloz(); });
   wykres->installEventFilter(this);
   wykres->legend->setBrush(Qt::NoBrush);
   wykres->legend->setBorderPen(Qt::NoPen);
-  wykres->legend->setMargins(QMargins(4, 2, 4, 2));
+  wykres->legend->setMargins(QMargins(kMargines, 2, kMargines, 2));
 }
 
 void LegendaMapy::ZbudujUklad() {
@@ -62,7 +67,7 @@ bool LegendaMapy::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
   return QObject::eventFilter(obiekt, zdarzenie);
 }
 
-void LegendaMapy::Uloz() {
+bool LegendaMapy::Uloz() {
   QCPLegend* const legenda = wykres->legend;
   // The legend's cells: its items, and the empty cells that wrapping leaves.
   int najszersza = 0;
@@ -73,20 +78,27 @@ void LegendaMapy::Uloz() {
       ++pozycje;
     }
   }
-  if (najszersza == 0) return;
+  if (najszersza == 0) return false;
   // The width laid out: the window's, or an exported figure's.
-  const int szerokosc =
-      wykres->viewport().width() - legenda->margins().left() - legenda->margins().right();
+  const int szerokosc = wykres->viewport().width() - 2 * kMargines;
   const int odstep = legenda->columnSpacing();
   // As few rows as the width allows, filled column by column: the rows
   // then differ by one entry at most (filled row by row, seven entries in
   // rows of six left one alone in the second).
   const int mieszcza = std::clamp((szerokosc + odstep) / (najszersza + odstep), 1, pozycje);
   const int wiersze = (pozycje + mieszcza - 1) / mieszcza;
-  if (wiersze == legenda->wrap()) return;
+  // The columns share the width equally, each rounded to the nearest
+  // pixel: a share of n + 0.5 rounded up in every column put the last one
+  // past the plot's edge. The right margin takes what does not divide.
+  const int kolumny = (pozycje + wiersze - 1) / wiersze;
+  const int reszta = std::max(0, szerokosc - odstep * (kolumny - 1)) % kolumny;
+  const QMargins marginesy(kMargines, 2, kMargines + reszta, 2);
+  if (wiersze == legenda->wrap() && marginesy == legenda->margins()) return false;
+  legenda->setMargins(marginesy);
   legenda->setWrap(wiersze);
   legenda->setFillOrder(QCPLayoutGrid::foRowsFirst, true);  // the items placed anew
   wykres->replot(QCustomPlot::rpQueuedReplot);
+  return true;
 }
 
 void LegendaMapy::Skaluj(double s, const QFont& czcionka, const QFont& tekst) {

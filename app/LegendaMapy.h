@@ -26,8 +26,9 @@ class LegendaMapy : public QObject {
 
   // The top row, where the colour scale goes beside the map.
   QCPLayoutGrid* Gora() const { return gora; }
-  // The legend's rows anew for the width laid out.
-  void Uloz();
+  // The legend's rows anew for the width laid out (after each layout of the
+  // plot); true when they changed, and the plot is laid out again.
+  bool Uloz();
   // Fonts and icons of the legend, and the note's font, for the view.
   void Skaluj(double skala, const QFont& czcionka, const QFont& tekst);
   // The note, made when the plot's items before it have been.

@@ -65,6 +65,13 @@ void OknoMapy::ZbudujWykres() {
   };
   baseny = std::make_unique<MapaBasenow>(Wykres, osieMapy, [this] { return !Bstart->isChecked(); });
   kotwica = new KotwicaMapy(Wykres);
+  // A layout whose legend is placed anew is followed by another at once:
+  // only that one shows where the point under the cursor went (a picture
+  // saved at another width left the window's legend in other rows for one
+  // layout, and the ranges were moved for it).
+  connect(Wykres, &QCustomPlot::afterLayout, this, [this] {
+    if (!legenda->Uloz()) kotwica->Pilnuj();
+  });
 
   connect(Wykres->xAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this,
           [this] { ZmianaZakresu(); });
