@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/RysunekWzorca.h"
 
+#include <QFontMetricsF>
 #include <cmath>
 #include <limits>
 
@@ -272,9 +273,21 @@ void RysunekWzorca::RysujKrzyz(const ZapisKrokow& z, std::size_t s, double tau, 
   if (d.isEmpty()) return;
   krzyz->data()->set(d, true);
   // Above the cross's top (or above its centre): the end of the right arm
-  // lay at the map's edge as often as not.
-  napis->position->setCoords(x, pionowa ? y + tau : y);
+  // lay at the map's edge as often as not. Below its foot where the map's
+  // top would cut it.
+  // Within the map's sides likewise.
   napis->setText(QStringLiteral("τ = ") + QString::fromStdString(TekstZLiczby(tau, 6)));
+  const QFontMetricsF miary(napis->font());
+  const QRect obszar = wykres->axisRect()->rect();
+  const double gora = pionowa ? y + tau : y;
+  const bool pod = wykres->yAxis->coordToPixel(gora) - miary.height() - 4 < obszar.top();
+  const double px = wykres->xAxis->coordToPixel(x);
+  const double polowa = miary.horizontalAdvance(napis->text()) / 2 + 6;
+  const Qt::Alignment wPoziomie = px + polowa > obszar.right()  ? Qt::AlignRight
+                                  : px - polowa < obszar.left() ? Qt::AlignLeft
+                                                                : Qt::AlignHCenter;
+  napis->setPositionAlignment(wPoziomie | (pod ? Qt::AlignTop : Qt::AlignBottom));
+  napis->position->setCoords(x, pod ? (pionowa ? y - tau : y) : gora);
   napis->setVisible(true);
 }
 
