@@ -39,8 +39,8 @@
 #include "app/MapaBasenow.h"
 #include "app/MapaFunkcji.h"
 #include "app/OknoPomocy.h"
-#include "app/OknoPorownania.h"
 #include "app/OpisKrokow.h"
+#include "app/OstatnieSzukanie.h"
 #include "app/PasekMapy.h"
 #include "app/PostepPowtorki.h"
 #include "app/PunktyMapy.h"
@@ -88,7 +88,8 @@ bool ZakresZPol(const QLineEdit* od, const QLineEdit* doo, QCPRange& zakres) {
 
 }  // namespace
 
-OknoMapy::OknoMapy(QWidget* wlasciciel) : QWidget(wlasciciel, Qt::Window) {
+OknoMapy::OknoMapy(const OstatnieSzukanie& s, QWidget* wlasciciel)
+    : QWidget(wlasciciel, Qt::Window), szukanie(s) {
   setObjectName(QStringLiteral("OknoMapy"));
   setWindowTitle(QStringLiteral("Mapa szukania"));
   resize(1040, 760);
@@ -279,8 +280,8 @@ void OknoMapy::PorzucPowtorke() {
 void OknoMapy::ZacznijPowtorke() {
   PorzucPowtorke();
   doPowtorzenia = false;
-  const OpisSzukania& opis = Form1->opisSzukania;
-  if (!opis.wazny || opis.n < 1 || Form1->przebiegSzukania.Pusty()) {
+  const OpisSzukania& opis = szukanie.opis;
+  if (!opis.wazny || opis.n < 1 || szukanie.przebieg.Pusty()) {
     Wyczysc(QString());
     return;
   }
@@ -293,7 +294,7 @@ void OknoMapy::ZacznijPowtorke() {
   jest = false;
   n = opis.n;
   tabela.assign(static_cast<std::size_t>(n), 0.0);
-  const QByteArray tekst = Form1->funkcjaPrzebiegu.toUtf8();
+  const QByteArray tekst = szukanie.funkcja.toUtf8();
   KompilujFunkcje(parser, n, tabela.data(),
                   std::string_view(tekst.constData(), static_cast<std::size_t>(tekst.size())));
   if (parser.komunikatBledu != nullptr) {
@@ -301,9 +302,9 @@ void OknoMapy::ZacznijPowtorke() {
                 .arg(QString::fromUtf8(parser.komunikatBledu)));
     return;
   }
-  funkcjaZapisu = Form1->funkcjaPrzebiegu;
+  funkcjaZapisu = szukanie.funkcja;
   powtorka = std::make_unique<PowtorkaSzukania>(opis, std::string(tekst.constData(), tekst.size()),
-                                                Form1->przebiegSzukania, 0, &kopiaPrzebiegu);
+                                                szukanie.przebieg, 0, &kopiaPrzebiegu);
   if (PowtorkaSzukania::Krotka(opis, static_cast<std::size_t>(tekst.size()))) {
     powtorka->Wykonaj();
     KoniecPowtorki();
@@ -382,7 +383,7 @@ void OknoMapy::PokazZapis() {
   UstawOsie();
   // f stalled: by more than an ulp it last fell before a tenth of the
   // evaluations had been made.
-  legenda->Postoj(TForm1::PostojFunkcji(Form1->przebiegSzukania, zapis.Opis().obliczenia));
+  legenda->Postoj(TForm1::PostojFunkcji(szukanie.przebieg, zapis.Opis().obliczenia));
   pozycja = 0;
   przekroj.clear();
   kotwica->Pusc();
@@ -390,7 +391,7 @@ void OknoMapy::PokazZapis() {
   for (const FunkcjaTestowa& f : FunkcjeTestowe())
     if (f.n == n && funkcjaZapisu == QString::fromUtf8(f.wzor)) funkcjaTestowa = &f;
   fMinimum = NajmniejszaWartosc();
-  Pasek->Ustaw(Form1->przebiegSzukania, fMinimum);
+  Pasek->Ustaw(szukanie.przebieg, fMinimum);
   ZbudujSerie();
   wTrakcieZmianyZakresu = true;
   ZakresyZOpcji();
@@ -460,7 +461,7 @@ double OknoMapy::NajmniejszaWartosc() const {
   // The record may hold only the beginning; the course has the whole run.
   for (std::size_t i = 0; i < zapis.Rozmiar(); ++i)
     if (std::isfinite(zapis[i].f)) najmniejsza = std::min(najmniejsza, zapis[i].f);
-  const ZapisPrzebiegu& przebieg = Form1->przebiegSzukania;
+  const ZapisPrzebiegu& przebieg = szukanie.przebieg;
   for (std::size_t i = 0; i < przebieg.Wiersze(); ++i)
     if (std::isfinite(przebieg.F(i))) najmniejsza = std::min(najmniejsza, przebieg.F(i));
   return najmniejsza;
@@ -469,28 +470,28 @@ double OknoMapy::NajmniejszaWartosc() const {
 void OknoMapy::RysujPorownanie() {
   for (QCPCurve* c : porownanie) Wykres->removePlottable(c);
   porownanie.clear();
-  const OknoPorownania* p = Form1->oknoPorownania;
-  if (jest && p != nullptr) {
-    const std::vector<OknoPorownania::Wiersz>& wiersze = p->Wiersze();
-    for (std::size_t k = 0; k < wiersze.size(); ++k) {
-      const OknoPorownania::Wiersz& w = wiersze[k];
-      // Only a run on the function of the map, over as many variables.
-      if (w.funkcja != Form1->funkcjaPrzebiegu || w.przebieg == nullptr ||
-          w.punkt.size() != static_cast<std::size_t>(n) || !p->Pokazany(k))
-        continue;
-      auto* c = new QCPCurve(Wykres->xAxis, Wykres->yAxis);
-      QPen pioro(OknoPorownania::Kolor(k), 2, Qt::DashLine);
-      c->setPen(pioro);
-      c->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssCircle, 4));
-      c->setName(QStringLiteral("porównanie %1: %2")
-                     .arg(k + 1)
-                     .arg(OknoPorownania::NazwaMetody(w.metoda)));
-      for (std::size_t i = 0; i < w.przebieg->Wiersze(); ++i) {
-        const double* x = w.przebieg->X(i);
-        c->addData(static_cast<double>(i), x[os1], n == 1 ? w.przebieg->F(i) : x[os2]);
-      }
-      porownanie.push_back(c);
+  if (jest) Q_EMIT PotrzebneSciezki();
+  Wykres->replot();
+}
+
+void OknoMapy::RysujSciezki(const std::vector<SciezkaPorownania>& sciezki) {
+  for (QCPCurve* c : porownanie) Wykres->removePlottable(c);
+  porownanie.clear();
+  for (const SciezkaPorownania& s : sciezki) {
+    // Only a run on the function of the map, over as many variables.
+    if (!jest || s.funkcja != funkcjaZapisu || s.przebieg == nullptr ||
+        s.zmienne != static_cast<std::size_t>(n))
+      continue;
+    auto* c = new QCPCurve(Wykres->xAxis, Wykres->yAxis);
+    QPen pioro(s.kolor, 2, Qt::DashLine);
+    c->setPen(pioro);
+    c->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssCircle, 4));
+    c->setName(QStringLiteral("porównanie %1: %2").arg(s.wiersz + 1).arg(s.metoda));
+    for (std::size_t i = 0; i < s.przebieg->Wiersze(); ++i) {
+      const double* x = s.przebieg->X(i);
+      c->addData(static_cast<double>(i), x[os1], n == 1 ? s.przebieg->F(i) : x[os2]);
     }
+    porownanie.push_back(c);
   }
   Wykres->replot();
 }
@@ -635,10 +636,10 @@ void OknoMapy::Klikniecie(QMouseEvent* zdarzenie) {
 }
 
 bool OknoMapy::ZapiszObraz(const QString& nazwa) {
-  return ZapiszObrazMapy(*Wykres, nazwa, Eszerokosc->value(), Ewysokosc->value(),
-                         TytulObrazuMapy(zapis, Form1->funkcjaPrzebiegu, pozycja,
-                                         n > 2 ? Lwspolrzedne->text() : QString()),
-                         this);
+  return ZapiszObrazMapy(
+      *Wykres, nazwa, Eszerokosc->value(), Ewysokosc->value(),
+      TytulObrazuMapy(zapis, funkcjaZapisu, pozycja, n > 2 ? Lwspolrzedne->text() : QString()),
+      this);
 }
 
 void OknoMapy::BzapiszClick() {

@@ -19,11 +19,13 @@
 #include <vector>
 
 #include "app/Poziomice.h"
+#include "app/SciezkaPorownania.h"
 #include "evaluator/ObliczanieWyrazenia.h"
 #include "methods/PowtorkaSzukania.h"
 #include "methods/ZapisKrokow.h"
 
 struct FunkcjaTestowa;
+struct OstatnieSzukanie;
 class QCPItemText;
 class QCPCurve;
 class KotwicaMapy;
@@ -51,7 +53,8 @@ class QTimer;
 class OknoMapy : public QWidget {
   Q_OBJECT
  public:
-  explicit OknoMapy(QWidget* wlasciciel);
+  // The map of `szukanie` (which outlives it).
+  OknoMapy(const OstatnieSzukanie& szukanie, QWidget* wlasciciel);
   ~OknoMapy() override;
 
   // Records the main window's last search anew and shows it from the start.
@@ -59,7 +62,9 @@ class OknoMapy : public QWidget {
   // A replay for the map is being made on its own thread.
   bool Powtarza() const { return powtorka != nullptr; }
   // The runs of the comparison window on the same function, each drawn as
-  // the path of its course in the run's colour (drawn anew after each run).
+  // the path of its course in the run's colour: asked for anew
+  // (PotrzebneSciezki), drawn when they come (RysujSciezki), and after each
+  // change of them in the comparison window.
   void RysujPorownanie();
   // Their paths as drawn, in the order of the comparison window's rows.
   const std::vector<QCPCurve*>& SciezkiPorownania() const { return porownanie; }
@@ -141,6 +146,13 @@ class OknoMapy : public QWidget {
   int OsPozioma() const { return os1; }
   int OsPionowa() const { return os2; }
 
+ public Q_SLOTS:
+  void RysujSciezki(const std::vector<SciezkaPorownania>& sciezki);
+
+ Q_SIGNALS:
+  // The comparison's runs are wanted (for a new record, other axes).
+  void PotrzebneSciezki();
+
  protected:
   void showEvent(QShowEvent* zdarzenie) override;
   void hideEvent(QHideEvent* zdarzenie) override;
@@ -204,6 +216,7 @@ class OknoMapy : public QWidget {
   PostepPowtorki* postep = nullptr;
   QMenuBar* pasekMenu = nullptr;
 
+  const OstatnieSzukanie& szukanie;
   // Mutable: the panel's text asks the function why a value failed.
   mutable ObliczanieWyrazenia parser;
   mutable std::vector<double> tabela;

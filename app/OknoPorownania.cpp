@@ -27,7 +27,6 @@
 #include "app/Etykieta.h"
 #include "app/FunkcjeTestowe.h"
 #include "app/Komunikat.h"
-#include "app/OknoMapy.h"
 #include "app/OknoPomocy.h"
 #include "app/PodzialkaLog.h"
 #include "app/Qcp.h"
@@ -881,6 +880,17 @@ QPen OknoPorownania::Pioro(std::size_t k) {
   return pioro;
 }
 
+void OknoPorownania::PodajSciezki() {
+  std::vector<SciezkaPorownania> sciezki;
+  for (std::size_t k = 0; k < wiersze.size(); ++k) {
+    const Wiersz& w = wiersze[k];
+    if (w.przebieg == nullptr || !Pokazany(k)) continue;
+    sciezki.push_back(
+        {k, NazwaMetody(w.metoda), Kolor(k), w.funkcja, w.punkt.size(), w.przebieg.get()});
+  }
+  Q_EMIT Sciezki(sciezki);
+}
+
 bool OknoPorownania::Pokazany(std::size_t k) const {
   const QTableWidgetItem* nr = k < static_cast<std::size_t>(tabela->rowCount())
                                    ? tabela->item(static_cast<int>(k), 0)
@@ -944,7 +954,7 @@ int OknoPorownania::UlozLegende() {
 // follow the rows' order and check boxes. One drawing, queued, for all of it.
 void OknoPorownania::Rysuj() {
   // The map shows the runs' paths too.
-  if (glowne->oknoMapy != nullptr) glowne->oknoMapy->RysujPorownanie();
+  PodajSciezki();
   // f on a log axis when no value drawn is negative, else on a linear one.
   // A log axis cannot show 0: a zero is drawn at the foot of the axis, a
   // tenth of the smallest value above it.

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "app/SciezkaPorownania.h"
 #include "app/SzukanieWOknie.h"
 #include "evaluator/ObliczaniePrzyrostowe.h"
 #include "evaluator/ObliczanieWyrazenia.h"
@@ -126,6 +127,14 @@ class OknoPorownania : public QWidget, public WlascicielPrzebiegu {
   // Whether row k is shown (its check box in the column "nr"): its curve
   // here and its path on the map.
   bool Pokazany(std::size_t k) const;
+
+ public Q_SLOTS:
+  // Sends the runs shown, as paths to draw (Sciezki).
+  void PodajSciezki();
+
+ Q_SIGNALS:
+  // The runs shown, after each change of them and when asked for.
+  void Sciezki(const std::vector<SciezkaPorownania>& sciezki);
 
  private:
   void BladWykonania() override;

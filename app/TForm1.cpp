@@ -988,12 +988,13 @@ void TForm1::Przebiegszukania1Click() {
 void TForm1::Mapaszukania1Click() {
   try {
     if (oknoMapy == nullptr) {
-      oknoMapy = new OknoMapy(this);  // deleted when it is closed
+      oknoMapy = new OknoMapy(ostatnieSzukanie, this);  // deleted when it is closed
       connect(oknoMapy, &QObject::destroyed, this, [this] {
         oknoMapy = nullptr;
         // Once it is wholly gone, its memory back to the system.
         QTimer::singleShot(0, this, [] { OknoMapy::OddajPamiec(); });
       });
+      PolaczMapeZPorownaniem();
     }
     oknoMapy->Odswiez();
   } catch (const std::bad_alloc&) {
@@ -1007,6 +1008,16 @@ void TForm1::Mapaszukania1Click() {
 
 // The item holds its own check mark; the plot command reads it.
 void TForm1::Rysujdrogszukania1Click() { OdswiezTytul(); }
+
+void TForm1::PolaczMapeZPorownaniem() {
+  // The two windows talk to each other, not through this one: the map asks
+  // for the comparison's runs, the comparison sends them after each change.
+  if (oknoMapy == nullptr || oknoPorownania == nullptr) return;
+  connect(oknoMapy, &OknoMapy::PotrzebneSciezki, oknoPorownania, &OknoPorownania::PodajSciezki,
+          Qt::UniqueConnection);
+  connect(oknoPorownania, &OknoPorownania::Sciezki, oknoMapy, &OknoMapy::RysujSciezki,
+          Qt::UniqueConnection);
+}
 
 void TForm1::PrzebiegZmieniony() {
   // An open map shows the new search (or none after a restart) at once.
@@ -1150,7 +1161,10 @@ void TForm1::PolozKoszt() {
 void TForm1::Porownaniemetod1Click() {
   if (ilzm < 1 || (metoda != nullptr && metoda->Szuka())) return;
   try {
-    if (oknoPorownania == nullptr) oknoPorownania = new OknoPorownania(this);
+    if (oknoPorownania == nullptr) {
+      oknoPorownania = new OknoPorownania(this);
+      PolaczMapeZPorownaniem();
+    }
     oknoPorownania->NowyProblem();
   } catch (const std::bad_alloc&) {
     PokazBrakPamieci();

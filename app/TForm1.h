@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/Etykieta.h"
+#include "app/OstatnieSzukanie.h"
 #include "app/PlikZadania.h"
 #include "evaluator/ObliczanieWyrazenia.h"
 #include "methods/Przebieg.h"
@@ -286,17 +287,19 @@ class TForm1 : public QMainWindow {
   // The message shown instead of a crash when memory runs out.
   void PokazBrakPamieci();
 
-  // --- The course of the last search ---
-  // Filled by the methods while they search; emptied by every restart, and
-  // so by every change of method.
-  ZapisPrzebiegu przebiegSzukania;
-  QString funkcjaPrzebiegu;                // the function text of that search
-  OpisSzukania opisSzukania;               // what it was asked and how it ended (for the map)
+  // --- The last search ---
+  OstatnieSzukanie ostatnieSzukanie;
+  // Its parts by the names the methods write them under.
+  ZapisPrzebiegu& przebiegSzukania = ostatnieSzukanie.przebieg;
+  QString& funkcjaPrzebiegu = ostatnieSzukanie.funkcja;
+  OpisSzukania& opisSzukania = ostatnieSzukanie.opis;
   OknoPrzebiegu* oknoPrzebiegu = nullptr;  // made on first use
   void Przebiegszukania1Click();
   // The map of the last search, every evaluation step by step.
   OknoMapy* oknoMapy = nullptr;  // made on first use
   void Mapaszukania1Click();
+  // The map and the comparison window joined by their signals, once both are.
+  void PolaczMapeZPorownaniem();
   void Rysujdrogszukania1Click();
   // Shows the course anew in its window, when that is open.
   void PrzebiegZmieniony();
