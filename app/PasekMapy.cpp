@@ -124,7 +124,9 @@ void PasekMapy::Wyczysc() {
   krzywaF->data()->clear();
   krzywaKroku->data()->clear();
   znacznik->setVisible(false);
-  if (isVisible()) replot();
+  // When the event loop comes to it: emptied as a compute ends, drawn at
+  // once it cost the compute as much as the replay's start.
+  if (isVisible()) replot(QCustomPlot::rpQueuedReplot);
 }
 
 void PasekMapy::UstawKrok(std::uint64_t obliczenia) {
