@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QSet>
@@ -274,6 +275,40 @@ class TestPorownanie : public QObject {
     QTest::mouseClick(p->Busun, Qt::LeftButton);
     QCOMPARE(p->Wiersze().size(), std::size_t(1));
     QCOMPARE(mapa->SciezkiPorownania().size(), std::size_t(1));
+  }
+
+  // The other way round: runs made before the map is opened are on it when
+  // it opens, and on a map closed and opened again (a new window) too; a
+  // run made then reaches it as well. The two windows are joined whichever
+  // comes first.
+  void pathsOnAMapOpenedAfterTheRuns() {
+    okno()->Funkcjetestowe1->actions()[himmelblau]->trigger();
+    Wpisz(okno()->Etau, QStringLiteral("0.5"));
+    QTest::mouseClick(okno()->Blicz, Qt::LeftButton);
+    OknoPorownania* p = Otworz();
+    QVERIFY(p != nullptr);
+    Uruchom(p, false, QStringLiteral("0.5"), QStringLiteral("0.5"), QStringLiteral("0.001"));
+    for (int otwarcie = 0; otwarcie < 2; ++otwarcie) {
+      okno()->Mapaszukania1->trigger();
+      OknoMapy* mapa = okno()->oknoMapy;
+      QVERIFY(mapa != nullptr && QTest::qWaitForWindowExposed(mapa));
+      QTRY_VERIFY_WITH_TIMEOUT(!mapa->Powtarza(), 60000);
+      QCOMPARE(mapa->SciezkiPorownania().size(), std::size_t(1 + otwarcie));
+      const QCPCurve* c = mapa->SciezkiPorownania()[0];
+      QCOMPARE(static_cast<std::size_t>(c->dataCount()), p->Wiersze()[0].przebieg->Wiersze());
+      p->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(p));
+      if (otwarcie == 0) {
+        Uruchom(p, true, QStringLiteral("0.01"));
+      } else {  // the same method again, another step
+        Wpisz(p->Etau, QStringLiteral("0.02"));
+        QTest::mouseClick(p->Buruchom, Qt::LeftButton);
+      }
+      QCOMPARE(mapa->SciezkiPorownania().size(), std::size_t(2 + otwarcie));
+      QPointer<OknoMapy> zamykana(mapa);
+      mapa->close();
+      QTRY_VERIFY(zamykana.isNull());
+    }
   }
 
   // Nine rows, as a lecture may end with: every curve in a colour of its
