@@ -224,9 +224,18 @@ OknoSerii::OknoSerii(TForm1* g) : QWidget(g, Qt::Window), glowne(g) {
   connect(Bdodaj, &QPushButton::clicked, this, [this] { DodajWierszMetody(0); });
   auto* um = new QVBoxLayout(metody);
   um->addLayout(ukladMetod);
+  // Every run has a limit: a run of Hooke-Jeeves whose f falls by rounding
+  // alone, its step no longer shrinking, would never end.
+  Elimit = pole("Elimit", QString(), 12);
+  Elimit->setToolTip(
+      QStringLiteral("uruchomienie, które tyle razy obliczy wartość funkcji, kończy się jako "
+                     "nieudane („limit obliczeń”); bez niego niektóre szukania nie kończą się "
+                     "nigdy, gdy f maleje już tylko przez zaokrąglenia"));
   auto* dodaj = new QHBoxLayout;
   dodaj->addWidget(Bdodaj);
   dodaj->addStretch(1);
+  dodaj->addWidget(new QLabel(QStringLiteral("limit obliczeń jednego uruchomienia:"), metody));
+  dodaj->addWidget(Elimit);
   um->addLayout(dodaj);
 
   // The run.
@@ -485,6 +494,7 @@ void OknoSerii::UstawPlan(const PlanSerii& plan) {
     }
   }
   Etolerancja->setText(QTekstZLiczby(plan.tolerancja));
+  Elimit->setText(QString::number(LimitSerii(plan.limit, glowne->limitObliczen)));
 }
 
 void OknoSerii::NowyProblem() {
@@ -520,6 +530,12 @@ void OknoSerii::NowyProblem() {
   Los->setVisible(n > 2);
   Cos1->setVisible(n > 2);
   Cos2->setVisible(n > 2);
+  // The limit of each run: the main window's when that has changed (the
+  // default when it has none), else what was typed stays.
+  if (Elimit->text().isEmpty() || glowne->limitObliczen != limitGlownego) {
+    limitGlownego = glowne->limitObliczen;
+    Elimit->setText(QString::number(LimitSerii(0, limitGlownego)));
+  }
   // The plan of the exercise file opened, once for each plan read.
   bool zPlanu = false;
   if (const std::optional<PlanSerii>& z = glowne->PlanSeriiZadania();
@@ -713,6 +729,17 @@ bool OknoSerii::CzytajPlan(ProblemSerii& problem, PlanSerii& plan, bool zKomunik
         QStringLiteral("Tolerancja minimów: „%1” nie jest liczbą.").arg(Etolerancja->text()),
         Etolerancja);
   }
+  std::uint64_t limit = 0;
+  if (!calkowita(Elimit, QStringLiteral("Limit obliczeń jednego uruchomienia"), limit))
+    return false;
+  if (limit < 1 || limit > kNajwiekszyLimitSerii)
+    return blad(QStringLiteral("Limit obliczeń jednego uruchomienia musi być liczbą całkowitą od "
+                               "1 do %1.")
+                    .arg(kNajwiekszyLimitSerii),
+                Elimit);
+  // The default's value is the default: the plan of an exercise file
+  // without a limit, put in the fields, is then that plan again.
+  plan.limit = limit == LimitSerii(0, problem.limit) ? 0 : limit;
   std::uint64_t watki = 0;
   if (!calkowita(Ewatki, QStringLiteral("Liczba wątków"), watki)) return false;
   if (watki < 1 || watki > 256)
@@ -1194,7 +1221,7 @@ bool PokazUruchomienieNaMapie(TForm1* glowne, const Seria& seria, std::uint64_t 
     bool Przerwac() override { return false; }
   } wlasciciel;
   StanPrzebiegu stan;
-  stan.limit = problem.limit;
+  stan.limit = uklad.Limit();
   ObliczaniePrzyrostowe przyrostowe;
   double krok = 0.0;
   const ZrodloPrzebiegu z{&parser, tabela.data(), n, &glowne->przebiegSzukania};

@@ -104,6 +104,7 @@ class OknoSerii : public QWidget {
   QLabel* Lzakres2 = nullptr;
   QLabel* Lzakres2do = nullptr;
   QPushButton* Bdodaj = nullptr;  // another method row
+  QLineEdit* Elimit = nullptr;    // the limit of evaluations of each run
   QLineEdit* Etolerancja = nullptr;
   QLineEdit* Ewatki = nullptr;
   QPushButton* Buruchom = nullptr;
@@ -153,6 +154,8 @@ class OknoSerii : public QWidget {
   std::string funkcja;  // the function the plan is for
   int n = 0;
   std::optional<PlanSerii> planZadania;  // the exercise file's plan last put in the fields
+  // The main window's limit the limit field last took (0: none).
+  std::uint64_t limitGlownego = 0;
 
   // The series last run, shared with the basins on the map, which may
   // outlive a new one here; the one running, on its thread.

@@ -223,9 +223,17 @@ std::optional<PlanSerii> CzytajSerie(const Json& s, std::string_view dokument, Z
     if (t->typ != T::Liczba) return zle(QStringLiteral("\"tolerancja\" musi być liczbą"));
     plan.tolerancja = t->liczba;
   }
+  // Each run's limit of evaluations; absent: the default (LimitSerii).
+  if (const Json* l = s.Pole("limit")) {
+    const std::optional<std::uint64_t> v = dodatnia(l, kNajwiekszyLimitSerii);
+    if (!v || *v == 0)
+      return zle(QStringLiteral("\"limit\" musi być liczbą całkowitą od 1 do %1")
+                     .arg(kNajwiekszyLimitSerii));
+    plan.limit = *v;
+  }
   const std::string b = SprawdzPlan(ProblemSeriiZadania(z), plan, false);
   if (!b.empty()) return zle(QString::fromStdString(b));
-  z.reszta.seria = Reszta(s, dokument, {"starty", "metody", "tolerancja"});
+  z.reszta.seria = Reszta(s, dokument, {"starty", "metody", "tolerancja", "limit"});
   z.reszta.tekstSerii = std::string(dokument.substr(s.od, s.dlugosc));
   z.reszta.seriaPrzeczytana = plan;
   return plan;
@@ -578,6 +586,7 @@ QByteArray ZapiszZadanie(const ZadaniePliku& z) {
         out += ']';
       });
       s.Pole("tolerancja", [&] { PiszLiczbe(out, plan.tolerancja); });
+      if (plan.limit != 0) s.Pole("limit", [&] { out += std::to_string(plan.limit); });
       s.Reszta(z.reszta.seria);
       s.Zamknij();
     });

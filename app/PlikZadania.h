@@ -70,7 +70,9 @@ struct ZadaniePliku {
   //             "metody": [{"metoda": "Hooke-Jeeves",
   //                         "parametry": {"tau": [0.5, 0.25], "beta": 0.5,
   //                                       "epsilon": 1e-9}}],
-  //             "tolerancja": 0.001}
+  //             "tolerancja": 0.001,
+  //             "limit": 1000000}              (optional: each run's limit
+  //                                            of evaluations, LimitSerii)
   // A parameter's value is a number, null (the field empty) or a list of
   // them (a run for each); a parameter left out takes the row's default.
   std::optional<PlanSerii> seria;

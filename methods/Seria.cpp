@@ -142,7 +142,7 @@ class Pracownik : private WlascicielPrzebiegu {
     }
     bledy = 0;
     StanPrzebiegu stan;
-    stan.limit = problem.limit;
+    stan.limit = uklad.Limit();
     stan.zatrzymanie = zatrzymanie;
     double krok = 0.0;
     const ZrodloPrzebiegu zrodlo{&parser, funkcja.tabela.data(), problem.n, &zapis};
@@ -203,6 +203,11 @@ double Kwantyl(const std::vector<std::uint64_t>& v, double p) {
 }
 
 }  // namespace
+
+std::uint64_t LimitSerii(std::uint64_t limitPlanu, std::uint64_t limitProblemu) {
+  if (limitPlanu != 0) return limitPlanu;
+  return limitProblemu != 0 ? limitProblemu : kDomyslnyLimitSerii;
+}
 
 double LosowaLiczbaSerii(std::uint64_t ziarno, std::uint64_t k) {
   std::uint64_t z = ziarno + (k + 1) * 0x9E3779B97F4A7C15ULL;
@@ -287,6 +292,9 @@ std::string SprawdzPlan(const ProblemSerii& problem, const PlanSerii& plan, bool
   }
   if (!(plan.tolerancja > 0) || !std::isfinite(plan.tolerancja))
     return "Tolerancja minimów musi być liczbą dodatnią.";
+  if (plan.limit > kNajwiekszyLimitSerii)
+    return "Limit obliczeń jednego uruchomienia musi być liczbą całkowitą od 1 do "
+           "999999999999999999.";
   if (!zFunkcja) return std::string();
   Funkcja f(n, problem.funkcja);
   if (f.parser.komunikatBledu != nullptr) {
@@ -301,7 +309,8 @@ std::string SprawdzPlan(const ProblemSerii& problem, const PlanSerii& plan, bool
 // ---------------------------------------------------------------------------
 // Layout
 
-UkladSerii::UkladSerii(const ProblemSerii& p, const PlanSerii& pl) : problem(p), plan(pl.starty) {
+UkladSerii::UkladSerii(const ProblemSerii& p, const PlanSerii& pl)
+    : problem(p), plan(pl.starty), limit(LimitSerii(pl.limit, p.limit)) {
   problem.funkcja.clear();
   problem.znaneMinima.clear();
   if (plan.rodzaj == StartySerii::Rodzaj::Siatka) {

@@ -12,8 +12,8 @@
 // Each run is the run that "Wylicz minimum" makes from that start with those
 // parameters: the row's core through UruchomMetode, over the function
 // compiled once per worker thread with the variables x1 ... xn, with the
-// incremental evaluation the main window's methods use, and the problem's
-// limit of evaluations. So its count, end, point and value are those of the
+// incremental evaluation the main window's methods use, and the series'
+// limit of evaluations of one run (LimitSerii). So its count, end, point and value are those of the
 // main window, bit for bit. Runs are numbered before the series starts
 // (methods in the plan's order, then parameter sets, then starts) and each
 // result is written at its number, so the results do not depend on the
@@ -46,6 +46,18 @@ inline constexpr int kCeleSerii = 8;
 inline constexpr std::uint64_t kNajwiecejUruchomien = 1000000;
 // The largest seed of random starts.
 inline constexpr std::uint64_t kNajwiekszeZiarno = 4294967295ULL;
+// The limit of evaluations of one run when neither the plan nor the problem
+// sets one, and the largest a plan may set (18 digits, as the main window's
+// limit).
+inline constexpr std::uint64_t kDomyslnyLimitSerii = 1000000;
+inline constexpr std::uint64_t kNajwiekszyLimitSerii = 999999999999999999ULL;
+
+// The limit of evaluations each run of a series has: the plan's own
+// (`limitPlanu`, 0: none), else the problem's (the main window's "Limit
+// obliczeń…", 0: none), else kDomyslnyLimitSerii. Never 0: a run of
+// Hooke-Jeeves whose f falls by rounding alone, its step no longer
+// shrinking, would otherwise never end, nor its series.
+std::uint64_t LimitSerii(std::uint64_t limitPlanu, std::uint64_t limitProblemu);
 
 // The problem a series runs: as the main window holds it.
 struct ProblemSerii {
@@ -54,7 +66,9 @@ struct ProblemSerii {
   std::vector<double>
       start;  // the start point (n values): the other coordinates of a grid for n > 2
   double xmin = -5, xmax = 5, ymin = -5, ymax = 5;  // the chart's ranges
-  std::uint64_t limit = 0;                          // the limit of evaluations; 0: none
+  // The main window's limit of evaluations (0: none): a series' runs have
+  // it when their plan sets none (LimitSerii).
+  std::uint64_t limit = 0;
   // The function's known global minima (a test function's), for grouping
   // the ends and for f*; empty: f* is the least value the series found.
   std::vector<MinimumZnane> znaneMinima;
@@ -98,6 +112,8 @@ struct PlanSerii {
   // Ends closer than this (Euclidean) belong to one minimum; an end within
   // it of a known minimum belongs to that one.
   double tolerancja = 1e-3;
+  // The limit of evaluations of each run; 0: the default (LimitSerii).
+  std::uint64_t limit = 0;
   bool operator==(const PlanSerii&) const = default;
 };
 
@@ -106,6 +122,7 @@ struct PlanSerii {
 // the row's checks, the grid 1 ... per axis, between 1 and
 // kNajwiecejUruchomien runs in all, the seed 0 ... kNajwiekszeZiarno, each
 // box od < do, the axes distinct and within n, the tolerance positive, the
+// limit at most kNajwiekszyLimitSerii, the
 // function compiling (unless `zFunkcja` is false: an exercise file whose
 // function does not compile is still read). Empty when the plan will do,
 // else one message (UTF-8).
@@ -124,6 +141,9 @@ class UkladSerii {
 
   std::uint64_t Uruchomienia() const { return wszystkie; }
   std::uint64_t Starty() const { return starty; }
+  // The limit of evaluations of every run (LimitSerii of the plan and the
+  // problem).
+  std::uint64_t Limit() const { return limit; }
   // Parameter sets: each of a method of the plan with one value per
   // parameter; their runs follow one another in this order.
   struct Zestaw {
@@ -147,6 +167,7 @@ class UkladSerii {
   StartySerii plan;
   std::vector<Zestaw> zestawy;
   std::uint64_t starty = 0, wszystkie = 0;
+  std::uint64_t limit = kDomyslnyLimitSerii;
 };
 
 // What a run gave.

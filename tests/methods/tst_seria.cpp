@@ -3,7 +3,8 @@
 // runs, evaluations, minima and failed starts); the CSV the same on 1 and 8
 // threads, and the parts of a split joined back into it; random starts, each
 // run equal to the row's run from its start on its own, bit for bit; a stop
-// keeping the runs that ended; a bad plan refused with its message; the
+// keeping the runs that ended; every run ending at its limit, the default
+// one when none is set; a bad plan refused with its message; the
 // summary's statistics on a small case worked by hand.
 
 #include <QTest>
@@ -99,6 +100,68 @@ class TestSeria : public QObject {
     QCOMPARE(z.ecdf.size(), std::size_t(437 * 8));
     QVERIFY(z.ert[0] <= z.ert[7]);
     QVERIFY(z.sukcesOd < z.sukces && z.sukces < z.sukcesDo);
+  }
+
+  // Every run has a limit, with or without the problem's: on this grid 20
+  // runs of Hooke-Jeeves never end by themselves (the step stays 0.25 while
+  // f falls by rounding alone), and now end at the default limit as failed
+  // runs, the series going on. The plan's limit comes before the
+  // problem's, the problem's before the default.
+  void limitKazdegoUruchomienia() {
+    QCOMPARE(LimitSerii(0, 0), kDomyslnyLimitSerii);
+    QCOMPARE(LimitSerii(0, 5000), std::uint64_t(5000));
+    QCOMPARE(LimitSerii(7, 5000), std::uint64_t(7));
+    const ProblemSerii p = Himmelblau();
+    QCOMPARE(p.limit, std::uint64_t(0));
+    const PlanSerii plan = Siatka(51);
+    QCOMPARE(plan.limit, std::uint64_t(0));
+    {
+      Seria s(p, plan);
+      QCOMPARE(s.Uklad().Limit(), kDomyslnyLimitSerii);
+      s.Uruchom(8);
+      s.Czekaj();
+      const PodsumowanieSerii ps = s.Podsumuj();
+      QVERIFY(!ps.czesciowe);
+      QCOMPARE(ps.uruchomienia, std::uint64_t(51 * 51));
+      std::uint64_t limitowane = 0;
+      for (const WynikUruchomienia& w : s.Wyniki()) {
+        if (w.koszt.powod != PowodKonca::LimitObliczen) continue;
+        ++limitowane;
+        // At the limit, or past it by the few evaluations of the step
+        // it ends in.
+        QVERIFY(w.koszt.obliczenia >= kDomyslnyLimitSerii &&
+                w.koszt.obliczenia < kDomyslnyLimitSerii + 10);
+        QCOMPARE(w.minimum, -1);
+        QCOMPARE(QString::fromStdString(w.TekstKonca()), QStringLiteral("limit obliczeń"));
+      }
+      QCOMPARE(limitowane, std::uint64_t(20));
+    }
+    // The problem's limit, then the plan's over it: the same runs end at
+    // each.
+    ProblemSerii zLimitem = p;
+    zLimitem.limit = 3000;
+    PlanSerii zPlanu = plan;
+    zPlanu.limit = 2000;
+    struct Przypadek {
+      const ProblemSerii& problem;
+      const PlanSerii& pl;
+      std::uint64_t limit;
+    };
+    for (const auto& [problem, pl, limit] :
+         {Przypadek{zLimitem, plan, 3000}, Przypadek{zLimitem, zPlanu, 2000},
+          Przypadek{p, zPlanu, 2000}}) {
+      Seria s(problem, pl);
+      QCOMPARE(s.Uklad().Limit(), limit);
+      s.Uruchom(4);
+      s.Czekaj();
+      std::uint64_t limitowane = 0;
+      for (const WynikUruchomienia& w : s.Wyniki())
+        if (w.koszt.powod == PowodKonca::LimitObliczen) {
+          ++limitowane;
+          QVERIFY(w.koszt.obliczenia >= limit && w.koszt.obliczenia < limit + 10);
+        }
+      QCOMPARE(limitowane, std::uint64_t(20));
+    }
   }
 
   // Without known minima the ends are grouped among themselves (the same
@@ -316,10 +379,7 @@ class TestSeria : public QObject {
   // A stop keeps the runs that ended, each the run it is; those under way
   // and not begun are left out of the CSV and the summary.
   void przerwanieZachowujeGotowe() {
-    // With a limit: some runs would never end without one, and a stop
-    // must reach them too.
     ProblemSerii p = Himmelblau();
-    p.limit = 1000000;
     PlanSerii plan = Siatka(401);
     QCOMPARE(SprawdzPlan(p, plan), std::string());
     Seria s(p, plan);
@@ -368,6 +428,10 @@ class TestSeria : public QObject {
     QTest::newRow("funkcja") << 10 << "";
     QTest::newRow("osie") << 11 << "Osie serii muszą być dwiema różnymi zmiennymi problemu.";
     QTest::newRow("pusty tau") << 12 << "Proszę wypełnić wszystkie pola (tau, beta, epsilon)!";
+    QTest::newRow("limit za duży")
+        << 13
+        << "Limit obliczeń jednego uruchomienia musi być liczbą całkowitą od 1 do "
+           "999999999999999999.";
   }
   void zlePlany() {
     QFETCH(int, przypadek);
@@ -422,6 +486,9 @@ class TestSeria : public QObject {
         break;
       case 12:
         plan.metody[0].parametry[0] = {std::nan("")};
+        break;
+      case 13:
+        plan.limit = kNajwiekszyLimitSerii + 1;
         break;
     }
     const std::string k = SprawdzPlan(p, plan);
