@@ -3,7 +3,8 @@
 // typed fields, clicks. Himmelblau on a 21 x 21 grid with Hooke-Jeeves
 // gives the four minima and the five "Zmień punkt startowy" runs, in the
 // tables and on the map's basins, whose cell click replays that run on the
-// map; "Przerwij" keeps the runs ended; each bad input says one thing and
+// map; "Przerwij" keeps the runs ended; every run has a limit of
+// evaluations, with or without the main window's; each bad input says one thing and
 // changes nothing; the CSV buttons write the core's CSV; lists of values
 // make a run per combination; random starts come again from their seed and
 // are dots on the map; one variable's basins are a band.
@@ -27,6 +28,7 @@
 
 #include "app/FunkcjeTestowe.h"
 #include "app/MapaBasenow.h"
+#include "app/OknoLimitu.h"
 #include "app/OknoMapy.h"
 #include "app/OknoSerii.h"
 #include "app/PlikZadania.h"
@@ -425,6 +427,64 @@ class TestOknoSerii : public QObject {
     QCOMPARE(t->komunikaty.teksty(), QStringList());
   }
 
+  // Every run has a limit, with no limit in the main window: on a 51 x 51
+  // grid 20 runs of Hooke-Jeeves never end by themselves (f falls by
+  // rounding alone) and end at the field's 1000000, failed, the series with
+  // them. The field takes the main window's limit ("Opcje -> Limit
+  // obliczeń…") when one is set; a limit typed holds for the runs.
+  void everyRunHasALimit() {
+    OknoSerii* s = Otworz();
+    QVERIFY(s != nullptr);
+    QCOMPARE(okno()->limitObliczen, quint64(0));
+    QCOMPARE(s->Elimit->text(), QStringLiteral("1000000"));
+    Przyklad(s);
+    Wpisz(s->Esiatka, QStringLiteral("51"));
+    auto limitowane = [s](std::uint64_t limit) {
+      int ile = 0;
+      for (const WynikUruchomienia& w : s->OstatniaSeria()->Wyniki())
+        if (w.koszt.powod == PowodKonca::LimitObliczen) {
+          ++ile;
+          if (w.koszt.obliczenia < limit || w.koszt.obliczenia >= limit + 10) return -1;
+        }
+      return ile;
+    };
+    QVERIFY(Uruchom(s));
+    QCOMPARE(t->komunikaty.teksty(), QStringList());
+    QCOMPARE(s->Podsumowanie()->uruchomienia, std::uint64_t(51 * 51));
+    QVERIFY(!s->Podsumowanie()->czesciowe);
+    QCOMPARE(limitowane(1000000), 20);
+    QStringList wiersze;
+    for (int r = 0; r < s->Tminima->rowCount(); ++r)
+      wiersze << s->Tminima->item(r, 1)->text() + QLatin1Char(' ') + s->Tminima->item(r, 2)->text();
+    QVERIFY(wiersze.contains(QStringLiteral("bez minimum: limit obliczeń 20")));
+
+    // A limit typed.
+    Wpisz(s->Elimit, QStringLiteral("2000"));
+    QVERIFY(Uruchom(s));
+    QCOMPARE(limitowane(2000), 20);
+
+    // Opcje -> Limit obliczeń: on, 3000, OK; the window opened again takes
+    // it, and keeps it while the main window's stays.
+    okno()->Limitobliczen1->trigger();
+    OknoLimitu* limit = okno()->oknoLimitu;
+    QVERIFY(limit != nullptr && limit->isVisible());
+    QTest::mouseClick(limit->CBlimit, Qt::LeftButton, {}, QPoint(4, limit->CBlimit->height() / 2));
+    limit->Elimit->selectAll();
+    QTest::keyClicks(limit->Elimit, QStringLiteral("3000"));
+    QTest::mouseClick(limit->Bok, Qt::LeftButton);
+    QCOMPARE(okno()->limitObliczen, quint64(3000));
+    s->close();
+    WybierzZMenu(okno(), okno()->Seriauruchomien1);
+    QCOMPARE(s->Elimit->text(), QStringLiteral("3000"));
+    QVERIFY(Uruchom(s));
+    QCOMPARE(limitowane(3000), 20);
+    Wpisz(s->Elimit, QStringLiteral("2500"));
+    s->close();
+    WybierzZMenu(okno(), okno()->Seriauruchomien1);
+    QCOMPARE(s->Elimit->text(), QStringLiteral("2500"));
+    QCOMPARE(t->komunikaty.teksty(), QStringList());
+  }
+
   // Closing the window during a series stops it, and the window goes when
   // it has.
   void closeDuringASeries() {
@@ -470,6 +530,15 @@ class TestOknoSerii : public QObject {
     QTest::newRow("wątki 0") << 14 << "Liczba wątków musi być od 1 do 256.";
     QTest::newRow("zakres nie liczba")
         << 15 << "Zakres startów: koniec osi x1 „5a” nie jest liczbą.";
+    const QString limit = QStringLiteral(
+        "Limit obliczeń jednego uruchomienia musi być liczbą całkowitą od 1 do "
+        "999999999999999999.");
+    QTest::newRow("limit 0") << 16 << limit;
+    QTest::newRow("limit za duży") << 17 << limit;
+    QTest::newRow("limit nie liczba")
+        << 18 << "Limit obliczeń jednego uruchomienia: „1e6” nie jest liczbą całkowitą nieujemną.";
+    QTest::newRow("limit ujemny")
+        << 19 << "Limit obliczeń jednego uruchomienia: „-5” nie jest liczbą całkowitą nieujemną.";
   }
   void badInput() {
     QFETCH(int, przypadek);
@@ -518,6 +587,10 @@ class TestOknoSerii : public QObject {
         [&] { Wpisz(s->Etolerancja, QStringLiteral("0")); },
         [&] { Wpisz(s->Ewatki, QStringLiteral("0")); },
         [&] { Wpisz(s->Exmax, QStringLiteral("5a")); },
+        [&] { Wpisz(s->Elimit, QStringLiteral("0")); },
+        [&] { Wpisz(s->Elimit, QStringLiteral("1000000000000000000")); },
+        [&] { Wpisz(s->Elimit, QStringLiteral("1e6")); },
+        [&] { Wpisz(s->Elimit, QStringLiteral("-5")); },
     };
     przypadki.at(static_cast<std::size_t>(przypadek))();
     QTest::mouseClick(s->Buruchom, Qt::LeftButton);
@@ -577,12 +650,15 @@ class TestOknoSerii : public QObject {
     for (const QLineEdit* e : s->WierszeMetod()[0].wartosci) pola << e->text();
     QCOMPARE(pola,
              QStringList({QStringLiteral("0.5"), QStringLiteral("0.5"), QStringLiteral("1E-9")}));
+    // No limit in the file, none in its problem: the default.
+    QCOMPARE(s->Elimit->text(), QStringLiteral("1000000"));
     QVERIFY(Uruchom(s));
     QCOMPARE(s->Podsumowanie()->uruchomienia, std::uint64_t(441));
     QCOMPARE(s->Podsumowanie()->obliczenia, std::uint64_t(122804));
 
     Wpisz(s->Esiatka, QStringLiteral("21; 11"));
     Wpisz(s->WierszeMetod()[0].wartosci[0], QStringLiteral("0.5; 0.25"));
+    Wpisz(s->Elimit, QStringLiteral("50000"));
     QVERIFY(Uruchom(s));
     QCOMPARE(t->komunikaty.teksty(), QStringList());
     QCOMPARE(s->Podsumowanie()->uruchomienia, std::uint64_t(2 * 21 * 11));
@@ -601,12 +677,15 @@ class TestOknoSerii : public QObject {
     QVERIFY2(z && z->seria, qPrintable(blad));
     QCOMPARE(z->seria->starty.siatka, std::vector<std::uint64_t>({21, 11}));
     QCOMPARE(z->seria->metody.at(0).parametry.at(0), std::vector<double>({0.5, 0.25}));
+    QCOMPARE(z->seria->limit, std::uint64_t(50000));
     s->close();
     Wpisz(s->Esiatka, QStringLiteral("3"));
+    Wpisz(s->Elimit, QStringLiteral("7"));
     QVERIFY(okno()->OtworzPlik(plik));
     QVERIFY(okno()->OtworzPlik(kopia));
     WybierzZMenu(okno(), okno()->Seriauruchomien1);
     QCOMPARE(s->Esiatka->text(), QStringLiteral("21; 11"));
+    QCOMPARE(s->Elimit->text(), QStringLiteral("50000"));
   }
 
   // The CSV buttons write the series' runs and its summary as the core
