@@ -2,8 +2,9 @@
 // The series' plan in the exercise file: the example in docs/ reads into the
 // Himmelblau plan and is written again, byte for byte, by the writer itself;
 // plans of every kind (grid, random with and without a box, lists, empty
-// fields, axes of n > 2) come back exactly; every file written validates
-// against the schema; bad "seria" objects get one message each.
+// fields, axes of n > 2, each run's limit) come back exactly; every file
+// written validates against the schema; bad "seria" objects get one message
+// each.
 
 #include <QFile>
 #include <QProcess>
@@ -66,6 +67,7 @@ class TestPlikSerii : public QObject {
     QCOMPARE(p.metody[0].metoda, std::string("Hooke-Jeeves"));
     QCOMPARE(p.metody[0].parametry, (std::vector<std::vector<double>>{{0.5}, {0.5}, {1e-9}}));
     QCOMPARE(p.tolerancja, 1e-3);
+    QCOMPARE(p.limit, std::uint64_t(0));  // the default: LimitSerii
     // Himmelblau is a test function: its four minima come with it.
     QCOMPARE(ProblemSeriiZadania(*z).znaneMinima.size(), std::size_t(4));
     // Written again as it stood, and by the writer the same bytes.
@@ -114,6 +116,7 @@ class TestPlikSerii : public QObject {
         p.starty.siatka = {2, 2};
         p.metody.push_back({"Gauss-Seidel", {{0.25, 0.125}}});
         p.metody.push_back({"COBYLA", {{0.5}, {1e-6}, {std::nan("")}, {100, 200}}});
+        p.limit = kNajwiekszyLimitSerii;
         break;
     }
     QCOMPARE(QString::fromStdString(SprawdzPlan(ProblemSeriiZadania(z), p)), QString());
@@ -128,6 +131,7 @@ class TestPlikSerii : public QObject {
     const PlanSerii& q = *r->seria;
     QVERIFY(q.starty == p.starty);
     QCOMPARE(q.tolerancja, p.tolerancja);
+    QCOMPARE(q.limit, p.limit);
     QCOMPARE(q.metody.size(), p.metody.size());
     for (std::size_t i = 0; i < p.metody.size(); ++i) {
       QCOMPARE(q.metody[i].metoda, p.metody[i].metoda);
@@ -209,6 +213,15 @@ class TestPlikSerii : public QObject {
                "{\"starty\": {\"siatka\": [2, 2]}, \"metody\": [{\"metoda\": "
                "\"Gauss-Seidel\", \"parametry\": {\"tau\": 1}}], \"tolerancja\": 0}")
         << s + "Tolerancja minimów musi być liczbą dodatnią.";
+    const QString limit =
+        s + QStringLiteral("\"limit\" musi być liczbą całkowitą od 1 do 999999999999999999");
+    for (const char* zly : {"0", "-1", "1.5", "1000000000000000000", "null", "\"1000\""})
+      QTest::newRow(qPrintable(QStringLiteral("limit %1").arg(QLatin1String(zly))))
+          << QByteArray(
+                 "{\"starty\": {\"siatka\": [2, 2]}, \"metody\": [{\"metoda\": "
+                 "\"Gauss-Seidel\", \"parametry\": {\"tau\": 1}}], \"limit\": ") +
+                 zly + "}"
+          << limit;
     QTest::newRow("osie")
         << QByteArray("{\"starty\": {\"siatka\": [2, 2], \"osie\": [1, 3]}, \"metody\": []}")
         << s + "\"osie\" musi być tablicą 2 numerów zmiennych od 1 do 2";

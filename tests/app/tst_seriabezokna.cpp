@@ -4,7 +4,8 @@
 // bytes as the series' own export, on 1 and on 8 threads; 4 parts run by
 // GNU parallel and joined, and the same parts run as a SLURM job array's
 // tasks would run them, equal to it byte for byte, with the very command
-// lines the README shows; SIGINT and SIGTERM write the runs ended so far and
+// lines the README shows; every run ends at its limit, the default one
+// when the file sets none; SIGINT and SIGTERM write the runs ended so far and
 // exit 2; progress at most once a second; bad input exits 1 with a message
 // and writes nothing; --pomoc and --wersja.
 
@@ -135,6 +136,58 @@ class TestSeriaBezOkna : public QObject {
       QVERIFY(!bledy.contains(QStringLiteral("uruchomień (")));
       QVERIFY(r.wyjscie.isEmpty());
     }
+  }
+
+  // Every run has a limit: on a 51 x 51 grid 20 runs never end by
+  // themselves (f falls by rounding alone). With no limit in the file they
+  // end at the default 10^6, with the problem's limit at it, with the
+  // series' own at that; each time the CSV is the series' own of the file,
+  // as the window's export of it.
+  void kazdeUruchomienieMaLimit_data() {
+    QTest::addColumn<QByteArray>("limitProblemu");
+    QTest::addColumn<QByteArray>("limitSerii");
+    QTest::addColumn<int>("limit");
+    QTest::newRow("bez limitu") << QByteArray("null") << QByteArray() << 1000000;
+    QTest::newRow("limit zadania") << QByteArray("3000") << QByteArray() << 3000;
+    QTest::newRow("limit serii") << QByteArray("3000") << QByteArray("2000") << 2000;
+  }
+  void kazdeUruchomienieMaLimit() {
+    QFETCH(QByteArray, limitProblemu);
+    QFETCH(QByteArray, limitSerii);
+    QFETCH(int, limit);
+    QByteArray b = Czytaj(plik);
+    b.replace("\"siatka\": [21, 21]", "\"siatka\": [51, 51]");
+    b.replace("\"limit\": null", "\"limit\": " + limitProblemu);
+    if (!limitSerii.isEmpty())
+      b.replace("\"tolerancja\": 0.001", "\"tolerancja\": 0.001, \"limit\": " + limitSerii);
+    const QString zadanie = Sciezka(QStringLiteral("limit.minim"));
+    Zapisz(zadanie, b);
+    QString blad;
+    const std::optional<ZadaniePliku> z = CzytajPlikZadania(zadanie, blad);
+    QVERIFY2(z && z->seria, qPrintable(blad));
+    QCOMPARE(z->seria->limit, std::uint64_t(limitSerii.isEmpty() ? 0 : limitSerii.toULongLong()));
+    Seria s(ProblemSeriiZadania(*z), *z->seria);
+    QCOMPARE(s.Uklad().Limit(), std::uint64_t(limit));
+    s.Uruchom(8);
+    s.Czekaj();
+    s.Podsumuj();
+
+    const QString wyniki = Sciezka(QStringLiteral("limit.csv"));
+    const Wynik r = Uruchom({QStringLiteral("--seria"), zadanie, QStringLiteral("--wyniki"), wyniki,
+                             QStringLiteral("--watki"), QStringLiteral("8")});
+    QVERIFY2(r.kod == 0, r.bledy.constData());
+    const QByteArray csv = Czytaj(wyniki);
+    QCOMPARE(csv, QByteArray::fromStdString(CsvSerii(s)));
+    QCOMPARE(csv.count('\n'), 1 + 51 * 51);
+    int limitowane = 0;
+    for (const QByteArray& linia : csv.split('\n')) {
+      if (!linia.contains(",limit obliczeń,")) continue;
+      ++limitowane;
+      const qulonglong obliczenia = linia.split(',').at(7).toULongLong();
+      QVERIFY2(obliczenia >= qulonglong(limit) && obliczenia < qulonglong(limit) + 10,
+               linia.constData());
+    }
+    QCOMPARE(limitowane, 20);
   }
 
   // The README's lines: GNU parallel on one machine, and the job array's

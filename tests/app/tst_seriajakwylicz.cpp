@@ -35,9 +35,9 @@ class TestSeriaJakWylicz : public QObject {
     p.n = 2;
     p.funkcja = "(x1^2+x2-11)^2+(x1+x2^2-7)^2";
     p.start = {0, 0};
-    // A limit to find out: none of these starts reaches it, so the window
-    // without a limit runs the same searches.
-    p.limit = 1000000;
+    // No limit: the series' own (10^6 evaluations a run), which none of
+    // these starts reaches, so the window without a limit runs the same
+    // searches.
     PlanSerii plan;
     plan.starty.rodzaj = StartySerii::Rodzaj::Losowe;
     plan.starty.losowe = 50;
