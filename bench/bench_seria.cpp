@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The series of runs (methods/Seria.h) on Himmelblau's 201 x 201 grid with
 // Hooke-Jeeves tau = 0.5, beta = 0.5, epsilon = 1e-9 and a limit of 10^4
-// evaluations (some of its starts never end without one), interleaved:
+// evaluations a run (323 of its starts never end by themselves: at the
+// series' default of 10^6 they would be nearly all of the time), interleaved:
 //  - CPU time: the series on one worker thread against the same runs' loops
 //    alone (the row's run from each start over one compiled function, with
 //    nothing of the series around it); the series may cost at most 1.10 x
@@ -49,9 +50,6 @@ ProblemSerii Himmelblau() {
   p.n = 2;
   p.funkcja = "(x1^2+x2-11)^2+(x1+x2^2-7)^2";
   p.start = {0, 0};
-  // Some starts of this grid never end without a limit: the search goes on
-  // with f falling by an ulp at a time (the cost line's stall).
-  p.limit = kLimit;
   p.znaneMinima = {{{3, 2}, 0},
                    {{-2.8051180869527449, 3.1313125182505730}, 0},
                    {{-3.7793102533777469, -3.2831859912861694}, 0},
@@ -63,6 +61,10 @@ PlanSerii Plan() {
   PlanSerii plan;
   plan.starty.siatka = {201, 201};
   plan.metody = {{"Hooke-Jeeves", {{0.5}, {0.5}, {1e-9}}}};
+  // Some starts of this grid never end by themselves: the search goes on
+  // with f falling by an ulp at a time (the cost line's stall) up to the
+  // limit.
+  plan.limit = kLimit;
   return plan;
 }
 
@@ -105,7 +107,7 @@ std::uint64_t Petle() {
     u.Start(s, start);
     tabela = start;
     StanPrzebiegu stan;
-    stan.limit = kLimit;
+    stan.limit = u.Limit();
     double krok = 0;
     const ZrodloPrzebiegu z{&parser, tabela.data(), 2, &zapis};
     suma += UruchomMetode(opis, stan, owner, z, &przyrostowe, start.data(), parametry, krok)
