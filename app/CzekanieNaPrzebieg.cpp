@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/CzekanieNaPrzebieg.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
 #include <thread>
@@ -120,7 +121,8 @@ void CzekanieNaPrzebieg::ZadajPrzerwania() {
 }
 
 QString KomunikatPorzucenia(const QString& metoda) {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+             "CzekanieNaPrzebieg",
              "Szukanie porzucone: metoda %1 nie skończyła szukania w ciągu %2 s po przerwaniu "
              "(przestała obliczać wartości funkcji). Wynik nie jest pokazany; metoda może "
              "jeszcze liczyć w tle, do końca programu.")

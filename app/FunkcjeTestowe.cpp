@@ -6,6 +6,8 @@
 #include <cstring>
 #include <limits>
 
+#include "methods/Tlumaczone.h"
+
 namespace {
 
 // The surveys that gather the functions, their usual domains and minima.
@@ -20,7 +22,7 @@ namespace {
 std::vector<FunkcjaTestowa> Tabela() {
   const double pi = 3.141592653589793;
   return {
-      {"Sfera",
+      {QT_TRANSLATE_NOOP("FunkcjeTestowe", "Sfera"),
        "x1^2+x2^2",
        2,
        {1, 1},
@@ -31,7 +33,7 @@ std::vector<FunkcjaTestowa> Tabela() {
        {{{0, 0}, 0}},
        MINIM_SB "; " MINIM_JY,
        {0.2, 0.0002, 0.1, 0.2, 2e-06}},
-      {"Booth",
+      {QT_TRANSLATE_NOOP("FunkcjeTestowe", "Booth"),
        "(x1+2*x2-7)^2+(2*x1+x2-5)^2",
        2,
        {0, 0},
@@ -42,7 +44,7 @@ std::vector<FunkcjaTestowa> Tabela() {
        {{{1, 3}, 0}},
        MINIM_SB "; " MINIM_JY,
        {1, 0.001, 0.5, 1, 1e-05}},
-      {"Matyas",
+      {QT_TRANSLATE_NOOP("FunkcjeTestowe", "Matyas"),
        "0.26*(x1^2+x2^2)-0.48*x1*x2",
        2,
        {2, -1},
@@ -53,7 +55,7 @@ std::vector<FunkcjaTestowa> Tabela() {
        {{{0, 0}, 0}},
        MINIM_SB "; " MINIM_JY,
        {1, 0.001, 0.5, 1, 1e-05}},
-      {"Rosenbrock",
+      {QT_TRANSLATE_NOOP("FunkcjeTestowe", "Rosenbrock"),
        "100*(x2-x1^2)^2+(1-x1)^2",
        2,
        {-1.2, 1},
@@ -65,7 +67,7 @@ std::vector<FunkcjaTestowa> Tabela() {
        "H. H. Rosenbrock, <i>An automatic method for finding the greatest or least value of a "
        "function</i>, The Computer Journal 3(3), 1960, s. 175–184; " MINIM_SB,
        {0.2, 0.0002, 0.1, 0.2, 2e-06}},
-      {"Beale",
+      {QT_TRANSLATE_NOOP("FunkcjeTestowe", "Beale"),
        "(1.5-x1+x1*x2)^2+(2.25-x1+x1*x2^2)^2+(2.625-x1+x1*x2^3)^2",
        2,
        {1, 1},
@@ -78,7 +80,7 @@ std::vector<FunkcjaTestowa> Tabela() {
        "more than one variable</i>, Technical Report 25, Statistical Techniques Research Group, "
        "Princeton University, 1958; " MINIM_JY,
        {0.5, 0.0005, 0.25, 0.5, 5e-06}},
-      {"Himmelblau",
+      {QT_TRANSLATE_NOOP("FunkcjeTestowe", "Himmelblau"),
        "(x1^2+x2-11)^2+(x1+x2^2-7)^2",
        2,
        {0, 0},
@@ -92,7 +94,7 @@ std::vector<FunkcjaTestowa> Tabela() {
         {{3.5844283403304917, -1.8481265269644036}, 0}},
        "D. M. Himmelblau, <i>Applied Nonlinear Programming</i>, McGraw-Hill, 1972; " MINIM_SB,
        {0.5, 0.0005, 0.25, 0.5, 5e-06}},
-      {"Wielbłąd z trzema garbami",
+      {QT_TRANSLATE_NOOP("FunkcjeTestowe", "Wielbłąd z trzema garbami"),
        "2*x1^2-1.05*x1^4+x1^6/6+x1*x2+x2^2",
        2,
        {1, 1},
@@ -103,7 +105,7 @@ std::vector<FunkcjaTestowa> Tabela() {
        {{{0, 0}, 0}},
        MINIM_SB "; " MINIM_JY,
        {0.2, 0.0002, 0.1, 0.2, 2e-06}},
-      {"Wielbłąd z sześcioma garbami",
+      {QT_TRANSLATE_NOOP("FunkcjeTestowe", "Wielbłąd z sześcioma garbami"),
        "(4-2.1*x1^2+x1^4/3)*x1^2+x1*x2+(-4+4*x2^2)*x2^2",
        2,
        {1, 0.5},
@@ -116,7 +118,7 @@ std::vector<FunkcjaTestowa> Tabela() {
        "L. C. W. Dixon, G. P. Szegő, <i>The global optimization problem: an introduction</i>, w: "
        "<i>Towards Global Optimisation 2</i>, North-Holland, 1978, s. 1–15; " MINIM_SB,
        {0.2, 0.0002, 0.1, 0.2, 2e-06}},
-      {"McCormick",
+      {QT_TRANSLATE_NOOP("FunkcjeTestowe", "McCormick"),
        "sin(x1+x2)+(x1-x2)^2-1.5*x1+2.5*x2+1",
        2,
        {0, 0},
@@ -129,7 +131,7 @@ std::vector<FunkcjaTestowa> Tabela() {
        "Part I – Convex underestimating problems</i>, Mathematical Programming 10, 1976, "
        "s. 147–175; " MINIM_JY,
        {0.3, 0.0003, 0.175, 0.3, 3e-06}},
-      {"Goldstein–Price",
+      {QT_TRANSLATE_NOOP("FunkcjeTestowe", "Goldstein–Price"),
        "(1+(x1+x2+1)^2*(19-14*x1+3*x1^2-14*x2+6*x1*x2+3*x2^2))*"
        "(30+(2*x1-3*x2)^2*(18-32*x1+12*x1^2+48*x2-36*x1*x2+27*x2^2))",
        2,
@@ -142,7 +144,7 @@ std::vector<FunkcjaTestowa> Tabela() {
        "A. A. Goldstein, J. F. Price, <i>On descent from local minima</i>, Mathematics of "
        "Computation 25(115), 1971, s. 569–574; " MINIM_SB,
        {0.2, 0.0002, 0.1, 0.2, 2e-06}},
-      {"Rastrigin",
+      {QT_TRANSLATE_NOOP("FunkcjeTestowe", "Rastrigin"),
        "20+x1^2-10*cos(2*pi*x1)+x2^2-10*cos(2*pi*x2)",
        2,
        {2.5, 2.5},
@@ -154,7 +156,7 @@ std::vector<FunkcjaTestowa> Tabela() {
        "L. A. Rastrigin, <i>Systems of Extremal Control</i>, Nauka, Moskwa 1974 (po "
        "rosyjsku); " MINIM_SB,
        {0.5, 0.0005, 0.25, 0.5, 5e-06}},
-      {"Ackley",
+      {QT_TRANSLATE_NOOP("FunkcjeTestowe", "Ackley"),
        "-20*exp(-0.2*sqrt(0.5*(x1^2+x2^2)))+20-exp(0.5*(cos(2*pi*x1)+cos(2*pi*x2)))+exp(1)",
        2,
        {2.5, 2.5},
@@ -166,7 +168,7 @@ std::vector<FunkcjaTestowa> Tabela() {
        "D. H. Ackley, <i>A Connectionist Machine for Genetic Hillclimbing</i>, Kluwer, "
        "1987; " MINIM_SB,
        {0.5, 0.0005, 0.25, 0.5, 5e-06}},
-      {"Easom",
+      {QT_TRANSLATE_NOOP("FunkcjeTestowe", "Easom"),
        "-cos(x1)*cos(x2)*exp(-((x1-pi)^2+(x2-pi)^2))",
        2,
        {2.5, 2.5},
@@ -178,7 +180,7 @@ std::vector<FunkcjaTestowa> Tabela() {
        "E. E. Easom, <i>A Survey of Global Optimization Techniques</i>, praca magisterska, "
        "University of Louisville, 1990; " MINIM_SB,
        {0.3, 0.0003, 0.15, 0.3, 3e-06}},
-      {"Lévy N.13",
+      {QT_TRANSLATE_NOOP("FunkcjeTestowe", "Lévy N.13"),
        "sin(3*pi*x1)^2+(x1-1)^2*(1+sin(3*pi*x2)^2)+(x2-1)^2*(1+sin(2*pi*x2)^2)",
        2,
        {-2.5, 2.5},
@@ -189,7 +191,7 @@ std::vector<FunkcjaTestowa> Tabela() {
        {{{1, 1}, 0}},
        MINIM_SB "; " MINIM_JY,
        {0.3, 0.0003, 0.15, 0.3, 3e-06}},
-      {"Gramacy–Lee (jedna zmienna)",
+      {QT_TRANSLATE_NOOP("FunkcjeTestowe", "Gramacy–Lee (jedna zmienna)"),
        "sin(10*pi*x1)/(2*x1)+(x1-1)^4",
        1,
        {1},
@@ -201,7 +203,7 @@ std::vector<FunkcjaTestowa> Tabela() {
        "R. B. Gramacy, H. K. H. Lee, <i>Cases for the nugget in modeling computer "
        "experiments</i>, Statistics and Computing 22(3), 2012, s. 713–722; " MINIM_SB,
        {0.05, 5e-05, 0.05, 0.1, 1e-06}},
-      {"Rosenbrock łańcuchowa, n = 10",
+      {QT_TRANSLATE_NOOP("FunkcjeTestowe", "Rosenbrock łańcuchowa, n = 10"),
        "100*(x2-x1^2)^2+(1-x1)^2+100*(x3-x2^2)^2+(1-x2)^2+100*(x4-x3^2)^2+(1-x3)^2+"
        "100*(x5-x4^2)^2+(1-x4)^2+100*(x6-x5^2)^2+(1-x5)^2+100*(x7-x6^2)^2+(1-x6)^2+"
        "100*(x8-x7^2)^2+(1-x7)^2+100*(x9-x8^2)^2+(1-x8)^2+100*(x10-x9^2)^2+(1-x9)^2",

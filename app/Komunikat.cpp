@@ -56,7 +56,8 @@ void PokazKomunikat(const QString& tekst, const QString& tytul, IkonaKomunikatu 
 }
 
 void PokazBlad(const QString& tekst, QWidget* wlasciciel) {
-  PokazKomunikat(tekst, QStringLiteral("Błąd"), IkonaKomunikatu::Brak, wlasciciel);
+  PokazKomunikat(tekst, QCoreApplication::translate("Komunikat", "Błąd"), IkonaKomunikatu::Brak,
+                 wlasciciel);
 }
 
 FunkcjaKomunikatu UstawFunkcjeKomunikatu(FunkcjaKomunikatu funkcja) {

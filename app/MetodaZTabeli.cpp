@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/MetodaZTabeli.h"
 
+#include <QCoreApplication>
+
 #include "app/CzekanieNaPrzebieg.h"
 #include "app/Komunikat.h"
 #include "app/TForm1.h"
@@ -27,9 +29,11 @@ bool MetodaZTabeli::WyliczMinimum() {
     // No result and no course of the run; the box only when the window is
     // not closing.
     Form1->przebiegSzukania.Wyczysc();
-    const QString komunikat = KomunikatPorzucenia(QString::fromUtf8(Opis().nazwaKrotka));
+    const QString komunikat =
+        KomunikatPorzucenia(QCoreApplication::translate("TabelaMetod", Opis().nazwaKrotka));
     Form1->SBopbl->setText(komunikat);
-    if (!Form1->CzekaNaZamkniecie()) PokazKomunikat(komunikat, QStringLiteral("Komunikat metody"));
+    if (!Form1->CzekaNaZamkniecie())
+      PokazKomunikat(komunikat, QCoreApplication::translate("MetodaMinim", "Komunikat metody"));
     return false;
   }
   // A core that shows no point of its own shows where its table stands.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/PytanieZapisu.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -8,11 +9,14 @@ namespace {
 
 OdpowiedzZapisu PokazPytanie(QWidget* wlasciciel, const QString& plik) {
   QMessageBox okno(QMessageBox::Warning, QStringLiteral("Minimalizacja"),
-                   QStringLiteral("Zapisać zmiany w „%1”?").arg(plik), QMessageBox::NoButton,
-                   wlasciciel);
-  QPushButton* zapisz = okno.addButton(QStringLiteral("Zapisz"), QMessageBox::AcceptRole);
-  QPushButton* nie = okno.addButton(QStringLiteral("Nie zapisuj"), QMessageBox::DestructiveRole);
-  QPushButton* anuluj = okno.addButton(QStringLiteral("Anuluj"), QMessageBox::RejectRole);
+                   QCoreApplication::translate("PytanieZapisu", "Zapisać zmiany w „%1”?").arg(plik),
+                   QMessageBox::NoButton, wlasciciel);
+  QPushButton* zapisz = okno.addButton(QCoreApplication::translate("PytanieZapisu", "Zapisz"),
+                                       QMessageBox::AcceptRole);
+  QPushButton* nie = okno.addButton(QCoreApplication::translate("PytanieZapisu", "Nie zapisuj"),
+                                    QMessageBox::DestructiveRole);
+  QPushButton* anuluj = okno.addButton(QCoreApplication::translate("PytanieZapisu", "Anuluj"),
+                                       QMessageBox::RejectRole);
   okno.setDefaultButton(zapisz);
   okno.setEscapeButton(anuluj);
   okno.exec();

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLineEdit>
 
 #include "app/Komunikat.h"
@@ -23,15 +24,17 @@ int CzytajPunktStartowy(QLineEdit* const* pola, int n, double* wartosci, QWidget
   for (int i = 0; i < n; ++i) {
     const QString tekst = pola[i]->text();
     if (tekst.isEmpty()) {
-      PokazKomunikat(QStringLiteral("Proszę wypełnić wszystkie pola!"), QString(),
-                     IkonaKomunikatu::Brak, rodzic);
+      PokazKomunikat(
+          QCoreApplication::translate("SzukanieWOknie", "Proszę wypełnić wszystkie pola!"),
+          QString(), IkonaKomunikatu::Brak, rodzic);
       return i;
     }
     try {
       wartosci[i] = QLiczbaZTekstu(tekst);
     } catch (const BladKonwersjiLiczby&) {
-      PokazKomunikat(QStringLiteral("Proszę wpisać poprawną liczbę zmiennoprzecinkową!"), QString(),
-                     IkonaKomunikatu::Brak, rodzic);
+      PokazKomunikat(QCoreApplication::translate(
+                         "SzukanieWOknie", "Proszę wpisać poprawną liczbę zmiennoprzecinkową!"),
+                     QString(), IkonaKomunikatu::Brak, rodzic);
       return i;
     }
   }
@@ -39,16 +42,18 @@ int CzytajPunktStartowy(QLineEdit* const* pola, int n, double* wartosci, QWidget
 }
 
 QString RaportBleduKompilacji(const ObliczanieWyrazenia& parser) {
-  QString raport = QStringLiteral("BŁĄD PARSERA WYRAŻEŃ ARYTMETYCZNYCH: ") +
-                   QString::fromUtf8(parser.komunikatBledu);
+  QString raport =
+      QCoreApplication::translate("SzukanieWOknie", "BŁĄD PARSERA WYRAŻEŃ ARYTMETYCZNYCH: ") +
+      QString::fromUtf8(parser.komunikatBledu);
   if (parser.szczegolBledu != nullptr)
-    raport +=
-        QStringLiteral(" (błąd: ") + QString::fromUtf8(parser.szczegolBledu) + QStringLiteral(")");
+    raport += QCoreApplication::translate("SzukanieWOknie", " (błąd: ") +
+              QString::fromUtf8(parser.szczegolBledu) + QStringLiteral(")");
   return raport;
 }
 
 QString RaportBleduWykonania(const ObliczanieWyrazenia& parser) {
-  return QStringLiteral("BŁĄD PARSERA WYRAŻEŃ ARYTMETYCZNYCH (runtime): ") +
+  return QCoreApplication::translate("SzukanieWOknie",
+                                     "BŁĄD PARSERA WYRAŻEŃ ARYTMETYCZNYCH (runtime): ") +
          QString::fromUtf8(parser.komunikatBledu);
 }
 

@@ -2,6 +2,7 @@
 #include "app/TForm1.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -29,6 +30,7 @@
 #include <limits>
 #include <new>
 #include <string>
+#include <tuple>
 
 #include "app/FunkcjeTestowe.h"
 #include "app/Komunikat.h"
@@ -44,6 +46,7 @@
 #include "app/Rozmieszczenie.h"
 #include "app/SzukanieWOknie.h"
 #include "app/TekstyLiczbQt.h"
+#include "app/Tlumaczenie.h"
 #include "app/Uklad.h"
 #include "app/WyborPliku.h"
 #include "methods/GaussSeidel.h"
@@ -133,7 +136,7 @@ TForm1::TForm1(QWidget* owner) : QMainWindow(owner) {
 #else
   sciezkaGnuplota = "gnuplot";
 #endif
-  tytul = QStringLiteral("Minimalizacja funkcji wielu zmiennych");
+  tytul = tr("Minimalizacja funkcji wielu zmiennych");
   // TekstZLiczby and LiczbaZTekstu use "." whatever the locale says, so the
   // decimal separator needs no setting here.
   nazwyZmiennych = nullptr;
@@ -211,14 +214,13 @@ void TForm1::ZbudujFormularz() {
     return b;
   };
 
-  Lilzm = etykieta("Lilzm", 24, 24, QStringLiteral("Podaj ilość zmiennych niezależnych:"),
-                   kWysokoscCzcionki);
-  Lilzm->setToolTip(QStringLiteral("np. dla funkcji o wykresie 3-D wpisz 2"));
+  Lilzm = etykieta("Lilzm", 24, 24, tr("Podaj ilość zmiennych niezależnych:"), kWysokoscCzcionki);
+  Lilzm->setToolTip(tr("np. dla funkcji o wykresie 3-D wpisz 2"));
   Eilzm = pole("Eilzm", 200, 16, 33, 21, QStringLiteral("2"));
   Eilzm->setMaxLength(2);
   Bokilzm = przycisk("Bokilzm", 240, 16, 25, 25, QStringLiteral("OK"));
   Lnazwametody = etykieta("Lnazwametody", 296, 8, QString(), 23);
-  Brysujwykres = przycisk("Brysujwykres", 552, 48, 121, 25, QStringLiteral("Pokaż wykres funkcji"));
+  Brysujwykres = przycisk("Brysujwykres", 552, 48, 121, 25, tr("Pokaż wykres funkcji"));
   Lfop = etykieta("Lfop", 30, 56, QString(), kWysokoscCzcionki);
   Lznrown = etykieta("Lznrown", 39, 80, QStringLiteral("="), 16);
   Lznrown->setAlignment(Qt::AlignRight | Qt::AlignTop);
@@ -226,8 +228,8 @@ void TForm1::ZbudujFormularz() {
   Ef = pole("Ef", 56, 80, 553, 21, QString());
   Ef->setMaxLength(std::numeric_limits<int>::max());  // no limit: a pasted text is kept whole
   Ef->setValidator(new JednaLinia(Ef));
-  Bprzyklad = przycisk("Bprzyklad", 616, 80, 57, 25, QStringLiteral("Przykłady"));
-  Blicz = przycisk("Blicz", 48, 152, 121, 25, QStringLiteral("Wylicz minimum"));
+  Bprzyklad = przycisk("Bprzyklad", 616, 80, 57, 25, tr("Przykłady"));
+  Blicz = przycisk("Blicz", 48, 152, 121, 25, tr("Wylicz minimum"));
   Ltau = etykieta("Ltau", 184, 152, QStringLiteral("τ:"), 13);
   QFont pogrubiona = Ltau->font();
   pogrubiona.setBold(true);
@@ -267,13 +269,14 @@ void TForm1::ZbudujFormularz() {
       const QString nazwaEtykiety =
           (nazwa.startsWith(QLatin1Char('E')) ? QStringLiteral("L") + nazwa.mid(1)
                                               : nazwa + QStringLiteral("L"));
-      Etykieta* l = etykieta(nazwaEtykiety.toLatin1().constData(), 184, 152,
-                             QString::fromUtf8(p.etykieta), kWysokoscCzcionki);
-      l->setToolTip(QString::fromUtf8(p.podpowiedz));
+      Etykieta* l =
+          etykieta(nazwaEtykiety.toLatin1().constData(), 184, 152,
+                   QCoreApplication::translate("TabelaMetod", p.etykieta), kWysokoscCzcionki);
+      l->setToolTip(QCoreApplication::translate("TabelaMetod", p.podpowiedz));
       // As narrow as a start-point field, so that four of them fit beside
       // the command at the window's width.
       QLineEdit* e = pole(p.pole, 208, 152, 70, 21, QString::fromUtf8(p.domyslna));
-      e->setToolTip(QString::fromUtf8(p.podpowiedz));
+      e->setToolTip(QCoreApplication::translate("TabelaMetod", p.podpowiedz));
       l->hide();
       e->hide();
       PodlaczKlawisze(e, &TForm1::EdynxNaKlawiszNacis, &TForm1::EdynxNaKlawiszDol);
@@ -286,7 +289,7 @@ void TForm1::ZbudujFormularz() {
   niebo.setColor(QPalette::Window, QColor(0xA6, 0xCA, 0xF0));  // sky blue
   niebo.setColor(QPalette::WindowText, Qt::black);
   Lwartf->setPalette(niebo);
-  Bodnowa = przycisk("Bodnowa", 552, 192, 121, 25, QStringLiteral("Od nowa (zmień il. zm.)"));
+  Bodnowa = przycisk("Bodnowa", 552, 192, 121, 25, tr("Od nowa (zmień il. zm.)"));
   Lwynik = etykieta("Lwynik", 48, 232, QString(), 23);
   Lkoszt = etykieta("Lkoszt", 48, 232, QString(), kWysokoscCzcionki);
   Lkoszt->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -343,28 +346,28 @@ void TForm1::ZbudujMenu() {
     connect(a, &QAction::triggered, this, [this, obsluga] { (this->*obsluga)(); });
     return a;
   };
-  Plik1 = menuBar()->addMenu(QStringLiteral("&Plik"));
+  Plik1 = menuBar()->addMenu(tr("&Plik"));
   Plik1->setObjectName(QStringLiteral("Plik1"));
-  Nowy1 = pozycja(Plik1, "Nowy1", QStringLiteral("Nowy"), &TForm1::Nowy1Click);
-  Otworz1 = pozycja(Plik1, "Otworz1", QStringLiteral("Otwórz…"), &TForm1::Otworz1Click);
+  Nowy1 = pozycja(Plik1, "Nowy1", tr("Nowy"), &TForm1::Nowy1Click);
+  Otworz1 = pozycja(Plik1, "Otworz1", tr("Otwórz…"), &TForm1::Otworz1Click);
   Otworz1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-  Zapisz1 = Plik1->addAction(QStringLiteral("Zapisz"));
+  Zapisz1 = Plik1->addAction(tr("Zapisz"));
   Zapisz1->setObjectName(QStringLiteral("Zapisz1"));
   Zapisz1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
   connect(Zapisz1, &QAction::triggered, this, [this] { Zapisz1Click(); });
-  Zapiszjako1 = Plik1->addAction(QStringLiteral("Zapisz jako…"));
+  Zapiszjako1 = Plik1->addAction(tr("Zapisz jako…"));
   Zapiszjako1->setObjectName(QStringLiteral("Zapiszjako1"));
   connect(Zapiszjako1, &QAction::triggered, this, [this] { Zapiszjako1Click(); });
   Zapisz1->setEnabled(false);
   Zapiszjako1->setEnabled(false);
-  Ostatnieotwierane1 = Plik1->addMenu(QStringLiteral("Ostatnio otwierane"));
+  Ostatnieotwierane1 = Plik1->addMenu(tr("Ostatnio otwierane"));
   Ostatnieotwierane1->setObjectName(QStringLiteral("Ostatnieotwierane1"));
   OdswiezOstatnie();
   Plik1->addSeparator();
-  Koniec1 = pozycja(Plik1, "Koniec1", QStringLiteral("Koniec"), &TForm1::Koniec1Click);
+  Koniec1 = pozycja(Plik1, "Koniec1", tr("Koniec"), &TForm1::Koniec1Click);
   Koniec1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
 
-  Metoda1 = menuBar()->addMenu(QStringLiteral("&Metoda"));
+  Metoda1 = menuBar()->addMenu(tr("&Metoda"));
   Metoda1->setObjectName(QStringLiteral("Metoda1"));
   // One item per row of the method table; rows that name a submenu go into
   // it, one submenu for consecutive rows of the same name.
@@ -373,13 +376,14 @@ void TForm1::ZbudujMenu() {
   for (int i = 0; i < static_cast<int>(metody.size()); ++i) {
     const OpisMetody& m = metody[static_cast<std::size_t>(i)];
     if (m.podmenu == nullptr ||
-        (podmenu != nullptr && podmenu->title() != QString::fromUtf8(m.podmenu)))
+        (podmenu != nullptr &&
+         podmenu->title() != QCoreApplication::translate("TabelaMetod", m.podmenu)))
       podmenu = nullptr;
     if (m.separatorPrzed && (m.podmenu == nullptr || podmenu == nullptr)) Metoda1->addSeparator();
     if (m.podmenu != nullptr && podmenu == nullptr)
-      podmenu = Metoda1->addMenu(QString::fromUtf8(m.podmenu));
-    QAction* a =
-        (podmenu != nullptr ? podmenu : Metoda1)->addAction(QString::fromUtf8(m.pozycjaMenu));
+      podmenu = Metoda1->addMenu(QCoreApplication::translate("TabelaMetod", m.podmenu));
+    QAction* a = (podmenu != nullptr ? podmenu : Metoda1)
+                     ->addAction(QCoreApplication::translate("TabelaMetod", m.pozycjaMenu));
     a->setObjectName(QLatin1String(m.obiekt));
     if (m.skrot != nullptr && *m.skrot != 0)
       a->setShortcut(QKeySequence(QString::fromUtf8(m.skrot), QKeySequence::PortableText));
@@ -389,45 +393,66 @@ void TForm1::ZbudujMenu() {
   HookaJeevsa1 = Metody1.value(IndeksMetody("HookaJeevsa1"));
   GaussaSeidla1 = Metody1.value(IndeksMetody("GaussaSeidla1"));
   Metoda1->addSeparator();
-  Porownaniemetod1 = pozycja(Metoda1, "Porownaniemetod1", QStringLiteral("Porównanie metod…"),
-                             &TForm1::Porownaniemetod1Click);
+  Porownaniemetod1 =
+      pozycja(Metoda1, "Porownaniemetod1", tr("Porównanie metod…"), &TForm1::Porownaniemetod1Click);
   Porownaniemetod1->setEnabled(false);
   Seriauruchomien1 = pozycja(Metoda1, "Seriauruchomien1", QStringLiteral("Seria uruchomień…"),
                              &TForm1::Seriauruchomien1Click);
   Seriauruchomien1->setEnabled(false);
 
-  Funkcjetestowe1 = menuBar()->addMenu(QStringLiteral("&Funkcje testowe"));
+  Funkcjetestowe1 = menuBar()->addMenu(tr("&Funkcje testowe"));
   Funkcjetestowe1->setObjectName(QStringLiteral("Funkcjetestowe1"));
   const std::vector<FunkcjaTestowa>& funkcje = FunkcjeTestowe();
   for (int i = 0; i < static_cast<int>(funkcje.size()); ++i) {
-    QAction* a = Funkcjetestowe1->addAction(QString::fromUtf8(funkcje[i].nazwa));
+    QAction* a =
+        Funkcjetestowe1->addAction(QCoreApplication::translate("FunkcjeTestowe", funkcje[i].nazwa));
     a->setObjectName(QStringLiteral("FunkcjaTestowa%1").arg(i + 1));
     connect(a, &QAction::triggered, this, [this, i] { FunkcjaTestowa1Click(i); });
   }
 
-  Opcje1 = menuBar()->addMenu(QStringLiteral("Opcje"));
+  Opcje1 = menuBar()->addMenu(tr("Opcje"));
   Opcje1->setObjectName(QStringLiteral("Opcje1"));
-  Opcjewykresu1 = pozycja(Opcje1, "Opcjewykresu1", QStringLiteral("Opcje wykresu"),
-                          &TForm1::Opcjewykresu1Click);
-  Przebiegszukania1 = pozycja(Opcje1, "Przebiegszukania1", QStringLiteral("Przebieg szukania"),
+  Opcjewykresu1 =
+      pozycja(Opcje1, "Opcjewykresu1", tr("Opcje wykresu"), &TForm1::Opcjewykresu1Click);
+  Przebiegszukania1 = pozycja(Opcje1, "Przebiegszukania1", tr("Przebieg szukania"),
                               &TForm1::Przebiegszukania1Click);
-  Rysujdrogszukania1 = pozycja(Opcje1, "Rysujdrogszukania1", QStringLiteral("Rysuj drogę szukania"),
+  Rysujdrogszukania1 = pozycja(Opcje1, "Rysujdrogszukania1", tr("Rysuj drogę szukania"),
                                &TForm1::Rysujdrogszukania1Click);
   Rysujdrogszukania1->setCheckable(true);
   Rysujdrogszukania1->setChecked(false);
-  Mapaszukania1 = pozycja(Opcje1, "Mapaszukania1", QStringLiteral("Mapa szukania"),
-                          &TForm1::Mapaszukania1Click);
-  Limitobliczen1 = pozycja(Opcje1, "Limitobliczen1", QStringLiteral("Limit obliczeń…"),
-                           &TForm1::Limitobliczen1Click);
+  Mapaszukania1 =
+      pozycja(Opcje1, "Mapaszukania1", tr("Mapa szukania"), &TForm1::Mapaszukania1Click);
+  Limitobliczen1 =
+      pozycja(Opcje1, "Limitobliczen1", tr("Limit obliczeń…"), &TForm1::Limitobliczen1Click);
+  // The language of the texts, named in both languages; the choice is kept
+  // in the settings and takes effect when the program starts again.
+  Jezyk1 = Opcje1->addMenu(QStringLiteral("Język / Language"));
+  Jezyk1->setObjectName(QStringLiteral("Jezyk1"));
+  auto* jezyki = new QActionGroup(Jezyk1);
+  for (const auto& [kod, nazwa, obiekt] : {std::tuple{"pl", "Polski", "JezykPolski1"},
+                                           std::tuple{"en", "English", "JezykAngielski1"}}) {
+    QAction* a = Jezyk1->addAction(QString::fromUtf8(nazwa));
+    a->setObjectName(QLatin1String(obiekt));
+    a->setCheckable(true);
+    a->setChecked(BiezacyJezyk() == QLatin1String(kod));
+    jezyki->addAction(a);
+    const QString jezyk = QLatin1String(kod);
+    connect(a, &QAction::triggered, this, [this, jezyk] {
+      ZapamietajJezyk(jezyk);
+      if (jezyk != BiezacyJezyk())
+        PokazKomunikat(
+            QStringLiteral("Język zostanie zmieniony po ponownym uruchomieniu programu.\n"
+                           "The language changes when the program is started again."),
+            QStringLiteral("Język / Language"), IkonaKomunikatu::Informacja, this);
+    });
+  }
 
-  Pomoc1 = menuBar()->addMenu(QStringLiteral("P&omoc"));
+  Pomoc1 = menuBar()->addMenu(tr("P&omoc"));
   Pomoc1->setObjectName(QStringLiteral("Pomoc1"));
-  Oprogramie1 =
-      pozycja(Pomoc1, "Oprogramie1", QStringLiteral("O programie"), &TForm1::Oprogramie1Click);
-  Pomocdoparserawyraearytmetycznych1 =
-      pozycja(Pomoc1, "Pomocdoparserawyraearytmetycznych1",
-              QStringLiteral("Pomoc do parsera wyrażeń arytmetycznych"),
-              &TForm1::Pomocdoparserawyraearytmetycznych1Click);
+  Oprogramie1 = pozycja(Pomoc1, "Oprogramie1", tr("O programie"), &TForm1::Oprogramie1Click);
+  Pomocdoparserawyraearytmetycznych1 = pozycja(Pomoc1, "Pomocdoparserawyraearytmetycznych1",
+                                               tr("Pomoc do parsera wyrażeń arytmetycznych"),
+                                               &TForm1::Pomocdoparserawyraearytmetycznych1Click);
   // The other pages of the help, one item each.
   for (std::size_t i = 1; i < OknoPomocy::Strony().size(); ++i) {
     const OknoPomocy::Strona& s = OknoPomocy::Strony()[i];
@@ -439,12 +464,12 @@ void TForm1::ZbudujMenu() {
   OknoPomocy::KlawiszPomocy(this, QString());  // F1: the expression language
   N1 = Pomoc1->addSeparator();
   N1->setObjectName(QStringLiteral("N1"));
-  PomocGnuplota1 = pozycja(Pomoc1, "PomocGnuplota1", QStringLiteral("(Pomoc &Gnuplota)"),
-                           &TForm1::PomocGnuplota1Click);
+  PomocGnuplota1 =
+      pozycja(Pomoc1, "PomocGnuplota1", tr("(Pomoc &Gnuplota)"), &TForm1::PomocGnuplota1Click);
   // The licence has an item of its own, below the program's own help.
   N2 = Pomoc1->addSeparator();
   N2->setObjectName(QStringLiteral("N2"));
-  Licencja1 = pozycja(Pomoc1, "Licencja1", QStringLiteral("Licencja"), &TForm1::Licencja1Click);
+  Licencja1 = pozycja(Pomoc1, "Licencja1", tr("Licencja"), &TForm1::Licencja1Click);
 }
 
 void TForm1::PodlaczKlawisze(QLineEdit* pole, void (TForm1::*naKlawiszNacis)(QChar&),
@@ -552,13 +577,13 @@ void TForm1::BokilzmClick() {
   bool liczba = false;
   const int n = tekst.toInt(&liczba, 10);
   if (!liczba) {
-    PokazBlad(QStringLiteral("„%1” nie jest poprawną liczbą całkowitą.").arg(tekst), this);
+    PokazBlad(tr("„%1” nie jest poprawną liczbą całkowitą.").arg(tekst), this);
     Eilzm->setFocus();
     return;
   }
   if (n == 0) return;
   if (n < 0 || n > 99) {
-    PokazBlad(QStringLiteral("Ilość zmiennych musi być liczbą od 1 do 99."), this);
+    PokazBlad(tr("Ilość zmiennych musi być liczbą od 1 do 99."), this);
     Eilzm->setFocus();
     return;
   }
@@ -774,7 +799,7 @@ bool TForm1::SprawdzWyrazenie() {
   parser.Parsuj(ilzm, nazwyZmiennych, wskZmiennych, tekst.constData(),
                 static_cast<std::size_t>(tekst.size()));
   if (parser.komunikatBledu == nullptr) {
-    SBopbl->setText(QStringLiteral("wyrażenie OK"));
+    SBopbl->setText(tr("wyrażenie OK"));
     return true;
   }
   const QString raport = RaportBleduKompilacji(parser);
@@ -889,7 +914,7 @@ bool TForm1::CzytajPolaMetody(const OpisMetody& opis,
     teksty.push_back(TekstParametru(pole(p.pole)).toStdString());
   const BladParametrow blad = CzytajParametry(opis, teksty, n, LiczbaZTekstu, wartosci);
   if (!blad) return true;
-  PokazBlad(QString::fromUtf8(blad.komunikat), okno);
+  PokazBlad(QCoreApplication::translate("TabelaMetod", blad.komunikat), okno);
   if (blad.pole >= 0) pole(opis.parametry[static_cast<std::size_t>(blad.pole)].pole)->setFocus();
   return false;
 }
@@ -941,28 +966,28 @@ void TForm1::closeEvent(QCloseEvent* zdarzenie) {
 }
 
 void TForm1::Oprogramie1Click() {
-  PokazKomunikat(tytul + QStringLiteral("\n\nMinimalizacja, 2005\n"
-                                        "(Program oblicza wartości wyrażeń arytmetycznych "
-                                        "własnym modułem obliczania wyrażeń, a wykresy "
-                                        "rysuje programem gnuplot.)"),
-                 QStringLiteral("O programie"), IkonaKomunikatu::Informacja, this,
+  PokazKomunikat(tytul + tr("\n\nMinimalizacja, 2005\n"
+                            "(Program oblicza wartości wyrażeń arytmetycznych "
+                            "własnym modułem obliczania wyrażeń, a wykresy "
+                            "rysuje programem gnuplot.)"),
+                 tr("O programie"), IkonaKomunikatu::Informacja, this,
                  // Below the four lines of the box's text, which stay as they are.
-                 QStringLiteral("Wersja " MINIM_WERSJA));
+                 tr("Wersja %1").arg(QStringLiteral(MINIM_WERSJA)));
 }
 
 void TForm1::Licencja1Click() {
-  PokazKomunikat(tytul + QStringLiteral("\n\nWolne oprogramowanie na licencji GNU GPL w wersji 3 "
-                                        "lub późniejszej, bez żadnej gwarancji. Pełny tekst "
-                                        "licencji: https://www.gnu.org/licenses/gpl-3.0.html"),
-                 QStringLiteral("Licencja"), IkonaKomunikatu::Informacja, this);
+  PokazKomunikat(tytul + tr("\n\nWolne oprogramowanie na licencji GNU GPL w wersji 3 "
+                            "lub późniejszej, bez żadnej gwarancji. Pełny tekst "
+                            "licencji: https://www.gnu.org/licenses/gpl-3.0.html"),
+                 tr("Licencja"), IkonaKomunikatu::Informacja, this);
 }
 
 void TForm1::Pomocdoparserawyraearytmetycznych1Click() { OknoPomocy::Pokaz(this); }
 
 void TForm1::PokazBrakPamieci() {
-  PokazBlad(QStringLiteral("Za mało pamięci, aby wykonać to polecenie. "
-                           "Program działa dalej; zamknij inne programy albo zmniejsz "
-                           "liczbę zmiennych."),
+  PokazBlad(tr("Za mało pamięci, aby wykonać to polecenie. "
+               "Program działa dalej; zamknij inne programy albo zmniejsz "
+               "liczbę zmiennych."),
             this);
 }
 
@@ -1112,17 +1137,15 @@ QString TForm1::TekstKosztu(const KosztSzukania& koszt, double odleglosc) {
 
 QString TForm1::TekstKosztu(const KosztSzukania& koszt, double odleglosc, const char* nazwaKroku,
                             const std::string& powod, std::uint64_t postoj) {
-  QString tekst =
-      QStringLiteral("obliczenia: %1, iteracje: %2, ").arg(koszt.obliczenia).arg(koszt.iteracje);
+  QString tekst = tr("obliczenia: %1, iteracje: %2, ").arg(koszt.obliczenia).arg(koszt.iteracje);
   if (nazwaKroku != nullptr)
-    tekst += QStringLiteral("końcowe %1: %2, ")
-                 .arg(QString::fromUtf8(nazwaKroku), QTekstZLiczby(koszt.tau));
-  tekst += QStringLiteral("koniec: ") +
-           QString::fromUtf8(powod.empty() ? TekstPowodu(koszt.powod) : powod.c_str());
-  if (postoj > 0) tekst += QStringLiteral("\nf nie maleje od obliczenia %1").arg(postoj);
+    tekst += tr("końcowe %1: %2, ").arg(QString::fromUtf8(nazwaKroku), QTekstZLiczby(koszt.tau));
+  tekst +=
+      tr("koniec: ") + QCoreApplication::translate(
+                           "Przebieg", powod.empty() ? TekstPowodu(koszt.powod) : powod.c_str());
+  if (postoj > 0) tekst += tr("\nf nie maleje od obliczenia %1").arg(postoj);
   if (!std::isnan(odleglosc))
-    tekst +=
-        QStringLiteral("\nodległość od najbliższego znanego minimum: ") + QTekstZLiczby(odleglosc);
+    tekst += tr("\nodległość od najbliższego znanego minimum: ") + QTekstZLiczby(odleglosc);
   return tekst;
 }
 
@@ -1197,7 +1220,8 @@ void TForm1::Seriauruchomien1Click() {
 
 namespace {
 
-const QString kFiltrPlikow = QStringLiteral("Zadania minimalizacji (*.minim);;Wszystkie pliki (*)");
+const char* const kFiltrPlikow =
+    QT_TRANSLATE_NOOP("TForm1", "Zadania minimalizacji (*.minim);;Wszystkie pliki (*)");
 
 int MetodaONazwie(const std::string& nazwa) {
   const std::vector<OpisMetody>& metody = TabelaMetod();
@@ -1236,7 +1260,8 @@ void TForm1::OdswiezTytul() {
     for (QLineEdit* e : {Form2->Edit1, Form2->Edit2, Form2->Edit3, Form2->Edit4})
       connect(e, &QLineEdit::textChanged, this, [this] { OdswiezTytul(); });
   }
-  QString tekst = tytul + QStringLiteral(" - ") + QString::fromUtf8(metoda->Opis().tytul);
+  QString tekst = tytul + QStringLiteral(" - ") +
+                  QCoreApplication::translate("TabelaMetod", metoda->Opis().tytul);
   if (!plikZadania.isEmpty())
     tekst = QFileInfo(plikZadania).fileName() + (Zmieniony() ? QStringLiteral("*") : QString()) +
             QStringLiteral(" - ") + tekst;
@@ -1258,7 +1283,7 @@ bool TForm1::PorzucZmiany() {
 
 std::optional<ZadaniePliku> TForm1::ZadanieOkna(QString& blad) const {
   if (ilzm < 1 || Edynx == nullptr || metoda == nullptr) {
-    blad = QStringLiteral("nie ma zadania do zapisania");
+    blad = tr("nie ma zadania do zapisania");
     return std::nullopt;
   }
   auto liczba = [&blad](const QString& tekst, const QString& pole) -> std::optional<double> {
@@ -1267,7 +1292,7 @@ std::optional<ZadaniePliku> TForm1::ZadanieOkna(QString& blad) const {
       if (std::isfinite(d)) return d;
     } catch (const BladKonwersjiLiczby&) {
     }
-    blad = QStringLiteral("pole %1 nie zawiera liczby („%2”)").arg(pole, tekst);
+    blad = tr("pole %1 nie zawiera liczby („%2”)").arg(pole, tekst);
     return std::nullopt;
   };
   ZadaniePliku z;
@@ -1356,8 +1381,7 @@ bool TForm1::OtworzPlik(const QString& sciezka) {
   QString blad;
   const std::optional<ZadaniePliku> z = CzytajPlikZadania(sciezka, blad);
   if (!z) {
-    PokazBlad(QStringLiteral("Nie można otworzyć pliku „%1”: %2.")
-                  .arg(QDir::toNativeSeparators(sciezka), blad),
+    PokazBlad(tr("Nie można otworzyć pliku „%1”: %2.").arg(QDir::toNativeSeparators(sciezka), blad),
               this);
     return false;
   }
@@ -1382,8 +1406,7 @@ bool TForm1::ZapiszZadanieDoPliku(const QString& sciezka) {
     if (!CzytajZadanie(bajty, bladOdczytu)) blad = bladOdczytu;
   }
   if (!blad.isEmpty() || !ZapiszPlik(sciezka, bajty, blad)) {
-    PokazBlad(QStringLiteral("Nie można zapisać pliku „%1”: %2.")
-                  .arg(QDir::toNativeSeparators(sciezka), blad),
+    PokazBlad(tr("Nie można zapisać pliku „%1”: %2.").arg(QDir::toNativeSeparators(sciezka), blad),
               this);
     return false;
   }
@@ -1408,8 +1431,7 @@ void TForm1::Nowy1Click() {
 void TForm1::Otworz1Click() {
   if (metoda != nullptr && metoda->Szuka()) return;
   if (!PorzucZmiany()) return;
-  const QString sciezka =
-      WybierzPlikDoOtwarcia(this, QStringLiteral("Otwórz zadanie"), kFiltrPlikow);
+  const QString sciezka = WybierzPlikDoOtwarcia(this, tr("Otwórz zadanie"), tr(kFiltrPlikow));
   if (!sciezka.isEmpty()) OtworzPlik(sciezka);
 }
 
@@ -1422,8 +1444,7 @@ bool TForm1::Zapiszjako1Click() {
   if (ilzm < 1) return false;
   const QString nazwa =
       plikZadania.isEmpty() ? QStringLiteral("zadanie.minim") : QFileInfo(plikZadania).fileName();
-  QString sciezka =
-      WybierzPlikDoZapisu(this, QStringLiteral("Zapisz zadanie"), nazwa, kFiltrPlikow);
+  QString sciezka = WybierzPlikDoZapisu(this, tr("Zapisz zadanie"), nazwa, tr(kFiltrPlikow));
   if (sciezka.isEmpty()) return false;
   if (QFileInfo(sciezka).suffix().isEmpty()) sciezka += QStringLiteral(".minim");
   return ZapiszZadanieDoPliku(sciezka);

@@ -95,6 +95,7 @@ class TForm1 : public QMainWindow {
   QAction* Rysujdrogszukania1 = nullptr;  // checkable, off at start
   QAction* Mapaszukania1 = nullptr;
   QAction* Limitobliczen1 = nullptr;
+  QMenu* Jezyk1 = nullptr;  // Opcje → Język / Language: Polski, English
   QMenu* Pomoc1 = nullptr;
   QAction* Oprogramie1 = nullptr;
   QAction* Pomocdoparserawyraearytmetycznych1 = nullptr;

@@ -1,21 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ZapisPliku.h"
 
+#include <QCoreApplication>
 #include <QSaveFile>
 
 QString PowodNieudanegoZapisu(QSaveFile& plik, QFileDevice::FileError blad) {
   QString powod;
   switch (blad) {
     case QFileDevice::OpenError:
-      powod = QStringLiteral(
-          "nie można utworzyć pliku w tym katalogu (brak katalogu albo "
-          "prawa do zapisu)");
+      powod =
+          QCoreApplication::translate("ZapisPliku",
+                                      "nie można utworzyć pliku w tym katalogu (brak katalogu albo "
+                                      "prawa do zapisu)");
       break;
     case QFileDevice::RenameError:
-      powod = QStringLiteral("nie można zastąpić pliku o tej nazwie");
+      powod = QCoreApplication::translate("ZapisPliku", "nie można zastąpić pliku o tej nazwie");
       break;
     default:
-      powod = QStringLiteral("zapis się nie powiódł (np. brak miejsca na dysku)");
+      powod = QCoreApplication::translate("ZapisPliku",
+                                          "zapis się nie powiódł (np. brak miejsca na dysku)");
       break;
   }
   const QString szczegol = plik.errorString();

@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
   QGuiApplication::setDesktopFileName(QStringLiteral("minimalizacja"));
   try {
     QApplication::setWindowIcon(IkonaProgramu());
-    ZaladujTlumaczenieQt(aplikacja);
+    ZaladujJezyk(aplikacja, WybierzJezyk(QCoreApplication::arguments()));
     // What an instance that was killed during a plot left in the temporary
     // directory.
     UsunPozostawionePliki();
@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
     // exercise; a bad file says so over the window as it starts.
     const QStringList argumenty = QCoreApplication::arguments();
     for (qsizetype i = 1; i < argumenty.size(); ++i)
-      if (!argumenty[i].startsWith(QLatin1Char('-'))) {
+      if (!argumenty[i].startsWith(QLatin1Char('-')) && !WartoscOpcjiJezyka(argumenty, i)) {
         Form1->OtworzPlik(argumenty[i]);
         break;
       }

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <algorithm>
 #include <cmath>
@@ -78,7 +79,8 @@ WynikMetody MetodaMinim::SzukajWWatku(const double* start, const std::vector<dou
   czekanie = std::make_unique<CzekanieNaPrzebieg>(
       okno, okno->Koniec1, krokDoPokazania != nullptr ? opis.nazwaKroku : nullptr);
   const bool zakonczony = czekanie->Czekaj(p, [okno](const std::string& komunikat) {
-    okno->SBopbl->setText(QStringLiteral("BŁĄD PARSERA WYRAŻEŃ ARYTMETYCZNYCH (runtime): ") +
+    okno->SBopbl->setText(QCoreApplication::translate(
+                              "MetodaMinim", "BŁĄD PARSERA WYRAŻEŃ ARYTMETYCZNYCH (runtime): ") +
                           QString::fromStdString(komunikat));
     okno->Lwartf->setText(QStringLiteral("ERR"));
   });
@@ -132,14 +134,18 @@ void MetodaMinim::PokazPrzerwanyWynik(const Punkt& punkt) {
   PokazWynik(punkt);
   if (stan.limitOsiagniety)
     Form1->SBopbl->setText(
-        QStringLiteral("Szukanie zatrzymane po %1 obliczeniach wartości funkcji (limit obliczeń "
-                       "%2); pokazano najlepszy punkt osiągnięty do tej pory.")
+        QCoreApplication::translate(
+            "MetodaMinim",
+            "Szukanie zatrzymane po %1 obliczeniach wartości funkcji (limit obliczeń "
+            "%2); pokazano najlepszy punkt osiągnięty do tej pory.")
             .arg(przed)
             .arg(stan.limit));
   else
     Form1->SBopbl->setText(
-        QStringLiteral("Szukanie przerwane przez użytkownika po %1 obliczeniach wartości funkcji; "
-                       "pokazano najlepszy punkt osiągnięty do tej pory.")
+        QCoreApplication::translate(
+            "MetodaMinim",
+            "Szukanie przerwane przez użytkownika po %1 obliczeniach wartości funkcji; "
+            "pokazano najlepszy punkt osiągnięty do tej pory.")
             .arg(przed));
 }
 
@@ -155,7 +161,8 @@ void MetodaMinim::ZakonczOpisSzukania(szukanie::Koniec koniec, const Punkt& wyni
 bool MetodaMinim::PokazKoniec(szukanie::Koniec koniec, const Punkt& wynik) {
   switch (koniec) {
     case szukanie::Koniec::ZmienPunktStartowy:
-      PokazKomunikat(QStringLiteral("Zmień punkt startowy."), QStringLiteral("Komunikat metody"));
+      PokazKomunikat(QCoreApplication::translate("MetodaMinim", "Zmień punkt startowy."),
+                     QCoreApplication::translate("MetodaMinim", "Komunikat metody"));
       return false;
     case szukanie::Koniec::Przerwano:
       PokazPrzerwanyWynik(wynik);

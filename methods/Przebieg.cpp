@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "methods/Przebieg.h"
 
+#include "methods/Tlumaczone.h"
+
 namespace przebieg {
 
 double Sprawdz(StanPrzebiegu& stan, WlascicielPrzebiegu& wlasciciel, double wartosc) {
@@ -46,17 +48,17 @@ double ZglosBlad(WlascicielPrzebiegu& wlasciciel, double wartosc) {
 const char* TekstPowodu(PowodKonca powod) {
   switch (powod) {
     case PowodKonca::TauPonizejEpsilon:
-      return "τ < ε";
+      return QT_TRANSLATE_NOOP("Przebieg", "τ < ε");
     case PowodKonca::KrokNiePrzesuwa:
-      return "krok τ nie zmienia już punktu";
+      return QT_TRANSLATE_NOOP("Przebieg", "krok τ nie zmienia już punktu");
     case PowodKonca::BrakRuchu:
-      return "żaden krok ±τ nie zmniejsza f";
+      return QT_TRANSLATE_NOOP("Przebieg", "żaden krok ±τ nie zmniejsza f");
     case PowodKonca::Przerwano:
-      return "przerwano";
+      return QT_TRANSLATE_NOOP("Przebieg", "przerwano");
     case PowodKonca::LimitObliczen:
-      return "limit obliczeń";
+      return QT_TRANSLATE_NOOP("Przebieg", "limit obliczeń");
     case PowodKonca::ZmienPunktStartowy:
-      return "Zmień punkt startowy";
+      return QT_TRANSLATE_NOOP("Przebieg", "Zmień punkt startowy");
   }
   return "";
 }

@@ -7,6 +7,7 @@ set -euo pipefail
 PAKIETY=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libqcustomplot-dev libnlopt-dev qt6-translations-l10n libgl-dev
+  qt6-l10n-tools qt6-tools-dev
   gnuplot-qt
   libbenchmark-dev libmuparser-dev libasmjit-dev python3-scipy
   clang libclang-rt-14-dev clang-tidy
