@@ -116,7 +116,7 @@ void MetodaMinim::BladWykonania() {
 void MetodaMinim::PokazWynik(const double* punkt) {
   const double v = WartoscFunkcji(punkt);
   TForm1* okno = Form1;
-  QString tekst = QStringLiteral("wynik:\n");
+  QString tekst = QCoreApplication::translate("MetodaMinim", "wynik:\n");
   QString podpis = QStringLiteral("f( ");
   for (int i = 1; i <= okno->ilzm; ++i) {
     tekst += QStringLiteral("x%1 = %2\n").arg(i).arg(QTekstZLiczby(punkt[i - 1]));

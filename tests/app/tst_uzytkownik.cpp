@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -33,6 +35,7 @@
 #include "app/TForm1.h"
 #include "app/TekstyLiczb.h"
 #include "app/TekstyLiczbQt.h"
+#include "app/Tlumaczenie.h"
 #include "app/WyborPliku.h"
 #include "methods/TabelaMetod.h"
 #include "plot/TForm2.h"
@@ -371,6 +374,47 @@ const QList<Polecenie>& Polecenia() {
          QCOMPARE(t.okno->oknoSerii->windowTitle(), QStringLiteral("Seria uruchomień"));
          QVERIFY(t.okno->oknoSerii->Lproblem->text().contains(QStringLiteral("(x1-3)^2")));
          t.okno->oknoSerii->close();
+       }},
+      // The language, chosen in its submenu: kept in the settings (here the
+      // test's own, put back after), with a word that it takes effect at
+      // the next start; choosing the language in use again says nothing.
+      {"Jezyk1",
+       [](OknoTestowe&) {
+         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                            PlikZadania(QStringLiteral("ustawienia")));
+       },
+       [](OknoTestowe& t) -> QObject* { return t.okno->Jezyk1->menuAction(); },
+       [](OknoTestowe& t) {
+         for (const char* jezyk : {"JezykAngielski1", "JezykPolski1"}) {
+           QMenuBar* pasek = t.okno->menuBar();
+           QTest::mouseClick(pasek, Qt::LeftButton, {},
+                             pasek->actionGeometry(t.okno->Opcje1->menuAction()).center());
+           QTRY_VERIFY(t.okno->Opcje1->isVisible());
+           const QPoint punkt =
+               t.okno->Opcje1->actionGeometry(t.okno->Jezyk1->menuAction()).center();
+           QTest::mouseMove(t.okno->Opcje1, punkt);
+           QTest::mouseClick(t.okno->Opcje1, Qt::LeftButton, {}, punkt);
+           QTRY_VERIFY(t.okno->Jezyk1->isVisible());
+           QAction* a = t.okno->Jezyk1->findChild<QAction*>(QLatin1String(jezyk));
+           QVERIFY(a != nullptr);
+           const QPoint p = t.okno->Jezyk1->actionGeometry(a).center();
+           QTest::mouseMove(t.okno->Jezyk1, p);
+           QTest::mouseClick(t.okno->Jezyk1, Qt::LeftButton, {}, p);
+           QTRY_VERIFY(!t.okno->Opcje1->isVisible());
+           QVERIFY(a->isChecked());
+           if (QLatin1String(jezyk) == QLatin1String("JezykAngielski1"))
+             QCOMPARE(ZapamietanyJezyk(), QStringLiteral("en"));
+         }
+       },
+       [](OknoTestowe& t) {
+         QCOMPARE(ZapamietanyJezyk(), QStringLiteral("pl"));
+         QCOMPARE(t.komunikaty.teksty(),
+                  QStringList{
+                      QStringLiteral("Język zostanie zmieniony po ponownym uruchomieniu programu.\n"
+                                     "The language changes when the program is started again.")});
+         QSettings::setPath(
+             QSettings::IniFormat, QSettings::UserScope,
+             QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
        }},
       // The limit of evaluations, set in its window.
       {"Limitobliczen1", [](OknoTestowe&) {},
