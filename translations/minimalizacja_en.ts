@@ -104,6 +104,12 @@
         <source>Zmień punkt startowy.</source>
         <translation>Change the starting point.</translation>
     </message>
+    <message>
+        <source>wynik:
+</source>
+        <translation>result:
+</translation>
+    </message>
 </context>
 <context>
     <name>Przebieg</name>
@@ -144,7 +150,7 @@
     </message>
     <message>
         <source>Nie zapisuj</source>
-        <translation>Don't save</translation>
+        <translation>Don&apos;t save</translation>
     </message>
     <message>
         <source>Anuluj</source>

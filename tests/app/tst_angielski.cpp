@@ -1,0 +1,294 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program in English: the language chosen by the command line, the
+// remembered choice and the environment, in that order; the worked
+// Hooke–Jeeves example of the README gives the same numbers as in Polish,
+// with the cost line in English; and no text that a user can read in the
+// main window, its menus and its messages is still Polish.
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+
+#include "app/FunkcjeTestowe.h"
+#include "app/TForm1.h"
+#include "app/Tlumaczenie.h"
+#include "methods/TabelaMetod.h"
+#include "wspolne/Okno.h"
+
+namespace {
+
+// Texts that read the same in both languages, or are meant to be shown in
+// Polish: the language menu names both languages.
+const QStringList kDozwolone = {QStringLiteral("Język / Language"), QStringLiteral("Polski")};
+
+// Words of the Polish interface without Polish letters, which the letters
+// alone would let through.
+const QStringList kSlowaPolskie = {
+    QStringLiteral("Plik"),       QStringLiteral("Metoda"),   QStringLiteral("Opcje"),
+    QStringLiteral("Pomoc"),      QStringLiteral("Nowy"),     QStringLiteral("Koniec"),
+    QStringLiteral("Zapisz"),     QStringLiteral("wynik"),    QStringLiteral("koniec"),
+    QStringLiteral("obliczenia"), QStringLiteral("iteracje"), QStringLiteral("Wylicz"),
+    QStringLiteral("met."),       QStringLiteral("Hooka"),    QStringLiteral("Gaussa"),
+    QStringLiteral("Seidla"),     QStringLiteral("Funkcje"),  QStringLiteral("przerwano"),
+    QStringLiteral("Sfera"),      QStringLiteral("zmienna"),  QStringLiteral("metody"),
+    QStringLiteral("Licencja"),   QStringLiteral("Podaj"),    QStringLiteral("wyrazenie")};
+
+// Why `tekst` reads as Polish (empty: it does not).
+QString Polski(const QString& tekst) {
+  if (tekst.isEmpty() || kDozwolone.contains(tekst)) return {};
+  static const QRegularExpression litery(QStringLiteral("[ąćęłńóśźżĄĆĘŁŃÓŚŹŻ„”]"));
+  if (tekst.contains(litery)) return QStringLiteral("Polish letters");
+  for (const QString& slowo : kSlowaPolskie) {
+    const QRegularExpression wyraz(QStringLiteral("(^|[^\\w])") +
+                                   QRegularExpression::escape(slowo) +
+                                   QStringLiteral("($|[^\\w])"));
+    if (QString(tekst).remove(QLatin1Char('&')).contains(wyraz))
+      return QStringLiteral("the word ") + slowo;
+  }
+  return {};
+}
+
+// Every text of `okno` a user can read: its title, the visible labels,
+// buttons, fields' hints and tool tips, and the menus with their submenus.
+QStringList TekstyOkna(QWidget* okno) {
+  QStringList t{okno->windowTitle()};
+  for (QWidget* w : okno->findChildren<QWidget*>()) {
+    if (!w->isVisibleTo(okno)) continue;
+    t << w->toolTip();
+    if (auto* l = qobject_cast<QLabel*>(w)) t << l->text();
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) t << b->text();
+    if (auto* e = qobject_cast<QLineEdit*>(w)) t << e->placeholderText();
+  }
+  std::function<void(QMenu*)> menu = [&](QMenu* m) {
+    t << m->title();
+    for (QAction* a : m->actions()) {
+      if (a->isSeparator()) continue;
+      t << a->text() << a->toolTip();
+      if (a->menu() != nullptr) menu(a->menu());
+    }
+  };
+  if (auto* glowne = qobject_cast<QMainWindow*>(okno))
+    for (QAction* a : glowne->menuBar()->actions())
+      if (a->menu() != nullptr) menu(a->menu());
+  return t;
+}
+
+void SprawdzAngielski(const QStringList& teksty) {
+  QStringList polskie;
+  for (const QString& t : teksty)
+    if (const QString dlaczego = Polski(t); !dlaczego.isEmpty())
+      polskie << QStringLiteral("„%1” (%2)").arg(t, dlaczego);
+  QVERIFY2(polskie.isEmpty(), qPrintable(polskie.join(QStringLiteral("\n"))));
+}
+
+// The worked example of the README typed and computed as a user does it:
+// two variables, the function, the start point (1, 1), the default
+// parameters of the Hooke–Jeeves method.
+void PrzykladReadme(OknoTestowe& t) {
+  Wpisz(t.okno->Eilzm, QStringLiteral("2"));
+  QTest::mouseClick(t.okno->Bokilzm, Qt::LeftButton);
+  QVERIFY(t.okno->Ef->isVisible());
+  Wpisz(t.okno->Ef, QStringLiteral("-exp(-((0.1*x1)^2+(0.3*x2)^2))"));
+  Wpisz(t.okno->Edynx[0], QStringLiteral("1"));
+  Wpisz(t.okno->Edynx[1], QStringLiteral("1"));
+  QTest::mouseClick(t.okno->Blicz, Qt::LeftButton);
+  QTRY_VERIFY(t.okno->Lwynik->isVisible());
+}
+
+}  // namespace
+
+class TestAngielski : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir katalog;
+  QTranslator* angielski = nullptr;
+
+  // The translator of the English texts, installed (true) or not.
+  void Angielski(bool tak) {
+    if (tak)
+      QVERIFY(QCoreApplication::installTranslator(angielski));
+    else
+      QCoreApplication::removeTranslator(angielski);
+  }
+
+ private Q_SLOTS:
+  void initTestCase() {
+    QVERIFY(katalog.isValid());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, katalog.filePath("ustawienia"));
+    angielski = new QTranslator(this);
+    QVERIFY(angielski->load(QStringLiteral(":/tlumaczenia/minimalizacja_en.qm")));
+  }
+  void cleanup() {
+    Angielski(false);
+    SprawdzBezOkien();
+  }
+
+  // The order of the choices: the command line, then the remembered
+  // choice, then LANGUAGE (before LC_MESSAGES); Polish when none says.
+  void languageChoice_data() {
+    QTest::addColumn<QStringList>("argumenty");
+    QTest::addColumn<QString>("zapamietany");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("lcMessages");
+    QTest::addColumn<QString>("jezyk");
+    const QString p = QStringLiteral("minimalizacja");
+    QTest::newRow("nothing") << QStringList{p} << ""
+                             << ""
+                             << ""
+                             << "pl";
+    QTest::newRow("C locale") << QStringList{p} << ""
+                              << ""
+                              << "C.UTF-8"
+                              << "pl";
+    QTest::newRow("--lang en") << QStringList{p, "--lang", "en"} << ""
+                               << ""
+                               << ""
+                               << "en";
+    QTest::newRow("--jezyk en") << QStringList{p, "--jezyk", "EN"} << "pl"
+                                << ""
+                                << ""
+                                << "en";
+    QTest::newRow("--jezyk=en") << QStringList{p, "--jezyk=en", "x.minim"} << ""
+                                << ""
+                                << ""
+                                << "en";
+    QTest::newRow("--lang pl over all") << QStringList{p, "--lang", "pl"} << "en"
+                                        << "en_GB"
+                                        << "en_US.UTF-8"
+                                        << "pl";
+    QTest::newRow("unknown language") << QStringList{p, "--lang", "de"} << ""
+                                      << ""
+                                      << ""
+                                      << "pl";
+    QTest::newRow("option without value") << QStringList{p, "--lang"} << "en"
+                                          << ""
+                                          << ""
+                                          << "en";
+    QTest::newRow("remembered en") << QStringList{p} << "en"
+                                   << "pl_PL"
+                                   << ""
+                                   << "en";
+    QTest::newRow("remembered pl") << QStringList{p} << "pl"
+                                   << "en_GB:en"
+                                   << ""
+                                   << "pl";
+    QTest::newRow("LANGUAGE en") << QStringList{p} << ""
+                                 << "en_GB:en"
+                                 << "pl_PL.UTF-8"
+                                 << "en";
+    QTest::newRow("LANGUAGE pl") << QStringList{p} << ""
+                                 << "pl:en"
+                                 << "en_US.UTF-8"
+                                 << "pl";
+    QTest::newRow("LC_MESSAGES en") << QStringList{p} << ""
+                                    << ""
+                                    << "en_US.UTF-8"
+                                    << "en";
+  }
+  void languageChoice() {
+    QFETCH(QStringList, argumenty);
+    QFETCH(QString, zapamietany);
+    QFETCH(QString, language);
+    QFETCH(QString, lcMessages);
+    QFETCH(QString, jezyk);
+    const QByteArray staryLanguage = qgetenv("LANGUAGE"), staryLc = qgetenv("LC_MESSAGES");
+    qputenv("LANGUAGE", language.toUtf8());
+    qputenv("LC_MESSAGES", lcMessages.toUtf8());
+    if (zapamietany.isEmpty())
+      QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Minimalizacja"),
+                QStringLiteral("minimalizacja"))
+          .remove(QStringLiteral("jezyk"));
+    else
+      ZapamietajJezyk(zapamietany);
+    QCOMPARE(ZapamietanyJezyk(), zapamietany);
+    const QString wybrany = WybierzJezyk(argumenty);
+    qputenv("LANGUAGE", staryLanguage);
+    qputenv("LC_MESSAGES", staryLc);
+    QCOMPARE(wybrany, jezyk);
+  }
+
+  // The value after a language option is not a file to open; a file is.
+  void languageOptionValueIsNoFile() {
+    const QStringList a = {QStringLiteral("minimalizacja"), QStringLiteral("--lang"),
+                           QStringLiteral("en"), QStringLiteral("en")};
+    QVERIFY(!WartoscOpcjiJezyka(a, 0));
+    QVERIFY(!WartoscOpcjiJezyka(a, 1));
+    QVERIFY(WartoscOpcjiJezyka(a, 2));
+    QVERIFY(!WartoscOpcjiJezyka(a, 3));
+  }
+
+  // The worked example: in Polish as the Parts give it, then in English
+  // with the very same numbers and the cost line's words in English.
+  void readmeExample() {
+    QString wynikPl, kosztPl;
+    {
+      OknoTestowe t;
+      PrzykladReadme(t);
+      wynikPl = t.okno->Lwynik->text();
+      kosztPl = t.okno->Lkoszt->text();
+      QVERIFY2(wynikPl.startsWith(QStringLiteral("wynik:\n")), qPrintable(wynikPl));
+      QVERIFY2(kosztPl.startsWith(QStringLiteral("obliczenia: ")), qPrintable(kosztPl));
+    }
+    Angielski(true);
+    OknoTestowe t;
+    PrzykladReadme(t);
+    QCOMPARE(t.komunikaty.teksty(), QStringList());
+    QCOMPARE(t.okno->Lwynik->text(),
+             QString(wynikPl).replace(QStringLiteral("wynik:"), QStringLiteral("result:")));
+    QString kosztEn = kosztPl;
+    kosztEn.replace(QStringLiteral("obliczenia: "), QStringLiteral("evaluations: "))
+        .replace(QStringLiteral("iteracje: "), QStringLiteral("iterations: "))
+        .replace(QStringLiteral("końcowe τ: "), QStringLiteral("final τ: "))
+        .replace(QStringLiteral("koniec: "), QStringLiteral("end: "))
+        .replace(QStringLiteral("odległość od najbliższego znanego minimum: "),
+                 QStringLiteral("distance to the nearest known minimum: "));
+    QCOMPARE(t.okno->Lkoszt->text(), kosztEn);
+    QVERIFY(t.okno->Lkoszt->text().contains(QStringLiteral(", end: ")));
+    SprawdzAngielski(TekstyOkna(t.okno));
+  }
+
+  // Every state of the main window a user meets first, in English: the
+  // start, a problem set, each method chosen from the menu, a test function
+  // chosen, and the messages of a wrong number of variables and of an
+  // empty field.
+  void mainWindowInEnglish() {
+    Angielski(true);
+    OknoTestowe t;
+    QCOMPARE(t.okno->Blicz->text(), QStringLiteral("Compute minimum"));
+    SprawdzAngielski(TekstyOkna(t.okno));
+    Wpisz(t.okno->Eilzm, QStringLiteral("100"));
+    QTest::mouseClick(t.okno->Bokilzm, Qt::LeftButton);
+    Wpisz(t.okno->Eilzm, QStringLiteral("2"));
+    QTest::mouseClick(t.okno->Bokilzm, Qt::LeftButton);
+    SprawdzAngielski(TekstyOkna(t.okno));
+    for (QAction* a : t.okno->Metody1) {
+      a->trigger();
+      SprawdzAngielski(TekstyOkna(t.okno));
+    }
+    t.okno->HookaJeevsa1->trigger();
+    QCOMPARE(t.okno->Lnazwametody->text(), QStringLiteral("Hooke–Jeeves method"));
+    t.okno->Etau->clear();
+    QTest::mouseClick(t.okno->Blicz, Qt::LeftButton);
+    t.okno->Funkcjetestowe1->actions().first()->trigger();
+    QCOMPARE(t.okno->Funkcjetestowe1->actions().first()->text(), QStringLiteral("Sphere"));
+    SprawdzAngielski(TekstyOkna(t.okno));
+    QVERIFY(t.komunikaty.komunikaty.size() >= 2);
+    QStringList komunikaty;
+    for (const Komunikat& k : t.komunikaty.komunikaty) komunikaty << k.tytul << k.tekst;
+    SprawdzAngielski(komunikaty);
+  }
+};
+
+QTEST_MAIN(TestAngielski)
+#include "tst_angielski.moc"
