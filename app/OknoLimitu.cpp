@@ -2,6 +2,7 @@
 #include "app/OknoLimitu.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -22,8 +23,8 @@ constexpr std::uint64_t kPodpowiedz = 10000000;
 
 OknoLimitu::OknoLimitu(QWidget* wlasciciel) : QDialog(wlasciciel), limit(0) {
   setObjectName(QStringLiteral("OknoLimitu"));
-  setWindowTitle(QStringLiteral("Limit obliczeń"));
-  CBlimit = new QCheckBox(QStringLiteral("Zatrzymaj szukanie po"), this);
+  setWindowTitle(QCoreApplication::translate("OknoLimitu", "Limit obliczeń"));
+  CBlimit = new QCheckBox(QCoreApplication::translate("OknoLimitu", "Zatrzymaj szukanie po"), this);
   CBlimit->setObjectName(QStringLiteral("CBlimit"));
   Elimit = new QLineEdit(this);
   Elimit->setObjectName(QStringLiteral("Elimit"));
@@ -42,15 +43,19 @@ OknoLimitu::OknoLimitu(QWidget* wlasciciel) : QDialog(wlasciciel), limit(0) {
             .width());
   }
   // The words after the field wrap before the field gives way.
-  auto* opis = new QLabel(QStringLiteral("obliczeniach wartości funkcji"), this);
+  auto* opis =
+      new QLabel(QCoreApplication::translate("OknoLimitu", "obliczeniach wartości funkcji"), this);
   opis->setWordWrap(true);
-  auto* uwaga = new QLabel(QStringLiteral("Szukanie kończy się wtedy tak jak po „Przerwij”: "
-                                          "pokazuje najlepszy punkt osiągnięty do tej pory."),
-                           this);
+  auto* uwaga =
+      new QLabel(QCoreApplication::translate("OknoLimitu",
+                                             "Szukanie kończy się wtedy tak jak po „Przerwij”: "
+                                             "pokazuje najlepszy punkt osiągnięty do tej pory."),
+                 this);
   uwaga->setWordWrap(true);
   auto* przyciski = new QDialogButtonBox(this);
   Bok = przyciski->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-  Banuluj = przyciski->addButton(QStringLiteral("Anuluj"), QDialogButtonBox::RejectRole);
+  Banuluj = przyciski->addButton(QCoreApplication::translate("OknoLimitu", "Anuluj"),
+                                 QDialogButtonBox::RejectRole);
   Bok->setObjectName(QStringLiteral("Bok"));
   Banuluj->setObjectName(QStringLiteral("Banuluj"));
   connect(przyciski, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -81,7 +86,8 @@ void OknoLimitu::accept() {
   bool liczba = false;
   const qulonglong wartosc = Elimit->text().toULongLong(&liczba);
   if (!liczba || wartosc == 0) {
-    PokazBlad(QStringLiteral("Proszę wpisać limit obliczeń: liczbę całkowitą większą od zera."),
+    PokazBlad(QCoreApplication::translate(
+                  "OknoLimitu", "Proszę wpisać limit obliczeń: liczbę całkowitą większą od zera."),
               this);
     Elimit->setFocus();
     return;

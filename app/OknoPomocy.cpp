@@ -68,13 +68,18 @@ QString OknoPomocy::TabelaFunkcjiTestowych() {
 
 const std::vector<OknoPomocy::Strona>& OknoPomocy::Strony() {
   static const std::vector<Strona> strony = {
-      {"wyrazenia.html", "Pomoc do parsera wyrażeń arytmetycznych",
+      {"wyrazenia.html", QT_TRANSLATE_NOOP("OknoPomocy", "Pomoc do parsera wyrażeń arytmetycznych"),
        "Pomocdoparserawyraearytmetycznych1"},
-      {"metody.html", "Pomoc do metod szukania", "Pomocdometodszukania1"},
-      {"mapa.html", "Pomoc do mapy szukania", "Pomocdomapyszukania1"},
-      {"porownanie.html", "Pomoc do porównania metod", "Pomocdoporownaniametod1"},
-      {"przebieg.html", "Pomoc do przebiegu szukania", "Pomocdoprzebieguszukania1"},
-      {"seria.html", "Pomoc do serii uruchomień", "Pomocdoseriiuruchomien1"},
+      {"metody.html", QT_TRANSLATE_NOOP("OknoPomocy", "Pomoc do metod szukania"),
+       "Pomocdometodszukania1"},
+      {"mapa.html", QT_TRANSLATE_NOOP("OknoPomocy", "Pomoc do mapy szukania"),
+       "Pomocdomapyszukania1"},
+      {"porownanie.html", QT_TRANSLATE_NOOP("OknoPomocy", "Pomoc do porównania metod"),
+       "Pomocdoporownaniametod1"},
+      {"przebieg.html", QT_TRANSLATE_NOOP("OknoPomocy", "Pomoc do przebiegu szukania"),
+       "Pomocdoprzebieguszukania1"},
+      {"seria.html", QT_TRANSLATE_NOOP("OknoPomocy", "Pomoc do serii uruchomień"),
+       "Pomocdoseriiuruchomien1"},
   };
   return strony;
 }
@@ -84,7 +89,7 @@ OknoPomocy::OknoPomocy(QWidget* wlasciciel) : QWidget(wlasciciel, Qt::Window) {
   // linker leaves unregistered unless someone asks for them.
   Q_INIT_RESOURCE(zasoby);
   setObjectName(QStringLiteral("OknoPomocy"));
-  setWindowTitle(QStringLiteral("Pomoc do parsera wyrażeń arytmetycznych"));
+  setWindowTitle(tr("Pomoc do parsera wyrażeń arytmetycznych"));
   setAttribute(Qt::WA_QuitOnClose, false);
   przegladarka = new StronaPomocy(this);
   przegladarka->setOpenExternalLinks(false);
@@ -92,7 +97,7 @@ OknoPomocy::OknoPomocy(QWidget* wlasciciel) : QWidget(wlasciciel, Qt::Window) {
   connect(przegladarka, &QTextBrowser::sourceChanged, this, [this](const QUrl& adres) {
     const QString plik = adres.fileName();
     for (const Strona& s : Strony())
-      if (plik == QLatin1String(s.plik)) setWindowTitle(QString::fromUtf8(s.tytul));
+      if (plik == QLatin1String(s.plik)) setWindowTitle(tr(s.tytul));
   });
   przegladarka->setSource(QUrl(QStringLiteral("qrc:/pomoc/wyrazenia.html")));
   auto* uklad = new QVBoxLayout(this);

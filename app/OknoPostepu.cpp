@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFormLayout>
 #include <QLabel>
@@ -14,21 +15,23 @@
 
 OknoPostepu::OknoPostepu(QWidget* wlasciciel) : QDialog(wlasciciel) {
   setObjectName(QStringLiteral("OknoPostepu"));
-  setWindowTitle(QStringLiteral("Szukanie minimum"));
+  setWindowTitle(QCoreApplication::translate("OknoPostepu", "Szukanie minimum"));
   setAttribute(Qt::WA_QuitOnClose, false);
 
-  auto* opis = new QLabel(QStringLiteral("Trwa szukanie minimum…"), this);
+  auto* opis =
+      new QLabel(QCoreApplication::translate("OknoPostepu", "Trwa szukanie minimum…"), this);
   Lobliczenia = new QLabel(this);
   Lnajlepsza = new QLabel(this);
   Lkrok = new QLabel(this);
-  Bprzerwij = new QPushButton(QStringLiteral("Przerwij"), this);
+  Bprzerwij = new QPushButton(QCoreApplication::translate("OknoPostepu", "Przerwij"), this);
   Bprzerwij->setObjectName(QStringLiteral("Bprzerwij"));
   Bprzerwij->setDefault(true);
 
   auto* pola = new QFormLayout;
-  pola->addRow(QStringLiteral("Obliczenia wartości funkcji:"), Lobliczenia);
-  pola->addRow(QStringLiteral("Najmniejsza wartość:"), Lnajlepsza);
-  pola->addRow(QStringLiteral("Bieżący krok τ:"), Lkrok);
+  pola->addRow(QCoreApplication::translate("OknoPostepu", "Obliczenia wartości funkcji:"),
+               Lobliczenia);
+  pola->addRow(QCoreApplication::translate("OknoPostepu", "Najmniejsza wartość:"), Lnajlepsza);
+  pola->addRow(QCoreApplication::translate("OknoPostepu", "Bieżący krok τ:"), Lkrok);
   auto* uklad = new QVBoxLayout(this);
   uklad->addWidget(opis);
   uklad->addLayout(pola);
@@ -47,7 +50,8 @@ void OknoPostepu::pokazKrok(bool tak, const QString& nazwa) {
     if (QWidget* opis = pola->labelForField(Lkrok)) {
       opis->setVisible(tak);
       if (auto* etykieta = qobject_cast<QLabel*>(opis))
-        etykieta->setText(QStringLiteral("Bieżący krok ") + nazwa + QStringLiteral(":"));
+        etykieta->setText(QCoreApplication::translate("OknoPostepu", "Bieżący krok ") + nazwa +
+                          QStringLiteral(":"));
     }
   }
 }
@@ -72,7 +76,7 @@ void OknoPostepu::reject() { Przerwij(); }
 
 void OknoPostepu::Przerwij() {
   Bprzerwij->setEnabled(false);
-  Bprzerwij->setText(QStringLiteral("Przerywanie…"));
+  Bprzerwij->setText(QCoreApplication::translate("OknoPostepu", "Przerywanie…"));
   if (naPrzerwanie) naPrzerwanie();
 }
 

@@ -2,6 +2,7 @@
 #include "app/OknoPrzebiegu.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -82,9 +83,9 @@ QVariant ModelPrzebiegu::headerData(int sekcja, Qt::Orientation kierunek, int ro
   if (rola != Qt::DisplayRole || kierunek != Qt::Horizontal) return QVariant();
   switch (sekcja) {
     case 0:
-      return QStringLiteral("nr");
+      return QCoreApplication::translate("OknoPrzebiegu", "nr");
     case 1:
-      return QStringLiteral("obliczenia");
+      return QCoreApplication::translate("OknoPrzebiegu", "obliczenia");
     case 2:
       return QStringLiteral("f");
     case 3:
@@ -109,7 +110,7 @@ void ModelPrzebiegu::UstawKrok(const QString& naglowek) {
 OknoPrzebiegu::OknoPrzebiegu(const ZapisPrzebiegu& z, QWidget* wlasciciel)
     : QWidget(wlasciciel, Qt::Window), zapis(z) {
   setObjectName(QStringLiteral("OknoPrzebiegu"));
-  setWindowTitle(QStringLiteral("Przebieg szukania"));
+  setWindowTitle(QCoreApplication::translate("OknoPrzebiegu", "Przebieg szukania"));
   resize(960, 720);
   TrzymajNaEkranie(this);
 
@@ -131,14 +132,15 @@ OknoPrzebiegu::OknoPrzebiegu(const ZapisPrzebiegu& z, QWidget* wlasciciel)
       fontMetrics().horizontalAdvance(QStringLiteral("-1.23456789012345E-15")) + 12;
   Tprzebieg->horizontalHeader()->setDefaultSectionSize(szerokoscLiczby);
   Tprzebieg->horizontalHeader()->setMinimumSectionSize(
-      fontMetrics().horizontalAdvance(QStringLiteral("obliczenia")) + 12);
+      fontMetrics().horizontalAdvance(QCoreApplication::translate("OknoPrzebiegu", "obliczenia")) +
+      12);
   Tprzebieg->setSelectionBehavior(QAbstractItemView::SelectRows);
 
   Wykres = new QCustomPlot(this);
   UstawLiczbyOsi(Wykres);
   Wykres->setObjectName(QStringLiteral("Wykres"));
   Wykres->setAntialiasedElements(QCP::aePlottables);
-  Wykres->xAxis->setLabel(QStringLiteral("liczba obliczeń"));
+  Wykres->xAxis->setLabel(QCoreApplication::translate("OknoPrzebiegu", "liczba obliczeń"));
   Wykres->yAxis->setLabel(QStringLiteral("f"));
   podzialkaX = QSharedPointer<PodzialkaLogQcp>::create();
   podzialkaY = QSharedPointer<PodzialkaLogQcp>::create();
@@ -149,18 +151,19 @@ OknoPrzebiegu::OknoPrzebiegu(const ZapisPrzebiegu& z, QWidget* wlasciciel)
 
   Cskala = new QComboBox(this);
   Cskala->setObjectName(QStringLiteral("Cskala"));
-  Cskala->addItems({QStringLiteral("logarytmiczna"), QStringLiteral("liniowa")});
+  Cskala->addItems({QCoreApplication::translate("OknoPrzebiegu", "logarytmiczna"),
+                    QCoreApplication::translate("OknoPrzebiegu", "liniowa")});
   // The first item's text grows when f reaches 0 ("logarytmiczna, f −
   // f_min"): the list follows it rather than cut it.
   Cskala->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-  auto* Lskala = new QLabel(QStringLiteral("&Skala osi f:"), this);
+  auto* Lskala = new QLabel(QCoreApplication::translate("OknoPrzebiegu", "&Skala osi f:"), this);
   Lskala->setBuddy(Cskala);
   connect(Cskala, &QComboBox::currentIndexChanged, this, [this] { RysujWykres(); });
 
-  BzapiszCSV = new QPushButton(QStringLiteral("Zapisz CSV…"), this);
+  BzapiszCSV = new QPushButton(QCoreApplication::translate("OknoPrzebiegu", "Zapisz CSV…"), this);
   BzapiszCSV->setObjectName(QStringLiteral("BzapiszCSV"));
   connect(BzapiszCSV, &QPushButton::clicked, this, [this] { BzapiszCSVClick(); });
-  Bmapa = new QPushButton(QStringLiteral("Mapa szukania"), this);
+  Bmapa = new QPushButton(QCoreApplication::translate("OknoPrzebiegu", "Mapa szukania"), this);
   Bmapa->setObjectName(QStringLiteral("Bmapa"));
 
   // Low enough that the window fits a small screen at a large scale: a chart
@@ -203,13 +206,15 @@ void OknoPrzebiegu::Odswiez(const QString& opis, const QString& podpowiedz) {
   }
   if (zapis.Pusty()) {
     Lopis->setText(
-        QStringLiteral("Brak przebiegu: tu pojawi się przebieg następnego szukania "
-                       "(„Wylicz minimum”)."));
+        QCoreApplication::translate("OknoPrzebiegu",
+                                    "Brak przebiegu: tu pojawi się przebieg następnego szukania "
+                                    "(„Wylicz minimum”)."));
   } else {
     QString tekst = opis.isEmpty() ? QString() : opis + QStringLiteral("\n");
-    tekst += QStringLiteral("Wierszy: %1").arg(zapis.Wiersze());
+    tekst += QCoreApplication::translate("OknoPrzebiegu", "Wierszy: %1").arg(zapis.Wiersze());
     if (zapis.Pominiete() > 0)
-      tekst += QStringLiteral(
+      tekst += QCoreApplication::translate(
+                   "OknoPrzebiegu",
                    " z %1 zapisanych; %2 pominięto, przerzedzając przebieg tak, że "
                    "zostały wiersze rozłożone równo według liczby obliczeń i według jej "
                    "logarytmu (z całym początkiem szukania), pierwszy i ostatni.")
@@ -219,7 +224,8 @@ void OknoPrzebiegu::Odswiez(const QString& opis, const QString& podpowiedz) {
       tekst += QLatin1Char('.');
     // The path on the plot of a function of one or two variables.
     if (zapis.Zmienne() <= 2 && DrogaPrzerzedzona(zapis))
-      tekst += QStringLiteral(
+      tekst += QCoreApplication::translate(
+                   "OknoPrzebiegu",
                    "\nDroga szukania na wykresie funkcji jest przerzedzona: rysowanych jest "
                    "%1 z %2 wierszy (pierwszy, ostatni i te, w których droga najbardziej "
                    "skręca).")
@@ -271,7 +277,8 @@ void OknoPrzebiegu::RysujWykres() {
   {
     const QSignalBlocker bez(Cskala);
     Cskala->setItemText(
-        0, dodatnie ? QStringLiteral("logarytmiczna") : QStringLiteral("logarytmiczna, f − f_min"));
+        0, dodatnie ? QCoreApplication::translate("OknoPrzebiegu", "logarytmiczna")
+                    : QCoreApplication::translate("OknoPrzebiegu", "logarytmiczna, f − f_min"));
   }
   const bool liniowa = Cskala->currentIndex() == 1;
   const bool zPrzesunieciem = !dodatnie && !liniowa;
@@ -342,8 +349,9 @@ void OknoPrzebiegu::UstawLiczbePodzialek() {
 void OknoPrzebiegu::BzapiszCSVClick() {
   if (zapis.Pusty()) return;
   RodzajCsv rodzaj;
-  const QString nazwa = WybierzPlikCsv(this, QStringLiteral("Zapisz przebieg szukania"),
-                                       QStringLiteral("przebieg.csv"), rodzaj);
+  const QString nazwa =
+      WybierzPlikCsv(this, QCoreApplication::translate("OknoPrzebiegu", "Zapisz przebieg szukania"),
+                     QStringLiteral("przebieg.csv"), rodzaj);
   if (nazwa.isEmpty()) return;
   ZapiszPrzebiegCsv(zapis, nazwa, this, rodzaj);
 }
@@ -382,9 +390,11 @@ bool ZapiszPrzebiegCsv(const ZapisPrzebiegu& zapis, const QString& nazwa, QWidge
   }
 
   const QString powod = PowodNieudanegoZapisu(plik, blad);
-  PokazBlad(QStringLiteral("Nie udało się zapisać przebiegu szukania do pliku „%1”: %2. "
-                           "Plik o tej nazwie, jeśli istniał, nie został zmieniony.")
-                .arg(nazwa, powod),
-            wlasciciel);
+  PokazBlad(
+      QCoreApplication::translate("OknoPrzebiegu",
+                                  "Nie udało się zapisać przebiegu szukania do pliku „%1”: %2. "
+                                  "Plik o tej nazwie, jeśli istniał, nie został zmieniony.")
+          .arg(nazwa, powod),
+      wlasciciel);
   return false;
 }

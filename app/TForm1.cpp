@@ -456,7 +456,7 @@ void TForm1::ZbudujMenu() {
   // The other pages of the help, one item each.
   for (std::size_t i = 1; i < OknoPomocy::Strony().size(); ++i) {
     const OknoPomocy::Strona& s = OknoPomocy::Strony()[i];
-    QAction* a = Pomoc1->addAction(QString::fromUtf8(s.tytul));
+    QAction* a = Pomoc1->addAction(QCoreApplication::translate("OknoPomocy", s.tytul));
     a->setObjectName(QLatin1String(s.pozycja));
     const QString plik = QLatin1String(s.plik);
     connect(a, &QAction::triggered, this, [this, plik] { OknoPomocy::Pokaz(this, plik); });

@@ -112,6 +112,160 @@
     </message>
 </context>
 <context>
+    <name>OknoLimitu</name>
+    <message>
+        <source>Limit obliczeń</source>
+        <translation>Evaluation limit</translation>
+    </message>
+    <message>
+        <source>Zatrzymaj szukanie po</source>
+        <translation>Stop the search after</translation>
+    </message>
+    <message>
+        <source>obliczeniach wartości funkcji</source>
+        <translation>function evaluations</translation>
+    </message>
+    <message>
+        <source>Szukanie kończy się wtedy tak jak po „Przerwij”: pokazuje najlepszy punkt osiągnięty do tej pory.</source>
+        <translation>The search then ends as after “Interrupt”: it shows the best point reached so far.</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Proszę wpisać limit obliczeń: liczbę całkowitą większą od zera.</source>
+        <translation>Please enter the evaluation limit: an integer greater than zero.</translation>
+    </message>
+</context>
+<context>
+    <name>OknoPomocy</name>
+    <message>
+        <source>Pomoc do parsera wyrażeń arytmetycznych</source>
+        <translation>Help on the arithmetic expression parser</translation>
+    </message>
+    <message>
+        <source>Pomoc do metod szukania</source>
+        <translation>Help on the search methods</translation>
+    </message>
+    <message>
+        <source>Pomoc do mapy szukania</source>
+        <translation>Help on the search map</translation>
+    </message>
+    <message>
+        <source>Pomoc do porównania metod</source>
+        <translation>Help on the comparison of methods</translation>
+    </message>
+    <message>
+        <source>Pomoc do przebiegu szukania</source>
+        <translation>Help on the search progress</translation>
+    </message>
+</context>
+<context>
+    <name>OknoPostepu</name>
+    <message>
+        <source>Szukanie minimum</source>
+        <translation>Searching for the minimum</translation>
+    </message>
+    <message>
+        <source>Trwa szukanie minimum…</source>
+        <translation>Searching for the minimum…</translation>
+    </message>
+    <message>
+        <source>Przerwij</source>
+        <translation>Interrupt</translation>
+    </message>
+    <message>
+        <source>Obliczenia wartości funkcji:</source>
+        <translation>Function evaluations:</translation>
+    </message>
+    <message>
+        <source>Najmniejsza wartość:</source>
+        <translation>Smallest value:</translation>
+    </message>
+    <message>
+        <source>Bieżący krok τ:</source>
+        <translation>Current step τ:</translation>
+    </message>
+    <message>
+        <source>Bieżący krok </source>
+        <translation>Current step </translation>
+    </message>
+    <message>
+        <source>Przerywanie…</source>
+        <translation>Interrupting…</translation>
+    </message>
+</context>
+<context>
+    <name>OknoPrzebiegu</name>
+    <message>
+        <source>nr</source>
+        <translation>no.</translation>
+    </message>
+    <message>
+        <source>obliczenia</source>
+        <translation>evaluations</translation>
+    </message>
+    <message>
+        <source>Przebieg szukania</source>
+        <translation>Search progress</translation>
+    </message>
+    <message>
+        <source>liczba obliczeń</source>
+        <translation>number of evaluations</translation>
+    </message>
+    <message>
+        <source>logarytmiczna</source>
+        <translation>logarithmic</translation>
+    </message>
+    <message>
+        <source>liniowa</source>
+        <translation>linear</translation>
+    </message>
+    <message>
+        <source>&amp;Skala osi f:</source>
+        <translation>&amp;Scale of the f axis:</translation>
+    </message>
+    <message>
+        <source>Zapisz CSV…</source>
+        <translation>Save CSV…</translation>
+    </message>
+    <message>
+        <source>Mapa szukania</source>
+        <translation>Search map</translation>
+    </message>
+    <message>
+        <source>Brak przebiegu: tu pojawi się przebieg następnego szukania („Wylicz minimum”).</source>
+        <translation>No progress yet: the progress of the next search (“Compute minimum”) will appear here.</translation>
+    </message>
+    <message>
+        <source>Wierszy: %1</source>
+        <translation>Rows: %1</translation>
+    </message>
+    <message>
+        <source> z %1 zapisanych; %2 pominięto, przerzedzając przebieg tak, że zostały wiersze rozłożone równo według liczby obliczeń i według jej logarytmu (z całym początkiem szukania), pierwszy i ostatni.</source>
+        <translation> of %1 recorded; %2 left out by thinning the progress so that the rows kept are spread evenly by the number of evaluations and by its logarithm (with the whole beginning of the search), the first and the last.</translation>
+    </message>
+    <message>
+        <source>
+Droga szukania na wykresie funkcji jest przerzedzona: rysowanych jest %1 z %2 wierszy (pierwszy, ostatni i te, w których droga najbardziej skręca).</source>
+        <translation>
+The search path on the function plot is thinned: %1 of %2 rows are drawn (the first, the last and those where the path turns most).</translation>
+    </message>
+    <message>
+        <source>logarytmiczna, f − f_min</source>
+        <translation>logarithmic, f − f_min</translation>
+    </message>
+    <message>
+        <source>Zapisz przebieg szukania</source>
+        <translation>Save the search progress</translation>
+    </message>
+    <message>
+        <source>Nie udało się zapisać przebiegu szukania do pliku „%1”: %2. Plik o tej nazwie, jeśli istniał, nie został zmieniony.</source>
+        <translation>Could not save the search progress to the file “%1”: %2. The file of this name, if it existed, has not been changed.</translation>
+    </message>
+</context>
+<context>
     <name>Przebieg</name>
     <message>
         <source>τ &lt; ε</source>

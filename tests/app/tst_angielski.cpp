@@ -21,6 +21,8 @@
 #include <QTranslator>
 
 #include "app/FunkcjeTestowe.h"
+#include "app/OknoLimitu.h"
+#include "app/OknoPrzebiegu.h"
 #include "app/TForm1.h"
 #include "app/Tlumaczenie.h"
 #include "methods/TabelaMetod.h"
@@ -283,6 +285,15 @@ class TestAngielski : public QObject {
     t.okno->Funkcjetestowe1->actions().first()->trigger();
     QCOMPARE(t.okno->Funkcjetestowe1->actions().first()->text(), QStringLiteral("Sphere"));
     SprawdzAngielski(TekstyOkna(t.okno));
+    // The windows of the Options menu: the search progress and the limit.
+    WybierzZMenu(t.okno, t.okno->Przebiegszukania1);
+    QTRY_VERIFY(t.okno->oknoPrzebiegu != nullptr && t.okno->oknoPrzebiegu->isVisible());
+    SprawdzAngielski(TekstyOkna(t.okno->oknoPrzebiegu));
+    t.okno->oknoPrzebiegu->close();
+    WybierzZMenu(t.okno, t.okno->Limitobliczen1);
+    QTRY_VERIFY(t.okno->oknoLimitu != nullptr && t.okno->oknoLimitu->isVisible());
+    SprawdzAngielski(TekstyOkna(t.okno->oknoLimitu));
+    t.okno->oknoLimitu->close();
     QVERIFY(t.komunikaty.komunikaty.size() >= 2);
     QStringList komunikaty;
     for (const Komunikat& k : t.komunikaty.komunikaty) komunikaty << k.tytul << k.tekst;
