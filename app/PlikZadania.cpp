@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/PlikZadania.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -99,21 +100,25 @@ std::optional<PlanSerii> CzytajSerie(const Json& s, std::string_view dokument, Z
       return std::nullopt;
     return static_cast<std::uint64_t>(v->wartoscCalkowita);
   };
-  if (s.typ != T::Obiekt) return zle(QStringLiteral("musi być obiektem"));
+  if (s.typ != T::Obiekt)
+    return zle(QCoreApplication::translate("PlikZadania", "musi być obiektem"));
   PlanSerii plan;
   const Json* starty = s.Pole("starty");
   if (starty == nullptr || starty->typ != T::Obiekt)
-    return zle(QStringLiteral("brak obiektu \"starty\""));
+    return zle(QCoreApplication::translate("PlikZadania", "brak obiektu \"starty\""));
   const Json* siatka = starty->Pole("siatka");
   const Json* losowe = starty->Pole("losowe");
   if ((siatka == nullptr) == (losowe == nullptr))
-    return zle(QStringLiteral("\"starty\" musi mieć \"siatka\" albo \"losowe\""));
+    return zle(QCoreApplication::translate("PlikZadania",
+                                           "\"starty\" musi mieć \"siatka\" albo \"losowe\""));
   const std::size_t osie = z.n >= 2 ? 2 : 1;
   if (siatka != nullptr) {
     plan.starty.rodzaj = StartySerii::Rodzaj::Siatka;
     const QString opis =
-        osie == 2 ? QStringLiteral("\"siatka\" musi być tablicą 2 liczb całkowitych od 0")
-                  : QStringLiteral("\"siatka\" musi być liczbą całkowitą od 0");
+        osie == 2 ? QCoreApplication::translate(
+                        "PlikZadania", "\"siatka\" musi być tablicą 2 liczb całkowitych od 0")
+                  : QCoreApplication::translate("PlikZadania",
+                                                "\"siatka\" musi być liczbą całkowitą od 0");
     if (osie == 1 && siatka->typ == T::Liczba) {
       const std::optional<std::uint64_t> k = dodatnia(siatka, UINT64_MAX);
       if (!k) return zle(opis);
@@ -129,12 +134,16 @@ std::optional<PlanSerii> CzytajSerie(const Json& s, std::string_view dokument, Z
   } else {
     plan.starty.rodzaj = StartySerii::Rodzaj::Losowe;
     const std::optional<std::uint64_t> m = dodatnia(losowe, UINT64_MAX);
-    if (!m) return zle(QStringLiteral("\"losowe\" musi być liczbą całkowitą od 0"));
+    if (!m)
+      return zle(
+          QCoreApplication::translate("PlikZadania", "\"losowe\" musi być liczbą całkowitą od 0"));
     plan.starty.losowe = *m;
     const Json* ziarno = starty->Pole("ziarno");
     if (ziarno != nullptr) {
       const std::optional<std::uint64_t> zi = dodatnia(ziarno, UINT64_MAX);
-      if (!zi) return zle(QStringLiteral("\"ziarno\" musi być liczbą całkowitą od 0"));
+      if (!zi)
+        return zle(QCoreApplication::translate("PlikZadania",
+                                               "\"ziarno\" musi być liczbą całkowitą od 0"));
       plan.starty.ziarno = *zi;
     }
     for (const char* nazwa : {"od", "do"}) {
@@ -142,7 +151,9 @@ std::optional<PlanSerii> CzytajSerie(const Json& s, std::string_view dokument, Z
       if (g == nullptr) continue;
       std::vector<double>& cel = nazwa[0] == 'o' ? plan.starty.od : plan.starty.do_;
       const QString opis =
-          QStringLiteral("\"%1\" musi być tablicą %2 liczb").arg(QLatin1String(nazwa)).arg(z.n);
+          QCoreApplication::translate("PlikZadania", "\"%1\" musi być tablicą %2 liczb")
+              .arg(QLatin1String(nazwa))
+              .arg(z.n);
       if (g->typ != T::Tablica || g->elementy.size() != static_cast<std::size_t>(z.n))
         return zle(opis);
       for (const Json& e : g->elementy) {
@@ -153,7 +164,9 @@ std::optional<PlanSerii> CzytajSerie(const Json& s, std::string_view dokument, Z
   }
   if (const Json* o = starty->Pole("osie")) {
     const QString opis =
-        QStringLiteral("\"osie\" musi być tablicą 2 numerów zmiennych od 1 do %1").arg(z.n);
+        QCoreApplication::translate("PlikZadania",
+                                    "\"osie\" musi być tablicą 2 numerów zmiennych od 1 do %1")
+            .arg(z.n);
     if (o->typ != T::Tablica || o->elementy.size() != 2) return zle(opis);
     for (std::size_t i = 0; i < 2; ++i) {
       const std::optional<std::uint64_t> k =
@@ -164,23 +177,25 @@ std::optional<PlanSerii> CzytajSerie(const Json& s, std::string_view dokument, Z
   }
   const Json* metody = s.Pole("metody");
   if (metody == nullptr || metody->typ != T::Tablica)
-    return zle(QStringLiteral("\"metody\" musi być tablicą"));
+    return zle(QCoreApplication::translate("PlikZadania", "\"metody\" musi być tablicą"));
   for (const Json& m : metody->elementy) {
     const Json* nazwa = m.typ == T::Obiekt ? m.Pole("metoda") : nullptr;
     if (nazwa == nullptr || nazwa->typ != T::Tekst)
-      return zle(QStringLiteral("każda z \"metody\" musi mieć \"metoda\" (tekst)"));
+      return zle(QCoreApplication::translate("PlikZadania",
+                                             "każda z \"metody\" musi mieć \"metoda\" (tekst)"));
     const OpisMetody* opis = MetodaONazwie(nazwa->tekst);
     if (opis == nullptr)
-      return zle(QStringLiteral("nieznana metoda %1").arg(Cytat(Q(nazwa->tekst))));
+      return zle(QCoreApplication::translate("PlikZadania", "nieznana metoda %1")
+                     .arg(Cytat(Q(nazwa->tekst))));
     const Json* parametry = m.Pole("parametry");
     if (parametry == nullptr || parametry->typ != T::Obiekt)
-      return zle(
-          QStringLiteral("metoda %1: brak obiektu \"parametry\"").arg(Cytat(Q(nazwa->tekst))));
+      return zle(QCoreApplication::translate("PlikZadania", "metoda %1: brak obiektu \"parametry\"")
+                     .arg(Cytat(Q(nazwa->tekst))));
     for (const std::string& pn : parametry->nazwy) {
       bool jest = false;
       for (const ParametrMetody& pm : opis->parametry) jest = jest || pn == pm.nazwa;
       if (!jest)
-        return zle(QStringLiteral("metoda %1 nie ma parametru %2")
+        return zle(QCoreApplication::translate("PlikZadania", "metoda %1 nie ma parametru %2")
                        .arg(Cytat(Q(nazwa->tekst)), Cytat(Q(pn))));
     }
     MetodaSerii ms;
@@ -188,7 +203,8 @@ std::optional<PlanSerii> CzytajSerie(const Json& s, std::string_view dokument, Z
     for (const ParametrMetody& pm : opis->parametry) {
       const Json* v = parametry->Pole(pm.nazwa);
       const QString opisP =
-          QStringLiteral("metoda %1: parametr %2 musi być liczbą, null albo tablicą ich")
+          QCoreApplication::translate(
+              "PlikZadania", "metoda %1: parametr %2 musi być liczbą, null albo tablicą ich")
               .arg(Cytat(Q(nazwa->tekst)), Cytat(Q(pm.nazwa)));
       std::vector<double> lista;
       if (v == nullptr) {
@@ -220,7 +236,8 @@ std::optional<PlanSerii> CzytajSerie(const Json& s, std::string_view dokument, Z
     plan.metody.push_back(std::move(ms));
   }
   if (const Json* t = s.Pole("tolerancja")) {
-    if (t->typ != T::Liczba) return zle(QStringLiteral("\"tolerancja\" musi być liczbą"));
+    if (t->typ != T::Liczba)
+      return zle(QCoreApplication::translate("PlikZadania", "\"tolerancja\" musi być liczbą"));
     plan.tolerancja = t->liczba;
   }
   // Each run's limit of evaluations; absent: the default (LimitSerii).
@@ -279,7 +296,7 @@ std::optional<ZadaniePliku> CzytajZadanie(const QByteArray& bajty, QString& blad
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString tekst = utf8(bajty);
     if (utf8.hasError()) {
-      blad = QStringLiteral("plik nie jest zapisany w UTF-8");
+      blad = QCoreApplication::translate("PlikZadania", "plik nie jest zapisany w UTF-8");
       return std::nullopt;
     }
   }
@@ -288,9 +305,10 @@ std::optional<ZadaniePliku> CzytajZadanie(const QByteArray& bajty, QString& blad
   std::string bladJson;
   std::size_t pozycja = 0;
   if (!CzytajJson(dokument, o, bladJson, pozycja)) {
-    blad = QStringLiteral("plik nie jest poprawnym JSON-em (bajt %1: %2)")
-               .arg(pozycja)
-               .arg(Q(bladJson));
+    blad =
+        QCoreApplication::translate("PlikZadania", "plik nie jest poprawnym JSON-em (bajt %1: %2)")
+            .arg(pozycja)
+            .arg(Q(bladJson));
     return std::nullopt;
   }
   auto zle = [&blad](const QString& tekst) {
@@ -300,9 +318,9 @@ std::optional<ZadaniePliku> CzytajZadanie(const QByteArray& bajty, QString& blad
   using T = Json::Typ;
   const Json* format = o.typ == T::Obiekt ? o.Pole("format") : nullptr;
   if (format == nullptr || format->typ != T::Tekst || format->tekst != "minimalizacja")
-    return zle(
-        QStringLiteral("to nie jest plik zadania programu Minimalizacja "
-                       "(brak \"format\": \"minimalizacja\")"));
+    return zle(QCoreApplication::translate("PlikZadania",
+                                           "to nie jest plik zadania programu Minimalizacja "
+                                           "(brak \"format\": \"minimalizacja\")"));
   // An integer value within [od, do].
   auto calkowita = [](const Json* v, std::int64_t od,
                       std::int64_t doN) -> std::optional<std::int64_t> {
@@ -312,51 +330,61 @@ std::optional<ZadaniePliku> CzytajZadanie(const QByteArray& bajty, QString& blad
   };
   const Json* wersja = o.Pole("wersja");
   if (calkowita(wersja, 1, std::numeric_limits<std::int64_t>::max()) == std::nullopt)
-    return zle(QStringLiteral("\"wersja\" musi być liczbą całkowitą od 1"));
+    return zle(
+        QCoreApplication::translate("PlikZadania", "\"wersja\" musi być liczbą całkowitą od 1"));
   if (wersja->wartoscCalkowita > kWersjaPlikuZadania)
-    return zle(QStringLiteral("plik jest w wersji %1 formatu, nowszej niż ta, którą zna ten "
-                              "program (%2); otwórz go nowszą wersją programu")
-                   .arg(wersja->wartoscCalkowita)
-                   .arg(kWersjaPlikuZadania));
+    return zle(
+        QCoreApplication::translate("PlikZadania",
+                                    "plik jest w wersji %1 formatu, nowszej niż ta, którą zna ten "
+                                    "program (%2); otwórz go nowszą wersją programu")
+            .arg(wersja->wartoscCalkowita)
+            .arg(kWersjaPlikuZadania));
   const Json* p = o.Pole("problem");
-  if (p == nullptr || p->typ != T::Obiekt) return zle(QStringLiteral("brak obiektu \"problem\""));
+  if (p == nullptr || p->typ != T::Obiekt)
+    return zle(QCoreApplication::translate("PlikZadania", "brak obiektu \"problem\""));
 
   ZadaniePliku z;
   const std::optional<std::int64_t> n = calkowita(p->Pole("n"), 1, 99);
-  if (!n) return zle(QStringLiteral("\"n\" musi być liczbą całkowitą od 1 do 99"));
+  if (!n)
+    return zle(
+        QCoreApplication::translate("PlikZadania", "\"n\" musi być liczbą całkowitą od 1 do 99"));
   z.n = static_cast<int>(*n);
 
   const Json* funkcja = p->Pole("funkcja");
   if (funkcja == nullptr || funkcja->typ != T::Tekst)
-    return zle(QStringLiteral("\"funkcja\" musi być tekstem"));
+    return zle(QCoreApplication::translate("PlikZadania", "\"funkcja\" musi być tekstem"));
   z.funkcja = funkcja->tekst;
 
   const Json* start = p->Pole("start");
   if (start == nullptr || start->typ != T::Tablica ||
       start->elementy.size() != static_cast<std::size_t>(z.n))
-    return zle(QStringLiteral("\"start\" musi być tablicą %1 liczb").arg(z.n));
+    return zle(
+        QCoreApplication::translate("PlikZadania", "\"start\" musi być tablicą %1 liczb").arg(z.n));
   for (const Json& v : start->elementy) {
     if (v.typ != T::Liczba)
-      return zle(QStringLiteral("\"start\" musi być tablicą %1 liczb").arg(z.n));
+      return zle(QCoreApplication::translate("PlikZadania", "\"start\" musi być tablicą %1 liczb")
+                     .arg(z.n));
     z.start.push_back(v.liczba);
   }
 
   const Json* metoda = p->Pole("metoda");
   if (metoda == nullptr || metoda->typ != T::Tekst)
-    return zle(QStringLiteral("\"metoda\" musi być tekstem"));
+    return zle(QCoreApplication::translate("PlikZadania", "\"metoda\" musi być tekstem"));
   z.metoda = metoda->tekst;
   const OpisMetody* opis = MetodaONazwie(z.metoda);
-  if (opis == nullptr) return zle(QStringLiteral("nieznana metoda %1").arg(Cytat(Q(z.metoda))));
+  if (opis == nullptr)
+    return zle(
+        QCoreApplication::translate("PlikZadania", "nieznana metoda %1").arg(Cytat(Q(z.metoda))));
 
   const Json* parametry = p->Pole("parametry");
   if (parametry == nullptr || parametry->typ != T::Obiekt)
-    return zle(QStringLiteral("brak obiektu \"parametry\""));
+    return zle(QCoreApplication::translate("PlikZadania", "brak obiektu \"parametry\""));
   for (const std::string& nazwa : parametry->nazwy) {
     bool jest = false;
     for (const ParametrMetody& pm : opis->parametry) jest = jest || nazwa == pm.nazwa;
     if (!jest)
-      return zle(
-          QStringLiteral("metoda %1 nie ma parametru %2").arg(Cytat(Q(z.metoda)), Cytat(Q(nazwa))));
+      return zle(QCoreApplication::translate("PlikZadania", "metoda %1 nie ma parametru %2")
+                     .arg(Cytat(Q(z.metoda)), Cytat(Q(nazwa))));
   }
   std::vector<std::string> teksty;
   for (const ParametrMetody& pm : opis->parametry) {
@@ -372,18 +400,22 @@ std::optional<ZadaniePliku> CzytajZadanie(const QByteArray& bajty, QString& blad
       else if (v->typ == T::Liczba)
         d = v->liczba;
       else
-        return zle(QStringLiteral("parametr %1 musi być wartością logiczną (true, false) albo "
-                                  "liczbą 1 lub 0")
+        return zle(QCoreApplication::translate("PlikZadania",
+                                               "parametr %1 musi być wartością logiczną (true, "
+                                               "false) albo liczbą 1 lub 0")
                        .arg(Cytat(Q(pm.nazwa))));
       z.parametry.emplace_back(pm.nazwa, d);
       teksty.push_back(TekstDokladny(*d));
       continue;
     }
-    if (v == nullptr) return zle(QStringLiteral("brak parametru %1").arg(Cytat(Q(pm.nazwa))));
+    if (v == nullptr)
+      return zle(
+          QCoreApplication::translate("PlikZadania", "brak parametru %1").arg(Cytat(Q(pm.nazwa))));
     if (v->typ == T::Liczba)
       d = v->liczba;
     else if (v->typ != T::Null)
-      return zle(QStringLiteral("parametr %1 musi być liczbą albo null").arg(Cytat(Q(pm.nazwa))));
+      return zle(QCoreApplication::translate("PlikZadania", "parametr %1 musi być liczbą albo null")
+                     .arg(Cytat(Q(pm.nazwa))));
     z.parametry.emplace_back(pm.nazwa, d);
     teksty.push_back(d ? TekstDokladny(*d) : std::string());
   }
@@ -392,16 +424,19 @@ std::optional<ZadaniePliku> CzytajZadanie(const QByteArray& bajty, QString& blad
   std::vector<double> wartosci;
   const BladParametrow b = CzytajParametry(*opis, teksty, z.n, LiczbaZTekstu, wartosci);
   if (b && !(opis->komunikatN != nullptr && std::string_view(b.komunikat) == opis->komunikatN))
-    return zle(QStringLiteral("parametry metody: %1").arg(QString::fromUtf8(b.komunikat)));
+    return zle(QCoreApplication::translate("PlikZadania", "parametry metody: %1")
+                   .arg(QString::fromUtf8(b.komunikat)));
 
   const Json* w = p->Pole("wykres");
-  if (w == nullptr || w->typ != T::Obiekt) return zle(QStringLiteral("brak obiektu \"wykres\""));
+  if (w == nullptr || w->typ != T::Obiekt)
+    return zle(QCoreApplication::translate("PlikZadania", "brak obiektu \"wykres\""));
   double* zakresy[] = {&z.xmin, &z.xmax, &z.ymin, &z.ymax};
   const char* nazwyZakresow[] = {"xmin", "xmax", "ymin", "ymax"};
   for (int i = 0; i < 4; ++i) {
     const Json* v = w->Pole(nazwyZakresow[i]);
     if (v == nullptr || v->typ != T::Liczba)
-      return zle(QStringLiteral("\"wykres\": %1 musi być liczbą").arg(Cytat(Q(nazwyZakresow[i]))));
+      return zle(QCoreApplication::translate("PlikZadania", "\"wykres\": %1 musi być liczbą")
+                     .arg(Cytat(Q(nazwyZakresow[i]))));
     *zakresy[i] = v->liczba;
   }
 
@@ -410,14 +445,15 @@ std::optional<ZadaniePliku> CzytajZadanie(const QByteArray& bajty, QString& blad
     const std::optional<std::int64_t> l =
         calkowita(limit, 1, static_cast<std::int64_t>(kNajwiekszyLimit));
     if (!l)
-      return zle(QStringLiteral("\"limit\" musi być liczbą całkowitą od 1 do %1 albo null")
+      return zle(QCoreApplication::translate(
+                     "PlikZadania", "\"limit\" musi być liczbą całkowitą od 1 do %1 albo null")
                      .arg(kNajwiekszyLimit));
     z.limit = static_cast<std::uint64_t>(*l);
   }
 
   const Json* droga = p->Pole("droga");
   if (droga == nullptr || droga->typ != T::Bool)
-    return zle(QStringLiteral("\"droga\" musi być true albo false"));
+    return zle(QCoreApplication::translate("PlikZadania", "\"droga\" musi być true albo false"));
   z.droga = droga->logiczna;
 
   if (const Json* seria = o.Pole("seria")) {
@@ -437,31 +473,32 @@ std::optional<ZadaniePliku> CzytajZadanie(const QByteArray& bajty, QString& blad
 std::optional<ZadaniePliku> CzytajPlikZadania(const QString& sciezka, QString& blad) {
   const QFileInfo info(sciezka);
   if (!info.exists()) {
-    blad = QStringLiteral("nie ma takiego pliku");
+    blad = QCoreApplication::translate("PlikZadania", "nie ma takiego pliku");
     return std::nullopt;
   }
   if (info.isDir()) {
-    blad = QStringLiteral("to jest folder, nie plik");
+    blad = QCoreApplication::translate("PlikZadania", "to jest folder, nie plik");
     return std::nullopt;
   }
   QFile plik(sciezka);
   if (!plik.open(QIODevice::ReadOnly)) {
-    blad = QStringLiteral("nie można go czytać (%1)").arg(plik.errorString());
+    blad = QCoreApplication::translate("PlikZadania", "nie można go czytać (%1)")
+               .arg(plik.errorString());
     return std::nullopt;
   }
   if (plik.size() > kNajwiekszyPlikZadania) {
-    blad = QStringLiteral("plik jest większy niż 10 MB");
+    blad = QCoreApplication::translate("PlikZadania", "plik jest większy niż 10 MB");
     return std::nullopt;
   }
   // One byte more than allowed shows a file that grew while it was read, or
   // one whose size is not known in advance.
   const QByteArray bajty = plik.read(kNajwiekszyPlikZadania + 1);
   if (plik.error() != QFileDevice::NoError) {
-    blad = QStringLiteral("błąd odczytu (%1)").arg(plik.errorString());
+    blad = QCoreApplication::translate("PlikZadania", "błąd odczytu (%1)").arg(plik.errorString());
     return std::nullopt;
   }
   if (bajty.size() > kNajwiekszyPlikZadania) {
-    blad = QStringLiteral("plik jest większy niż 10 MB");
+    blad = QCoreApplication::translate("PlikZadania", "plik jest większy niż 10 MB");
     return std::nullopt;
   }
   return CzytajZadanie(bajty, blad);

@@ -266,6 +266,165 @@ The search path on the function plot is thinned: %1 of %2 rows are drawn (the fi
     </message>
 </context>
 <context>
+    <name>PlikZadania</name>
+    <message>
+        <source>musi być obiektem</source>
+        <translation>must be an object</translation>
+    </message>
+    <message>
+        <source>brak obiektu &quot;starty&quot;</source>
+        <translation>no "starty" object</translation>
+    </message>
+    <message>
+        <source>&quot;starty&quot; musi mieć &quot;siatka&quot; albo &quot;losowe&quot;</source>
+        <translation>"starty" must have "siatka" or "losowe"</translation>
+    </message>
+    <message>
+        <source>&quot;siatka&quot; musi być tablicą 2 liczb całkowitych od 0</source>
+        <translation>"siatka" must be an array of 2 integers from 0</translation>
+    </message>
+    <message>
+        <source>&quot;siatka&quot; musi być liczbą całkowitą od 0</source>
+        <translation>"siatka" must be an integer from 0</translation>
+    </message>
+    <message>
+        <source>&quot;losowe&quot; musi być liczbą całkowitą od 0</source>
+        <translation>"losowe" must be an integer from 0</translation>
+    </message>
+    <message>
+        <source>&quot;ziarno&quot; musi być liczbą całkowitą od 0</source>
+        <translation>"ziarno" must be an integer from 0</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; musi być tablicą %2 liczb</source>
+        <translation>"%1" must be an array of %2 numbers</translation>
+    </message>
+    <message>
+        <source>&quot;osie&quot; musi być tablicą 2 numerów zmiennych od 1 do %1</source>
+        <translation>"osie" must be an array of 2 variable numbers from 1 to %1</translation>
+    </message>
+    <message>
+        <source>&quot;metody&quot; musi być tablicą</source>
+        <translation>"metody" must be an array</translation>
+    </message>
+    <message>
+        <source>każda z &quot;metody&quot; musi mieć &quot;metoda&quot; (tekst)</source>
+        <translation>each of "metody" must have "metoda" (a text)</translation>
+    </message>
+    <message>
+        <source>nieznana metoda %1</source>
+        <translation>unknown method %1</translation>
+    </message>
+    <message>
+        <source>metoda %1: brak obiektu &quot;parametry&quot;</source>
+        <translation>method %1: no "parametry" object</translation>
+    </message>
+    <message>
+        <source>metoda %1 nie ma parametru %2</source>
+        <translation>method %1 has no parameter %2</translation>
+    </message>
+    <message>
+        <source>metoda %1: parametr %2 musi być liczbą, null albo tablicą ich</source>
+        <translation>method %1: parameter %2 must be a number, null or an array of them</translation>
+    </message>
+    <message>
+        <source>&quot;tolerancja&quot; musi być liczbą</source>
+        <translation>"tolerancja" must be a number</translation>
+    </message>
+    <message>
+        <source>plik nie jest zapisany w UTF-8</source>
+        <translation>the file is not written in UTF-8</translation>
+    </message>
+    <message>
+        <source>plik nie jest poprawnym JSON-em (bajt %1: %2)</source>
+        <translation>the file is not valid JSON (byte %1: %2)</translation>
+    </message>
+    <message>
+        <source>to nie jest plik zadania programu Minimalizacja (brak &quot;format&quot;: &quot;minimalizacja&quot;)</source>
+        <translation>this is not an exercise file of Minimalizacja (no "format": "minimalizacja")</translation>
+    </message>
+    <message>
+        <source>&quot;wersja&quot; musi być liczbą całkowitą od 1</source>
+        <translation>"wersja" must be an integer from 1</translation>
+    </message>
+    <message>
+        <source>plik jest w wersji %1 formatu, nowszej niż ta, którą zna ten program (%2); otwórz go nowszą wersją programu</source>
+        <translation>the file is in version %1 of the format, newer than the one this program knows (%2); open it with a newer version of the program</translation>
+    </message>
+    <message>
+        <source>brak obiektu &quot;problem&quot;</source>
+        <translation>no "problem" object</translation>
+    </message>
+    <message>
+        <source>&quot;n&quot; musi być liczbą całkowitą od 1 do 99</source>
+        <translation>"n" must be an integer from 1 to 99</translation>
+    </message>
+    <message>
+        <source>&quot;funkcja&quot; musi być tekstem</source>
+        <translation>"funkcja" must be a text</translation>
+    </message>
+    <message>
+        <source>&quot;start&quot; musi być tablicą %1 liczb</source>
+        <translation>"start" must be an array of %1 numbers</translation>
+    </message>
+    <message>
+        <source>&quot;metoda&quot; musi być tekstem</source>
+        <translation>"metoda" must be a text</translation>
+    </message>
+    <message>
+        <source>brak obiektu &quot;parametry&quot;</source>
+        <translation>no "parametry" object</translation>
+    </message>
+    <message>
+        <source>brak parametru %1</source>
+        <translation>no parameter %1</translation>
+    </message>
+    <message>
+        <source>parametr %1 musi być liczbą albo null</source>
+        <translation>parameter %1 must be a number or null</translation>
+    </message>
+    <message>
+        <source>parametry metody: %1</source>
+        <translation>method parameters: %1</translation>
+    </message>
+    <message>
+        <source>brak obiektu &quot;wykres&quot;</source>
+        <translation>no "wykres" object</translation>
+    </message>
+    <message>
+        <source>&quot;wykres&quot;: %1 musi być liczbą</source>
+        <translation>"wykres": %1 must be a number</translation>
+    </message>
+    <message>
+        <source>&quot;limit&quot; musi być liczbą całkowitą od 1 do %1 albo null</source>
+        <translation>"limit" must be an integer from 1 to %1 or null</translation>
+    </message>
+    <message>
+        <source>&quot;droga&quot; musi być true albo false</source>
+        <translation>"droga" must be true or false</translation>
+    </message>
+    <message>
+        <source>nie ma takiego pliku</source>
+        <translation>there is no such file</translation>
+    </message>
+    <message>
+        <source>to jest folder, nie plik</source>
+        <translation>this is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>nie można go czytać (%1)</source>
+        <translation>it cannot be read (%1)</translation>
+    </message>
+    <message>
+        <source>plik jest większy niż 10 MB</source>
+        <translation>the file is larger than 10 MB</translation>
+    </message>
+    <message>
+        <source>błąd odczytu (%1)</source>
+        <translation>read error (%1)</translation>
+    </message>
+</context>
+<context>
     <name>Przebieg</name>
     <message>
         <source>τ &lt; ε</source>
