@@ -22,7 +22,9 @@
 
 namespace {
 
-QString Cytat(const QString& tekst) { return QStringLiteral("„%1”").arg(tekst); }
+QString Cytat(const QString& tekst) {
+  return QCoreApplication::translate("PlikZadania", "„%1”").arg(tekst);
+}
 QString Q(std::string_view s) {
   return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }

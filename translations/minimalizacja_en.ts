@@ -273,43 +273,43 @@ The search path on the function plot is thinned: %1 of %2 rows are drawn (the fi
     </message>
     <message>
         <source>brak obiektu &quot;starty&quot;</source>
-        <translation>no "starty" object</translation>
+        <translation>no &quot;starty&quot; object</translation>
     </message>
     <message>
         <source>&quot;starty&quot; musi mieć &quot;siatka&quot; albo &quot;losowe&quot;</source>
-        <translation>"starty" must have "siatka" or "losowe"</translation>
+        <translation>&quot;starty&quot; must have &quot;siatka&quot; or &quot;losowe&quot;</translation>
     </message>
     <message>
         <source>&quot;siatka&quot; musi być tablicą 2 liczb całkowitych od 0</source>
-        <translation>"siatka" must be an array of 2 integers from 0</translation>
+        <translation>&quot;siatka&quot; must be an array of 2 integers from 0</translation>
     </message>
     <message>
         <source>&quot;siatka&quot; musi być liczbą całkowitą od 0</source>
-        <translation>"siatka" must be an integer from 0</translation>
+        <translation>&quot;siatka&quot; must be an integer from 0</translation>
     </message>
     <message>
         <source>&quot;losowe&quot; musi być liczbą całkowitą od 0</source>
-        <translation>"losowe" must be an integer from 0</translation>
+        <translation>&quot;losowe&quot; must be an integer from 0</translation>
     </message>
     <message>
         <source>&quot;ziarno&quot; musi być liczbą całkowitą od 0</source>
-        <translation>"ziarno" must be an integer from 0</translation>
+        <translation>&quot;ziarno&quot; must be an integer from 0</translation>
     </message>
     <message>
         <source>&quot;%1&quot; musi być tablicą %2 liczb</source>
-        <translation>"%1" must be an array of %2 numbers</translation>
+        <translation>&quot;%1&quot; must be an array of %2 numbers</translation>
     </message>
     <message>
         <source>&quot;osie&quot; musi być tablicą 2 numerów zmiennych od 1 do %1</source>
-        <translation>"osie" must be an array of 2 variable numbers from 1 to %1</translation>
+        <translation>&quot;osie&quot; must be an array of 2 variable numbers from 1 to %1</translation>
     </message>
     <message>
         <source>&quot;metody&quot; musi być tablicą</source>
-        <translation>"metody" must be an array</translation>
+        <translation>&quot;metody&quot; must be an array</translation>
     </message>
     <message>
         <source>każda z &quot;metody&quot; musi mieć &quot;metoda&quot; (tekst)</source>
-        <translation>each of "metody" must have "metoda" (a text)</translation>
+        <translation>each of &quot;metody&quot; must have &quot;metoda&quot; (a text)</translation>
     </message>
     <message>
         <source>nieznana metoda %1</source>
@@ -317,7 +317,7 @@ The search path on the function plot is thinned: %1 of %2 rows are drawn (the fi
     </message>
     <message>
         <source>metoda %1: brak obiektu &quot;parametry&quot;</source>
-        <translation>method %1: no "parametry" object</translation>
+        <translation>method %1: no &quot;parametry&quot; object</translation>
     </message>
     <message>
         <source>metoda %1 nie ma parametru %2</source>
@@ -329,7 +329,7 @@ The search path on the function plot is thinned: %1 of %2 rows are drawn (the fi
     </message>
     <message>
         <source>&quot;tolerancja&quot; musi być liczbą</source>
-        <translation>"tolerancja" must be a number</translation>
+        <translation>&quot;tolerancja&quot; must be a number</translation>
     </message>
     <message>
         <source>plik nie jest zapisany w UTF-8</source>
@@ -341,11 +341,11 @@ The search path on the function plot is thinned: %1 of %2 rows are drawn (the fi
     </message>
     <message>
         <source>to nie jest plik zadania programu Minimalizacja (brak &quot;format&quot;: &quot;minimalizacja&quot;)</source>
-        <translation>this is not an exercise file of Minimalizacja (no "format": "minimalizacja")</translation>
+        <translation>this is not an exercise file of Minimalizacja (no &quot;format&quot;: &quot;minimalizacja&quot;)</translation>
     </message>
     <message>
         <source>&quot;wersja&quot; musi być liczbą całkowitą od 1</source>
-        <translation>"wersja" must be an integer from 1</translation>
+        <translation>&quot;wersja&quot; must be an integer from 1</translation>
     </message>
     <message>
         <source>plik jest w wersji %1 formatu, nowszej niż ta, którą zna ten program (%2); otwórz go nowszą wersją programu</source>
@@ -353,27 +353,27 @@ The search path on the function plot is thinned: %1 of %2 rows are drawn (the fi
     </message>
     <message>
         <source>brak obiektu &quot;problem&quot;</source>
-        <translation>no "problem" object</translation>
+        <translation>no &quot;problem&quot; object</translation>
     </message>
     <message>
         <source>&quot;n&quot; musi być liczbą całkowitą od 1 do 99</source>
-        <translation>"n" must be an integer from 1 to 99</translation>
+        <translation>&quot;n&quot; must be an integer from 1 to 99</translation>
     </message>
     <message>
         <source>&quot;funkcja&quot; musi być tekstem</source>
-        <translation>"funkcja" must be a text</translation>
+        <translation>&quot;funkcja&quot; must be a text</translation>
     </message>
     <message>
         <source>&quot;start&quot; musi być tablicą %1 liczb</source>
-        <translation>"start" must be an array of %1 numbers</translation>
+        <translation>&quot;start&quot; must be an array of %1 numbers</translation>
     </message>
     <message>
         <source>&quot;metoda&quot; musi być tekstem</source>
-        <translation>"metoda" must be a text</translation>
+        <translation>&quot;metoda&quot; must be a text</translation>
     </message>
     <message>
         <source>brak obiektu &quot;parametry&quot;</source>
-        <translation>no "parametry" object</translation>
+        <translation>no &quot;parametry&quot; object</translation>
     </message>
     <message>
         <source>brak parametru %1</source>
@@ -389,19 +389,19 @@ The search path on the function plot is thinned: %1 of %2 rows are drawn (the fi
     </message>
     <message>
         <source>brak obiektu &quot;wykres&quot;</source>
-        <translation>no "wykres" object</translation>
+        <translation>no &quot;wykres&quot; object</translation>
     </message>
     <message>
         <source>&quot;wykres&quot;: %1 musi być liczbą</source>
-        <translation>"wykres": %1 must be a number</translation>
+        <translation>&quot;wykres&quot;: %1 must be a number</translation>
     </message>
     <message>
         <source>&quot;limit&quot; musi być liczbą całkowitą od 1 do %1 albo null</source>
-        <translation>"limit" must be an integer from 1 to %1 or null</translation>
+        <translation>&quot;limit&quot; must be an integer from 1 to %1 or null</translation>
     </message>
     <message>
         <source>&quot;droga&quot; musi być true albo false</source>
-        <translation>"droga" must be true or false</translation>
+        <translation>&quot;droga&quot; must be true or false</translation>
     </message>
     <message>
         <source>nie ma takiego pliku</source>
@@ -422,6 +422,10 @@ The search path on the function plot is thinned: %1 of %2 rows are drawn (the fi
     <message>
         <source>błąd odczytu (%1)</source>
         <translation>read error (%1)</translation>
+    </message>
+    <message>
+        <source>„%1”</source>
+        <translation>“%1”</translation>
     </message>
 </context>
 <context>
