@@ -396,8 +396,8 @@ void TForm1::ZbudujMenu() {
   Porownaniemetod1 =
       pozycja(Metoda1, "Porownaniemetod1", tr("Porównanie metod…"), &TForm1::Porownaniemetod1Click);
   Porownaniemetod1->setEnabled(false);
-  Seriauruchomien1 = pozycja(Metoda1, "Seriauruchomien1", QStringLiteral("Seria uruchomień…"),
-                             &TForm1::Seriauruchomien1Click);
+  Seriauruchomien1 =
+      pozycja(Metoda1, "Seriauruchomien1", tr("Seria uruchomień…"), &TForm1::Seriauruchomien1Click);
   Seriauruchomien1->setEnabled(false);
 
   Funkcjetestowe1 = menuBar()->addMenu(tr("&Funkcje testowe"));

@@ -160,6 +160,10 @@
         <source>Pomoc do przebiegu szukania</source>
         <translation>Help on the search progress</translation>
     </message>
+    <message>
+        <source>Pomoc do serii uruchomień</source>
+        <translation>Help on the series of runs</translation>
+    </message>
 </context>
 <context>
     <name>OknoPostepu</name>
@@ -700,6 +704,10 @@ distance to the nearest known minimum: </translation>
     <message>
         <source>Zapisz zadanie</source>
         <translation>Save exercise</translation>
+    </message>
+    <message>
+        <source>Seria uruchomień…</source>
+        <translation>Series of runs…</translation>
     </message>
 </context>
 <context>
