@@ -51,8 +51,9 @@ bool CzekanieNaPrzebieg::Czekaj(const std::shared_ptr<PrzebiegWWatku>& p,
     oknoPostepu = std::make_unique<OknoPostepu>(wlasciciel);
     oknoPostepu->naPrzerwanie = [this] { ZadajPrzerwania(); };
     if (koniec != nullptr) oknoPostepu->addAction(koniec);
-    oknoPostepu->pokazKrok(nazwaKroku != nullptr,
-                           QString::fromUtf8(nazwaKroku != nullptr ? nazwaKroku : ""));
+    oknoPostepu->pokazKrok(
+        nazwaKroku != nullptr,
+        QCoreApplication::translate("TabelaMetod", nazwaKroku != nullptr ? nazwaKroku : ""));
     if (przerwanie) oknoPostepu->Przerwij();
     bool widoczne = false;
     Zegar::time_point odswiezone = poczatek;

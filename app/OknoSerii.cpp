@@ -551,7 +551,8 @@ void OknoSerii::NowyProblem() {
     int m = 0;
     for (std::size_t i = 0; i < TabelaMetod().size(); ++i)
       if (glowne->Metody1.value(static_cast<int>(i)) != nullptr &&
-          glowne->Lnazwametody->text() == QString::fromUtf8(TabelaMetod()[i].tytul))
+          glowne->Lnazwametody->text() ==
+              QCoreApplication::translate("TabelaMetod", TabelaMetod()[i].tytul))
         m = static_cast<int>(i);
     DodajWierszMetody(m);
   } else if (inny && !zPlanu) {

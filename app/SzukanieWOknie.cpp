@@ -73,7 +73,8 @@ void PostepSzukania::Pokaz(const StanPrzebiegu& s, QWidget* wlasciciel, QAction*
     okno = std::make_unique<OknoPostepu>(wlasciciel);
     okno->naPrzerwanie = naPrzerwanie;
     okno->addAction(koniec);
-    okno->pokazKrok(krok != nullptr, QString::fromUtf8(nazwaKroku != nullptr ? nazwaKroku : ""));
+    okno->pokazKrok(krok != nullptr, QCoreApplication::translate(
+                                         "TabelaMetod", nazwaKroku != nullptr ? nazwaKroku : ""));
     okno->odswiez(s.obliczenia, s.najlepsza, krok ? *krok : 0.0);
     okno->show();
     ostatnieOdswiezenie = teraz;

@@ -1066,7 +1066,8 @@ void TForm1::PrzebiegZmieniony() {
     }
     // The step column is the method's, when it has a step.
     const char* krok = metoda != nullptr ? metoda->Opis().nazwaKroku : nullptr;
-    oknoPrzebiegu->UstawKrok(krok != nullptr ? QString::fromUtf8(krok) : QString());
+    oknoPrzebiegu->UstawKrok(krok != nullptr ? QCoreApplication::translate("TabelaMetod", krok)
+                                             : QString());
     oknoPrzebiegu->Odswiez(opis, podpowiedz);
   } catch (const std::bad_alloc&) {
     PokazBrakPamieci();
@@ -1139,7 +1140,9 @@ QString TForm1::TekstKosztu(const KosztSzukania& koszt, double odleglosc, const 
                             const std::string& powod, std::uint64_t postoj) {
   QString tekst = tr("obliczenia: %1, iteracje: %2, ").arg(koszt.obliczenia).arg(koszt.iteracje);
   if (nazwaKroku != nullptr)
-    tekst += tr("końcowe %1: %2, ").arg(QString::fromUtf8(nazwaKroku), QTekstZLiczby(koszt.tau));
+    tekst +=
+        tr("końcowe %1: %2, ")
+            .arg(QCoreApplication::translate("TabelaMetod", nazwaKroku), QTekstZLiczby(koszt.tau));
   tekst +=
       tr("koniec: ") + QCoreApplication::translate(
                            "Przebieg", powod.empty() ? TekstPowodu(koszt.powod) : powod.c_str());

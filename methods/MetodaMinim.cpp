@@ -18,7 +18,7 @@
 
 MetodaMinim::MetodaMinim(const OpisMetody& o)
     : opis(o), postep(std::make_unique<PostepSzukania>()) {
-  const QString nazwa = QString::fromUtf8(opis.tytul);
+  const QString nazwa = QCoreApplication::translate("TabelaMetod", opis.tytul);
   Form1->setWindowTitle(Form1->tytul + QStringLiteral(" - ") + nazwa);
   Form1->Lnazwametody->setText(nazwa);
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "methods/TabelaMetod.h"
+#include "methods/Tlumaczone.h"
 #include "methods/ZapisKrokow.h"
 
 namespace metodynlopt {
@@ -30,17 +31,17 @@ int NajmniejZmiennych(Algorytm a) { return a == Algorytm::Bobyqa ? 2 : 1; }
 const char* NazwaMetody(Algorytm a) {
   switch (a) {
     case Algorytm::NelderMead:
-      return "Metoda Neldera-Meada (NLopt)";
+      return QT_TRANSLATE_NOOP("TabelaMetod", "Metoda Neldera-Meada (NLopt)");
     case Algorytm::Sbplx:
-      return "Metoda Sbplx (NLopt)";
+      return QT_TRANSLATE_NOOP("TabelaMetod", "Metoda Sbplx (NLopt)");
     case Algorytm::Praxis:
-      return "Metoda PRAXIS (NLopt)";
+      return QT_TRANSLATE_NOOP("TabelaMetod", "Metoda PRAXIS (NLopt)");
     case Algorytm::Cobyla:
-      return "Metoda COBYLA (NLopt)";
+      return QT_TRANSLATE_NOOP("TabelaMetod", "Metoda COBYLA (NLopt)");
     case Algorytm::Bobyqa:
       break;
   }
-  return "Metoda BOBYQA (NLopt)";
+  return QT_TRANSLATE_NOOP("TabelaMetod", "Metoda BOBYQA (NLopt)");
 }
 
 bool Interpoluje(Algorytm a) { return a == Algorytm::Cobyla || a == Algorytm::Bobyqa; }
@@ -72,34 +73,35 @@ nlopt_result Optymalizator::Minimalizuj(nlopt_func f, void* dane, double* x, dou
 }
 
 const char* TekstKodu(nlopt_result kod) {
-  if (kod == kBezWartosci) return "punkt bez wartości f, metoda nie może iść dalej";
+  if (kod == kBezWartosci)
+    return QT_TRANSLATE_NOOP("Przebieg", "punkt bez wartości f, metoda nie może iść dalej");
   switch (kod) {
     case NLOPT_SUCCESS:
-      return "zakończono";
+      return QT_TRANSLATE_NOOP("Przebieg", "zakończono");
     case NLOPT_STOPVAL_REACHED:
-      return "osiągnięto zadaną wartość f";
+      return QT_TRANSLATE_NOOP("Przebieg", "osiągnięto zadaną wartość f");
     case NLOPT_FTOL_REACHED:
-      return "zmiana f mniejsza niż tolerancja f";
+      return QT_TRANSLATE_NOOP("Przebieg", "zmiana f mniejsza niż tolerancja f");
     case NLOPT_XTOL_REACHED:
-      return "zmiana x mniejsza niż tolerancja x";
+      return QT_TRANSLATE_NOOP("Przebieg", "zmiana x mniejsza niż tolerancja x");
     case NLOPT_MAXEVAL_REACHED:
-      return "limit obliczeń metody";
+      return QT_TRANSLATE_NOOP("Przebieg", "limit obliczeń metody");
     case NLOPT_MAXTIME_REACHED:
-      return "limit czasu";
+      return QT_TRANSLATE_NOOP("Przebieg", "limit czasu");
     case NLOPT_FAILURE:
-      return "błąd biblioteki NLopt";
+      return QT_TRANSLATE_NOOP("Przebieg", "błąd biblioteki NLopt");
     case NLOPT_INVALID_ARGS:
-      return "NLopt odrzuca parametry";
+      return QT_TRANSLATE_NOOP("Przebieg", "NLopt odrzuca parametry");
     case NLOPT_OUT_OF_MEMORY:
-      return "brak pamięci";
+      return QT_TRANSLATE_NOOP("Przebieg", "brak pamięci");
     case NLOPT_ROUNDOFF_LIMITED:
-      return "błędy zaokrągleń nie pozwalają iść dalej";
+      return QT_TRANSLATE_NOOP("Przebieg", "błędy zaokrągleń nie pozwalają iść dalej");
     case NLOPT_FORCED_STOP:
-      return "przerwano";
+      return QT_TRANSLATE_NOOP("Przebieg", "przerwano");
     default:
       break;
   }
-  return "nieznany kod NLopt";
+  return QT_TRANSLATE_NOOP("Przebieg", "nieznany kod NLopt");
 }
 
 }  // namespace metodynlopt
@@ -123,32 +125,42 @@ namespace {
 using metodynlopt::Algorytm;
 
 const char* KrokDodatni(double v) {
-  return v > 0 && std::isfinite(v) ? nullptr : "Krok początkowy musi być dodatni.";
+  return v > 0 && std::isfinite(v)
+             ? nullptr
+             : QT_TRANSLATE_NOOP("TabelaMetod", "Krok początkowy musi być dodatni.");
 }
 const char* TolerancjaX(double v) {
-  return v >= 0 && std::isfinite(v) ? nullptr : "Tolerancja x musi być nieujemna.";
+  return v >= 0 && std::isfinite(v)
+             ? nullptr
+             : QT_TRANSLATE_NOOP("TabelaMetod", "Tolerancja x musi być nieujemna.");
 }
 // COBYLA's own bounds (methods/MetodyNlopt.h), after the checks of all five.
 const char* KrokCobyla(double v) {
   if (const char* blad = KrokDodatni(v)) return blad;
   return v >= metodynlopt::kNajmniejszyKrokCobyla && v <= metodynlopt::kNajwiekszyKrokCobyla
              ? nullptr
-             : "Krok początkowy metody COBYLA musi być między 1E-150 a 1E+150.";
+             : QT_TRANSLATE_NOOP("TabelaMetod",
+                                 "Krok początkowy metody COBYLA musi być między 1E-150 a 1E+150.");
 }
 const char* TolerancjaXCobyla(double v) {
   if (const char* blad = TolerancjaX(v)) return blad;
   return v >= metodynlopt::kNajmniejszaTolXCobyla
              ? nullptr
-             : "Tolerancja x metody COBYLA musi wynosić co najmniej 1E-150 (przy mniejszej "
-               "metoda nie kończy szukania).";
+             : QT_TRANSLATE_NOOP("TabelaMetod",
+                                 "Tolerancja x metody COBYLA musi wynosić co najmniej 1E-150 "
+                                 "(przy mniejszej metoda nie kończy szukania).");
 }
 const char* TolerancjaF(double v) {
-  return v >= 0 && std::isfinite(v) ? nullptr : "Tolerancja f musi być nieujemna.";
+  return v >= 0 && std::isfinite(v)
+             ? nullptr
+             : QT_TRANSLATE_NOOP("TabelaMetod", "Tolerancja f musi być nieujemna.");
 }
 const char* LimitMetody(double v) {
   return v >= 0 && v <= INT_MAX && v == std::floor(v)
              ? nullptr
-             : "Limit obliczeń metody musi być liczbą całkowitą od 0 do 2147483647.";
+             : QT_TRANSLATE_NOOP(
+                   "TabelaMetod",
+                   "Limit obliczeń metody musi być liczbą całkowitą od 0 do 2147483647.");
 }
 
 // The parameters read (in the row's order) as the run takes them: an empty
@@ -186,18 +198,24 @@ RdzenMetody Rdzen(Algorytm a) {
 void DodajMetodyNlopt(std::vector<OpisMetody>& tabela) {
   // The four checks share their messages, and a field left empty or not a
   // number sends the focus to the step's field.
-  const char* pusty = "Proszę wypełnić pola krok, tol. x i limit!";
-  const char* liczby =
-      "Proszę wpisać poprawną liczbę zmiennoprzecinkową (krok, tol. x, tol. f, limit)!";
+  const char* pusty =
+      QT_TRANSLATE_NOOP("TabelaMetod", "Proszę wypełnić pola krok, tol. x i limit!");
+  const char* liczby = QT_TRANSLATE_NOOP(
+      "TabelaMetod",
+      "Proszę wpisać poprawną liczbę zmiennoprzecinkową (krok, tol. x, tol. f, limit)!");
   const std::vector<ParametrMetody> parametry{
-      {"krok", "krok:", "krok początkowy", "Ekrok", "0.0001", "krok", pusty, liczby, 0,
-       KrokDodatni},
-      {"tolx", "tol. x:", "tolerancja x (bezwzględna)", "Etolx", "0.00000001", "tol. x", pusty,
-       liczby, 0, TolerancjaX},
-      {"tolf", "tol. f:", "tolerancja f (bezwzględna, puste: bez)", "Etolf", "", "tol. f", nullptr,
-       liczby, 0, TolerancjaF},
-      {"limit", "limit:", "limit obliczeń metody (0: bez)", "Elimit", "1000000", "limit", pusty,
-       liczby, 0, LimitMetody},
+      {"krok", QT_TRANSLATE_NOOP("TabelaMetod", "krok:"),
+       QT_TRANSLATE_NOOP("TabelaMetod", "krok początkowy"), "Ekrok", "0.0001", "krok", pusty,
+       liczby, 0, KrokDodatni},
+      {"tolx", QT_TRANSLATE_NOOP("TabelaMetod", "tol. x:"),
+       QT_TRANSLATE_NOOP("TabelaMetod", "tolerancja x (bezwzględna)"), "Etolx", "0.00000001",
+       "tol. x", pusty, liczby, 0, TolerancjaX},
+      {"tolf", QT_TRANSLATE_NOOP("TabelaMetod", "tol. f:"),
+       QT_TRANSLATE_NOOP("TabelaMetod", "tolerancja f (bezwzględna, puste: bez)"), "Etolf", "",
+       "tol. f", nullptr, liczby, 0, TolerancjaF},
+      {"limit", QT_TRANSLATE_NOOP("TabelaMetod", "limit:"),
+       QT_TRANSLATE_NOOP("TabelaMetod", "limit obliczeń metody (0: bez)"), "Elimit", "1000000",
+       "limit", pusty, liczby, 0, LimitMetody},
   };
   struct Wiersz {
     const char* nazwa;
@@ -208,12 +226,17 @@ void DodajMetodyNlopt(std::vector<OpisMetody>& tabela) {
     Algorytm algorytm;
   };
   const Wiersz wiersze[] = {
-      {"Nelder-Mead", "NelderaMeada1", "Neldera-Meada (NLopt)", "met. Neldera-Meada",
-       "Neldera-Meada", Algorytm::NelderMead},
-      {"Sbplx", "Sbplx1", "Sbplx (NLopt)", "met. Sbplx", "Sbplx", Algorytm::Sbplx},
-      {"PRAXIS", "PRAXIS1", "PRAXIS (NLopt)", "met. PRAXIS", "PRAXIS", Algorytm::Praxis},
-      {"COBYLA", "COBYLA1", "COBYLA (NLopt)", "met. COBYLA", "COBYLA", Algorytm::Cobyla},
-      {"BOBYQA", "BOBYQA1", "BOBYQA (NLopt)", "met. BOBYQA", "BOBYQA", Algorytm::Bobyqa},
+      {"Nelder-Mead", "NelderaMeada1", QT_TRANSLATE_NOOP("TabelaMetod", "Neldera-Meada (NLopt)"),
+       QT_TRANSLATE_NOOP("TabelaMetod", "met. Neldera-Meada"),
+       QT_TRANSLATE_NOOP("TabelaMetod", "Neldera-Meada"), Algorytm::NelderMead},
+      {"Sbplx", "Sbplx1", QT_TRANSLATE_NOOP("TabelaMetod", "Sbplx (NLopt)"),
+       QT_TRANSLATE_NOOP("TabelaMetod", "met. Sbplx"), "Sbplx", Algorytm::Sbplx},
+      {"PRAXIS", "PRAXIS1", QT_TRANSLATE_NOOP("TabelaMetod", "PRAXIS (NLopt)"),
+       QT_TRANSLATE_NOOP("TabelaMetod", "met. PRAXIS"), "PRAXIS", Algorytm::Praxis},
+      {"COBYLA", "COBYLA1", QT_TRANSLATE_NOOP("TabelaMetod", "COBYLA (NLopt)"),
+       QT_TRANSLATE_NOOP("TabelaMetod", "met. COBYLA"), "COBYLA", Algorytm::Cobyla},
+      {"BOBYQA", "BOBYQA1", QT_TRANSLATE_NOOP("TabelaMetod", "BOBYQA (NLopt)"),
+       QT_TRANSLATE_NOOP("TabelaMetod", "met. BOBYQA"), "BOBYQA", Algorytm::Bobyqa},
   };
   // COBYLA's step and tolerance on x with its own bounds.
   std::vector<ParametrMetody> parametryCobyli = parametry;
@@ -231,7 +254,9 @@ void DodajMetodyNlopt(std::vector<OpisMetody>& tabela) {
     m.nazwaKrotka = w.krotka;
     m.parametry = w.algorytm == Algorytm::Cobyla ? parametryCobyli : parametry;
     m.najmniejszeN = metodynlopt::NajmniejZmiennych(w.algorytm);
-    if (m.najmniejszeN > 1) m.komunikatN = "Metoda BOBYQA wymaga co najmniej dwóch zmiennych.";
+    if (m.najmniejszeN > 1)
+      m.komunikatN =
+          QT_TRANSLATE_NOOP("TabelaMetod", "Metoda BOBYQA wymaga co najmniej dwóch zmiennych.");
     m.rdzen = Rdzen(w.algorytm);
     m.osobnyWatek = true;
     m.opisPowtorki = [a = w.algorytm](const double* wartosci, OpisSzukania& o) {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "methods/TabelaMetod.h"
+#include "methods/Tlumaczone.h"
 #include "methods/ZapisKrokow.h"
 
 namespace neldermead {
@@ -12,15 +13,15 @@ namespace neldermead {
 const char* TekstPowodu(Powod p) {
   switch (p) {
     case Powod::Tolerancje:
-      return "tolerancje x i f osiągnięte";
+      return QT_TRANSLATE_NOOP("Przebieg", "tolerancje x i f osiągnięte");
     case Powod::LimitIteracji:
-      return "limit iteracji";
+      return QT_TRANSLATE_NOOP("Przebieg", "limit iteracji");
     case Powod::LimitObliczen:
-      return "limit obliczeń";
+      return QT_TRANSLATE_NOOP("Przebieg", "limit obliczeń");
     case Powod::Przerwano:
       break;
   }
-  return "przerwano";
+  return QT_TRANSLATE_NOOP("Przebieg", "przerwano");
 }
 
 namespace detal {
@@ -155,18 +156,25 @@ szukanie::Koniec NelderMead(StanPrzebiegu& stan, WlascicielPrzebiegu& wlasciciel
 namespace {
 
 const char* TolerancjaX(double v) {
-  return v >= 0 && std::isfinite(v) ? nullptr : "Tolerancja x musi być nieujemna.";
+  return v >= 0 && std::isfinite(v)
+             ? nullptr
+             : QT_TRANSLATE_NOOP("TabelaMetod", "Tolerancja x musi być nieujemna.");
 }
 const char* TolerancjaF(double v) {
-  return v >= 0 && std::isfinite(v) ? nullptr : "Tolerancja f musi być nieujemna.";
+  return v >= 0 && std::isfinite(v)
+             ? nullptr
+             : QT_TRANSLATE_NOOP("TabelaMetod", "Tolerancja f musi być nieujemna.");
 }
 const char* LimitMetody(double v) {
   return v >= 0 && v <= 9007199254740992.0 && v == std::floor(v)
              ? nullptr
-             : "Limit obliczeń metody musi być liczbą całkowitą nieujemną.";
+             : QT_TRANSLATE_NOOP("TabelaMetod",
+                                 "Limit obliczeń metody musi być liczbą całkowitą nieujemną.");
 }
 const char* KrokDodatni(double v) {
-  return v > 0 && std::isfinite(v) ? nullptr : "Krok początkowy musi być dodatni.";
+  return v > 0 && std::isfinite(v)
+             ? nullptr
+             : QT_TRANSLATE_NOOP("TabelaMetod", "Krok początkowy musi być dodatni.");
 }
 constexpr const char* kTakAlboNie = "Współczynniki adaptacyjne: 1 (tak) albo 0 (nie).";
 const char* ZeroAlboJeden(double v) { return v == 0 || v == 1 ? nullptr : kTakAlboNie; }
@@ -204,33 +212,40 @@ WynikMetody Rdzen(ZadanieMetody& z) {
 }  // namespace
 
 void DodajNelderaMeada(std::vector<OpisMetody>& tabela) {
-  const char* pusty = "Proszę wypełnić pole tol. x!";
-  const char* liczby =
-      "Proszę wpisać poprawną liczbę zmiennoprzecinkową (tol. x, tol. f, krok, limit)!";
+  const char* pusty = QT_TRANSLATE_NOOP("TabelaMetod", "Proszę wypełnić pole tol. x!");
+  const char* liczby = QT_TRANSLATE_NOOP(
+      "TabelaMetod",
+      "Proszę wpisać poprawną liczbę zmiennoprzecinkową (tol. x, tol. f, krok, limit)!");
   OpisMetody m;
   m.nazwa = "Nelder-Mead-wlasna";
   m.obiekt = "NelderaMeada2";
-  m.pozycjaMenu = "Neldera-Meada";
+  m.pozycjaMenu = QT_TRANSLATE_NOOP("TabelaMetod", "Neldera-Meada");
   m.skrot = "";
   m.separatorPrzed = true;
-  m.tytul = "met. Neldera-Meada (własna)";
-  m.nazwaKrotka = "Neldera-Meada (własna)";
+  m.tytul = QT_TRANSLATE_NOOP("TabelaMetod", "met. Neldera-Meada (własna)");
+  m.nazwaKrotka = QT_TRANSLATE_NOOP("TabelaMetod", "Neldera-Meada (własna)");
   // Fields of its own: the NLopt rows' tol. x and step have other defaults.
   m.parametry = {
-      {"tolx", "tol. x:", "tolerancja x (max |xᵢ − x_najl.|)", "Etolxnm", "0.0001", "tol. x", pusty,
-       liczby, 0, TolerancjaX},
-      {"tolf", "tol. f:", "tolerancja f (max |fᵢ − f_najl.|, puste: bez)", "Etolfnm", "0.0001",
-       "tol. f", nullptr, liczby, 0, TolerancjaF},
-      {"krok", "krok:", "krok sympleksu początkowego (puste: x_k·1,05, przy zerze 0,00025)",
+      {"tolx", QT_TRANSLATE_NOOP("TabelaMetod", "tol. x:"),
+       QT_TRANSLATE_NOOP("TabelaMetod", "tolerancja x (max |xᵢ − x_najl.|)"), "Etolxnm", "0.0001",
+       "tol. x", pusty, liczby, 0, TolerancjaX},
+      {"tolf", QT_TRANSLATE_NOOP("TabelaMetod", "tol. f:"),
+       QT_TRANSLATE_NOOP("TabelaMetod", "tolerancja f (max |fᵢ − f_najl.|, puste: bez)"), "Etolfnm",
+       "0.0001", "tol. f", nullptr, liczby, 0, TolerancjaF},
+      {"krok", QT_TRANSLATE_NOOP("TabelaMetod", "krok:"),
+       QT_TRANSLATE_NOOP("TabelaMetod",
+                         "krok sympleksu początkowego (puste: x_k·1,05, przy zerze 0,00025)"),
        "Ekroknm", "", "krok", nullptr, liczby, 0, KrokDodatni},
-      {"limit", "limit:", "limit obliczeń metody (puste: 200·n obliczeń i 200·n iteracji, 0: bez)",
+      {"limit", QT_TRANSLATE_NOOP("TabelaMetod", "limit:"),
+       QT_TRANSLATE_NOOP("TabelaMetod",
+                         "limit obliczeń metody (puste: 200·n obliczeń i 200·n iteracji, 0: bez)"),
        "Elimitnm", "", "limit", nullptr, liczby, 0, LimitMetody},
       {"adaptacyjne", "adapt.",
        "współczynniki adaptacyjne Gao i Hana (2012): ekspansja 1 + 2/n, kontrakcja "
        "0,75 − 1/(2n), redukcja 1 − 1/n",
        "CBadaptnm", "0", "adapt.", kTakAlboNie, kTakAlboNie, -1, ZeroAlboJeden, true},
   };
-  m.nazwaKroku = "rozpięcie sympleksu";
+  m.nazwaKroku = QT_TRANSLATE_NOOP("TabelaMetod", "rozpięcie sympleksu");
   m.rdzen = Rdzen;
   m.opisPowtorki = [](const double* wartosci, OpisSzukania& o) {
     o.nelderMead = true;

@@ -9,11 +9,14 @@
 #include "methods/HookJeeves.h"
 #include "methods/MetodyNlopt.h"
 #include "methods/NelderMead.h"
+#include "methods/Tlumaczone.h"
 
 namespace {
 
 const char* BetaWPrzedziale(double beta) {
-  return beta >= 1 || !(beta > 0) ? "Beta musi być z przedziału (0;1)." : nullptr;
+  return beta >= 1 || !(beta > 0)
+             ? QT_TRANSLATE_NOOP("TabelaMetod", "Beta musi być z przedziału (0;1).")
+             : nullptr;
 }
 
 WynikMetody RdzenHookeJeeves(ZadanieMetody& z) {
@@ -41,17 +44,19 @@ std::vector<OpisMetody> Tabela() {
   {
     // The three checks share their messages, and a field left empty or not
     // a number sends the focus to tau's field.
-    const char* pusty = "Proszę wypełnić wszystkie pola (tau, beta, epsilon)!";
-    const char* liczby = "Proszę wpisać poprawną liczbę zmiennoprzecinkową (tau, beta, epsilon)!";
+    const char* pusty =
+        QT_TRANSLATE_NOOP("TabelaMetod", "Proszę wypełnić wszystkie pola (tau, beta, epsilon)!");
+    const char* liczby = QT_TRANSLATE_NOOP(
+        "TabelaMetod", "Proszę wpisać poprawną liczbę zmiennoprzecinkową (tau, beta, epsilon)!");
     OpisMetody hj{
         "Hooke-Jeeves",
         "HookaJeevsa1",
-        "Hooka-Jeevesa",
+        QT_TRANSLATE_NOOP("TabelaMetod", "Hooka-Jeevesa"),
         "Ctrl+H",
         nullptr,
         false,
-        "met. Hooka-Jeevesa",
-        "Hooke’a-Jeevesa",
+        QT_TRANSLATE_NOOP("TabelaMetod", "met. Hooka-Jeevesa"),
+        QT_TRANSLATE_NOOP("TabelaMetod", "Hooke’a-Jeevesa"),
         {{"tau", "τ:", "tau", "Etau", "0.0001", "τ", pusty, liczby, 0},
          {"beta", "β:", "beta", "Ebeta", "0.5", "β", pusty, liczby, 0, BetaWPrzedziale},
          {"epsilon", "ε:", "epsilon", "Eepsilon", "0.00000000001", "ε", pusty, liczby, 0}}};
@@ -65,14 +70,16 @@ std::vector<OpisMetody> Tabela() {
   {
     OpisMetody gs{"Gauss-Seidel",
                   "GaussaSeidla1",
-                  "Gaussa-Seidla",
+                  QT_TRANSLATE_NOOP("TabelaMetod", "Gaussa-Seidla"),
                   "",
                   nullptr,
                   false,
-                  "met. Gaussa-Seidela",
-                  "Gaussa-Seidla",
-                  {{"tau", "τ:", "tau", "Etau", "0.0001", "τ", "Proszę wypełnić tau!",
-                    "Proszę wpisać poprawną liczbę zmiennoprzecinkową (tau)!"}}};
+                  QT_TRANSLATE_NOOP("TabelaMetod", "met. Gaussa-Seidela"),
+                  QT_TRANSLATE_NOOP("TabelaMetod", "Gaussa-Seidla"),
+                  {{"tau", "τ:", "tau", "Etau", "0.0001", "τ",
+                    QT_TRANSLATE_NOOP("TabelaMetod", "Proszę wypełnić tau!"),
+                    QT_TRANSLATE_NOOP("TabelaMetod",
+                                      "Proszę wpisać poprawną liczbę zmiennoprzecinkową (tau)!")}}};
     gs.krok = 0;
     gs.nazwaKroku = "τ";
     gs.rdzen = RdzenGaussSeidel;

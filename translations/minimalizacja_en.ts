@@ -458,6 +458,62 @@ The search path on the function plot is thinned: %1 of %2 rows are drawn (the fi
         <source>Zmień punkt startowy</source>
         <translation>Change the starting point</translation>
     </message>
+    <message>
+        <source>punkt bez wartości f, metoda nie może iść dalej</source>
+        <translation>a point without a value of f, the method cannot go on</translation>
+    </message>
+    <message>
+        <source>zakończono</source>
+        <translation>finished</translation>
+    </message>
+    <message>
+        <source>osiągnięto zadaną wartość f</source>
+        <translation>the given value of f reached</translation>
+    </message>
+    <message>
+        <source>zmiana f mniejsza niż tolerancja f</source>
+        <translation>change of f below tol. f</translation>
+    </message>
+    <message>
+        <source>zmiana x mniejsza niż tolerancja x</source>
+        <translation>change of x below tol. x</translation>
+    </message>
+    <message>
+        <source>limit obliczeń metody</source>
+        <translation>the method's evaluation limit</translation>
+    </message>
+    <message>
+        <source>limit czasu</source>
+        <translation>time limit</translation>
+    </message>
+    <message>
+        <source>błąd biblioteki NLopt</source>
+        <translation>NLopt library error</translation>
+    </message>
+    <message>
+        <source>NLopt odrzuca parametry</source>
+        <translation>NLopt rejects the parameters</translation>
+    </message>
+    <message>
+        <source>brak pamięci</source>
+        <translation>out of memory</translation>
+    </message>
+    <message>
+        <source>błędy zaokrągleń nie pozwalają iść dalej</source>
+        <translation>round-off errors prevent going on</translation>
+    </message>
+    <message>
+        <source>nieznany kod NLopt</source>
+        <translation>unknown NLopt code</translation>
+    </message>
+    <message>
+        <source>tolerancje x i f osiągnięte</source>
+        <translation>tolerances of x and f reached</translation>
+    </message>
+    <message>
+        <source>limit iteracji</source>
+        <translation>iteration limit</translation>
+    </message>
 </context>
 <context>
     <name>PytanieZapisu</name>
@@ -708,6 +764,221 @@ distance to the nearest known minimum: </translation>
     <message>
         <source>Seria uruchomień…</source>
         <translation>Series of runs…</translation>
+    </message>
+</context>
+<context>
+    <name>TabelaMetod</name>
+    <message>
+        <source>Metoda Neldera-Meada (NLopt)</source>
+        <translation>Nelder–Mead method (NLopt)</translation>
+    </message>
+    <message>
+        <source>Metoda Sbplx (NLopt)</source>
+        <translation>Sbplx method (NLopt)</translation>
+    </message>
+    <message>
+        <source>Metoda PRAXIS (NLopt)</source>
+        <translation>PRAXIS method (NLopt)</translation>
+    </message>
+    <message>
+        <source>Metoda COBYLA (NLopt)</source>
+        <translation>COBYLA method (NLopt)</translation>
+    </message>
+    <message>
+        <source>Metoda BOBYQA (NLopt)</source>
+        <translation>BOBYQA method (NLopt)</translation>
+    </message>
+    <message>
+        <source>Krok początkowy musi być dodatni.</source>
+        <translation>The initial step must be positive.</translation>
+    </message>
+    <message>
+        <source>Tolerancja x musi być nieujemna.</source>
+        <translation>Tol. x must not be negative.</translation>
+    </message>
+    <message>
+        <source>Krok początkowy metody COBYLA musi być między 1E-150 a 1E+150.</source>
+        <translation>COBYLA's initial step must be between 1E-150 and 1E+150.</translation>
+    </message>
+    <message>
+        <source>Tolerancja x metody COBYLA musi wynosić co najmniej 1E-150 (przy mniejszej metoda nie kończy szukania).</source>
+        <translation>COBYLA's tol. x must be at least 1E-150 (with a smaller one the method does not end its search).</translation>
+    </message>
+    <message>
+        <source>Tolerancja f musi być nieujemna.</source>
+        <translation>Tol. f must not be negative.</translation>
+    </message>
+    <message>
+        <source>Limit obliczeń metody musi być liczbą całkowitą od 0 do 2147483647.</source>
+        <translation>The method's evaluation limit must be an integer from 0 to 2147483647.</translation>
+    </message>
+    <message>
+        <source>Proszę wypełnić pola krok, tol. x i limit!</source>
+        <translation>Please fill in the fields step, tol. x and limit!</translation>
+    </message>
+    <message>
+        <source>Proszę wpisać poprawną liczbę zmiennoprzecinkową (krok, tol. x, tol. f, limit)!</source>
+        <translation>Please enter a valid floating-point number (step, tol. x, tol. f, limit)!</translation>
+    </message>
+    <message>
+        <source>krok:</source>
+        <translation>step:</translation>
+    </message>
+    <message>
+        <source>krok początkowy</source>
+        <translation>initial step</translation>
+    </message>
+    <message>
+        <source>tol. x:</source>
+        <translation>tol. x:</translation>
+    </message>
+    <message>
+        <source>tolerancja x (bezwzględna)</source>
+        <translation>tolerance of x (absolute)</translation>
+    </message>
+    <message>
+        <source>tol. f:</source>
+        <translation>tol. f:</translation>
+    </message>
+    <message>
+        <source>tolerancja f (bezwzględna, puste: bez)</source>
+        <translation>tolerance of f (absolute; empty: none)</translation>
+    </message>
+    <message>
+        <source>limit:</source>
+        <translation>limit:</translation>
+    </message>
+    <message>
+        <source>limit obliczeń metody (0: bez)</source>
+        <translation>the method's evaluation limit (0: none)</translation>
+    </message>
+    <message>
+        <source>Neldera-Meada (NLopt)</source>
+        <translation>Nelder–Mead (NLopt)</translation>
+    </message>
+    <message>
+        <source>met. Neldera-Meada</source>
+        <translation>Nelder–Mead method</translation>
+    </message>
+    <message>
+        <source>Neldera-Meada</source>
+        <translation>Nelder–Mead</translation>
+    </message>
+    <message>
+        <source>Sbplx (NLopt)</source>
+        <translation>Sbplx (NLopt)</translation>
+    </message>
+    <message>
+        <source>met. Sbplx</source>
+        <translation>Sbplx method</translation>
+    </message>
+    <message>
+        <source>PRAXIS (NLopt)</source>
+        <translation>PRAXIS (NLopt)</translation>
+    </message>
+    <message>
+        <source>met. PRAXIS</source>
+        <translation>PRAXIS method</translation>
+    </message>
+    <message>
+        <source>COBYLA (NLopt)</source>
+        <translation>COBYLA (NLopt)</translation>
+    </message>
+    <message>
+        <source>met. COBYLA</source>
+        <translation>COBYLA method</translation>
+    </message>
+    <message>
+        <source>BOBYQA (NLopt)</source>
+        <translation>BOBYQA (NLopt)</translation>
+    </message>
+    <message>
+        <source>met. BOBYQA</source>
+        <translation>BOBYQA method</translation>
+    </message>
+    <message>
+        <source>Metoda BOBYQA wymaga co najmniej dwóch zmiennych.</source>
+        <translation>The BOBYQA method needs at least two variables.</translation>
+    </message>
+    <message>
+        <source>Limit obliczeń metody musi być liczbą całkowitą nieujemną.</source>
+        <translation>The method's evaluation limit must be a non-negative integer.</translation>
+    </message>
+    <message>
+        <source>Proszę wypełnić pole tol. x!</source>
+        <translation>Please fill in the field tol. x!</translation>
+    </message>
+    <message>
+        <source>Proszę wpisać poprawną liczbę zmiennoprzecinkową (tol. x, tol. f, krok, limit)!</source>
+        <translation>Please enter a valid floating-point number (tol. x, tol. f, step, limit)!</translation>
+    </message>
+    <message>
+        <source>met. Neldera-Meada (własna)</source>
+        <translation>Nelder–Mead method (own)</translation>
+    </message>
+    <message>
+        <source>Neldera-Meada (własna)</source>
+        <translation>Nelder–Mead (own)</translation>
+    </message>
+    <message>
+        <source>tolerancja x (max |xᵢ − x_najl.|)</source>
+        <translation>tolerance of x (max |xᵢ − x_best|)</translation>
+    </message>
+    <message>
+        <source>tolerancja f (max |fᵢ − f_najl.|, puste: bez)</source>
+        <translation>tolerance of f (max |fᵢ − f_best|; empty: none)</translation>
+    </message>
+    <message>
+        <source>krok sympleksu początkowego (puste: x_k·1,05, przy zerze 0,00025)</source>
+        <translation>step of the initial simplex (empty: x_k·1.05, 0.00025 at zero)</translation>
+    </message>
+    <message>
+        <source>limit obliczeń metody (puste: 200·n obliczeń i 200·n iteracji, 0: bez)</source>
+        <translation>the method's evaluation limit (empty: 200·n evaluations and 200·n iterations; 0: none)</translation>
+    </message>
+    <message>
+        <source>rozpięcie sympleksu</source>
+        <translation>simplex size</translation>
+    </message>
+    <message>
+        <source>Beta musi być z przedziału (0;1).</source>
+        <translation>Beta must lie in the interval (0;1).</translation>
+    </message>
+    <message>
+        <source>Proszę wypełnić wszystkie pola (tau, beta, epsilon)!</source>
+        <translation>Please fill in all the fields (tau, beta, epsilon)!</translation>
+    </message>
+    <message>
+        <source>Proszę wpisać poprawną liczbę zmiennoprzecinkową (tau, beta, epsilon)!</source>
+        <translation>Please enter a valid floating-point number (tau, beta, epsilon)!</translation>
+    </message>
+    <message>
+        <source>Hooka-Jeevesa</source>
+        <translation>Hooke–Jeeves</translation>
+    </message>
+    <message>
+        <source>met. Hooka-Jeevesa</source>
+        <translation>Hooke–Jeeves method</translation>
+    </message>
+    <message>
+        <source>Hooke’a-Jeevesa</source>
+        <translation>Hooke–Jeeves</translation>
+    </message>
+    <message>
+        <source>Gaussa-Seidla</source>
+        <translation>Gauss–Seidel</translation>
+    </message>
+    <message>
+        <source>met. Gaussa-Seidela</source>
+        <translation>Gauss–Seidel method</translation>
+    </message>
+    <message>
+        <source>Proszę wypełnić tau!</source>
+        <translation>Please fill in tau!</translation>
+    </message>
+    <message>
+        <source>Proszę wpisać poprawną liczbę zmiennoprzecinkową (tau)!</source>
+        <translation>Please enter a valid floating-point number (tau)!</translation>
     </message>
 </context>
 <context>

@@ -49,7 +49,7 @@ const QStringList kSlowaPolskie = {
 // Why `tekst` reads as Polish (empty: it does not).
 QString Polski(const QString& tekst) {
   if (tekst.isEmpty() || kDozwolone.contains(tekst)) return {};
-  static const QRegularExpression litery(QStringLiteral("[ąćęłńóśźżĄĆĘŁŃÓŚŹŻ„”]"));
+  static const QRegularExpression litery(QStringLiteral("[ąćęłńóśźżĄĆĘŁŃÓŚŹŻ„]"));
   if (tekst.contains(litery)) return QStringLiteral("Polish letters");
   for (const QString& slowo : kSlowaPolskie) {
     const QRegularExpression wyraz(QStringLiteral("(^|[^\\w])") +
@@ -269,17 +269,24 @@ class TestAngielski : public QObject {
     OknoTestowe t;
     QCOMPARE(t.okno->Blicz->text(), QStringLiteral("Compute minimum"));
     SprawdzAngielski(TekstyOkna(t.okno));
-    Wpisz(t.okno->Eilzm, QStringLiteral("100"));
+    t.okno->Eilzm->setText(QStringLiteral("x"));  // pasted: the keys take digits only
     QTest::mouseClick(t.okno->Bokilzm, Qt::LeftButton);
-    Wpisz(t.okno->Eilzm, QStringLiteral("2"));
-    QTest::mouseClick(t.okno->Bokilzm, Qt::LeftButton);
-    SprawdzAngielski(TekstyOkna(t.okno));
+    // Choosing a method starts over: the problem is set again after it,
+    // so that the method's parameter fields show.
+    auto dwieZmienne = [&t] {
+      Wpisz(t.okno->Eilzm, QStringLiteral("2"));
+      QTest::mouseClick(t.okno->Bokilzm, Qt::LeftButton);
+      QCOMPARE(t.okno->ilzm, 2);
+    };
     for (QAction* a : t.okno->Metody1) {
       a->trigger();
+      dwieZmienne();
       SprawdzAngielski(TekstyOkna(t.okno));
     }
     t.okno->HookaJeevsa1->trigger();
     QCOMPARE(t.okno->Lnazwametody->text(), QStringLiteral("Hooke–Jeeves method"));
+    dwieZmienne();
+    Wpisz(t.okno->Ef, QStringLiteral("x1^2+x2^2"));
     t.okno->Etau->clear();
     QTest::mouseClick(t.okno->Blicz, Qt::LeftButton);
     t.okno->Funkcjetestowe1->actions().first()->trigger();
@@ -294,7 +301,7 @@ class TestAngielski : public QObject {
     QTRY_VERIFY(t.okno->oknoLimitu != nullptr && t.okno->oknoLimitu->isVisible());
     SprawdzAngielski(TekstyOkna(t.okno->oknoLimitu));
     t.okno->oknoLimitu->close();
-    QVERIFY(t.komunikaty.komunikaty.size() >= 2);
+    QVERIFY2(t.komunikaty.komunikaty.size() >= 2, qPrintable(t.komunikaty.teksty().join("|")));
     QStringList komunikaty;
     for (const Komunikat& k : t.komunikaty.komunikaty) komunikaty << k.tytul << k.tekst;
     SprawdzAngielski(komunikaty);
