@@ -585,7 +585,7 @@ The search path on the function plot is thinned: %1 of %2 rows are drawn (the fi
     </message>
     <message>
         <source>Od nowa (zmień il. zm.)</source>
-        <translation>Start over (change no. of var.)</translation>
+        <translation>Start over (no. of var.)</translation>
     </message>
     <message>
         <source>&amp;Plik</source>

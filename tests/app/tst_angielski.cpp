@@ -94,6 +94,19 @@ void SprawdzAngielski(const QStringList& teksty) {
   QVERIFY2(polskie.isEmpty(), qPrintable(polskie.join(QStringLiteral("\n"))));
 }
 
+// Every visible button of `okno` holds its English text whole (the main
+// window's buttons have the fixed widths of the Polish texts).
+void SprawdzPrzyciski(QWidget* okno) {
+  for (QPushButton* b : okno->findChildren<QPushButton*>()) {
+    if (!b->isVisibleTo(okno)) continue;
+    const int tekst = b->fontMetrics().horizontalAdvance(QString(b->text()).remove('&'));
+    QVERIFY2(tekst + 6 <= b->width(), qPrintable(QStringLiteral("„%1”: %2 px of text in %3 px")
+                                                     .arg(b->text())
+                                                     .arg(tekst)
+                                                     .arg(b->width())));
+  }
+}
+
 // The worked example of the README typed and computed as a user does it:
 // two variables, the function, the start point (1, 1), the default
 // parameters of the Hooke–Jeeves method.
@@ -258,6 +271,7 @@ class TestAngielski : public QObject {
     QCOMPARE(t.okno->Lkoszt->text(), kosztEn);
     QVERIFY(t.okno->Lkoszt->text().contains(QStringLiteral(", end: ")));
     SprawdzAngielski(TekstyOkna(t.okno));
+    SprawdzPrzyciski(t.okno);
   }
 
   // Every state of the main window a user meets first, in English: the
