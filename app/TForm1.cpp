@@ -255,10 +255,10 @@ void TForm1::ZbudujFormularz() {
       if (polaParametrow.contains(nazwa) || polaWyboru.contains(nazwa)) continue;
       if (p.wybor) {
         // A check box carries its caption itself.
-        auto* b = new QCheckBox(QString::fromUtf8(p.etykieta), formularz);
+        auto* b = new QCheckBox(QCoreApplication::translate("TabelaMetod", p.etykieta), formularz);
         b->setObjectName(nazwa);
         b->setChecked(std::strcmp(p.domyslna, "1") == 0);
-        b->setToolTip(QString::fromUtf8(p.podpowiedz));
+        b->setToolTip(QCoreApplication::translate("TabelaMetod", p.podpowiedz));
         b->adjustSize();
         b->move(X(208), 152 + (21 - b->height()) / 2);
         b->hide();

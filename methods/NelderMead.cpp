@@ -176,7 +176,8 @@ const char* KrokDodatni(double v) {
              ? nullptr
              : QT_TRANSLATE_NOOP("TabelaMetod", "Krok początkowy musi być dodatni.");
 }
-constexpr const char* kTakAlboNie = "Współczynniki adaptacyjne: 1 (tak) albo 0 (nie).";
+constexpr const char* kTakAlboNie =
+    QT_TRANSLATE_NOOP("TabelaMetod", "Współczynniki adaptacyjne: 1 (tak) albo 0 (nie).");
 const char* ZeroAlboJeden(double v) { return v == 0 || v == 1 ? nullptr : kTakAlboNie; }
 
 // The parameters read, in the row's order: tol. x, tol. f, the step (NaN
@@ -240,9 +241,10 @@ void DodajNelderaMeada(std::vector<OpisMetody>& tabela) {
        QT_TRANSLATE_NOOP("TabelaMetod",
                          "limit obliczeń metody (puste: 200·n obliczeń i 200·n iteracji, 0: bez)"),
        "Elimitnm", "", "limit", nullptr, liczby, 0, LimitMetody},
-      {"adaptacyjne", "adapt.",
-       "współczynniki adaptacyjne Gao i Hana (2012): ekspansja 1 + 2/n, kontrakcja "
-       "0,75 − 1/(2n), redukcja 1 − 1/n",
+      {"adaptacyjne", QT_TRANSLATE_NOOP("TabelaMetod", "adapt."),
+       QT_TRANSLATE_NOOP("TabelaMetod",
+                         "współczynniki adaptacyjne Gao i Hana (2012): ekspansja 1 + 2/n, "
+                         "kontrakcja 0,75 − 1/(2n), redukcja 1 − 1/n"),
        "CBadaptnm", "0", "adapt.", kTakAlboNie, kTakAlboNie, -1, ZeroAlboJeden, true},
   };
   m.nazwaKroku = QT_TRANSLATE_NOOP("TabelaMetod", "rozpięcie sympleksu");

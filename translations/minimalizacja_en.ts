@@ -431,6 +431,10 @@ The search path on the function plot is thinned: %1 of %2 rows are drawn (the fi
         <source>„%1”</source>
         <translation>“%1”</translation>
     </message>
+    <message>
+        <source>parametr %1 musi być wartością logiczną (true, false) albo liczbą 1 lub 0</source>
+        <translation>parameter %1 must be a logical value (true, false) or the number 1 or 0</translation>
+    </message>
 </context>
 <context>
     <name>Przebieg</name>
@@ -480,7 +484,7 @@ The search path on the function plot is thinned: %1 of %2 rows are drawn (the fi
     </message>
     <message>
         <source>limit obliczeń metody</source>
-        <translation>the method's evaluation limit</translation>
+        <translation>the method&apos;s evaluation limit</translation>
     </message>
     <message>
         <source>limit czasu</source>
@@ -798,11 +802,11 @@ distance to the nearest known minimum: </translation>
     </message>
     <message>
         <source>Krok początkowy metody COBYLA musi być między 1E-150 a 1E+150.</source>
-        <translation>COBYLA's initial step must be between 1E-150 and 1E+150.</translation>
+        <translation>COBYLA&apos;s initial step must be between 1E-150 and 1E+150.</translation>
     </message>
     <message>
         <source>Tolerancja x metody COBYLA musi wynosić co najmniej 1E-150 (przy mniejszej metoda nie kończy szukania).</source>
-        <translation>COBYLA's tol. x must be at least 1E-150 (with a smaller one the method does not end its search).</translation>
+        <translation>COBYLA&apos;s tol. x must be at least 1E-150 (with a smaller one the method does not end its search).</translation>
     </message>
     <message>
         <source>Tolerancja f musi być nieujemna.</source>
@@ -810,7 +814,7 @@ distance to the nearest known minimum: </translation>
     </message>
     <message>
         <source>Limit obliczeń metody musi być liczbą całkowitą od 0 do 2147483647.</source>
-        <translation>The method's evaluation limit must be an integer from 0 to 2147483647.</translation>
+        <translation>The method&apos;s evaluation limit must be an integer from 0 to 2147483647.</translation>
     </message>
     <message>
         <source>Proszę wypełnić pola krok, tol. x i limit!</source>
@@ -850,7 +854,7 @@ distance to the nearest known minimum: </translation>
     </message>
     <message>
         <source>limit obliczeń metody (0: bez)</source>
-        <translation>the method's evaluation limit (0: none)</translation>
+        <translation>the method&apos;s evaluation limit (0: none)</translation>
     </message>
     <message>
         <source>Neldera-Meada (NLopt)</source>
@@ -902,7 +906,7 @@ distance to the nearest known minimum: </translation>
     </message>
     <message>
         <source>Limit obliczeń metody musi być liczbą całkowitą nieujemną.</source>
-        <translation>The method's evaluation limit must be a non-negative integer.</translation>
+        <translation>The method&apos;s evaluation limit must be a non-negative integer.</translation>
     </message>
     <message>
         <source>Proszę wypełnić pole tol. x!</source>
@@ -934,7 +938,7 @@ distance to the nearest known minimum: </translation>
     </message>
     <message>
         <source>limit obliczeń metody (puste: 200·n obliczeń i 200·n iteracji, 0: bez)</source>
-        <translation>the method's evaluation limit (empty: 200·n evaluations and 200·n iterations; 0: none)</translation>
+        <translation>the method&apos;s evaluation limit (empty: 200·n evaluations and 200·n iterations; 0: none)</translation>
     </message>
     <message>
         <source>rozpięcie sympleksu</source>
@@ -979,6 +983,18 @@ distance to the nearest known minimum: </translation>
     <message>
         <source>Proszę wpisać poprawną liczbę zmiennoprzecinkową (tau)!</source>
         <translation>Please enter a valid floating-point number (tau)!</translation>
+    </message>
+    <message>
+        <source>Współczynniki adaptacyjne: 1 (tak) albo 0 (nie).</source>
+        <translation>Adaptive coefficients: 1 (yes) or 0 (no).</translation>
+    </message>
+    <message>
+        <source>adapt.</source>
+        <translation>adapt.</translation>
+    </message>
+    <message>
+        <source>współczynniki adaptacyjne Gao i Hana (2012): ekspansja 1 + 2/n, kontrakcja 0,75 − 1/(2n), redukcja 1 − 1/n</source>
+        <translation>adaptive coefficients of Gao and Han (2012): expansion 1 + 2/n, contraction 0.75 − 1/(2n), shrinkage 1 − 1/n</translation>
     </message>
 </context>
 <context>
