@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "plot/TForm2.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,7 +17,8 @@ TForm2* Form2 = nullptr;
 namespace {
 
 // Caption shared by the three mirror buttons.
-const QString podpisPrzycisku = QStringLiteral("Przenies z góry z odwróconym znakiem");
+const char* const podpisPrzycisku =
+    QT_TRANSLATE_NOOP("TForm2", "Przenies z góry z odwróconym znakiem");
 
 // Horizontal positions are in layout units (see app/Uklad.h).
 int X(int jednostki) {
@@ -40,7 +42,7 @@ QLineEdit* NowePole(QWidget* okno, const QString& tekst, int gora) {
 }
 
 QPushButton* NowyPrzycisk(QWidget* okno, int gora) {
-  auto* przycisk = new QPushButton(podpisPrzycisku, okno);
+  auto* przycisk = new QPushButton(QCoreApplication::translate("TForm2", podpisPrzycisku), okno);
   przycisk->setGeometry(X(192), gora, X(209), 25);
   return przycisk;
 }
@@ -52,7 +54,7 @@ void PrzeniesZOdwroconymZnakiem(TForm2* okno, QLineEdit* zrodlo, QLineEdit* cel)
   try {
     wartosc = QLiczbaZTekstu(zrodlo->text());
   } catch (const BladKonwersjiLiczby&) {
-    PokazBlad(QStringLiteral("Proszę wpisać poprawną liczbę!"), okno);
+    PokazBlad(QCoreApplication::translate("TForm2", "Proszę wpisać poprawną liczbę!"), okno);
     zrodlo->setFocus();
     return;
   }
@@ -63,7 +65,7 @@ void PrzeniesZOdwroconymZnakiem(TForm2* okno, QLineEdit* zrodlo, QLineEdit* cel)
 }  // namespace
 
 TForm2::TForm2(QWidget* owner) : QWidget(owner, Qt::Window) {
-  setWindowTitle(QStringLiteral("Ustawienia wykresu"));
+  setWindowTitle(tr("Ustawienia wykresu"));
   // The outer frame is 431 x 189 at (282, 259); the client area inside a
   // classic frame (4-pixel borders, 23-pixel caption) is 423 x 162.
   setFont(CzcionkaFormularza(font()));

@@ -771,6 +771,21 @@ distance to the nearest known minimum: </translation>
     </message>
 </context>
 <context>
+    <name>TForm2</name>
+    <message>
+        <source>Przenies z góry z odwróconym znakiem</source>
+        <translation>Copy from above with the sign reversed</translation>
+    </message>
+    <message>
+        <source>Proszę wpisać poprawną liczbę!</source>
+        <translation>Please enter a valid number!</translation>
+    </message>
+    <message>
+        <source>Ustawienia wykresu</source>
+        <translation>Plot settings</translation>
+    </message>
+</context>
+<context>
     <name>TabelaMetod</name>
     <message>
         <source>Metoda Neldera-Meada (NLopt)</source>

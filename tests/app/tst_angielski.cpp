@@ -26,6 +26,7 @@
 #include "app/TForm1.h"
 #include "app/Tlumaczenie.h"
 #include "methods/TabelaMetod.h"
+#include "plot/TForm2.h"
 #include "wspolne/Okno.h"
 
 namespace {
@@ -280,6 +281,10 @@ class TestAngielski : public QObject {
   // empty field.
   void mainWindowInEnglish() {
     Angielski(true);
+    // The chart settings window is made once, as the program makes it after
+    // the language is installed.
+    delete Form2;
+    Form2 = nullptr;
     OknoTestowe t;
     QCOMPARE(t.okno->Blicz->text(), QStringLiteral("Compute minimum"));
     SprawdzAngielski(TekstyOkna(t.okno));
@@ -306,7 +311,8 @@ class TestAngielski : public QObject {
     t.okno->Funkcjetestowe1->actions().first()->trigger();
     QCOMPARE(t.okno->Funkcjetestowe1->actions().first()->text(), QStringLiteral("Sphere"));
     SprawdzAngielski(TekstyOkna(t.okno));
-    // The windows of the Options menu: the search progress and the limit.
+    // The windows of the Options menu: the search progress, the limit and
+    // the plot settings.
     WybierzZMenu(t.okno, t.okno->Przebiegszukania1);
     QTRY_VERIFY(t.okno->oknoPrzebiegu != nullptr && t.okno->oknoPrzebiegu->isVisible());
     SprawdzAngielski(TekstyOkna(t.okno->oknoPrzebiegu));
@@ -315,6 +321,11 @@ class TestAngielski : public QObject {
     QTRY_VERIFY(t.okno->oknoLimitu != nullptr && t.okno->oknoLimitu->isVisible());
     SprawdzAngielski(TekstyOkna(t.okno->oknoLimitu));
     t.okno->oknoLimitu->close();
+    WybierzZMenu(t.okno, t.okno->Opcjewykresu1);
+    QTRY_VERIFY(Form2->isVisible());
+    SprawdzAngielski(TekstyOkna(Form2));
+    SprawdzPrzyciski(Form2);
+    Form2->hide();
     QVERIFY2(t.komunikaty.komunikaty.size() >= 2, qPrintable(t.komunikaty.teksty().join("|")));
     QStringList komunikaty;
     for (const Komunikat& k : t.komunikaty.komunikaty) komunikaty << k.tytul << k.tekst;
