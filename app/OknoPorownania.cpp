@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -63,8 +64,16 @@ enum RodzajKolumny {
   kParametr
 };
 
-const char* const kNaglowki[] = {"nr", "metoda", "obliczenia",           "iteracje",  "końcowe τ",
-                                 "f",  "punkt",  "odległość od minimum", "czas [ms]", "koniec"};
+const char* const kNaglowki[] = {QT_TRANSLATE_NOOP("OknoPorownania", "nr"),
+                                 QT_TRANSLATE_NOOP("OknoPorownania", "metoda"),
+                                 QT_TRANSLATE_NOOP("OknoPorownania", "obliczenia"),
+                                 QT_TRANSLATE_NOOP("OknoPorownania", "iteracje"),
+                                 QT_TRANSLATE_NOOP("OknoPorownania", "końcowe τ"),
+                                 "f",
+                                 QT_TRANSLATE_NOOP("OknoPorownania", "punkt"),
+                                 QT_TRANSLATE_NOOP("OknoPorownania", "odległość od minimum"),
+                                 QT_TRANSLATE_NOOP("OknoPorownania", "czas [ms]"),
+                                 QT_TRANSLATE_NOOP("OknoPorownania", "koniec")};
 
 // The row's parameter of this name, or null.
 const ParametrMetody* Parametr(const OpisMetody& m, const char* nazwa,
@@ -300,7 +309,7 @@ std::string Dokladnie(double v) {
 
 OknoPorownania::OknoPorownania(TForm1* g) : QWidget(g, Qt::Window), glowne(g) {
   setObjectName(QStringLiteral("OknoPorownania"));
-  setWindowTitle(QStringLiteral("Porównanie metod"));
+  setWindowTitle(QCoreApplication::translate("OknoPorownania", "Porównanie metod"));
   setAttribute(Qt::WA_QuitOnClose, false);
 
   Lproblem = new QLabel(this);
@@ -323,9 +332,9 @@ OknoPorownania::OknoPorownania(TForm1* g) : QWidget(g, Qt::Window), glowne(g) {
       if (p.wybor && std::none_of(pola.begin(), pola.end(),
                                   [&](const PoleMetod& x) { return x.pole == pole; })) {
         // A check box carries its caption: its label stays empty.
-        auto* b = new QCheckBox(QString::fromUtf8(p.etykieta), this);
+        auto* b = new QCheckBox(QCoreApplication::translate("TabelaMetod", p.etykieta), this);
         b->setObjectName(QStringLiteral("P") + pole);
-        b->setToolTip(QString::fromUtf8(p.podpowiedz));
+        b->setToolTip(QCoreApplication::translate("TabelaMetod", p.podpowiedz));
         b->setChecked(std::strcmp(p.domyslna, "1") == 0);
         auto* l = new QLabel(this);
         l->setObjectName(QStringLiteral("PL") + pole);
@@ -336,10 +345,10 @@ OknoPorownania::OknoPorownania(TForm1* g) : QWidget(g, Qt::Window), glowne(g) {
         e->setObjectName(QStringLiteral("P") + pole);
         e->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("0.0000001")));
         e->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("0.00000000001")) * 2);
-        auto* l = new QLabel(QString::fromUtf8(p.etykieta), this);
+        auto* l = new QLabel(QCoreApplication::translate("TabelaMetod", p.etykieta), this);
         l->setObjectName(QStringLiteral("PL") +
                          (pole.startsWith(QLatin1Char('E')) ? pole.mid(1) : pole));
-        l->setToolTip(QString::fromUtf8(p.podpowiedz));
+        l->setToolTip(QCoreApplication::translate("TabelaMetod", p.podpowiedz));
         pola.push_back({pole, l, e});
       }
       if (std::none_of(nazwyParametrow.begin(), nazwyParametrow.end(),
@@ -362,11 +371,11 @@ OknoPorownania::OknoPorownania(TForm1* g) : QWidget(g, Qt::Window), glowne(g) {
   for (const char* n : parametryPoMetodzie) kolumny.push_back({kParametr, n});
   for (int k = Kobliczenia; k <= Kkoniec; ++k) kolumny.push_back({k, nullptr});
   for (const char* n : parametryNaKoncu) kolumny.push_back({kParametr, n});
-  Buruchom = new QPushButton(QStringLiteral("Uruchom"), this);
+  Buruchom = new QPushButton(QCoreApplication::translate("OknoPorownania", "Uruchom"), this);
   Buruchom->setObjectName(QStringLiteral("Buruchom"));
-  Busun = new QPushButton(QStringLiteral("Usuń zaznaczone"), this);
+  Busun = new QPushButton(QCoreApplication::translate("OknoPorownania", "Usuń zaznaczone"), this);
   Busun->setObjectName(QStringLiteral("Busun"));
-  BzapiszCSV = new QPushButton(QStringLiteral("Zapisz CSV…"), this);
+  BzapiszCSV = new QPushButton(QCoreApplication::translate("OknoPorownania", "Zapisz CSV…"), this);
   BzapiszCSV->setObjectName(QStringLiteral("BzapiszCSV"));
   connect(Buruchom, &QPushButton::clicked, this, [this] { BuruchomClick(); });
   connect(Busun, &QPushButton::clicked, this, [this] { BusunClick(); });
@@ -379,7 +388,8 @@ OknoPorownania::OknoPorownania(TForm1* g) : QWidget(g, Qt::Window), glowne(g) {
   // run, then the parameters.
   auto* parametry = new QGridLayout;
   ukladPol = parametry;
-  parametry->addWidget(new QLabel(QStringLiteral("Metoda:"), this), 0, 0);
+  parametry->addWidget(new QLabel(QCoreApplication::translate("OknoPorownania", "Metoda:"), this),
+                       0, 0);
   parametry->addWidget(CBmetoda, 0, 1, 1, 3);
   parametry->addWidget(Buruchom, 0, 4, 1, 2);
   // The method's fields go three with their labels to a line (PokazPola),
@@ -406,12 +416,12 @@ OknoPorownania::OknoPorownania(TForm1* g) : QWidget(g, Qt::Window), glowne(g) {
   QStringList naglowki;
   for (const Kolumna& k : kolumny) {
     if (k.rodzaj != kParametr) {
-      naglowki << QString::fromUtf8(kNaglowki[k.rodzaj]);
+      naglowki << QCoreApplication::translate("OknoPorownania", kNaglowki[k.rodzaj]);
       continue;
     }
     for (const OpisMetody& m : metody)
       if (const ParametrMetody* p = Parametr(m, k.nazwa)) {
-        naglowki << QString::fromUtf8(p->kolumna);
+        naglowki << QCoreApplication::translate("TabelaMetod", p->kolumna);
         break;
       }
   }
@@ -442,7 +452,7 @@ OknoPorownania::OknoPorownania(TForm1* g) : QWidget(g, Qt::Window), glowne(g) {
   // a small screen at a large scale; held taller, the chart was cut off at
   // its foot there.
   wykres->setMinimumHeight(70);
-  wykres->xAxis->setLabel(QStringLiteral("liczba obliczeń"));
+  wykres->xAxis->setLabel(QCoreApplication::translate("OknoPorownania", "liczba obliczeń"));
   wykres->yAxis->setLabel(QStringLiteral("f"));
   // Ticks at round values, as many as the labels leave room for (set before
   // each drawing), labelled as the program writes numbers.
@@ -496,7 +506,8 @@ OknoPorownania::OknoPorownania(TForm1* g) : QWidget(g, Qt::Window), glowne(g) {
 OknoPorownania::~OknoPorownania() = default;
 
 QString OknoPorownania::NazwaMetody(int m) {
-  return QString::fromUtf8(TabelaMetod().at(static_cast<std::size_t>(m)).nazwaKrotka);
+  return QCoreApplication::translate("TabelaMetod",
+                                     TabelaMetod().at(static_cast<std::size_t>(m)).nazwaKrotka);
 }
 
 QWidget* OknoPorownania::PoleMetod::Widzet() const {
@@ -559,11 +570,13 @@ void OknoPorownania::NowyProblem() {
     if (i < kNajwiecejZmiennych) startKrotko << start.back();
   }
   if (n > kNajwiecejZmiennych) startKrotko << QStringLiteral("…");
-  const QString calosc = glowne->Lfop->text() + funkcja + QStringLiteral("\npunkt startowy: (") +
+  const QString calosc = glowne->Lfop->text() + funkcja +
+                         QCoreApplication::translate("OknoPorownania", "\npunkt startowy: (") +
                          start.join(QStringLiteral(", ")) + QStringLiteral(")");
   const QString krotko = (n <= kNajwiecejZmiennych ? glowne->Lfop->text()
                                                    : QStringLiteral("f( x1, …, x%1 ) = ").arg(n)) +
-                         SkrotFunkcji(funkcja) + QStringLiteral("\npunkt startowy: (") +
+                         SkrotFunkcji(funkcja) +
+                         QCoreApplication::translate("OknoPorownania", "\npunkt startowy: (") +
                          startKrotko.join(QStringLiteral(", ")) + QStringLiteral(")");
   Lproblem->setText(krotko);
   Lproblem->setToolTip(krotko != calosc ? calosc : QString());
@@ -708,7 +721,7 @@ bool OknoPorownania::Uruchom(int m, const std::vector<double>& parametry) {
   bledy = 0;
   postep.Rozpocznij();
   Buruchom->setEnabled(false);
-  Lstan->setText(QStringLiteral("Szukanie…"));
+  Lstan->setText(QCoreApplication::translate("OknoPorownania", "Szukanie…"));
   szukanie::Koniec koniec;
   {
     Zamkniecie zamkniecie{*this};
@@ -726,8 +739,9 @@ bool OknoPorownania::Uruchom(int m, const std::vector<double>& parametry) {
         const QString komunikat = KomunikatPorzucenia(NazwaMetody(m));
         Lstan->setText(komunikat);
         if (!zamknijPoSzukaniu && !glowne->CzekaNaZamkniecie())
-          PokazKomunikat(komunikat, QStringLiteral("Komunikat metody"), IkonaKomunikatu::Brak,
-                         this);
+          PokazKomunikat(komunikat,
+                         QCoreApplication::translate("OknoPorownania", "Komunikat metody"),
+                         IkonaKomunikatu::Brak, this);
         return false;
       }
       if (p->wyjatek) std::rethrow_exception(p->wyjatek);
@@ -764,9 +778,11 @@ bool OknoPorownania::Uruchom(int m, const std::vector<double>& parametry) {
   if (nr >= 0 && koniec != szukanie::Koniec::ZmienPunktStartowy)
     w.odleglosc =
         OdlegloscOdMinimum(FunkcjeTestowe()[static_cast<std::size_t>(nr)], w.punkt.data());
-  Lstan->setText(
-      bledy > 0 ? QStringLiteral("Ostatnie szukanie: %1 obliczeń z błędem wykonania.").arg(bledy)
-                : QString());
+  Lstan->setText(bledy > 0
+                     ? QCoreApplication::translate(
+                           "OknoPorownania", "Ostatnie szukanie: %1 obliczeń z błędem wykonania.")
+                           .arg(bledy)
+                     : QString());
   for (std::size_t i = 0; i < w.przebieg->Wiersze(); ++i) {
     const double f = w.przebieg->F(i);
     if (!(f >= 0)) w.wartosciKrzywej.nieujemne = false;
@@ -832,7 +848,8 @@ void OknoPorownania::DodajWierszTabeli(const Wiersz& w) {
         t = QString::number(w.czasMs, 'f', 1);
         break;
       case Kkoniec:
-        t = QString::fromUtf8(w.powod.empty() ? TekstPowodu(w.koszt.powod) : w.powod.c_str());
+        t = QCoreApplication::translate(
+            "Przebieg", w.powod.empty() ? TekstPowodu(w.koszt.powod) : w.powod.c_str());
         break;
       default:
         t = TekstParametru(w, kol.nazwa);
@@ -845,7 +862,8 @@ void OknoPorownania::DodajWierszTabeli(const Wiersz& w) {
       komorka->setFlags(komorka->flags() | Qt::ItemIsUserCheckable);
       komorka->setCheckState(Qt::Checked);
       komorka->setData(Qt::DecorationRole, Kolor(static_cast<std::size_t>(r)));
-      komorka->setToolTip(QStringLiteral("pokaż: krzywa na wykresie i droga na mapie"));
+      komorka->setToolTip(QCoreApplication::translate(
+          "OknoPorownania", "pokaż: krzywa na wykresie i droga na mapie"));
     }
     tabela->setItem(r, k, komorka);
   }
@@ -988,7 +1006,9 @@ void OknoPorownania::Rysuj() {
       wykres->yAxis->setNumberPrecision(6);
     }
   }
-  wykres->yAxis->setLabel(nieujemne && zera ? QStringLiteral("f (0 u dołu)") : QStringLiteral("f"));
+  wykres->yAxis->setLabel(nieujemne && zera
+                              ? QCoreApplication::translate("OknoPorownania", "f (0 u dołu)")
+                              : QStringLiteral("f"));
   for (std::size_t k = static_cast<std::size_t>(wykres->graphCount()); k < wiersze.size(); ++k) {
     const Wiersz& w = wiersze[k];
     QVector<QCPGraphData> punkty;
@@ -1101,8 +1121,9 @@ std::string OknoPorownania::TekstCsv() const {
 void OknoPorownania::BzapiszCSVClick() {
   if (wTrakcie || wiersze.empty()) return;
   RodzajCsv rodzaj;
-  const QString nazwa = WybierzPlikCsv(this, QStringLiteral("Zapisz porównanie metod"),
-                                       QStringLiteral("porownanie.csv"), rodzaj);
+  const QString nazwa =
+      WybierzPlikCsv(this, QCoreApplication::translate("OknoPorownania", "Zapisz porównanie metod"),
+                     QStringLiteral("porownanie.csv"), rodzaj);
   if (nazwa.isEmpty()) return;
   // Written beside the target and renamed over it only when whole.
   QSaveFile plik(nazwa);
@@ -1115,8 +1136,10 @@ void OknoPorownania::BzapiszCSVClick() {
     return;
   const QString szczegol = plik.errorString();
   plik.cancelWriting();
-  PokazBlad(QStringLiteral("Nie udało się zapisać porównania do pliku „%1”%2. Plik o tej nazwie, "
-                           "jeśli istniał, nie został zmieniony.")
+  PokazBlad(QCoreApplication::translate(
+                "OknoPorownania",
+                "Nie udało się zapisać porównania do pliku „%1”%2. Plik o tej nazwie, "
+                "jeśli istniał, nie został zmieniony.")
                 .arg(nazwa, szczegol.isEmpty() ? QString() : QStringLiteral(": ") + szczegol),
             this);
 }

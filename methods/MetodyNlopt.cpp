@@ -205,8 +205,8 @@ void DodajMetodyNlopt(std::vector<OpisMetody>& tabela) {
       "Proszę wpisać poprawną liczbę zmiennoprzecinkową (krok, tol. x, tol. f, limit)!");
   const std::vector<ParametrMetody> parametry{
       {"krok", QT_TRANSLATE_NOOP("TabelaMetod", "krok:"),
-       QT_TRANSLATE_NOOP("TabelaMetod", "krok początkowy"), "Ekrok", "0.0001", "krok", pusty,
-       liczby, 0, KrokDodatni},
+       QT_TRANSLATE_NOOP("TabelaMetod", "krok początkowy"), "Ekrok", "0.0001",
+       QT_TRANSLATE_NOOP("TabelaMetod", "krok"), pusty, liczby, 0, KrokDodatni},
       {"tolx", QT_TRANSLATE_NOOP("TabelaMetod", "tol. x:"),
        QT_TRANSLATE_NOOP("TabelaMetod", "tolerancja x (bezwzględna)"), "Etolx", "0.00000001",
        "tol. x", pusty, liczby, 0, TolerancjaX},

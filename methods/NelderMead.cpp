@@ -236,7 +236,7 @@ void DodajNelderaMeada(std::vector<OpisMetody>& tabela) {
       {"krok", QT_TRANSLATE_NOOP("TabelaMetod", "krok:"),
        QT_TRANSLATE_NOOP("TabelaMetod",
                          "krok sympleksu początkowego (puste: x_k·1,05, przy zerze 0,00025)"),
-       "Ekroknm", "", "krok", nullptr, liczby, 0, KrokDodatni},
+       "Ekroknm", "", QT_TRANSLATE_NOOP("TabelaMetod", "krok"), nullptr, liczby, 0, KrokDodatni},
       {"limit", QT_TRANSLATE_NOOP("TabelaMetod", "limit:"),
        QT_TRANSLATE_NOOP("TabelaMetod",
                          "limit obliczeń metody (puste: 200·n obliczeń i 200·n iteracji, 0: bez)"),

@@ -166,6 +166,103 @@
     </message>
 </context>
 <context>
+    <name>OknoPorownania</name>
+    <message>
+        <source>nr</source>
+        <translation>no.</translation>
+    </message>
+    <message>
+        <source>metoda</source>
+        <translation>method</translation>
+    </message>
+    <message>
+        <source>obliczenia</source>
+        <translation>evaluations</translation>
+    </message>
+    <message>
+        <source>iteracje</source>
+        <translation>iterations</translation>
+    </message>
+    <message>
+        <source>końcowe τ</source>
+        <translation>final τ</translation>
+    </message>
+    <message>
+        <source>punkt</source>
+        <translation>point</translation>
+    </message>
+    <message>
+        <source>odległość od minimum</source>
+        <translation>distance to minimum</translation>
+    </message>
+    <message>
+        <source>czas [ms]</source>
+        <translation>time [ms]</translation>
+    </message>
+    <message>
+        <source>koniec</source>
+        <translation>end</translation>
+    </message>
+    <message>
+        <source>Porównanie metod</source>
+        <translation>Comparison of methods</translation>
+    </message>
+    <message>
+        <source>Uruchom</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>Usuń zaznaczone</source>
+        <translation>Remove selected</translation>
+    </message>
+    <message>
+        <source>Zapisz CSV…</source>
+        <translation>Save CSV…</translation>
+    </message>
+    <message>
+        <source>Metoda:</source>
+        <translation>Method:</translation>
+    </message>
+    <message>
+        <source>liczba obliczeń</source>
+        <translation>number of evaluations</translation>
+    </message>
+    <message>
+        <source>
+punkt startowy: (</source>
+        <translation>
+starting point: (</translation>
+    </message>
+    <message>
+        <source>Szukanie…</source>
+        <translation>Searching…</translation>
+    </message>
+    <message>
+        <source>Komunikat metody</source>
+        <translation>Method message</translation>
+    </message>
+    <message>
+        <source>Ostatnie szukanie: %1 obliczeń z błędem wykonania.</source>
+        <translation>Last search: %1 evaluations with a run-time error.</translation>
+    </message>
+    <message>
+        <source>pokaż: krzywa na wykresie i droga na mapie</source>
+        <translation>show: the curve on the chart and the path on the map</translation>
+    </message>
+    <message>
+        <source>f (0 u dołu)</source>
+        <translation>f (0 at the bottom)</translation>
+    </message>
+    <message>
+        <source>Zapisz porównanie metod</source>
+        <translation>Save the comparison of methods</translation>
+    </message>
+    <message>
+        <source>Nie udało się zapisać porównania do pliku „%1”%2. Plik o tej nazwie, jeśli istniał, nie został zmieniony.</source>
+        <translation>Could not save the comparison to the file “%1”%2. The file of this name, if it existed, has not been changed.</translation>
+    </message>
+</context>
+<context>
     <name>OknoPostepu</name>
     <message>
         <source>Szukanie minimum</source>

@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -16,12 +17,14 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 
 #include "app/FunkcjeTestowe.h"
 #include "app/OknoLimitu.h"
+#include "app/OknoPorownania.h"
 #include "app/OknoPrzebiegu.h"
 #include "app/TForm1.h"
 #include "app/Tlumaczenie.h"
@@ -72,6 +75,16 @@ QStringList TekstyOkna(QWidget* okno) {
     if (auto* l = qobject_cast<QLabel*>(w)) t << l->text();
     if (auto* b = qobject_cast<QAbstractButton*>(w)) t << b->text();
     if (auto* e = qobject_cast<QLineEdit*>(w)) t << e->placeholderText();
+    if (auto* c = qobject_cast<QComboBox*>(w))
+      for (int i = 0; i < c->count(); ++i) t << c->itemText(i);
+    if (auto* tab = qobject_cast<QTableWidget*>(w)) {
+      for (int k = 0; k < tab->columnCount(); ++k)
+        if (tab->horizontalHeaderItem(k) != nullptr) t << tab->horizontalHeaderItem(k)->text();
+      for (int r = 0; r < tab->rowCount(); ++r)
+        for (int k = 0; k < tab->columnCount(); ++k)
+          if (tab->item(r, k) != nullptr)
+            t << tab->item(r, k)->text() << tab->item(r, k)->toolTip();
+    }
   }
   std::function<void(QMenu*)> menu = [&](QMenu* m) {
     t << m->title();
@@ -321,6 +334,23 @@ class TestAngielski : public QObject {
     QTRY_VERIFY(t.okno->oknoLimitu != nullptr && t.okno->oknoLimitu->isVisible());
     SprawdzAngielski(TekstyOkna(t.okno->oknoLimitu));
     t.okno->oknoLimitu->close();
+    // The comparison of methods, with a run of the first two methods.
+    t.okno->HookaJeevsa1->trigger();
+    dwieZmienne();
+    Wpisz(t.okno->Ef, QStringLiteral("(x1-1)^2+(x2+2)^2"));
+    WybierzZMenu(t.okno, t.okno->Porownaniemetod1);
+    OknoPorownania* p = t.okno->oknoPorownania;
+    QTRY_VERIFY(p != nullptr && p->isVisible());
+    for (int m = 0; m < 2; ++m) {
+      p->CBmetoda->setCurrentIndex(m);
+      QTest::mouseClick(p->Buruchom, Qt::LeftButton);
+      QTRY_COMPARE(p->tabela->rowCount(), m + 1);
+      SprawdzAngielski(TekstyOkna(p));
+    }
+    QTRY_VERIFY(p->Buruchom->isEnabled());
+    SprawdzAngielski(TekstyOkna(p));
+    SprawdzPrzyciski(p);
+    p->close();
     WybierzZMenu(t.okno, t.okno->Opcjewykresu1);
     QTRY_VERIFY(Form2->isVisible());
     SprawdzAngielski(TekstyOkna(Form2));
