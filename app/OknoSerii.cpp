@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -129,7 +130,7 @@ struct OknoSerii::Przebieg {
 
 OknoSerii::OknoSerii(TForm1* g) : QWidget(g, Qt::Window), glowne(g) {
   setObjectName(QStringLiteral("OknoSerii"));
-  setWindowTitle(QStringLiteral("Seria uruchomień"));
+  setWindowTitle(QCoreApplication::translate("OknoSerii", "Seria uruchomień"));
   setAttribute(Qt::WA_QuitOnClose, false);
 
   auto pole = [this](const char* nazwa, const QString& tekst, int znaki) {
@@ -151,10 +152,11 @@ OknoSerii::OknoSerii(TForm1* g) : QWidget(g, Qt::Window), glowne(g) {
   Lproblem->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
   // The starts.
-  auto* starty = new QGroupBox(QStringLiteral("Punkty startowe"), this);
-  Rsiatka = new QRadioButton(QStringLiteral("siatka, punktów na osi:"), starty);
+  auto* starty = new QGroupBox(QCoreApplication::translate("OknoSerii", "Punkty startowe"), this);
+  Rsiatka =
+      new QRadioButton(QCoreApplication::translate("OknoSerii", "siatka, punktów na osi:"), starty);
   Rsiatka->setObjectName(QStringLiteral("Rsiatka"));
-  Rlosowe = new QRadioButton(QStringLiteral("losowe, ile:"), starty);
+  Rlosowe = new QRadioButton(QCoreApplication::translate("OknoSerii", "losowe, ile:"), starty);
   Rlosowe->setObjectName(QStringLiteral("Rlosowe"));
   auto* rodzaj = new QButtonGroup(this);
   rodzaj->addButton(Rsiatka);
@@ -163,7 +165,8 @@ OknoSerii::OknoSerii(TForm1* g) : QWidget(g, Qt::Window), glowne(g) {
   Esiatka = pole("Esiatka", QStringLiteral("21"), 8);
   Elosowe = pole("Elosowe", QStringLiteral("100"), 8);
   Eziarno = pole("Eziarno", QStringLiteral("1"), 12);
-  Eziarno->setToolTip(QStringLiteral("to samo ziarno daje te same starty na każdym komputerze"));
+  Eziarno->setToolTip(QCoreApplication::translate(
+      "OknoSerii", "to samo ziarno daje te same starty na każdym komputerze"));
   Exmin = pole("Exmin", QString(), 10);
   Exmax = pole("Exmax", QString(), 10);
   Eymin = pole("Eymin", QString(), 10);
@@ -172,14 +175,14 @@ OknoSerii::OknoSerii(TForm1* g) : QWidget(g, Qt::Window), glowne(g) {
   Cos1->setObjectName(QStringLiteral("Cos1"));
   Cos2 = new QComboBox(starty);
   Cos2->setObjectName(QStringLiteral("Cos2"));
-  Los = new QLabel(QStringLiteral("współrzędne:"), starty);
+  Los = new QLabel(QCoreApplication::translate("OknoSerii", "współrzędne:"), starty);
   connect(Rsiatka, &QRadioButton::toggled, this, [this] { ZmianaRodzaju(); });
   auto* us = new QGridLayout(starty);
   us->addWidget(Rsiatka, 0, 0);
   us->addWidget(Esiatka, 0, 1);
   us->addWidget(Rlosowe, 0, 2);
   us->addWidget(Elosowe, 0, 3);
-  us->addWidget(new QLabel(QStringLiteral("ziarno:"), starty), 0, 4);
+  us->addWidget(new QLabel(QCoreApplication::translate("OknoSerii", "ziarno:"), starty), 0, 4);
   us->addWidget(Eziarno, 0, 5);
   us->addWidget(Los, 1, 0);
   auto* osie = new QHBoxLayout;
@@ -190,10 +193,10 @@ OknoSerii::OknoSerii(TForm1* g) : QWidget(g, Qt::Window), glowne(g) {
   auto* zakres = new QHBoxLayout;
   Lzakres1 = new QLabel(starty);
   Lzakres2 = new QLabel(starty);
-  Lzakres2do = new QLabel(QStringLiteral("do"), starty);
+  Lzakres2do = new QLabel(QCoreApplication::translate("OknoSerii", "do"), starty);
   zakres->addWidget(Lzakres1);
   zakres->addWidget(Exmin);
-  zakres->addWidget(new QLabel(QStringLiteral("do"), starty));
+  zakres->addWidget(new QLabel(QCoreApplication::translate("OknoSerii", "do"), starty));
   zakres->addWidget(Exmax);
   zakres->addSpacing(12);
   zakres->addWidget(Lzakres2);
@@ -205,10 +208,12 @@ OknoSerii::OknoSerii(TForm1* g) : QWidget(g, Qt::Window), glowne(g) {
   // wide for a small screen at a large scale.
   us->addLayout(zakres, 2, 0, 1, 7);
   auto osieZakresu = [this] {
-    Lzakres1->setText(QStringLiteral("%1 od").arg(
-        Cos1->currentText().isEmpty() ? QStringLiteral("x1") : Cos1->currentText()));
-    Lzakres2->setText(QStringLiteral("%1 od").arg(
-        Cos2->currentText().isEmpty() ? QStringLiteral("x2") : Cos2->currentText()));
+    Lzakres1->setText(
+        QCoreApplication::translate("OknoSerii", "%1 od")
+            .arg(Cos1->currentText().isEmpty() ? QStringLiteral("x1") : Cos1->currentText()));
+    Lzakres2->setText(
+        QCoreApplication::translate("OknoSerii", "%1 od")
+            .arg(Cos2->currentText().isEmpty() ? QStringLiteral("x2") : Cos2->currentText()));
   };
   connect(Cos1, &QComboBox::currentIndexChanged, this, osieZakresu);
   connect(Cos2, &QComboBox::currentIndexChanged, this, osieZakresu);
@@ -216,11 +221,12 @@ OknoSerii::OknoSerii(TForm1* g) : QWidget(g, Qt::Window), glowne(g) {
   us->setColumnStretch(6, 1);
 
   // The methods.
-  auto* metody =
-      new QGroupBox(QStringLiteral("Metody (wartość albo lista wartości: 0.1; 0.5; 1)"), this);
+  auto* metody = new QGroupBox(
+      QCoreApplication::translate("OknoSerii", "Metody (wartość albo lista wartości: 0.1; 0.5; 1)"),
+      this);
   ukladMetod = new QVBoxLayout;
   ukladMetod->setSpacing(2);
-  Bdodaj = przycisk("Bdodaj", QStringLiteral("Dodaj metodę"));
+  Bdodaj = przycisk("Bdodaj", QCoreApplication::translate("OknoSerii", "Dodaj metodę"));
   connect(Bdodaj, &QPushButton::clicked, this, [this] { DodajWierszMetody(0); });
   auto* um = new QVBoxLayout(metody);
   um->addLayout(ukladMetod);
@@ -240,13 +246,14 @@ OknoSerii::OknoSerii(TForm1* g) : QWidget(g, Qt::Window), glowne(g) {
 
   // The run.
   Etolerancja = pole("Etolerancja", QStringLiteral("0.001"), 10);
-  Etolerancja->setToolTip(
-      QStringLiteral("punkty końcowe bliższe niż tyle są jednym minimum (dla funkcji testowej: "
-                     "znane minimum, gdy są od niego nie dalej)"));
+  Etolerancja->setToolTip(QCoreApplication::translate(
+      "OknoSerii",
+      "punkty końcowe bliższe niż tyle są jednym minimum (dla funkcji testowej: "
+      "znane minimum, gdy są od niego nie dalej)"));
   const unsigned rdzenie = std::max(1u, std::thread::hardware_concurrency());
   Ewatki = pole("Ewatki", QString::number(std::min(rdzenie, 64u)), 4);
-  Buruchom = przycisk("Buruchom", QStringLiteral("Uruchom"));
-  Bprzerwij = przycisk("Bprzerwij", QStringLiteral("Przerwij"));
+  Buruchom = przycisk("Buruchom", QCoreApplication::translate("OknoSerii", "Uruchom"));
+  Bprzerwij = przycisk("Bprzerwij", QCoreApplication::translate("OknoSerii", "Przerwij"));
   Bprzerwij->setEnabled(false);
   Ppostep = new QProgressBar(this);
   Ppostep->setObjectName(QStringLiteral("Ppostep"));
@@ -257,9 +264,10 @@ OknoSerii::OknoSerii(TForm1* g) : QWidget(g, Qt::Window), glowne(g) {
   connect(Buruchom, &QPushButton::clicked, this, [this] { BuruchomClick(); });
   connect(Bprzerwij, &QPushButton::clicked, this, [this] { Przerwij(); });
   auto* uruchom = new QHBoxLayout;
-  uruchom->addWidget(new QLabel(QStringLiteral("tolerancja minimów:"), this));
+  uruchom->addWidget(
+      new QLabel(QCoreApplication::translate("OknoSerii", "tolerancja minimów:"), this));
   uruchom->addWidget(Etolerancja);
-  uruchom->addWidget(new QLabel(QStringLiteral("wątki:"), this));
+  uruchom->addWidget(new QLabel(QCoreApplication::translate("OknoSerii", "wątki:"), this));
   uruchom->addWidget(Ewatki);
   uruchom->addWidget(Buruchom);
   uruchom->addWidget(Ppostep, 1);
@@ -299,17 +307,22 @@ OknoSerii::OknoSerii(TForm1* g) : QWidget(g, Qt::Window), glowne(g) {
   Tprzebiegi->setSelectionMode(QAbstractItemView::SingleSelection);
   // The columns sized to their first rows only: all 10^6 took seconds.
   Tprzebiegi->horizontalHeader()->setResizeContentsPrecision(50);
-  zakladki->addTab(Tpodsumowanie, QStringLiteral("Podsumowanie"));
-  zakladki->addTab(Tminima, QStringLiteral("Minima"));
+  zakladki->addTab(Tpodsumowanie, QCoreApplication::translate("OknoSerii", "Podsumowanie"));
+  zakladki->addTab(Tminima, QCoreApplication::translate("OknoSerii", "Minima"));
   zakladki->addTab(Wecdf, QStringLiteral("ECDF"));
-  zakladki->addTab(Tprzebiegi, QStringLiteral("Przebiegi"));
+  zakladki->addTab(Tprzebiegi, QCoreApplication::translate("OknoSerii", "Przebiegi"));
 
-  BzapiszPrzebiegi = przycisk("BzapiszPrzebiegi", QStringLiteral("Zapisz przebiegi CSV…"));
-  BzapiszPodsumowanie = przycisk("BzapiszPodsumowanie", QStringLiteral("Zapisz podsumowanie CSV…"));
-  Bmapa = przycisk("Bmapa", QStringLiteral("Baseny na mapie"));
-  Bmapa->setToolTip(QStringLiteral("każdy punkt startowy w kolorze minimum, do którego doszedł"));
-  Ccieniowanie = new QCheckBox(QStringLiteral("cieniowanie (log obliczeń)"), this);
-  Ccieniowanie->setToolTip(QStringLiteral("komórki tym ciemniejsze, im więcej obliczeń"));
+  BzapiszPrzebiegi = przycisk("BzapiszPrzebiegi",
+                              QCoreApplication::translate("OknoSerii", "Zapisz przebiegi CSV…"));
+  BzapiszPodsumowanie = przycisk(
+      "BzapiszPodsumowanie", QCoreApplication::translate("OknoSerii", "Zapisz podsumowanie CSV…"));
+  Bmapa = przycisk("Bmapa", QCoreApplication::translate("OknoSerii", "Baseny na mapie"));
+  Bmapa->setToolTip(QCoreApplication::translate(
+      "OknoSerii", "każdy punkt startowy w kolorze minimum, do którego doszedł"));
+  Ccieniowanie =
+      new QCheckBox(QCoreApplication::translate("OknoSerii", "cieniowanie (log obliczeń)"), this);
+  Ccieniowanie->setToolTip(
+      QCoreApplication::translate("OknoSerii", "komórki tym ciemniejsze, im więcej obliczeń"));
   Ccieniowanie->setObjectName(QStringLiteral("Ccieniowanie"));
   connect(BzapiszPrzebiegi, &QPushButton::clicked, this, [this] { BzapiszPrzebiegiClick(); });
   connect(BzapiszPodsumowanie, &QPushButton::clicked, this, [this] { BzapiszPodsumowanieClick(); });
@@ -390,11 +403,12 @@ void OknoSerii::DodajWierszMetody(int m) {
   h->setContentsMargins(0, 0, 0, 0);
   w.metoda = new QComboBox(w.widget);
   w.metoda->setObjectName(QStringLiteral("CBmetoda%1").arg(wierszeMetod.size() + 1));
-  for (const OpisMetody& o : TabelaMetod()) w.metoda->addItem(QString::fromUtf8(o.nazwaKrotka));
+  for (const OpisMetody& o : TabelaMetod())
+    w.metoda->addItem(QCoreApplication::translate("TabelaMetod", o.nazwaKrotka));
   w.metoda->setCurrentIndex(m);
   w.pola = new QGridLayout;
   w.pola->setHorizontalSpacing(4);
-  w.usun = new QPushButton(QStringLiteral("Usuń"), w.widget);
+  w.usun = new QPushButton(QCoreApplication::translate("OknoSerii", "Usuń"), w.widget);
   w.usun->setObjectName(QStringLiteral("Busun%1").arg(wierszeMetod.size() + 1));
   h->addWidget(w.metoda);
   h->addLayout(w.pola, 1);
@@ -429,8 +443,8 @@ void OknoSerii::ZmianaMetody(std::size_t k) {
   const OpisMetody& opis = TabelaMetod().at(static_cast<std::size_t>(m));
   for (std::size_t p = 0; p < opis.parametry.size(); ++p) {
     const ParametrMetody& par = opis.parametry[p];
-    auto* l = new QLabel(QString::fromUtf8(par.etykieta), w.widget);
-    l->setToolTip(QString::fromUtf8(par.podpowiedz));
+    auto* l = new QLabel(QCoreApplication::translate("TabelaMetod", par.etykieta), w.widget);
+    l->setToolTip(QCoreApplication::translate("TabelaMetod", par.podpowiedz));
     auto* e = new QLineEdit(TekstParametru(m, p), w.widget);
     e->setObjectName(QStringLiteral("P%1_%2").arg(k + 1).arg(QLatin1String(par.nazwa)));
     e->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("0.0000001")));
@@ -578,13 +592,15 @@ bool OknoSerii::CzytajPlan(ProblemSerii& problem, PlanSerii& plan, bool zKomunik
     return false;
   };
   if (glowne->ilzm < 1 || glowne->Edynx == nullptr)
-    return blad(QStringLiteral("W głównym oknie nie ma zadania."), nullptr);
+    return blad(QCoreApplication::translate("OknoSerii", "W głównym oknie nie ma zadania."),
+                nullptr);
   problem = ProblemSerii();
   problem.n = glowne->ilzm;
   problem.funkcja = glowne->Ef->text().toStdString();
   problem.limit = glowne->limitObliczen;
   if (problem.funkcja.empty())
-    return blad(QStringLiteral("W głównym oknie nie wpisano funkcji."), nullptr);
+    return blad(QCoreApplication::translate("OknoSerii", "W głównym oknie nie wpisano funkcji."),
+                nullptr);
   // The other coordinates of the starts: the main window's start point.
   // Read as the compute reads it, with its message.
   problem.start.assign(static_cast<std::size_t>(problem.n), 0.0);
@@ -600,25 +616,35 @@ bool OknoSerii::CzytajPlan(ProblemSerii& problem, PlanSerii& plan, bool zKomunik
       v = QLiczbaZTekstu(e->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.')));
       return true;
     } catch (const BladKonwersjiLiczby&) {
-      return blad(QStringLiteral("Zakres startów: %1 „%2” nie jest liczbą.").arg(co, e->text()), e);
+      return blad(
+          QCoreApplication::translate("OknoSerii", "Zakres startów: %1 „%2” nie jest liczbą.")
+              .arg(co, e->text()),
+          e);
     }
   };
   const QString o1 = QStringLiteral("x%1").arg(problem.n > 2 ? Cos1->currentIndex() + 1 : 1);
   const QString o2 = QStringLiteral("x%1").arg(problem.n > 2 ? Cos2->currentIndex() + 1 : 2);
-  if (!liczba(Exmin, QStringLiteral("początek osi %1").arg(o1), problem.xmin) ||
-      !liczba(Exmax, QStringLiteral("koniec osi %1").arg(o1), problem.xmax))
+  if (!liczba(Exmin, QCoreApplication::translate("OknoSerii", "początek osi %1").arg(o1),
+              problem.xmin) ||
+      !liczba(Exmax, QCoreApplication::translate("OknoSerii", "koniec osi %1").arg(o1),
+              problem.xmax))
     return false;
   if (!(problem.xmin < problem.xmax))
-    return blad(
-        QStringLiteral("Zakres startów: początek osi %1 musi być mniejszy od jej końca.").arg(o1),
-        Exmin);
+    return blad(QCoreApplication::translate(
+                    "OknoSerii", "Zakres startów: początek osi %1 musi być mniejszy od jej końca.")
+                    .arg(o1),
+                Exmin);
   if (problem.n >= 2) {
-    if (!liczba(Eymin, QStringLiteral("początek osi %1").arg(o2), problem.ymin) ||
-        !liczba(Eymax, QStringLiteral("koniec osi %1").arg(o2), problem.ymax))
+    if (!liczba(Eymin, QCoreApplication::translate("OknoSerii", "początek osi %1").arg(o2),
+                problem.ymin) ||
+        !liczba(Eymax, QCoreApplication::translate("OknoSerii", "koniec osi %1").arg(o2),
+                problem.ymax))
       return false;
     if (!(problem.ymin < problem.ymax))
       return blad(
-          QStringLiteral("Zakres startów: początek osi %1 musi być mniejszy od jej końca.").arg(o2),
+          QCoreApplication::translate(
+              "OknoSerii", "Zakres startów: początek osi %1 musi być mniejszy od jej końca.")
+              .arg(o2),
           Eymin);
   }
 
@@ -633,9 +659,11 @@ bool OknoSerii::CzytajPlan(ProblemSerii& problem, PlanSerii& plan, bool zKomunik
     static const QRegularExpression cyfry(QStringLiteral("^[0-9]+$"));
     static const QRegularExpression zeZnakiem(QStringLiteral("^-?[0-9]+$"));
     if (!(ujemna ? zeZnakiem : cyfry).match(t).hasMatch())
-      return blad(QStringLiteral("%1: „%2” nie jest liczbą całkowitą%3.")
-                      .arg(co, tekst, ujemna ? QString() : QStringLiteral(" nieujemną")),
-                  e);
+      return blad(
+          QCoreApplication::translate("OknoSerii", "%1: „%2” nie jest liczbą całkowitą%3.")
+              .arg(co, tekst,
+                   ujemna ? QString() : QCoreApplication::translate("OknoSerii", " nieujemną")),
+          e);
     bool ok = false;
     v = t.toULongLong(&ok);
     if (!ok || t.startsWith(QLatin1Char('-'))) v = std::numeric_limits<std::uint64_t>::max();
@@ -650,26 +678,33 @@ bool OknoSerii::CzytajPlan(ProblemSerii& problem, PlanSerii& plan, bool zKomunik
     const QStringList osie = Esiatka->text().split(QLatin1Char(';'));
     const int ile = problem.n >= 2 ? 2 : 1;
     if (osie.size() > ile)
-      return blad(
-          QStringLiteral("Punkty siatki na osi: najwyżej %1 (jedna liczba na oś).").arg(ile),
-          Esiatka);
+      return blad(QCoreApplication::translate(
+                      "OknoSerii", "Punkty siatki na osi: najwyżej %1 (jedna liczba na oś).")
+                      .arg(ile),
+                  Esiatka);
     for (const QString& t : osie) {
       std::uint64_t k = 0;
-      if (!calkowitaZ(Esiatka, t, QStringLiteral("Punkty siatki na osi"), k, false)) return false;
+      if (!calkowitaZ(Esiatka, t, QCoreApplication::translate("OknoSerii", "Punkty siatki na osi"),
+                      k, false))
+        return false;
       plan.starty.siatka.push_back(k);
     }
     if (plan.starty.siatka.size() < static_cast<std::size_t>(ile))
       plan.starty.siatka.push_back(plan.starty.siatka.front());
   } else {
     plan.starty.rodzaj = StartySerii::Rodzaj::Losowe;
-    if (!calkowita(Elosowe, QStringLiteral("Liczba losowych startów"), plan.starty.losowe) ||
-        !calkowita(Eziarno, QStringLiteral("Ziarno"), plan.starty.ziarno, true))
+    if (!calkowita(Elosowe, QCoreApplication::translate("OknoSerii", "Liczba losowych startów"),
+                   plan.starty.losowe) ||
+        !calkowita(Eziarno, QCoreApplication::translate("OknoSerii", "Ziarno"), plan.starty.ziarno,
+                   true))
       return false;
   }
   if (problem.n > 2) {
     plan.starty.osie = {Cos1->currentIndex(), Cos2->currentIndex()};
     if (plan.starty.osie[0] == plan.starty.osie[1])
-      return blad(QStringLiteral("Starty: dwie współrzędne muszą być różne."), Cos2);
+      return blad(
+          QCoreApplication::translate("OknoSerii", "Starty: dwie współrzędne muszą być różne."),
+          Cos2);
   }
 
   // The methods: each field a value or a list of values.
@@ -680,26 +715,32 @@ bool OknoSerii::CzytajPlan(ProblemSerii& problem, PlanSerii& plan, bool zKomunik
     for (std::size_t p = 0; p < opis.parametry.size(); ++p) {
       const ParametrMetody& par = opis.parametry[p];
       QLineEdit* e = w.wartosci[p];
-      const QString nazwa =
-          QStringLiteral("%1 metody %2")
-              .arg(QString::fromUtf8(par.kolumna), QString::fromUtf8(opis.nazwaKrotka));
+      const QString nazwa = QStringLiteral("%1 metody %2")
+                                .arg(QCoreApplication::translate("TabelaMetod", par.kolumna),
+                                     QCoreApplication::translate("TabelaMetod", opis.nazwaKrotka));
       std::vector<double> lista;
       if (e->text().trimmed().isEmpty()) {
         if (par.komunikatPusty != nullptr)
-          return blad(QStringLiteral("Parametr %1: pusta lista wartości.").arg(nazwa), e);
+          return blad(QCoreApplication::translate("OknoSerii", "Parametr %1: pusta lista wartości.")
+                          .arg(nazwa),
+                      e);
         lista.push_back(std::numeric_limits<double>::quiet_NaN());
       } else {
         for (const QString& t : Elementy(e->text())) {
           if (t.isEmpty())
-            return blad(
-                QStringLiteral("Parametr %1: pusty element listy „%2” (wartości oddziela się "
-                               "średnikiem).")
-                    .arg(nazwa, e->text()),
-                e);
+            return blad(QCoreApplication::translate(
+                            "OknoSerii",
+                            "Parametr %1: pusty element listy „%2” (wartości oddziela się "
+                            "średnikiem).")
+                            .arg(nazwa, e->text()),
+                        e);
           try {
             lista.push_back(QLiczbaZTekstu(t));
           } catch (const BladKonwersjiLiczby&) {
-            return blad(QStringLiteral("Parametr %1: „%2” nie jest liczbą.").arg(nazwa, t), e);
+            return blad(
+                QCoreApplication::translate("OknoSerii", "Parametr %1: „%2” nie jest liczbą.")
+                    .arg(nazwa, t),
+                e);
           }
         }
       }
@@ -721,13 +762,15 @@ bool OknoSerii::CzytajPlan(ProblemSerii& problem, PlanSerii& plan, bool zKomunik
       }
     plan.metody.push_back(std::move(m));
   }
-  if (plan.metody.empty()) return blad(QStringLiteral("Seria nie ma żadnej metody."), Bdodaj);
+  if (plan.metody.empty())
+    return blad(QCoreApplication::translate("OknoSerii", "Seria nie ma żadnej metody."), Bdodaj);
 
   try {
     plan.tolerancja = QLiczbaZTekstu(Etolerancja->text().trimmed());
   } catch (const BladKonwersjiLiczby&) {
     return blad(
-        QStringLiteral("Tolerancja minimów: „%1” nie jest liczbą.").arg(Etolerancja->text()),
+        QCoreApplication::translate("OknoSerii", "Tolerancja minimów: „%1” nie jest liczbą.")
+            .arg(Etolerancja->text()),
         Etolerancja);
   }
   std::uint64_t limit = 0;
@@ -742,9 +785,11 @@ bool OknoSerii::CzytajPlan(ProblemSerii& problem, PlanSerii& plan, bool zKomunik
   // without a limit, put in the fields, is then that plan again.
   plan.limit = limit == LimitSerii(0, problem.limit) ? 0 : limit;
   std::uint64_t watki = 0;
-  if (!calkowita(Ewatki, QStringLiteral("Liczba wątków"), watki)) return false;
+  if (!calkowita(Ewatki, QCoreApplication::translate("OknoSerii", "Liczba wątków"), watki))
+    return false;
   if (watki < 1 || watki > 256)
-    return blad(QStringLiteral("Liczba wątków musi być od 1 do 256."), Ewatki);
+    return blad(QCoreApplication::translate("OknoSerii", "Liczba wątków musi być od 1 do 256."),
+                Ewatki);
 
   // The rest as the plan's own check says: the size of the grid, the
   // number of runs in all, the seed, the tolerance, the function.
@@ -767,7 +812,8 @@ void OknoSerii::BuruchomClick() {
     Przebieg* q = p.get();
     p->watek = std::thread([q, problem, plan, watki] { q->Pracuj(problem, plan, watki); });
   } catch (const std::system_error&) {
-    PokazBlad(QStringLiteral("Nie udało się uruchomić wątków serii."), this);
+    PokazBlad(QCoreApplication::translate("OknoSerii", "Nie udało się uruchomić wątków serii."),
+              this);
     return;
   }
   przebieg = std::move(p);
@@ -784,7 +830,7 @@ void OknoSerii::BuruchomClick() {
   for (const WierszMetody& w : wierszeMetod) w.widget->setEnabled(false);
   Ppostep->setRange(0, 1000);
   Ppostep->setValue(0);
-  Lpostep->setText(QStringLiteral("Seria: przygotowanie…"));
+  Lpostep->setText(QCoreApplication::translate("OknoSerii", "Seria: przygotowanie…"));
   zegar->start();
 }
 
@@ -802,7 +848,9 @@ void OknoSerii::Sprawdzaj() {
   if (s == nullptr) return;
   const std::uint64_t gotowe = s->Gotowe(), wszystkie = s->Wszystkie();
   Ppostep->setValue(static_cast<int>(wszystkie > 0 ? gotowe * 1000 / wszystkie : 0));
-  QString tekst = QStringLiteral("Seria: %1 z %2 uruchomień").arg(gotowe).arg(wszystkie);
+  QString tekst = QCoreApplication::translate("OknoSerii", "Seria: %1 z %2 uruchomień")
+                      .arg(gotowe)
+                      .arg(wszystkie);
   const double sekundy =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - poczatek).count();
   if (s->Zakonczona())
@@ -810,7 +858,7 @@ void OknoSerii::Sprawdzaj() {
   else if (s->Przerwana())
     tekst += QStringLiteral(", przerywanie…");
   else if (gotowe > 0 && sekundy > 0.5)
-    tekst += QStringLiteral(", zostało około %1 s")
+    tekst += QCoreApplication::translate("OknoSerii", ", zostało około %1 s")
                  .arg(std::ceil(sekundy * static_cast<double>(wszystkie - gotowe) /
                                 static_cast<double>(gotowe)),
                       0, 'f', 0);
@@ -842,7 +890,8 @@ void OknoSerii::Zakoncz() {
     } catch (const std::bad_alloc&) {
       glowne->PokazBrakPamieci();
     } catch (const std::exception& e) {
-      PokazBlad(QStringLiteral("Seria nie powiodła się: %1").arg(QString::fromUtf8(e.what())),
+      PokazBlad(QCoreApplication::translate("OknoSerii", "Seria nie powiodła się: %1")
+                    .arg(QString::fromUtf8(e.what())),
                 this);
     }
   } else {
@@ -854,12 +903,15 @@ void OknoSerii::Zakoncz() {
     const double s =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - poczatek).count();
     Ppostep->setValue(przerwana ? Ppostep->value() : Ppostep->maximum());
-    Lpostep->setText(
-        (przerwana ? QStringLiteral("Seria przerwana: %1 z %2 uruchomień zakończonych")
-                   : QStringLiteral("Seria: %1 z %2 uruchomień"))
-            .arg(podsumowanie->uruchomienia)
-            .arg(seria->Wszystkie()) +
-        QStringLiteral(", %1 obliczeń, %2 s").arg(podsumowanie->obliczenia).arg(s, 0, 'f', 2));
+    Lpostep->setText((przerwana
+                          ? QCoreApplication::translate(
+                                "OknoSerii", "Seria przerwana: %1 z %2 uruchomień zakończonych")
+                          : QCoreApplication::translate("OknoSerii", "Seria: %1 z %2 uruchomień"))
+                         .arg(podsumowanie->uruchomienia)
+                         .arg(seria->Wszystkie()) +
+                     QCoreApplication::translate("OknoSerii", ", %1 obliczeń, %2 s")
+                         .arg(podsumowanie->obliczenia)
+                         .arg(s, 0, 'f', 2));
     PokazWyniki();
     // An open map shows the new basins.
     if (glowne->oknoMapy != nullptr && glowne->oknoMapy->isVisible()) BmapaClick();
@@ -911,11 +963,17 @@ class ModelPrzebiegowSerii : public QAbstractTableModel {
   }
   int columnCount(const QModelIndex& r) const override { return r.isValid() ? 0 : 9; }
   QVariant headerData(int s, Qt::Orientation o, int rola) const override {
-    static const char* const kNaglowki[] = {
-        "nr",     "metoda i parametry", "start", "obliczenia", "iteracje", "koniec", "f", "punkt",
-        "minimum"};
+    static const char* const kNaglowki[] = {QT_TRANSLATE_NOOP("OknoSerii", "nr"),
+                                            QT_TRANSLATE_NOOP("OknoSerii", "metoda i parametry"),
+                                            QT_TRANSLATE_NOOP("OknoSerii", "start"),
+                                            QT_TRANSLATE_NOOP("OknoSerii", "obliczenia"),
+                                            QT_TRANSLATE_NOOP("OknoSerii", "iteracje"),
+                                            QT_TRANSLATE_NOOP("OknoSerii", "koniec"),
+                                            "f",
+                                            QT_TRANSLATE_NOOP("OknoSerii", "punkt"),
+                                            QT_TRANSLATE_NOOP("OknoSerii", "minimum")};
     if (o != Qt::Horizontal || rola != Qt::DisplayRole || s < 0 || s >= 9) return QVariant();
-    return QString::fromUtf8(kNaglowki[s]);
+    return QCoreApplication::translate("OknoSerii", kNaglowki[s]);
   }
   QVariant data(const QModelIndex& i, int rola) const override {
     if (rola != Qt::DisplayRole || wiersze == nullptr || !i.isValid()) return QVariant();
@@ -960,11 +1018,12 @@ QString OknoSerii::NazwaZestawu(std::size_t z) const {
   if (seria == nullptr || z >= seria->Uklad().Zestawy().size()) return QString();
   const UkladSerii::Zestaw& zest = seria->Uklad().Zestawy()[z];
   const OpisMetody& opis = TabelaMetod().at(static_cast<std::size_t>(zest.wiersz));
-  QString t = QString::fromUtf8(opis.nazwaKrotka);
+  QString t = QCoreApplication::translate("TabelaMetod", opis.nazwaKrotka);
   for (std::size_t p = 0; p < opis.parametry.size() && p < zest.parametry.size(); ++p) {
     if (std::isnan(zest.parametry[p])) continue;
-    t += QStringLiteral(" %1=%2").arg(QString::fromUtf8(opis.parametry[p].kolumna),
-                                      QTekstZLiczby(zest.parametry[p]));
+    t += QStringLiteral(" %1=%2").arg(
+        QCoreApplication::translate("TabelaMetod", opis.parametry[p].kolumna),
+        QTekstZLiczby(zest.parametry[p]));
   }
   return t;
 }
@@ -997,13 +1056,13 @@ void OknoSerii::PokazWyniki() {
   modelPrzebiegow->Ustaw(sa ? seria.get() : nullptr, nazwy, sa ? &zakonczone : nullptr);
 
   // The summary: a line per parameter set.
-  QStringList naglowki = {QStringLiteral("metoda i parametry"),
-                          QStringLiteral("uruchomienia"),
-                          QStringLiteral("nieudane"),
-                          QStringLiteral("sukces"),
+  QStringList naglowki = {QCoreApplication::translate("OknoSerii", "metoda i parametry"),
+                          QCoreApplication::translate("OknoSerii", "uruchomienia"),
+                          QCoreApplication::translate("OknoSerii", "nieudane"),
+                          QCoreApplication::translate("OknoSerii", "sukces"),
                           QStringLiteral("95 % (Wilson)"),
-                          QStringLiteral("obliczenia: mediana"),
-                          QStringLiteral("kwartyle"),
+                          QCoreApplication::translate("OknoSerii", "obliczenia: mediana"),
+                          QCoreApplication::translate("OknoSerii", "kwartyle"),
                           QStringLiteral("min"),
                           QStringLiteral("max")};
   for (int k = 1; k <= kCeleSerii; ++k) naglowki << QStringLiteral("ERT 1E-%1").arg(k);
@@ -1046,9 +1105,10 @@ void OknoSerii::PokazWyniki() {
   // The distinct minima: per set, each minimum its runs reached, then its
   // failed runs by how they ended.
   Tminima->clear();
-  const QStringList nm = {QStringLiteral("metoda i parametry"), QStringLiteral("minimum"),
-                          QStringLiteral("uruchomienia"), QStringLiteral("f"),
-                          QStringLiteral("punkt")};
+  const QStringList nm = {QCoreApplication::translate("OknoSerii", "metoda i parametry"),
+                          QStringLiteral("minimum"),
+                          QCoreApplication::translate("OknoSerii", "uruchomienia"),
+                          QStringLiteral("f"), QCoreApplication::translate("OknoSerii", "punkt")};
   Tminima->setColumnCount(static_cast<int>(nm.size()));
   Tminima->setHorizontalHeaderLabels(nm);
   Tminima->setRowCount(0);
@@ -1078,8 +1138,9 @@ void OknoSerii::PokazWyniki() {
       // The failed runs by their end.
       const auto& konce = nieudane.at(z.zestaw);
       for (const auto& [k, ile] : konce)
-        wiersz(QStringLiteral("bez minimum: %1").arg(QString::fromStdString(k)), ile, QString(),
-               QString(), MapaBasenow::KolorNieudanych());
+        wiersz(QCoreApplication::translate("OknoSerii", "bez minimum: %1")
+                   .arg(QString::fromStdString(k)),
+               ile, QString(), QString(), MapaBasenow::KolorNieudanych());
     }
   }
   Tminima->resizeColumnsToContents();
@@ -1089,9 +1150,10 @@ void OknoSerii::PokazWyniki() {
 
 void OknoSerii::RysujEcdf() {
   Wecdf->clearGraphs();
-  Wecdf->yAxis->setLabel(QStringLiteral("część par (uruchomienie, cel)"));
-  Wecdf->xAxis->setLabel(
-      QStringLiteral("log10(liczba obliczeń); cele f − f* < 1E-k, k = 1 … %1").arg(kCeleSerii));
+  Wecdf->yAxis->setLabel(QCoreApplication::translate("OknoSerii", "część par (uruchomienie, cel)"));
+  Wecdf->xAxis->setLabel(QCoreApplication::translate(
+                             "OknoSerii", "log10(liczba obliczeń); cele f − f* < 1E-k, k = 1 … %1")
+                             .arg(kCeleSerii));
   Wecdf->yAxis->setRange(0, 1.02);
   Wecdf->legend->setVisible(false);
   if (trwa || seria == nullptr || podsumowanie == nullptr) {
@@ -1157,8 +1219,10 @@ void OknoSerii::ZapiszCsv(const QString& tytul, const QString& proponowana,
     return;
   const QString szczegol = plik.errorString();
   plik.cancelWriting();
-  PokazBlad(QStringLiteral("Nie udało się zapisać pliku „%1”%2. Plik o tej nazwie, jeśli istniał, "
-                           "nie został zmieniony.")
+  PokazBlad(QCoreApplication::translate(
+                "OknoSerii",
+                "Nie udało się zapisać pliku „%1”%2. Plik o tej nazwie, jeśli istniał, "
+                "nie został zmieniony.")
                 .arg(nazwa, szczegol.isEmpty() ? QString() : QStringLiteral(": ") + szczegol),
             this);
 }
@@ -1172,13 +1236,14 @@ void OknoSerii::BzapiszPrzebiegiClick() {
     glowne->PokazBrakPamieci();
     return;
   }
-  ZapiszCsv(QStringLiteral("Zapisz przebiegi serii"), QStringLiteral("seria.csv"), csv);
+  ZapiszCsv(QCoreApplication::translate("OknoSerii", "Zapisz przebiegi serii"),
+            QStringLiteral("seria.csv"), csv);
 }
 
 void OknoSerii::BzapiszPodsumowanieClick() {
   if (trwa || seria == nullptr || podsumowanie == nullptr) return;
-  ZapiszCsv(QStringLiteral("Zapisz podsumowanie serii"), QStringLiteral("seria-podsumowanie.csv"),
-            CsvPodsumowania(*seria, *podsumowanie));
+  ZapiszCsv(QCoreApplication::translate("OknoSerii", "Zapisz podsumowanie serii"),
+            QStringLiteral("seria-podsumowanie.csv"), CsvPodsumowania(*seria, *podsumowanie));
 }
 
 void OknoSerii::BmapaClick() {

@@ -367,6 +367,297 @@ The search path on the function plot is thinned: %1 of %2 rows are drawn (the fi
     </message>
 </context>
 <context>
+    <name>OknoSerii</name>
+    <message>
+        <source>Seria uruchomień</source>
+        <translation>Series of runs</translation>
+    </message>
+    <message>
+        <source>Punkty startowe</source>
+        <translation>Starting points</translation>
+    </message>
+    <message>
+        <source>siatka, punktów na osi:</source>
+        <translation>grid, points per axis:</translation>
+    </message>
+    <message>
+        <source>losowe, ile:</source>
+        <translation>random, how many:</translation>
+    </message>
+    <message>
+        <source>to samo ziarno daje te same starty na każdym komputerze</source>
+        <translation>the same seed gives the same starts on every computer</translation>
+    </message>
+    <message>
+        <source>współrzędne:</source>
+        <translation>coordinates:</translation>
+    </message>
+    <message>
+        <source>ziarno:</source>
+        <translation>seed:</translation>
+    </message>
+    <message>
+        <source>do</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>%1 od</source>
+        <translation>%1 from</translation>
+    </message>
+    <message>
+        <source>Metody (wartość albo lista wartości: 0.1; 0.5; 1)</source>
+        <translation>Methods (a value or a list of values: 0.1; 0.5; 1)</translation>
+    </message>
+    <message>
+        <source>Dodaj metodę</source>
+        <translation>Add a method</translation>
+    </message>
+    <message>
+        <source>punkty końcowe bliższe niż tyle są jednym minimum (dla funkcji testowej: znane minimum, gdy są od niego nie dalej)</source>
+        <translation>end points closer than this are one minimum (for a test function: the known minimum, when they are no farther from it)</translation>
+    </message>
+    <message>
+        <source>Uruchom</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>Przerwij</source>
+        <translation>Interrupt</translation>
+    </message>
+    <message>
+        <source>tolerancja minimów:</source>
+        <translation>tolerance of minima:</translation>
+    </message>
+    <message>
+        <source>wątki:</source>
+        <translation>threads:</translation>
+    </message>
+    <message>
+        <source>Podsumowanie</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <source>Minima</source>
+        <translation>Minima</translation>
+    </message>
+    <message>
+        <source>Przebiegi</source>
+        <translation>Runs</translation>
+    </message>
+    <message>
+        <source>Zapisz przebiegi CSV…</source>
+        <translation>Save runs CSV…</translation>
+    </message>
+    <message>
+        <source>Zapisz podsumowanie CSV…</source>
+        <translation>Save summary CSV…</translation>
+    </message>
+    <message>
+        <source>Baseny na mapie</source>
+        <translation>Basins on the map</translation>
+    </message>
+    <message>
+        <source>każdy punkt startowy w kolorze minimum, do którego doszedł</source>
+        <translation>each starting point in the colour of the minimum it reached</translation>
+    </message>
+    <message>
+        <source>cieniowanie (log obliczeń)</source>
+        <translation>shading (log of evaluations)</translation>
+    </message>
+    <message>
+        <source>komórki tym ciemniejsze, im więcej obliczeń</source>
+        <translation>the more evaluations, the darker the cell</translation>
+    </message>
+    <message>
+        <source>Usuń</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>W głównym oknie nie ma zadania.</source>
+        <translation>There is no exercise in the main window.</translation>
+    </message>
+    <message>
+        <source>W głównym oknie nie wpisano funkcji.</source>
+        <translation>No function has been typed in the main window.</translation>
+    </message>
+    <message>
+        <source>Zakres startów: %1 „%2” nie jest liczbą.</source>
+        <translation>Range of starts: %1 “%2” is not a number.</translation>
+    </message>
+    <message>
+        <source>początek osi %1</source>
+        <translation>start of axis %1</translation>
+    </message>
+    <message>
+        <source>koniec osi %1</source>
+        <translation>end of axis %1</translation>
+    </message>
+    <message>
+        <source>Zakres startów: początek osi %1 musi być mniejszy od jej końca.</source>
+        <translation>Range of starts: the start of axis %1 must be less than its end.</translation>
+    </message>
+    <message>
+        <source>%1: „%2” nie jest liczbą całkowitą%3.</source>
+        <translation>%1: “%2” is not an integer%3.</translation>
+    </message>
+    <message>
+        <source> nieujemną</source>
+        <translation> ≥ 0</translation>
+    </message>
+    <message>
+        <source>Punkty siatki na osi: najwyżej %1 (jedna liczba na oś).</source>
+        <translation>Grid points per axis: at most %1 (one number per axis).</translation>
+    </message>
+    <message>
+        <source>Punkty siatki na osi</source>
+        <translation>Grid points per axis</translation>
+    </message>
+    <message>
+        <source>Liczba losowych startów</source>
+        <translation>Number of random starts</translation>
+    </message>
+    <message>
+        <source>Ziarno</source>
+        <translation>Seed</translation>
+    </message>
+    <message>
+        <source>Starty: dwie współrzędne muszą być różne.</source>
+        <translation>Starts: the two coordinates must differ.</translation>
+    </message>
+    <message>
+        <source>Parametr %1: pusta lista wartości.</source>
+        <translation>Parameter %1: an empty list of values.</translation>
+    </message>
+    <message>
+        <source>Parametr %1: pusty element listy „%2” (wartości oddziela się średnikiem).</source>
+        <translation>Parameter %1: an empty item of the list “%2” (values are separated by a semicolon).</translation>
+    </message>
+    <message>
+        <source>Parametr %1: „%2” nie jest liczbą.</source>
+        <translation>Parameter %1: “%2” is not a number.</translation>
+    </message>
+    <message>
+        <source>Seria nie ma żadnej metody.</source>
+        <translation>The series has no method.</translation>
+    </message>
+    <message>
+        <source>Tolerancja minimów: „%1” nie jest liczbą.</source>
+        <translation>Tolerance of minima: “%1” is not a number.</translation>
+    </message>
+    <message>
+        <source>Liczba wątków</source>
+        <translation>Number of threads</translation>
+    </message>
+    <message>
+        <source>Liczba wątków musi być od 1 do 256.</source>
+        <translation>The number of threads must be from 1 to 256.</translation>
+    </message>
+    <message>
+        <source>Nie udało się uruchomić wątków serii.</source>
+        <translation>Could not start the series' threads.</translation>
+    </message>
+    <message>
+        <source>Seria: %1 z %2 uruchomień</source>
+        <translation>Series: %1 of %2 runs</translation>
+    </message>
+    <message>
+        <source>, zostało około %1 s</source>
+        <translation>, about %1 s left</translation>
+    </message>
+    <message>
+        <source>Seria nie powiodła się: %1</source>
+        <translation>The series failed: %1</translation>
+    </message>
+    <message>
+        <source>Seria przerwana: %1 z %2 uruchomień zakończonych</source>
+        <translation>Series interrupted: %1 of %2 runs finished</translation>
+    </message>
+    <message>
+        <source>, %1 obliczeń, %2 s</source>
+        <translation>, %1 evaluations, %2 s</translation>
+    </message>
+    <message>
+        <source>nr</source>
+        <translation>no.</translation>
+    </message>
+    <message>
+        <source>metoda i parametry</source>
+        <translation>method and parameters</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>start</translation>
+    </message>
+    <message>
+        <source>obliczenia</source>
+        <translation>evaluations</translation>
+    </message>
+    <message>
+        <source>iteracje</source>
+        <translation>iterations</translation>
+    </message>
+    <message>
+        <source>koniec</source>
+        <translation>end</translation>
+    </message>
+    <message>
+        <source>punkt</source>
+        <translation>point</translation>
+    </message>
+    <message>
+        <source>minimum</source>
+        <translation>minimum</translation>
+    </message>
+    <message>
+        <source>uruchomienia</source>
+        <translation>runs</translation>
+    </message>
+    <message>
+        <source>nieudane</source>
+        <translation>failed</translation>
+    </message>
+    <message>
+        <source>sukces</source>
+        <translation>success</translation>
+    </message>
+    <message>
+        <source>obliczenia: mediana</source>
+        <translation>evaluations: median</translation>
+    </message>
+    <message>
+        <source>kwartyle</source>
+        <translation>quartiles</translation>
+    </message>
+    <message>
+        <source>bez minimum: %1</source>
+        <translation>no minimum: %1</translation>
+    </message>
+    <message>
+        <source>część par (uruchomienie, cel)</source>
+        <translation>share of (run, target) pairs</translation>
+    </message>
+    <message>
+        <source>log10(liczba obliczeń); cele f − f* &lt; 1E-k, k = 1 … %1</source>
+        <translation>log10(number of evaluations); targets f − f* &lt; 1E-k, k = 1 … %1</translation>
+    </message>
+    <message>
+        <source>Nie udało się zapisać pliku „%1”%2. Plik o tej nazwie, jeśli istniał, nie został zmieniony.</source>
+        <translation>Could not save the file “%1”%2. The file of this name, if it existed, has not been changed.</translation>
+    </message>
+    <message>
+        <source>Zapisz przebiegi serii</source>
+        <translation>Save the runs of the series</translation>
+    </message>
+    <message>
+        <source>Zapisz podsumowanie serii</source>
+        <translation>Save the summary of the series</translation>
+    </message>
+    <message>
+        <source>Seria: przygotowanie…</source>
+        <translation>Series: preparing…</translation>
+    </message>
+</context>
+<context>
     <name>PlikZadania</name>
     <message>
         <source>musi być obiektem</source>
@@ -1107,6 +1398,10 @@ distance to the nearest known minimum: </translation>
     <message>
         <source>współczynniki adaptacyjne Gao i Hana (2012): ekspansja 1 + 2/n, kontrakcja 0,75 − 1/(2n), redukcja 1 − 1/n</source>
         <translation>adaptive coefficients of Gao and Han (2012): expansion 1 + 2/n, contraction 0.75 − 1/(2n), shrinkage 1 − 1/n</translation>
+    </message>
+    <message>
+        <source>krok</source>
+        <translation>step</translation>
     </message>
 </context>
 <context>

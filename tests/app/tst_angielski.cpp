@@ -26,6 +26,7 @@
 #include "app/OknoLimitu.h"
 #include "app/OknoPorownania.h"
 #include "app/OknoPrzebiegu.h"
+#include "app/OknoSerii.h"
 #include "app/TForm1.h"
 #include "app/Tlumaczenie.h"
 #include "methods/TabelaMetod.h"
@@ -351,6 +352,12 @@ class TestAngielski : public QObject {
     SprawdzAngielski(TekstyOkna(p));
     SprawdzPrzyciski(p);
     p->close();
+    // The series of runs, opened on the same problem.
+    WybierzZMenu(t.okno, t.okno->Seriauruchomien1);
+    QTRY_VERIFY(t.okno->oknoSerii != nullptr && t.okno->oknoSerii->isVisible());
+    SprawdzAngielski(TekstyOkna(t.okno->oknoSerii));
+    SprawdzPrzyciski(t.okno->oknoSerii);
+    t.okno->oknoSerii->close();
     WybierzZMenu(t.okno, t.okno->Opcjewykresu1);
     QTRY_VERIFY(Form2->isVisible());
     SprawdzAngielski(TekstyOkna(Form2));
