@@ -2,6 +2,7 @@
 #include "app/EksportMapy.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QImageWriter>
@@ -194,8 +195,10 @@ bool ZapiszObrazMapy(QCustomPlot& wykres, const QString& nazwa, int szerokosc, i
                      const QString& tytul, QWidget* wlasciciel) {
   const bool pdf = nazwa.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);
   if (!pdf && double(szerokosc) * wysokosc > double(kNajwiecejPikseli)) {
-    PokazBlad(QStringLiteral("Obraz %1 × %2 pikseli jest za duży, by go zapisać do pliku „%3”: "
-                             "najwyżej %4 pikseli (np. 8000 × 8000).")
+    PokazBlad(QCoreApplication::translate(
+                  "OknoMapy",
+                  "Obraz %1 × %2 pikseli jest za duży, by go zapisać do pliku „%3”: "
+                  "najwyżej %4 pikseli (np. 8000 × 8000).")
                   .arg(szerokosc)
                   .arg(wysokosc)
                   .arg(nazwa)
@@ -217,15 +220,17 @@ bool ZapiszObrazMapy(QCustomPlot& wykres, const QString& nazwa, int szerokosc, i
   wykres.replot(QCustomPlot::rpImmediateRefresh);
   QString powod;
   if (bajty.isEmpty())
-    powod = pdf ? QStringLiteral("nie udało się utworzyć dokumentu PDF")
-                : QStringLiteral("za mało pamięci na obraz %1 × %2 pikseli")
-                      .arg(szerokosc)
-                      .arg(wysokosc);
+    powod =
+        pdf ? QCoreApplication::translate("OknoMapy", "nie udało się utworzyć dokumentu PDF")
+            : QCoreApplication::translate("OknoMapy", "za mało pamięci na obraz %1 × %2 pikseli")
+                  .arg(szerokosc)
+                  .arg(wysokosc);
   else
     powod = Zapisz(nazwa, bajty);
   if (powod.isEmpty()) return true;
-  PokazBlad(QStringLiteral("Nie udało się zapisać obrazu do pliku „%1”: %2. "
-                           "Plik o tej nazwie, jeśli istniał, nie został zmieniony.")
+  PokazBlad(QCoreApplication::translate("OknoMapy",
+                                        "Nie udało się zapisać obrazu do pliku „%1”: %2. "
+                                        "Plik o tej nazwie, jeśli istniał, nie został zmieniony.")
                 .arg(nazwa, powod),
             wlasciciel);
   return false;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/MapaBasenow.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <algorithm>
 #include <cmath>
@@ -254,7 +255,7 @@ void MapaBasenow::Ustaw(std::shared_ptr<const Seria> s, const PodsumowanieSerii&
       c->addData(0, m.x[static_cast<std::size_t>(a1)],
                  n >= 2 ? m.x[static_cast<std::size_t>(a2)] : m.f);
     c->setName(
-        QStringLiteral("minimum %1: %2, f = %3 — %4 uruchomień")
+        QCoreApplication::translate("OknoMapy", "minimum %1: %2, f = %3 — %4 uruchomień")
             .arg(t.minimum + 1)
             .arg(QString::fromStdString(TekstPunktu(m.x.data(), n, 3, 4)), QTekstZLiczby(m.f))
             .arg(t.uruchomienia));
@@ -266,7 +267,8 @@ void MapaBasenow::Ustaw(std::shared_ptr<const Seria> s, const PodsumowanieSerii&
     nieudane->setLineStyle(QCPCurve::lsNone);
     nieudane->setScatterStyle(
         QCPScatterStyle(QCPScatterStyle::ssSquare, QPen(Qt::black, 1), kNieudane, 11));
-    nieudane->setName(QStringLiteral("bez minimum (np. „Zmień punkt startowy”) — %1 uruchomień")
+    nieudane->setName(QCoreApplication::translate(
+                          "OknoMapy", "bez minimum (np. „Zmień punkt startowy”) — %1 uruchomień")
                           .arg(pz.nieudane));
   }
 

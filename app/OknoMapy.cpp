@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHideEvent>
@@ -91,7 +92,7 @@ bool ZakresZPol(const QLineEdit* od, const QLineEdit* doo, QCPRange& zakres) {
 OknoMapy::OknoMapy(const OstatnieSzukanie& s, QWidget* wlasciciel)
     : QWidget(wlasciciel, Qt::Window), szukanie(s) {
   setObjectName(QStringLiteral("OknoMapy"));
-  setWindowTitle(QStringLiteral("Mapa szukania"));
+  setWindowTitle(QCoreApplication::translate("OknoMapy", "Mapa szukania"));
   resize(1040, 760);
   // Closed, the window goes, and with it its backing store and the map's
   // buffers: hidden, it kept some 10 MB besides the record.
@@ -120,7 +121,7 @@ const std::vector<double>& OknoMapy::Poziomy() const { return funkcja->Poziomy()
 void OknoMapy::Wyczysc(const QString& komunikat, bool zwolnij) {
   jest = false;
   odtwarzanie->stop();
-  Bodtwarzaj->setText(QStringLiteral("Odtwarzaj"));
+  Bodtwarzaj->setText(QCoreApplication::translate("OknoMapy", "Odtwarzaj"));
   zapis = ZapisKrokow();
   pozycja = 0;
   punkty->Wyczysc(zwolnij);
@@ -132,10 +133,11 @@ void OknoMapy::Wyczysc(const QString& komunikat, bool zwolnij) {
   wzorzec->Wyczysc();
   wzorzec->WLegendzie(OpisSzukania{});
   Pasek->Wyczysc();
-  Lopis->setText(komunikat.isEmpty()
-                     ? QStringLiteral("Nie ma jeszcze szukania do pokazania: wylicz minimum w "
-                                      "głównym oknie.")
-                     : komunikat);
+  Lopis->setText(komunikat.isEmpty() ? QCoreApplication::translate(
+                                           "OknoMapy",
+                                           "Nie ma jeszcze szukania do pokazania: wylicz minimum w "
+                                           "głównym oknie.")
+                                     : komunikat);
   Panel->clear();
   Suwak->setRange(0, 0);
   Lpozycja->clear();
@@ -298,7 +300,8 @@ void OknoMapy::ZacznijPowtorke() {
   KompilujFunkcje(parser, n, tabela.data(),
                   std::string_view(tekst.constData(), static_cast<std::size_t>(tekst.size())));
   if (parser.komunikatBledu != nullptr) {
-    Wyczysc(QStringLiteral("Funkcji ostatniego szukania nie da się skompilować: %1")
+    Wyczysc(QCoreApplication::translate("OknoMapy",
+                                        "Funkcji ostatniego szukania nie da się skompilować: %1")
                 .arg(QString::fromUtf8(parser.komunikatBledu)));
     return;
   }
@@ -323,12 +326,16 @@ void OknoMapy::UruchomPowtorke(const OpisSzukania& opis) {
   powtorka->Zwolnij(std::move(zapis));
   const std::uint64_t doZapisu = powtorka->Najwiecej();
   Wyczysc(doZapisu < opis.obliczenia
-              ? QStringLiteral("Szukanie jest powtarzane, aby zapisać każde obliczenie (pierwsze "
-                               "%1 z %2); mapa pokaże je, gdy powtórka się skończy.")
+              ? QCoreApplication::translate(
+                    "OknoMapy",
+                    "Szukanie jest powtarzane, aby zapisać każde obliczenie (pierwsze "
+                    "%1 z %2); mapa pokaże je, gdy powtórka się skończy.")
                     .arg(doZapisu)
                     .arg(opis.obliczenia)
-              : QStringLiteral("Szukanie jest powtarzane, aby zapisać każde obliczenie (%1); "
-                               "mapa pokaże je, gdy powtórka się skończy.")
+              : QCoreApplication::translate(
+                    "OknoMapy",
+                    "Szukanie jest powtarzane, aby zapisać każde obliczenie (%1); "
+                    "mapa pokaże je, gdy powtórka się skończy.")
                     .arg(opis.obliczenia),
           false);
   const std::uint64_t nr = ++numerPowtorki;
@@ -352,26 +359,31 @@ void OknoMapy::KoniecPowtorki() {
   kopiaPrzebiegu = p->OddajKopie();
   p.reset();
   if (!blad.empty()) {
-    Wyczysc(QStringLiteral("Funkcji ostatniego szukania nie da się skompilować: %1")
+    Wyczysc(QCoreApplication::translate("OknoMapy",
+                                        "Funkcji ostatniego szukania nie da się skompilować: %1")
                 .arg(QString::fromStdString(blad)));
     return;
   }
   if (brakPamieci) {
-    Wyczysc(QStringLiteral("Za mało pamięci, aby zapisać szukanie do mapy."));
+    Wyczysc(
+        QCoreApplication::translate("OknoMapy", "Za mało pamięci, aby zapisać szukanie do mapy."));
     return;
   }
   try {
     PokazZapis();
   } catch (const std::bad_alloc&) {
-    Wyczysc(QStringLiteral("Za mało pamięci, aby zapisać szukanie do mapy."));
+    Wyczysc(
+        QCoreApplication::translate("OknoMapy", "Za mało pamięci, aby zapisać szukanie do mapy."));
   }
 }
 
 void OknoMapy::PokazZapis() {
   if (!zapis.Niezgodnosc().empty()) {
-    Wyczysc(QStringLiteral("Powtórzone szukanie nie zgadza się z tym, które przeprowadził "
-                           "program (%1), więc mapa go nie pokazuje.")
-                .arg(QString::fromStdString(zapis.Niezgodnosc())));
+    Wyczysc(
+        QCoreApplication::translate("OknoMapy",
+                                    "Powtórzone szukanie nie zgadza się z tym, które przeprowadził "
+                                    "program (%1), więc mapa go nie pokazuje.")
+            .arg(QString::fromStdString(zapis.Niezgodnosc())));
     return;
   }
   jest = true;
@@ -414,19 +426,24 @@ void OknoMapy::PokazNaglowek() {
   const QString& f = funkcjaZapisu;
   // (Half as much as elsewhere: the heading has only the map's width.)
   const QString funkcjaKrotko = SkrotFunkcji(f, 60);
-  QString opisTekst = (opis.nelderMead    ? QStringLiteral("Metoda Neldera-Meada")
-                       : opis.nlopt >= 0  ? QString::fromUtf8(metodynlopt::NazwaMetody(
-                                                static_cast<metodynlopt::Algorytm>(opis.nlopt)))
-                       : opis.hookeJeeves ? QStringLiteral("Metoda Hooke’a-Jeevesa")
-                                          : QStringLiteral("Metoda Gaussa-Seidla")) +
-                      QStringLiteral(", f = ") + funkcjaKrotko + QStringLiteral(", start ") +
-                      QString::fromStdString(TekstPunktu(opis.start.data(), n)) +
-                      QStringLiteral(": %1 obliczeń wartości funkcji.").arg(opis.obliczenia);
+  QString opisTekst =
+      (opis.nelderMead   ? QCoreApplication::translate("OknoMapy", "Metoda Neldera-Meada")
+       : opis.nlopt >= 0 ? QCoreApplication::translate(
+                               "TabelaMetod", metodynlopt::NazwaMetody(
+                                                  static_cast<metodynlopt::Algorytm>(opis.nlopt)))
+       : opis.hookeJeeves ? QCoreApplication::translate("OknoMapy", "Metoda Hooke’a-Jeevesa")
+                          : QCoreApplication::translate("OknoMapy", "Metoda Gaussa-Seidla")) +
+      QStringLiteral(", f = ") + funkcjaKrotko + QStringLiteral(", start ") +
+      QString::fromStdString(TekstPunktu(opis.start.data(), n)) +
+      QCoreApplication::translate("OknoMapy", ": %1 obliczeń wartości funkcji.")
+          .arg(opis.obliczenia);
   if (zapis.Uciety())
-    opisTekst += QStringLiteral(" Pokazano tylko pierwsze %1 obliczeń (%2).")
-                     .arg(zapis.Rozmiar())
-                     .arg(zapis.Przerwany() ? QStringLiteral("powtarzanie przerwano")
-                                            : QStringLiteral("granica zapisu"));
+    opisTekst +=
+        QCoreApplication::translate("OknoMapy", " Pokazano tylko pierwsze %1 obliczeń (%2).")
+            .arg(zapis.Rozmiar())
+            .arg(zapis.Przerwany()
+                     ? QCoreApplication::translate("OknoMapy", "powtarzanie przerwano")
+                     : QCoreApplication::translate("OknoMapy", "granica zapisu"));
   Lopis->setText(opisTekst);
   Lopis->setToolTip(funkcjaKrotko.size() < f.size() ? QStringLiteral("f = ") + f : QString());
 }
@@ -486,7 +503,9 @@ void OknoMapy::RysujSciezki(const std::vector<SciezkaPorownania>& sciezki) {
     QPen pioro(s.kolor, 2, Qt::DashLine);
     c->setPen(pioro);
     c->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssCircle, 4));
-    c->setName(QStringLiteral("porównanie %1: %2").arg(s.wiersz + 1).arg(s.metoda));
+    c->setName(QCoreApplication::translate("OknoMapy", "porównanie %1: %2")
+                   .arg(s.wiersz + 1)
+                   .arg(s.metoda));
     for (std::size_t i = 0; i < s.przebieg->Wiersze(); ++i) {
       const double* x = s.przebieg->X(i);
       c->addData(static_cast<double>(i), x[os1], n == 1 ? s.przebieg->F(i) : x[os2]);
@@ -591,7 +610,7 @@ void OknoMapy::OpiszPrzekroj() {
     if (i != os1 && i != os2)
       inne << QStringLiteral("x%1 = %2").arg(i + 1).arg(QTekstZLiczby(przekroj[std::size_t(i)]));
   Lwspolrzedne->setText(
-      QStringLiteral("Przekrój przez punkt bieżącego kroku (%1%2)")
+      QCoreApplication::translate("OknoMapy", "Przekrój przez punkt bieżącego kroku (%1%2)")
           .arg(inne.join(QStringLiteral(", ")), n - 2 > 6 ? QStringLiteral(", …") : QString()));
   Lwspolrzedne->setToolTip(Lwspolrzedne->text());
 }
@@ -606,7 +625,8 @@ void OknoMapy::Klikniecie(QMouseEvent* zdarzenie) {
                           !(okno->metoda != nullptr && okno->metoda->Szuka()) &&
                           okno->Edynx[0]->isEnabled();
   if (!edytowalne) {
-    Panel->setText(QStringLiteral(
+    Panel->setText(QCoreApplication::translate(
+        "OknoMapy",
         "Pól punktu startowego nie można teraz zmienić: w głównym oknie jest inne zadanie "
         "(inna ilość zmiennych) albo trwa szukanie."));
     return;
@@ -630,8 +650,9 @@ void OknoMapy::Klikniecie(QMouseEvent* zdarzenie) {
   for (int i = 0; i < std::min(n, 6); ++i)
     pola << QStringLiteral("x%1 = %2").arg(i + 1).arg(okno->Edynx[i]->text());
   Panel->setText(
-      QStringLiteral("Nowy punkt startowy w głównym oknie: %1%2. „Wylicz "
-                     "minimum” zacznie szukanie od niego.")
+      QCoreApplication::translate("OknoMapy",
+                                  "Nowy punkt startowy w głównym oknie: %1%2. „Wylicz "
+                                  "minimum” zacznie szukanie od niego.")
           .arg(pola.join(QStringLiteral(", ")), n > 6 ? QStringLiteral(", …") : QString()));
 }
 
@@ -644,9 +665,9 @@ bool OknoMapy::ZapiszObraz(const QString& nazwa) {
 
 void OknoMapy::BzapiszClick() {
   if (!jest) return;
-  QString nazwa =
-      WybierzPlikDoZapisu(this, QStringLiteral("Zapisz mapę szukania"), QStringLiteral("mapa.png"),
-                          QStringLiteral("Obraz PNG (*.png);;Dokument PDF (*.pdf)"));
+  QString nazwa = WybierzPlikDoZapisu(
+      this, QCoreApplication::translate("OknoMapy", "Zapisz mapę szukania"),
+      QStringLiteral("mapa.png"), QStringLiteral("Obraz PNG (*.png);;Dokument PDF (*.pdf)"));
   if (nazwa.isEmpty()) return;
   if (!nazwa.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive) &&
       !nazwa.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))

@@ -2,6 +2,7 @@
 // The window "Mapa szukania": the builders of its parts, each of its own.
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -97,22 +98,30 @@ QPushButton* OknoMapy::Przycisk(const char* nazwa, const QString& tekst,
 }
 
 void OknoMapy::ZbudujPrzyciskiKrokow() {
-  Bpoczatek = Przycisk("Bpoczatek", QStringLiteral("Od początku"), &OknoMapy::BpoczatekClick);
-  Bwstecz = Przycisk("Bwstecz", QStringLiteral("Wstecz"), &OknoMapy::BwsteczClick);
-  Bkrok = Przycisk("Bkrok", QStringLiteral("Krok"), &OknoMapy::BkrokClick);
-  Betap = Przycisk("Betap", QStringLiteral("Etap"), &OknoMapy::BetapClick);
-  Bkoniec = Przycisk("Bkoniec", QStringLiteral("Do końca"), &OknoMapy::BkoniecClick);
-  Bodtwarzaj = Przycisk("Bodtwarzaj", QStringLiteral("Odtwarzaj"), &OknoMapy::BodtwarzajClick);
-  Bwstecz->setToolTip(QStringLiteral("poprzednie obliczenie (strzałka w lewo)"));
-  Bkrok->setToolTip(QStringLiteral("następne obliczenie (strzałka w prawo)"));
-  Betap->setToolTip(QStringLiteral("do końca bieżącego ruchu"));
-  Bodtwarzaj->setToolTip(QStringLiteral("krok za krokiem, z wybraną szybkością (spacja)"));
+  Bpoczatek = Przycisk("Bpoczatek", QCoreApplication::translate("OknoMapy", "Od początku"),
+                       &OknoMapy::BpoczatekClick);
+  Bwstecz = Przycisk("Bwstecz", QCoreApplication::translate("OknoMapy", "Wstecz"),
+                     &OknoMapy::BwsteczClick);
+  Bkrok = Przycisk("Bkrok", QCoreApplication::translate("OknoMapy", "Krok"), &OknoMapy::BkrokClick);
+  Betap = Przycisk("Betap", QCoreApplication::translate("OknoMapy", "Etap"), &OknoMapy::BetapClick);
+  Bkoniec = Przycisk("Bkoniec", QCoreApplication::translate("OknoMapy", "Do końca"),
+                     &OknoMapy::BkoniecClick);
+  Bodtwarzaj = Przycisk("Bodtwarzaj", QCoreApplication::translate("OknoMapy", "Odtwarzaj"),
+                        &OknoMapy::BodtwarzajClick);
+  Bwstecz->setToolTip(
+      QCoreApplication::translate("OknoMapy", "poprzednie obliczenie (strzałka w lewo)"));
+  Bkrok->setToolTip(
+      QCoreApplication::translate("OknoMapy", "następne obliczenie (strzałka w prawo)"));
+  Betap->setToolTip(QCoreApplication::translate("OknoMapy", "do końca bieżącego ruchu"));
+  Bodtwarzaj->setToolTip(
+      QCoreApplication::translate("OknoMapy", "krok za krokiem, z wybraną szybkością (spacja)"));
   Cszybkosc = new QComboBox(this);
   Cszybkosc->setObjectName(QStringLiteral("Cszybkosc"));
   for (int s : {1, 2, 5, 10, 25, 100, 1000, 10000})
     Cszybkosc->addItem(QStringLiteral("%1/s").arg(s), s);
   Cszybkosc->setCurrentIndex(2);
-  Cszybkosc->setToolTip(QStringLiteral("obliczeń na sekundę przy odtwarzaniu"));
+  Cszybkosc->setToolTip(
+      QCoreApplication::translate("OknoMapy", "obliczeń na sekundę przy odtwarzaniu"));
   for (QWidget* w :
        {static_cast<QWidget*>(Bpoczatek), static_cast<QWidget*>(Bwstecz),
         static_cast<QWidget*>(Bkrok), static_cast<QWidget*>(Betap), static_cast<QWidget*>(Bkoniec),
@@ -130,28 +139,33 @@ void OknoMapy::ZbudujPrzyciskiKrokow() {
 }
 
 void OknoMapy::ZbudujUstawienia() {
-  Lwspolrzedne = new QLabel(QStringLiteral("Przekrój:"), this);
+  Lwspolrzedne = new QLabel(QCoreApplication::translate("OknoMapy", "Przekrój:"), this);
   Cos1 = new QComboBox(this);
   Cos1->setObjectName(QStringLiteral("Cos1"));
   Cos2 = new QComboBox(this);
   Cos2->setObjectName(QStringLiteral("Cos2"));
-  Cos1->setToolTip(QStringLiteral("współrzędna na osi poziomej"));
-  Cos2->setToolTip(QStringLiteral("współrzędna na osi pionowej"));
+  Cos1->setToolTip(QCoreApplication::translate("OknoMapy", "współrzędna na osi poziomej"));
+  Cos2->setToolTip(QCoreApplication::translate("OknoMapy", "współrzędna na osi pionowej"));
   connect(Cos1, &QComboBox::activated, this, [this] { ZmianaOsi(true); });
   connect(Cos2, &QComboBox::activated, this, [this] { ZmianaOsi(false); });
   Bzakresy =
-      Przycisk("Bzakresy", QStringLiteral("Zakresy z opcji wykresu"), &OknoMapy::BzakresyClick);
-  Bstart = new QPushButton(QStringLiteral("Start kliknięciem"), this);
+      Przycisk("Bzakresy", QCoreApplication::translate("OknoMapy", "Zakresy z opcji wykresu"),
+               &OknoMapy::BzakresyClick);
+  Bstart = new QPushButton(QCoreApplication::translate("OknoMapy", "Start kliknięciem"), this);
   Bstart->setObjectName(QStringLiteral("Bstart"));
   Bstart->setCheckable(true);
-  Bstart->setToolTip(QStringLiteral("kliknięcie na mapie wpisuje punkt do pól punktu startowego"));
+  Bstart->setToolTip(QCoreApplication::translate(
+      "OknoMapy", "kliknięcie na mapie wpisuje punkt do pól punktu startowego"));
   connect(Bstart, &QPushButton::toggled, this, [this](bool wlaczony) {
     Wykres->setInteraction(QCP::iRangeDrag, !wlaczony);
     Wykres->setCursor(wlaczony ? Qt::CrossCursor : Qt::ArrowCursor);
   });
-  Bdroga = Przycisk("Bdroga", QStringLiteral("Dopasuj do drogi"), &OknoMapy::BdrogaClick);
-  Bdroga->setToolTip(QStringLiteral("zakresy, w których mieści się cała droga szukania"));
-  Bzapisz = Przycisk("Bzapisz", QStringLiteral("Zapisz obraz…"), &OknoMapy::BzapiszClick);
+  Bdroga = Przycisk("Bdroga", QCoreApplication::translate("OknoMapy", "Dopasuj do drogi"),
+                    &OknoMapy::BdrogaClick);
+  Bdroga->setToolTip(
+      QCoreApplication::translate("OknoMapy", "zakresy, w których mieści się cała droga szukania"));
+  Bzapisz = Przycisk("Bzapisz", QCoreApplication::translate("OknoMapy", "Zapisz obraz…"),
+                     &OknoMapy::BzapiszClick);
   Eszerokosc = new QSpinBox(this);
   Eszerokosc->setObjectName(QStringLiteral("Eszerokosc"));
   Ewysokosc = new QSpinBox(this);
@@ -162,8 +176,8 @@ void OknoMapy::ZbudujUstawienia() {
   }
   Eszerokosc->setValue(1600);
   Ewysokosc->setValue(1200);
-  Eszerokosc->setToolTip(QStringLiteral("szerokość zapisanego obrazu"));
-  Ewysokosc->setToolTip(QStringLiteral("wysokość zapisanego obrazu"));
+  Eszerokosc->setToolTip(QCoreApplication::translate("OknoMapy", "szerokość zapisanego obrazu"));
+  Ewysokosc->setToolTip(QCoreApplication::translate("OknoMapy", "wysokość zapisanego obrazu"));
 }
 
 // On the left the heading, the map, the slider and the slice's axes; on the
@@ -282,13 +296,13 @@ QWidget* OknoMapy::ZbudujPrawa() {
 
 void OknoMapy::ZbudujMenu() {
   pasekMenu = new QMenuBar(this);
-  QMenu* widok = pasekMenu->addMenu(QStringLiteral("&Widok"));
-  Trybpokazu1 = widok->addAction(QStringLiteral("Tryb pokazu"));
+  QMenu* widok = pasekMenu->addMenu(QCoreApplication::translate("OknoMapy", "&Widok"));
+  Trybpokazu1 = widok->addAction(QCoreApplication::translate("OknoMapy", "Tryb pokazu"));
   Trybpokazu1->setObjectName(QStringLiteral("Trybpokazu1"));
   Trybpokazu1->setCheckable(true);
   Trybpokazu1->setShortcut(QKeySequence(Qt::Key_F11));
   connect(Trybpokazu1, &QAction::toggled, this, [this](bool w) { UstawTrybPokazu(w); });
-  Pasekprzebiegu1 = widok->addAction(QStringLiteral("Pasek przebiegu"));
+  Pasekprzebiegu1 = widok->addAction(QCoreApplication::translate("OknoMapy", "Pasek przebiegu"));
   Pasekprzebiegu1->setObjectName(QStringLiteral("Pasekprzebiegu1"));
   Pasekprzebiegu1->setCheckable(true);
   // Shown where the screen leaves the map room enough above it: on 1024 x
@@ -298,7 +312,8 @@ void OknoMapy::ZbudujMenu() {
   Pasekprzebiegu1->setChecked(ekran == nullptr || ekran->availableGeometry().height() >= 800);
   Pasek->setVisible(Pasekprzebiegu1->isChecked());
   connect(Pasekprzebiegu1, &QAction::toggled, Pasek, &QWidget::setVisible);
-  Nastepnazmiana1 = widok->addAction(QStringLiteral("Następna zmiana bazy lub kroku"));
+  Nastepnazmiana1 =
+      widok->addAction(QCoreApplication::translate("OknoMapy", "Następna zmiana bazy lub kroku"));
   Nastepnazmiana1->setObjectName(QStringLiteral("Nastepnazmiana1"));
   Nastepnazmiana1->setShortcut(QKeySequence(Qt::Key_Period));
   connect(Nastepnazmiana1, &QAction::triggered, this, [this] { NastepnaZmiana(); });

@@ -2,6 +2,7 @@
 // The window "Mapa szukania": its steps through the record, and the panel
 // that narrates the current one.
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
@@ -55,7 +56,8 @@ void OknoMapy::UstawPozycje(std::size_t p) {
 QString OknoMapy::TekstPanelu() const {
   if (!jest) return QString();
   if (pozycja == 0)
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "OknoMapy",
                "Szukanie zapisane obliczenie po obliczeniu: %1. Naciśnij „Krok” (strzałka w "
                "prawo), aby zobaczyć pierwsze, „Etap”, aby przejść do końca ruchu, albo "
                "„Odtwarzaj” (spacja).")
@@ -66,8 +68,10 @@ QString OknoMapy::TekstPanelu() const {
   QString t = QString::fromStdString(OpisKroku(zapis, pozycja - 1, opcje));
   if (pozycja == zapis.Rozmiar() && zapis.Uciety())
     t += zapis.Przerwany()
-             ? QStringLiteral(" Dalszych obliczeń nie zapisano (powtarzanie przerwano).")
-             : QStringLiteral(" Dalszych obliczeń nie zapisano (granica zapisu: %1).")
+             ? QCoreApplication::translate(
+                   "OknoMapy", " Dalszych obliczeń nie zapisano (powtarzanie przerwano).")
+             : QCoreApplication::translate("OknoMapy",
+                                           " Dalszych obliczeń nie zapisano (granica zapisu: %1).")
                    .arg(zapis.Rozmiar());
   return t;
 }
@@ -116,14 +120,14 @@ void OknoMapy::BodtwarzajClick() {
   if (!jest) return;
   if (odtwarzanie->isActive()) {
     odtwarzanie->stop();
-    Bodtwarzaj->setText(QStringLiteral("Odtwarzaj"));
+    Bodtwarzaj->setText(QCoreApplication::translate("OknoMapy", "Odtwarzaj"));
     return;
   }
   if (pozycja >= zapis.Rozmiar()) UstawPozycje(0);
   const int szybkosc = Cszybkosc->currentData().toInt();
   odtwarzanie->setInterval(std::max(40, 1000 / std::max(1, szybkosc)));
   odtwarzanie->start();
-  Bodtwarzaj->setText(QStringLiteral("Zatrzymaj"));
+  Bodtwarzaj->setText(QCoreApplication::translate("OknoMapy", "Zatrzymaj"));
 }
 
 void OknoMapy::KrokOdtwarzania() {
@@ -133,7 +137,7 @@ void OknoMapy::KrokOdtwarzania() {
   UstawPozycje(pozycja + naTakt);
   if (pozycja >= zapis.Rozmiar()) {
     odtwarzanie->stop();
-    Bodtwarzaj->setText(QStringLiteral("Odtwarzaj"));
+    Bodtwarzaj->setText(QCoreApplication::translate("OknoMapy", "Odtwarzaj"));
   }
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/PostepPowtorki.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -14,15 +15,15 @@ PostepPowtorki::PostepPowtorki(QWidget* rodzic) : QWidget(rodzic) {
   setObjectName(QStringLiteral("Wpowtorka"));
   auto* uklad = new QHBoxLayout(this);
   uklad->setContentsMargins(0, 0, 0, 0);
-  uklad->addWidget(new QLabel(QStringLiteral("Postęp:"), this));
+  uklad->addWidget(new QLabel(QCoreApplication::translate("OknoMapy", "Postęp:"), this));
   Pasek = new QProgressBar(this);
   Pasek->setObjectName(QStringLiteral("Ppowtorka"));
-  Pasek->setFormat(QStringLiteral("%v z %m obliczeń"));
+  Pasek->setFormat(QCoreApplication::translate("OknoMapy", "%v z %m obliczeń"));
   uklad->addWidget(Pasek, 1);
   Bprzerwij = new QPushButton(QStringLiteral("Przerwij"), this);
   Bprzerwij->setObjectName(QStringLiteral("Bprzerwij"));
-  Bprzerwij->setToolTip(
-      QStringLiteral("zatrzymuje powtarzanie: mapa pokaże obliczenia zapisane do tej chwili"));
+  Bprzerwij->setToolTip(QCoreApplication::translate(
+      "OknoMapy", "zatrzymuje powtarzanie: mapa pokaże obliczenia zapisane do tej chwili"));
   connect(Bprzerwij, &QPushButton::clicked, this, [this] {
     if (powtorka == nullptr) return;
     Bprzerwij->setEnabled(false);

@@ -43,11 +43,11 @@ void PunktyMapy::ZbudujSerie(Seria& s, const QString& nazwa, const QCPScatterSty
 
 void PunktyMapy::ZbudujProby() {
   const QPen bez(Qt::NoPen);
-  ZbudujSerie(odrzucone, QStringLiteral("próby odrzucone"),
+  ZbudujSerie(odrzucone, QCoreApplication::translate("OknoMapy", "próby odrzucone"),
               QCPScatterStyle(QCPScatterStyle::ssDisc, QColor(140, 140, 140), 4), bez);
-  ZbudujSerie(przyjete, QStringLiteral("próby przyjęte"),
+  ZbudujSerie(przyjete, QCoreApplication::translate("OknoMapy", "próby przyjęte"),
               QCPScatterStyle(QCPScatterStyle::ssDisc, QColor(0, 150, 40), 7), bez);
-  ZbudujSerie(wzorcowe, QStringLiteral("punkty wzorcowe"),
+  ZbudujSerie(wzorcowe, QCoreApplication::translate("OknoMapy", "punkty wzorcowe"),
               QCPScatterStyle(QCPScatterStyle::ssDiamond, QPen(QColor(200, 90, 0), 1.5),
                               QColor(255, 150, 40), 10),
               bez);
@@ -56,7 +56,7 @@ void PunktyMapy::ZbudujProby() {
 void PunktyMapy::ZbudujDroge() {
   droga.droga = true;
   ZbudujSerie(
-      droga, QStringLiteral("droga: kolejne bazy"),
+      droga, QCoreApplication::translate("OknoMapy", "droga: kolejne bazy"),
       QCPScatterStyle(QCPScatterStyle::ssCircle, QPen(QColor(20, 50, 200), 1.5), Qt::white, 7),
       QPen(QColor(20, 50, 200), 1.8));
 }
@@ -64,17 +64,17 @@ void PunktyMapy::ZbudujDroge() {
 void PunktyMapy::ZbudujStartIWynik() {
   const QPen bez(Qt::NoPen);
   ZbudujSerie(
-      start, QStringLiteral("start"),
+      start, QCoreApplication::translate("OknoMapy", "start"),
       QCPScatterStyle(QCPScatterStyle::ssCircle, QPen(Qt::black, 1.5), QColor(30, 200, 60), 13),
       bez);
   ZbudujSerie(
-      wynik, QStringLiteral("wynik"),
+      wynik, QCoreApplication::translate("OknoMapy", "wynik"),
       QCPScatterStyle(QCPScatterStyle::ssStar, QPen(QColor(210, 0, 0), 2.5), Qt::NoBrush, 18), bez);
 }
 
 void PunktyMapy::ZbudujBiezacy() {
   ZbudujSerie(
-      biezacy, QStringLiteral("bieżące obliczenie"),
+      biezacy, QCoreApplication::translate("OknoMapy", "bieżące obliczenie"),
       QCPScatterStyle(QCPScatterStyle::ssCircle, QPen(QColor(220, 0, 160), 2.5), Qt::NoBrush, 20),
       QPen(Qt::NoPen));
 }
@@ -82,7 +82,7 @@ void PunktyMapy::ZbudujBiezacy() {
 void PunktyMapy::ZbudujZnaneMinima() {
   znaneMinima = new SeriaPunktow(wykres->xAxis, wykres->yAxis);
   znaneMinima->setLayer(warstwa);
-  znaneMinima->setName(QStringLiteral("znane minimum"));
+  znaneMinima->setName(QCoreApplication::translate("OknoMapy", "znane minimum"));
   znaneMinima->setLineStyle(QCPCurve::lsNone);
   znaneMinima->setScatterStyle(
       QCPScatterStyle(QCPScatterStyle::ssCross, QPen(kKolorMinimum, 2.5), Qt::NoBrush, 16));
@@ -117,10 +117,11 @@ void PunktyMapy::Wyczysc(bool zwolnij) {
 }
 
 void PunktyMapy::Nazwij(const OpisSzukania& opis) {
-  droga.krzywa->setName(opis.nlopt >= 0 || opis.nelderMead
-                            ? QStringLiteral("droga: nowe najlepsze punkty")
-                        : opis.hookeJeeves ? QStringLiteral("droga: kolejne bazy")
-                                           : QStringLiteral("droga: przyjęte punkty"));
+  droga.krzywa->setName(
+      opis.nlopt >= 0 || opis.nelderMead
+          ? QCoreApplication::translate("OknoMapy", "droga: nowe najlepsze punkty")
+      : opis.hookeJeeves ? QCoreApplication::translate("OknoMapy", "droga: kolejne bazy")
+                         : QCoreApplication::translate("OknoMapy", "droga: przyjęte punkty"));
   if (opis.hookeJeeves)
     wzorcowe.krzywa->addToLegend();
   else
@@ -128,10 +129,12 @@ void PunktyMapy::Nazwij(const OpisSzukania& opis) {
   // A method that chooses its points itself neither accepts nor refuses
   // trials as the two of the program do.
   const bool wybiera = opis.nlopt >= 0 || opis.nelderMead;
-  odrzucone.krzywa->setName(wybiera ? QStringLiteral("punkty wybrane przez metodę")
-                                    : QStringLiteral("próby odrzucone"));
-  przyjete.krzywa->setName(wybiera ? QStringLiteral("punkty lepsze od wszystkich dotąd")
-                                   : QStringLiteral("próby przyjęte"));
+  odrzucone.krzywa->setName(
+      wybiera ? QCoreApplication::translate("OknoMapy", "punkty wybrane przez metodę")
+              : QCoreApplication::translate("OknoMapy", "próby odrzucone"));
+  przyjete.krzywa->setName(
+      wybiera ? QCoreApplication::translate("OknoMapy", "punkty lepsze od wszystkich dotąd")
+              : QCoreApplication::translate("OknoMapy", "próby przyjęte"));
 }
 
 void PunktyMapy::Przygas(bool tak) {

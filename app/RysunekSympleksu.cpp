@@ -22,10 +22,13 @@ RysunekSympleksu::RysunekSympleksu(QCustomPlot* w, const QString& nazwaWarstwy)
   boki = ZbudujBoki();
   linia = ZbudujLinieProby();
   srodek = ZbudujSrodek();
-  najlepszy = ZbudujWierzcholek(QStringLiteral("najlepszy wierzchołek"), QColor(0, 160, 60), 11);
+  najlepszy = ZbudujWierzcholek(QCoreApplication::translate("OknoMapy", "najlepszy wierzchołek"),
+                                QColor(0, 160, 60), 11);
   drugiNajgorszy =
-      ZbudujWierzcholek(QStringLiteral("drugi najgorszy wierzchołek"), QColor(240, 150, 0), 11);
-  najgorszy = ZbudujWierzcholek(QStringLiteral("najgorszy wierzchołek"), QColor(210, 20, 20), 11);
+      ZbudujWierzcholek(QCoreApplication::translate("OknoMapy", "drugi najgorszy wierzchołek"),
+                        QColor(240, 150, 0), 11);
+  najgorszy = ZbudujWierzcholek(QCoreApplication::translate("OknoMapy", "najgorszy wierzchołek"),
+                                QColor(210, 20, 20), 11);
   napis = ZbudujNapis();
   WLegendzie(false);
 }
@@ -44,7 +47,7 @@ QCPCurve* RysunekSympleksu::ZbudujBoki() {
 QCPCurve* RysunekSympleksu::ZbudujPoprzedni(int ktory) {
   auto* c = new QCPCurve(wykres->xAxis, wykres->yAxis);
   c->setLayer(warstwa);
-  c->setName(QStringLiteral("poprzednie sympleksy"));
+  c->setName(QCoreApplication::translate("OknoMapy", "poprzednie sympleksy"));
   QColor kolor = kKolorBokow;
   // Fainter the older it is.
   kolor.setAlpha(std::max(25, 150 - 22 * ktory));
@@ -68,7 +71,7 @@ QCPCurve* RysunekSympleksu::ZbudujWierzcholek(const QString& nazwa, const QColor
 QCPCurve* RysunekSympleksu::ZbudujSrodek() {
   auto* c = new QCPCurve(wykres->xAxis, wykres->yAxis);
   c->setLayer(warstwa);
-  c->setName(QStringLiteral("środek ciężkości x̄"));
+  c->setName(QCoreApplication::translate("OknoMapy", "środek ciężkości x̄"));
   c->setLineStyle(QCPCurve::lsNone);
   c->setScatterStyle(
       QCPScatterStyle(QCPScatterStyle::ssCrossCircle, QPen(kKolorBokow, 1.8), Qt::white, 11));
@@ -78,7 +81,8 @@ QCPCurve* RysunekSympleksu::ZbudujSrodek() {
 QCPCurve* RysunekSympleksu::ZbudujLinieProby() {
   auto* c = new QCPCurve(wykres->xAxis, wykres->yAxis);
   c->setLayer(warstwa);
-  c->setName(QStringLiteral("punkt próbny i wierzchołek, który zastąpiłby"));
+  c->setName(
+      QCoreApplication::translate("OknoMapy", "punkt próbny i wierzchołek, który zastąpiłby"));
   QPen pioro(QColor(220, 0, 160), 1.6, Qt::DashLine);
   c->setPen(pioro);
   c->setLineStyle(QCPCurve::lsLine);
@@ -103,15 +107,15 @@ QString RysunekSympleksu::NazwaOperacji(szukanie::OperacjaSympleksu co) {
   using szukanie::OperacjaSympleksu;
   switch (co) {
     case OperacjaSympleksu::Wierzcholek:
-      return QStringLiteral("wierzchołek początkowy");
+      return QCoreApplication::translate("OknoMapy", "wierzchołek początkowy");
     case OperacjaSympleksu::Odbicie:
       return QStringLiteral("odbicie");
     case OperacjaSympleksu::Ekspansja:
       return QStringLiteral("ekspansja");
     case OperacjaSympleksu::KontrakcjaZewnetrzna:
-      return QStringLiteral("kontrakcja zewnętrzna");
+      return QCoreApplication::translate("OknoMapy", "kontrakcja zewnętrzna");
     case OperacjaSympleksu::KontrakcjaWewnetrzna:
-      return QStringLiteral("kontrakcja wewnętrzna");
+      return QCoreApplication::translate("OknoMapy", "kontrakcja wewnętrzna");
     case OperacjaSympleksu::Redukcja:
       return QStringLiteral("redukcja");
     case OperacjaSympleksu::Brak:
@@ -123,8 +127,9 @@ QString RysunekSympleksu::NazwaOperacji(szukanie::OperacjaSympleksu co) {
 QString RysunekSympleksu::Operacja() const { return napis->visible() ? napis->text() : QString(); }
 
 void RysunekSympleksu::WLegendzie(bool tak, int n) {
-  srodek->setName(n == 1 ? QStringLiteral("środek ciężkości x̄ (tu najlepszy wierzchołek)")
-                         : QStringLiteral("środek ciężkości x̄"));
+  srodek->setName(n == 1 ? QCoreApplication::translate(
+                               "OknoMapy", "środek ciężkości x̄ (tu najlepszy wierzchołek)")
+                         : QCoreApplication::translate("OknoMapy", "środek ciężkości x̄"));
   QCPAbstractPlottable* const elementy[] = {boki, najlepszy, drugiNajgorszy, najgorszy, srodek};
   for (QCPAbstractPlottable* p : elementy) {
     const bool jest = tak && (p != drugiNajgorszy || n > 1);

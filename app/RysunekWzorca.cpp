@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/RysunekWzorca.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <cmath>
 #include <limits>
@@ -53,7 +54,7 @@ RysunekWzorca::RysunekWzorca(QCustomPlot* w, const QString& nazwaWarstwy)
 QCPCurve* RysunekWzorca::ZbudujKrzyz() {
   auto* c = new QCPCurve(wykres->xAxis, wykres->yAxis);
   c->setLayer(warstwa);
-  c->setName(QStringLiteral("krzyż prób ±τ"));
+  c->setName(QCoreApplication::translate("OknoMapy", "krzyż prób ±τ"));
   c->setPen(QPen(kKolorKrzyza, 2.0));
   c->setLineStyle(QCPCurve::lsLine);
   // The arms' ends marked, where the trials go.
@@ -65,7 +66,7 @@ QCPCurve* RysunekWzorca::ZbudujKrzyz() {
 QCPCurve* RysunekWzorca::ZbudujBaze() {
   auto* c = new SeriaPunktow(wykres->xAxis, wykres->yAxis);
   c->setLayer(warstwa);
-  c->setName(QStringLiteral("bieżąca baza"));
+  c->setName(QCoreApplication::translate("OknoMapy", "bieżąca baza"));
   c->setLineStyle(QCPCurve::lsNone);
   c->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssSquare, QPen(kKolorBazy, 2.5),
                                      QColor(255, 255, 255, 150), 16));
@@ -94,7 +95,7 @@ QCPCurve* RysunekWzorca::ZbudujRuch() {
   // No points of its own: the arrows draw the move; this is their legend.
   auto* c = new QCPCurve(wykres->xAxis, wykres->yAxis);
   c->setLayer(warstwa);
-  c->setName(QStringLiteral("ruch wzorcowy"));
+  c->setName(QCoreApplication::translate("OknoMapy", "ruch wzorcowy"));
   c->setPen(QPen(kKolorRuchu, 2.0));
   c->setLineStyle(QCPCurve::lsLine);
   return c;
@@ -127,8 +128,10 @@ void RysunekWzorca::WLegendzie(const OpisSzukania& opis) {
   const Rodzaj r = RodzajMetody(opis);
   const bool wzorzec = opis.wazny && r == Rodzaj::Wzorzec;
   const bool osie = opis.wazny && r == Rodzaj::Osie;
-  krzyz->setName(osie ? QStringLiteral("bieżąca oś ±τ") : QStringLiteral("krzyż prób ±τ"));
-  bazaZnak->setName(osie ? QStringLiteral("bieżący punkt") : QStringLiteral("bieżąca baza"));
+  krzyz->setName(osie ? QCoreApplication::translate("OknoMapy", "bieżąca oś ±τ")
+                      : QCoreApplication::translate("OknoMapy", "krzyż prób ±τ"));
+  bazaZnak->setName(osie ? QCoreApplication::translate("OknoMapy", "bieżący punkt")
+                         : QCoreApplication::translate("OknoMapy", "bieżąca baza"));
   const auto wLegendzie = [this](QCPAbstractPlottable* p, bool tak) {
     if (tak && !wykres->legend->hasItemWithPlottable(p))
       p->addToLegend();

@@ -139,6 +139,349 @@
     </message>
 </context>
 <context>
+    <name>OknoMapy</name>
+    <message>
+        <source>Obraz %1 × %2 pikseli jest za duży, by go zapisać do pliku „%3”: najwyżej %4 pikseli (np. 8000 × 8000).</source>
+        <translation>An image of %1 × %2 pixels is too large to save to the file “%3”: at most %4 pixels (e.g. 8000 × 8000).</translation>
+    </message>
+    <message>
+        <source>nie udało się utworzyć dokumentu PDF</source>
+        <translation>could not create the PDF document</translation>
+    </message>
+    <message>
+        <source>za mało pamięci na obraz %1 × %2 pikseli</source>
+        <translation>not enough memory for an image of %1 × %2 pixels</translation>
+    </message>
+    <message>
+        <source>Nie udało się zapisać obrazu do pliku „%1”: %2. Plik o tej nazwie, jeśli istniał, nie został zmieniony.</source>
+        <translation>Could not save the image to the file “%1”: %2. The file of this name, if it existed, has not been changed.</translation>
+    </message>
+    <message>
+        <source>minimum %1: %2, f = %3 — %4 uruchomień</source>
+        <translation>minimum %1: %2, f = %3 — %4 runs</translation>
+    </message>
+    <message>
+        <source>bez minimum (np. „Zmień punkt startowy”) — %1 uruchomień</source>
+        <translation>no minimum (e.g. “Change the starting point”) — %1 runs</translation>
+    </message>
+    <message>
+        <source>Mapa szukania</source>
+        <translation>Search map</translation>
+    </message>
+    <message>
+        <source>Odtwarzaj</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Nie ma jeszcze szukania do pokazania: wylicz minimum w głównym oknie.</source>
+        <translation>There is no search to show yet: compute the minimum in the main window.</translation>
+    </message>
+    <message>
+        <source>Funkcji ostatniego szukania nie da się skompilować: %1</source>
+        <translation>The function of the last search cannot be compiled: %1</translation>
+    </message>
+    <message>
+        <source>Szukanie jest powtarzane, aby zapisać każde obliczenie (pierwsze %1 z %2); mapa pokaże je, gdy powtórka się skończy.</source>
+        <translation>The search is being repeated to record every evaluation (the first %1 of %2); the map shows them when the replay ends.</translation>
+    </message>
+    <message>
+        <source>Szukanie jest powtarzane, aby zapisać każde obliczenie (%1); mapa pokaże je, gdy powtórka się skończy.</source>
+        <translation>The search is being repeated to record every evaluation (%1); the map shows them when the replay ends.</translation>
+    </message>
+    <message>
+        <source>Za mało pamięci, aby zapisać szukanie do mapy.</source>
+        <translation>Not enough memory to record the search for the map.</translation>
+    </message>
+    <message>
+        <source>Powtórzone szukanie nie zgadza się z tym, które przeprowadził program (%1), więc mapa go nie pokazuje.</source>
+        <translation>The repeated search does not agree with the one the program made (%1), so the map does not show it.</translation>
+    </message>
+    <message>
+        <source>: %1 obliczeń wartości funkcji.</source>
+        <translation>: %1 function evaluations.</translation>
+    </message>
+    <message>
+        <source> Pokazano tylko pierwsze %1 obliczeń (%2).</source>
+        <translation> Only the first %1 evaluations are shown (%2).</translation>
+    </message>
+    <message>
+        <source>powtarzanie przerwano</source>
+        <translation>replay interrupted</translation>
+    </message>
+    <message>
+        <source>granica zapisu</source>
+        <translation>record limit</translation>
+    </message>
+    <message>
+        <source>porównanie %1: %2</source>
+        <translation>comparison %1: %2</translation>
+    </message>
+    <message>
+        <source>Przekrój przez punkt bieżącego kroku (%1%2)</source>
+        <translation>Slice through the point of the current step (%1%2)</translation>
+    </message>
+    <message>
+        <source>Pól punktu startowego nie można teraz zmienić: w głównym oknie jest inne zadanie (inna ilość zmiennych) albo trwa szukanie.</source>
+        <translation>The starting point fields cannot be changed now: the main window holds another exercise (another number of variables) or a search is running.</translation>
+    </message>
+    <message>
+        <source>Nowy punkt startowy w głównym oknie: %1%2. „Wylicz minimum” zacznie szukanie od niego.</source>
+        <translation>New starting point in the main window: %1%2. “Compute minimum” starts the search from it.</translation>
+    </message>
+    <message>
+        <source>Zapisz mapę szukania</source>
+        <translation>Save the search map</translation>
+    </message>
+    <message>
+        <source>Od początku</source>
+        <translation>From the start</translation>
+    </message>
+    <message>
+        <source>Wstecz</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Krok</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Etap</source>
+        <translation>Stage</translation>
+    </message>
+    <message>
+        <source>Do końca</source>
+        <translation>To the end</translation>
+    </message>
+    <message>
+        <source>poprzednie obliczenie (strzałka w lewo)</source>
+        <translation>previous evaluation (left arrow)</translation>
+    </message>
+    <message>
+        <source>następne obliczenie (strzałka w prawo)</source>
+        <translation>next evaluation (right arrow)</translation>
+    </message>
+    <message>
+        <source>do końca bieżącego ruchu</source>
+        <translation>to the end of the current move</translation>
+    </message>
+    <message>
+        <source>krok za krokiem, z wybraną szybkością (spacja)</source>
+        <translation>step by step, at the chosen speed (space)</translation>
+    </message>
+    <message>
+        <source>obliczeń na sekundę przy odtwarzaniu</source>
+        <translation>evaluations per second when playing</translation>
+    </message>
+    <message>
+        <source>Przekrój:</source>
+        <translation>Slice:</translation>
+    </message>
+    <message>
+        <source>współrzędna na osi poziomej</source>
+        <translation>coordinate on the horizontal axis</translation>
+    </message>
+    <message>
+        <source>współrzędna na osi pionowej</source>
+        <translation>coordinate on the vertical axis</translation>
+    </message>
+    <message>
+        <source>Zakresy z opcji wykresu</source>
+        <translation>Ranges from plot options</translation>
+    </message>
+    <message>
+        <source>Start kliknięciem</source>
+        <translation>Start by click</translation>
+    </message>
+    <message>
+        <source>kliknięcie na mapie wpisuje punkt do pól punktu startowego</source>
+        <translation>a click on the map writes the point into the starting point fields</translation>
+    </message>
+    <message>
+        <source>Dopasuj do drogi</source>
+        <translation>Fit to the path</translation>
+    </message>
+    <message>
+        <source>zakresy, w których mieści się cała droga szukania</source>
+        <translation>ranges that hold the whole search path</translation>
+    </message>
+    <message>
+        <source>Zapisz obraz…</source>
+        <translation>Save image…</translation>
+    </message>
+    <message>
+        <source>szerokość zapisanego obrazu</source>
+        <translation>width of the saved image</translation>
+    </message>
+    <message>
+        <source>wysokość zapisanego obrazu</source>
+        <translation>height of the saved image</translation>
+    </message>
+    <message>
+        <source>&amp;Widok</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>Tryb pokazu</source>
+        <translation>Presentation mode</translation>
+    </message>
+    <message>
+        <source>Pasek przebiegu</source>
+        <translation>Progress strip</translation>
+    </message>
+    <message>
+        <source>Następna zmiana bazy lub kroku</source>
+        <translation>Next change of base or step</translation>
+    </message>
+    <message>
+        <source>Szukanie zapisane obliczenie po obliczeniu: %1. Naciśnij „Krok” (strzałka w prawo), aby zobaczyć pierwsze, „Etap”, aby przejść do końca ruchu, albo „Odtwarzaj” (spacja).</source>
+        <translation>The search recorded evaluation by evaluation: %1. Press “Step” (right arrow) to see the first, “Stage” to go to the end of the move, or “Play” (space).</translation>
+    </message>
+    <message>
+        <source> Dalszych obliczeń nie zapisano (powtarzanie przerwano).</source>
+        <translation> Further evaluations were not recorded (replay interrupted).</translation>
+    </message>
+    <message>
+        <source> Dalszych obliczeń nie zapisano (granica zapisu: %1).</source>
+        <translation> Further evaluations were not recorded (record limit: %1).</translation>
+    </message>
+    <message>
+        <source>Zatrzymaj</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Postęp:</source>
+        <translation>Progress:</translation>
+    </message>
+    <message>
+        <source>%v z %m obliczeń</source>
+        <translation>%v of %m evaluations</translation>
+    </message>
+    <message>
+        <source>zatrzymuje powtarzanie: mapa pokaże obliczenia zapisane do tej chwili</source>
+        <translation>stops the replay: the map shows the evaluations recorded so far</translation>
+    </message>
+    <message>
+        <source>próby odrzucone</source>
+        <translation>rejected trials</translation>
+    </message>
+    <message>
+        <source>próby przyjęte</source>
+        <translation>accepted trials</translation>
+    </message>
+    <message>
+        <source>punkty wzorcowe</source>
+        <translation>pattern points</translation>
+    </message>
+    <message>
+        <source>droga: kolejne bazy</source>
+        <translation>path: successive bases</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>start</translation>
+    </message>
+    <message>
+        <source>wynik</source>
+        <translation>result</translation>
+    </message>
+    <message>
+        <source>bieżące obliczenie</source>
+        <translation>current evaluation</translation>
+    </message>
+    <message>
+        <source>znane minimum</source>
+        <translation>known minimum</translation>
+    </message>
+    <message>
+        <source>droga: nowe najlepsze punkty</source>
+        <translation>path: new best points</translation>
+    </message>
+    <message>
+        <source>droga: przyjęte punkty</source>
+        <translation>path: accepted points</translation>
+    </message>
+    <message>
+        <source>punkty wybrane przez metodę</source>
+        <translation>points chosen by the method</translation>
+    </message>
+    <message>
+        <source>punkty lepsze od wszystkich dotąd</source>
+        <translation>points better than all so far</translation>
+    </message>
+    <message>
+        <source>najlepszy wierzchołek</source>
+        <translation>best vertex</translation>
+    </message>
+    <message>
+        <source>drugi najgorszy wierzchołek</source>
+        <translation>second worst vertex</translation>
+    </message>
+    <message>
+        <source>najgorszy wierzchołek</source>
+        <translation>worst vertex</translation>
+    </message>
+    <message>
+        <source>poprzednie sympleksy</source>
+        <translation>previous simplices</translation>
+    </message>
+    <message>
+        <source>środek ciężkości x̄</source>
+        <translation>centroid x̄</translation>
+    </message>
+    <message>
+        <source>punkt próbny i wierzchołek, który zastąpiłby</source>
+        <translation>trial point and the vertex it would replace</translation>
+    </message>
+    <message>
+        <source>wierzchołek początkowy</source>
+        <translation>initial vertex</translation>
+    </message>
+    <message>
+        <source>kontrakcja zewnętrzna</source>
+        <translation>outside contraction</translation>
+    </message>
+    <message>
+        <source>kontrakcja wewnętrzna</source>
+        <translation>inside contraction</translation>
+    </message>
+    <message>
+        <source>środek ciężkości x̄ (tu najlepszy wierzchołek)</source>
+        <translation>centroid x̄ (here the best vertex)</translation>
+    </message>
+    <message>
+        <source>krzyż prób ±τ</source>
+        <translation>cross of trials ±τ</translation>
+    </message>
+    <message>
+        <source>bieżąca baza</source>
+        <translation>current base</translation>
+    </message>
+    <message>
+        <source>ruch wzorcowy</source>
+        <translation>pattern move</translation>
+    </message>
+    <message>
+        <source>bieżąca oś ±τ</source>
+        <translation>current axis ±τ</translation>
+    </message>
+    <message>
+        <source>bieżący punkt</source>
+        <translation>current point</translation>
+    </message>
+    <message>
+        <source>Metoda Neldera-Meada</source>
+        <translation>Nelder–Mead method</translation>
+    </message>
+    <message>
+        <source>Metoda Hooke’a-Jeevesa</source>
+        <translation>Hooke–Jeeves method</translation>
+    </message>
+    <message>
+        <source>Metoda Gaussa-Seidla</source>
+        <translation>Gauss–Seidel method</translation>
+    </message>
+</context>
+<context>
     <name>OknoPomocy</name>
     <message>
         <source>Pomoc do parsera wyrażeń arytmetycznych</source>
@@ -554,7 +897,7 @@ The search path on the function plot is thinned: %1 of %2 rows are drawn (the fi
     </message>
     <message>
         <source>Nie udało się uruchomić wątków serii.</source>
-        <translation>Could not start the series' threads.</translation>
+        <translation>Could not start the series&apos; threads.</translation>
     </message>
     <message>
         <source>Seria: %1 z %2 uruchomień</source>

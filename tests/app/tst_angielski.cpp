@@ -24,9 +24,11 @@
 
 #include "app/FunkcjeTestowe.h"
 #include "app/OknoLimitu.h"
+#include "app/OknoMapy.h"
 #include "app/OknoPorownania.h"
 #include "app/OknoPrzebiegu.h"
 #include "app/OknoSerii.h"
+#include "app/Qcp.h"
 #include "app/TForm1.h"
 #include "app/Tlumaczenie.h"
 #include "methods/TabelaMetod.h"
@@ -68,10 +70,10 @@ QString Polski(const QString& tekst) {
 
 // Every text of `okno` a user can read: its title, the visible labels,
 // buttons, fields' hints and tool tips, and the menus with their submenus.
-QStringList TekstyOkna(QWidget* okno) {
+QStringList TekstyOkna(QWidget* okno, const QList<QWidget*>& pominiete = {}) {
   QStringList t{okno->windowTitle()};
   for (QWidget* w : okno->findChildren<QWidget*>()) {
-    if (!w->isVisibleTo(okno)) continue;
+    if (!w->isVisibleTo(okno) || pominiete.contains(w)) continue;
     t << w->toolTip();
     if (auto* l = qobject_cast<QLabel*>(w)) t << l->text();
     if (auto* b = qobject_cast<QAbstractButton*>(w)) t << b->text();
@@ -95,8 +97,8 @@ QStringList TekstyOkna(QWidget* okno) {
       if (a->menu() != nullptr) menu(a->menu());
     }
   };
-  if (auto* glowne = qobject_cast<QMainWindow*>(okno))
-    for (QAction* a : glowne->menuBar()->actions())
+  for (QMenuBar* pasek : okno->findChildren<QMenuBar*>())
+    for (QAction* a : pasek->actions())
       if (a->menu() != nullptr) menu(a->menu());
   return t;
 }
@@ -287,6 +289,20 @@ class TestAngielski : public QObject {
     QVERIFY(t.okno->Lkoszt->text().contains(QStringLiteral(", end: ")));
     SprawdzAngielski(TekstyOkna(t.okno));
     SprawdzPrzyciski(t.okno);
+
+    // Its map, a few steps on: the window, its menu and the legend. The
+    // panel's step narration is still Polish, the one exception.
+    WybierzZMenu(t.okno, t.okno->Mapaszukania1);
+    OknoMapy* mapa = t.okno->oknoMapy;
+    QTRY_VERIFY(mapa != nullptr && mapa->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!mapa->Powtarza(), 60000);
+    for (int i = 0; i < 6; ++i) QTest::mouseClick(mapa->Bkrok, Qt::LeftButton);
+    QStringList teksty = TekstyOkna(mapa, {mapa->Panel, mapa->PanelPokazu});
+    for (int i = 0; i < mapa->Wykres->plottableCount(); ++i)
+      teksty << mapa->Wykres->plottable(i)->name();
+    SprawdzAngielski(teksty);
+    SprawdzPrzyciski(mapa);
+    mapa->close();
   }
 
   // Every state of the main window a user meets first, in English: the
