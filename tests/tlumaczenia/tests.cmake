@@ -6,3 +6,7 @@ if(MINIM_TLUMACZENIA AND TARGET Qt6::lupdate AND NOT (CMAKE_CROSSCOMPILING AND W
   add_test(NAME tlumaczenia_lupdate
            COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/tlumaczenia.sh $<TARGET_FILE:Qt6::lupdate>)
 endif()
+# Without LinguistTools the program has no English texts to test.
+if(NOT MINIM_TLUMACZENIA)
+  set_tests_properties(app_tst_angielski PROPERTIES DISABLED ON)
+endif()
