@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/LegendaMapy.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <algorithm>
 
@@ -59,7 +60,8 @@ void LegendaMapy::ZbudujNapisPostoju() {
 
 void LegendaMapy::Postoj(std::uint64_t obliczenie) {
   napisPostoju->setVisible(obliczenie > 0);
-  napisPostoju->setText(QStringLiteral("f nie maleje od obliczenia %1").arg(obliczenie));
+  napisPostoju->setText(
+      QCoreApplication::translate("OknoMapy", "f nie maleje od obliczenia %1").arg(obliczenie));
 }
 
 bool LegendaMapy::eventFilter(QObject* obiekt, QEvent* zdarzenie) {

@@ -480,6 +480,10 @@
         <source>Metoda Gaussa-Seidla</source>
         <translation>Gauss–Seidel method</translation>
     </message>
+    <message>
+        <source>f nie maleje od obliczenia %1</source>
+        <translation>f has not decreased since evaluation %1</translation>
+    </message>
 </context>
 <context>
     <name>OknoPomocy</name>
