@@ -233,14 +233,16 @@ OknoSerii::OknoSerii(TForm1* g) : QWidget(g, Qt::Window), glowne(g) {
   // Every run has a limit: a run of Hooke-Jeeves whose f falls by rounding
   // alone, its step no longer shrinking, would never end.
   Elimit = pole("Elimit", QString(), 12);
-  Elimit->setToolTip(
-      QStringLiteral("uruchomienie, które tyle razy obliczy wartość funkcji, kończy się jako "
-                     "nieudane („limit obliczeń”); bez niego niektóre szukania nie kończą się "
-                     "nigdy, gdy f maleje już tylko przez zaokrąglenia"));
+  Elimit->setToolTip(QCoreApplication::translate(
+      "OknoSerii",
+      "uruchomienie, które tyle razy obliczy wartość funkcji, kończy się jako "
+      "nieudane („limit obliczeń”); bez niego niektóre szukania nie kończą się "
+      "nigdy, gdy f maleje już tylko przez zaokrąglenia"));
   auto* dodaj = new QHBoxLayout;
   dodaj->addWidget(Bdodaj);
   dodaj->addStretch(1);
-  dodaj->addWidget(new QLabel(QStringLiteral("limit obliczeń jednego uruchomienia:"), metody));
+  dodaj->addWidget(new QLabel(
+      QCoreApplication::translate("OknoSerii", "limit obliczeń jednego uruchomienia:"), metody));
   dodaj->addWidget(Elimit);
   um->addLayout(dodaj);
 
@@ -774,11 +776,15 @@ bool OknoSerii::CzytajPlan(ProblemSerii& problem, PlanSerii& plan, bool zKomunik
         Etolerancja);
   }
   std::uint64_t limit = 0;
-  if (!calkowita(Elimit, QStringLiteral("Limit obliczeń jednego uruchomienia"), limit))
+  if (!calkowita(Elimit,
+                 QCoreApplication::translate("OknoSerii", "Limit obliczeń jednego uruchomienia"),
+                 limit))
     return false;
   if (limit < 1 || limit > kNajwiekszyLimitSerii)
-    return blad(QStringLiteral("Limit obliczeń jednego uruchomienia musi być liczbą całkowitą od "
-                               "1 do %1.")
+    return blad(QCoreApplication::translate(
+                    "OknoSerii",
+                    "Limit obliczeń jednego uruchomienia musi być liczbą całkowitą od "
+                    "1 do %1.")
                     .arg(kNajwiekszyLimitSerii),
                 Elimit);
   // The default's value is the default: the plan of an exercise file

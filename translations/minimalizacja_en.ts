@@ -1003,6 +1003,22 @@ The search path on the function plot is thinned: %1 of %2 rows are drawn (the fi
         <source>Seria: przygotowanie…</source>
         <translation>Series: preparing…</translation>
     </message>
+    <message>
+        <source>uruchomienie, które tyle razy obliczy wartość funkcji, kończy się jako nieudane („limit obliczeń”); bez niego niektóre szukania nie kończą się nigdy, gdy f maleje już tylko przez zaokrąglenia</source>
+        <translation>a run that evaluates the function this many times ends as failed (“evaluation limit”); without it some searches never end, when f keeps decreasing only through round-off</translation>
+    </message>
+    <message>
+        <source>limit obliczeń jednego uruchomienia:</source>
+        <translation>evaluation limit of one run:</translation>
+    </message>
+    <message>
+        <source>Limit obliczeń jednego uruchomienia</source>
+        <translation>Evaluation limit of one run</translation>
+    </message>
+    <message>
+        <source>Limit obliczeń jednego uruchomienia musi być liczbą całkowitą od 1 do %1.</source>
+        <translation>The evaluation limit of one run must be an integer from 1 to %1.</translation>
+    </message>
 </context>
 <context>
     <name>PlikZadania</name>
