@@ -9,7 +9,7 @@ set_property(TEST app_tst_liczbyosi APPEND PROPERTY ENVIRONMENT "LC_ALL=pl_PL.UT
 if(WIN32)
   return()  # left out on Windows (tests/CMakeLists.txt)
 endif()
-foreach(t app_tst_zakonczenie app_tst_seriabezokna)
+foreach(t app_tst_zakonczenie app_tst_seriabezokna app_tst_oknoserii)
   set_property(TEST ${t} APPEND PROPERTY ENVIRONMENT "MINIM_PROGRAM=$<TARGET_FILE:minimalizacja>")
   add_dependencies(${t} minimalizacja)
 endforeach()

@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -686,6 +688,43 @@ class TestOknoSerii : public QObject {
     WybierzZMenu(okno(), okno()->Seriauruchomien1);
     QCOMPARE(s->Esiatka->text(), QStringLiteral("21; 11"));
     QCOMPARE(s->Elimit->text(), QStringLiteral("50000"));
+  }
+
+  // The exercise file's series run in the window and exported through its
+  // button gives the bytes the program writes for the same file with no
+  // window at all (--seria).
+  void exportAsTheCommandLine() {
+    const QString program = qEnvironmentVariable("MINIM_PROGRAM");
+    if (program.isEmpty()) QSKIP("MINIM_PROGRAM is not set");
+    const QString plik =
+        qEnvironmentVariable("MINIM_TEST_SRC") + QStringLiteral("/../docs/seria.minim");
+    QVERIFY(okno()->OtworzPlik(plik));
+    WybierzZMenu(okno(), okno()->Seriauruchomien1);
+    OknoSerii* s = okno()->oknoSerii;
+    QVERIFY(s != nullptr && QTest::qWaitForWindowExposed(s));
+    QVERIFY(Uruchom(s));
+    QTemporaryDir katalog;
+    const QString zOkna = katalog.filePath(QStringLiteral("okno.csv"));
+    auto poprzednia = UstawFunkcjeWyboruPliku(
+        [&](QWidget*, const QString&, const QString&, const QString&) { return zOkna; });
+    QTest::mouseClick(s->BzapiszPrzebiegi, Qt::LeftButton);
+    UstawFunkcjeWyboruPliku(poprzednia);
+
+    const QString bezOkna = katalog.filePath(QStringLiteral("bez-okna.csv"));
+    QProcess p;
+    QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
+    srodowisko.remove(QStringLiteral("DISPLAY"));
+    srodowisko.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    p.setProcessEnvironment(srodowisko);
+    p.start(program, {QStringLiteral("--seria"), plik, QStringLiteral("--wyniki"), bezOkna});
+    QVERIFY(p.waitForFinished(120000));
+    QCOMPARE(p.exitCode(), 0);
+    QFile a(zOkna), b(bezOkna);
+    QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    const QByteArray okienne = a.readAll();
+    QCOMPARE(okienne.count('\n'), 442);
+    QCOMPARE(okienne, b.readAll());
+    QCOMPARE(t->komunikaty.teksty(), QStringList());
   }
 
   // The CSV buttons write the series' runs and its summary as the core
