@@ -87,6 +87,69 @@ class PisarzObiektu {
   bool pierwszy = true;
 };
 
+// The "parametry" object of method `opis` into `wynik`, each value checked
+// as the fields check it; false, with `blad`, on a fault.
+bool CzytajParametryMetody(const OpisMetody& opis, const Json* parametry, int n,
+                           std::vector<std::pair<std::string, std::optional<double>>>& wynik,
+                           QString& blad) {
+  using T = Json::Typ;
+  auto zle = [&blad](const QString& tekst) {
+    blad = tekst;
+    return false;
+  };
+  const std::string_view nazwaMetody = opis.nazwa;
+  if (parametry == nullptr || parametry->typ != T::Obiekt)
+    return zle(QCoreApplication::translate("PlikZadania", "brak obiektu \"parametry\""));
+  for (const std::string& nazwa : parametry->nazwy) {
+    bool jest = false;
+    for (const ParametrMetody& pm : opis.parametry) jest = jest || nazwa == pm.nazwa;
+    if (!jest)
+      return zle(QCoreApplication::translate("PlikZadania", "metoda %1 nie ma parametru %2")
+                     .arg(Cytat(Q(nazwaMetody)), Cytat(Q(nazwa))));
+  }
+  std::vector<std::string> teksty;
+  for (const ParametrMetody& pm : opis.parametry) {
+    const Json* v = parametry->Pole(pm.nazwa);
+    std::optional<double> d;
+    if (pm.wybor) {
+      // A check box: true or false (as written), or 1 or 0; a file written
+      // before the row had it leaves it as it starts.
+      if (v == nullptr)
+        d = std::strcmp(pm.domyslna, "1") == 0 ? 1.0 : 0.0;
+      else if (v->typ == T::Bool)
+        d = v->logiczna ? 1.0 : 0.0;
+      else if (v->typ == T::Liczba)
+        d = v->liczba;
+      else
+        return zle(QCoreApplication::translate("PlikZadania",
+                                               "parametr %1 musi być wartością logiczną (true, "
+                                               "false) albo liczbą 1 lub 0")
+                       .arg(Cytat(Q(pm.nazwa))));
+      wynik.emplace_back(pm.nazwa, d);
+      teksty.push_back(TekstDokladny(*d));
+      continue;
+    }
+    if (v == nullptr)
+      return zle(
+          QCoreApplication::translate("PlikZadania", "brak parametru %1").arg(Cytat(Q(pm.nazwa))));
+    if (v->typ == T::Liczba)
+      d = v->liczba;
+    else if (v->typ != T::Null)
+      return zle(QCoreApplication::translate("PlikZadania", "parametr %1 musi być liczbą albo null")
+                     .arg(Cytat(Q(pm.nazwa))));
+    wynik.emplace_back(pm.nazwa, d);
+    teksty.push_back(d ? TekstDokladny(*d) : std::string());
+  }
+  // The checks of the fields, as the compute command makes them; the
+  // number of variables a method needs is its own message at compute time.
+  std::vector<double> wartosci;
+  const BladParametrow b = CzytajParametry(opis, teksty, n, LiczbaZTekstu, wartosci);
+  if (b && !(opis.komunikatN != nullptr && std::string_view(b.komunikat) == opis.komunikatN))
+    return zle(QCoreApplication::translate("PlikZadania", "parametry metody: %1")
+                   .arg(QString::fromUtf8(b.komunikat)));
+  return true;
+}
+
 // The "seria" object of the document: the plan, checked against the
 // problem already read as the series checks it (the function aside).
 std::optional<PlanSerii> CzytajSerie(const Json& s, std::string_view dokument, ZadaniePliku& z,
@@ -258,6 +321,68 @@ std::optional<PlanSerii> CzytajSerie(const Json& s, std::string_view dokument, Z
   return plan;
 }
 
+// The "porownanie" object of the document: the comparison's rows, each a
+// method with its parameters, checked as the problem's are.
+std::optional<std::vector<MetodaZParametrami>> CzytajPorownanie(const Json& o,
+                                                                std::string_view dokument,
+                                                                ZadaniePliku& z, QString& blad) {
+  using T = Json::Typ;
+  auto zle = [&blad](const QString& tekst) {
+    blad = QStringLiteral("\"porownanie\": ") + tekst;
+    return std::nullopt;
+  };
+  if (o.typ != T::Obiekt)
+    return zle(QCoreApplication::translate("PlikZadania", "musi być obiektem"));
+  const Json* wiersze = o.Pole("wiersze");
+  if (wiersze == nullptr || wiersze->typ != T::Tablica)
+    return zle(QCoreApplication::translate("PlikZadania", "\"wiersze\" musi być tablicą"));
+  std::vector<MetodaZParametrami> wynik;
+  for (std::size_t i = 0; i < wiersze->elementy.size(); ++i) {
+    const Json& w = wiersze->elementy[i];
+    const QString ktory = QCoreApplication::translate("PlikZadania", "wiersz %1: ").arg(i + 1);
+    const Json* nazwa = w.typ == T::Obiekt ? w.Pole("metoda") : nullptr;
+    if (nazwa == nullptr || nazwa->typ != T::Tekst)
+      return zle(ktory + QCoreApplication::translate("PlikZadania", "brak \"metoda\" (tekst)"));
+    const OpisMetody* opis = MetodaONazwie(nazwa->tekst);
+    if (opis == nullptr)
+      return zle(ktory + QCoreApplication::translate("PlikZadania", "nieznana metoda %1")
+                             .arg(Cytat(Q(nazwa->tekst))));
+    MetodaZParametrami m;
+    m.metoda = nazwa->tekst;
+    QString b;
+    if (!CzytajParametryMetody(*opis, w.Pole("parametry"), z.n, m.parametry, b))
+      return zle(ktory + b);
+    wynik.push_back(std::move(m));
+  }
+  z.reszta.porownanie = Reszta(o, dokument, {"wiersze"});
+  z.reszta.tekstPorownania = std::string(dokument.substr(o.od, o.dlugosc));
+  z.reszta.porownaniePrzeczytane = wynik;
+  return wynik;
+}
+
+// A method's "parametry" object at `poziom`: check boxes as true or false,
+// empty fields as null.
+void PiszParametry(std::string& out, int poziom, const MetodaZParametrami& m) {
+  PisarzObiektu pp(out, poziom);
+  const OpisMetody* opis = MetodaONazwie(m.metoda);
+  const auto wybor = [opis](const std::string& nazwa) {
+    if (opis != nullptr)
+      for (const ParametrMetody& pm : opis->parametry)
+        if (nazwa == pm.nazwa) return pm.wybor;
+    return false;
+  };
+  for (const auto& parametr : m.parametry)
+    pp.Pole(parametr.first, [&] {
+      if (parametr.second && wybor(parametr.first))
+        out += *parametr.second == 1 ? "true" : "false";
+      else if (parametr.second)
+        PiszLiczbe(out, *parametr.second);
+      else
+        out += "null";
+    });
+  pp.Zamknij();
+}
+
 void PiszLista(std::string& out, const std::vector<double>& l) {
   auto jedna = [&](double v) {
     if (std::isnan(v))
@@ -378,56 +503,8 @@ std::optional<ZadaniePliku> CzytajZadanie(const QByteArray& bajty, QString& blad
     return zle(
         QCoreApplication::translate("PlikZadania", "nieznana metoda %1").arg(Cytat(Q(z.metoda))));
 
-  const Json* parametry = p->Pole("parametry");
-  if (parametry == nullptr || parametry->typ != T::Obiekt)
-    return zle(QCoreApplication::translate("PlikZadania", "brak obiektu \"parametry\""));
-  for (const std::string& nazwa : parametry->nazwy) {
-    bool jest = false;
-    for (const ParametrMetody& pm : opis->parametry) jest = jest || nazwa == pm.nazwa;
-    if (!jest)
-      return zle(QCoreApplication::translate("PlikZadania", "metoda %1 nie ma parametru %2")
-                     .arg(Cytat(Q(z.metoda)), Cytat(Q(nazwa))));
-  }
-  std::vector<std::string> teksty;
-  for (const ParametrMetody& pm : opis->parametry) {
-    const Json* v = parametry->Pole(pm.nazwa);
-    std::optional<double> d;
-    if (pm.wybor) {
-      // A check box: true or false (as written), or 1 or 0; a file written
-      // before the row had it leaves it as it starts.
-      if (v == nullptr)
-        d = std::strcmp(pm.domyslna, "1") == 0 ? 1.0 : 0.0;
-      else if (v->typ == T::Bool)
-        d = v->logiczna ? 1.0 : 0.0;
-      else if (v->typ == T::Liczba)
-        d = v->liczba;
-      else
-        return zle(QCoreApplication::translate("PlikZadania",
-                                               "parametr %1 musi być wartością logiczną (true, "
-                                               "false) albo liczbą 1 lub 0")
-                       .arg(Cytat(Q(pm.nazwa))));
-      z.parametry.emplace_back(pm.nazwa, d);
-      teksty.push_back(TekstDokladny(*d));
-      continue;
-    }
-    if (v == nullptr)
-      return zle(
-          QCoreApplication::translate("PlikZadania", "brak parametru %1").arg(Cytat(Q(pm.nazwa))));
-    if (v->typ == T::Liczba)
-      d = v->liczba;
-    else if (v->typ != T::Null)
-      return zle(QCoreApplication::translate("PlikZadania", "parametr %1 musi być liczbą albo null")
-                     .arg(Cytat(Q(pm.nazwa))));
-    z.parametry.emplace_back(pm.nazwa, d);
-    teksty.push_back(d ? TekstDokladny(*d) : std::string());
-  }
-  // The checks of the fields, as the compute command makes them; the
-  // number of variables a method needs is its own message at compute time.
-  std::vector<double> wartosci;
-  const BladParametrow b = CzytajParametry(*opis, teksty, z.n, LiczbaZTekstu, wartosci);
-  if (b && !(opis->komunikatN != nullptr && std::string_view(b.komunikat) == opis->komunikatN))
-    return zle(QCoreApplication::translate("PlikZadania", "parametry metody: %1")
-                   .arg(QString::fromUtf8(b.komunikat)));
+  if (!CzytajParametryMetody(*opis, p->Pole("parametry"), z.n, z.parametry, blad))
+    return std::nullopt;
 
   const Json* w = p->Pole("wykres");
   if (w == nullptr || w->typ != T::Obiekt)
@@ -464,8 +541,15 @@ std::optional<ZadaniePliku> CzytajZadanie(const QByteArray& bajty, QString& blad
     if (!plan) return zle(b);
     z.seria = std::move(plan);
   }
+  if (const Json* porownanie = o.Pole("porownanie")) {
+    QString b;
+    std::optional<std::vector<MetodaZParametrami>> wiersze =
+        CzytajPorownanie(*porownanie, dokument, z, b);
+    if (!wiersze) return zle(b);
+    z.porownanie = std::move(wiersze);
+  }
 
-  z.reszta.glowna = Reszta(o, dokument, {"format", "wersja", "problem", "seria"});
+  z.reszta.glowna = Reszta(o, dokument, {"format", "wersja", "problem", "porownanie", "seria"});
   z.reszta.problem = Reszta(
       *p, dokument, {"n", "funkcja", "start", "metoda", "parametry", "wykres", "limit", "droga"});
   z.reszta.wykres = Reszta(*w, dokument, {"xmin", "xmax", "ymin", "ymax"});
@@ -524,27 +608,7 @@ QByteArray ZapiszZadanie(const ZadaniePliku& z) {
       out += ']';
     });
     p.Pole("metoda", [&] { PiszTekstJson(out, z.metoda); });
-    p.Pole("parametry", [&] {
-      PisarzObiektu pp(out, 2);
-      // A check box's value as true or false.
-      const OpisMetody* opis = MetodaONazwie(z.metoda);
-      const auto wybor = [opis](const std::string& nazwa) {
-        if (opis != nullptr)
-          for (const ParametrMetody& pm : opis->parametry)
-            if (nazwa == pm.nazwa) return pm.wybor;
-        return false;
-      };
-      for (const auto& parametr : z.parametry)
-        pp.Pole(parametr.first, [&] {
-          if (parametr.second && wybor(parametr.first))
-            out += *parametr.second == 1 ? "true" : "false";
-          else if (parametr.second)
-            PiszLiczbe(out, *parametr.second);
-          else
-            out += "null";
-        });
-      pp.Zamknij();
-    });
+    p.Pole("parametry", [&] { PiszParametry(out, 2, {z.metoda, z.parametry}); });
     p.Pole("wykres", [&] {
       PisarzObiektu w(out, 2);
       w.Pole("xmin", [&] { PiszLiczbe(out, z.xmin); });
@@ -559,6 +623,34 @@ QByteArray ZapiszZadanie(const ZadaniePliku& z) {
     p.Reszta(z.reszta.problem);
     p.Zamknij();
   });
+  if (z.porownanie) {
+    glowny.Pole("porownanie", [&] {
+      if (z.reszta.porownaniePrzeczytane && *z.reszta.porownaniePrzeczytane == *z.porownanie) {
+        out += z.reszta.tekstPorownania;
+        return;
+      }
+      PisarzObiektu po(out, 1);
+      po.Pole("wiersze", [&] {
+        out += '[';
+        for (std::size_t i = 0; i < z.porownanie->size(); ++i) {
+          const MetodaZParametrami& m = (*z.porownanie)[i];
+          out += i > 0 ? ",\n" : "\n";
+          Wciecie(out, 3);
+          PisarzObiektu mo(out, 3);
+          mo.Pole("metoda", [&] { PiszTekstJson(out, m.metoda); });
+          mo.Pole("parametry", [&] { PiszParametry(out, 4, m); });
+          mo.Zamknij();
+        }
+        if (!z.porownanie->empty()) {
+          out += '\n';
+          Wciecie(out, 2);
+        }
+        out += ']';
+      });
+      po.Reszta(z.reszta.porownanie);
+      po.Zamknij();
+    });
+  }
   if (z.seria) {
     const PlanSerii& plan = *z.seria;
     glowny.Pole("seria", [&] {

@@ -13,7 +13,7 @@
 // Numbers are written as the shortest text that reads back to the same
 // double (std::to_chars) and read with std::from_chars, so that every double
 // (-0 included) comes back bit for bit. Keys this program does not know (at
-// the top and inside "problem" and "wykres", e.g. "porownanie" or "seria")
+// the top and inside "problem", "wykres", "porownanie" and "seria")
 // are kept as their text was and written again on save, after the known
 // ones. The document is read and written here in plain C++; Qt serves only
 // for the file and the texts of the messages.
@@ -36,6 +36,14 @@ inline constexpr qint64 kNajwiekszyPlikZadania = 10 * 1024 * 1024;
 // The largest limit of evaluations (the limit window's field holds 18 digits).
 inline constexpr std::uint64_t kNajwiekszyLimit = 999999999999999999ULL;
 
+// A method with its parameters by their ASCII names, in the row's order; no
+// value: the field is empty (a check box's value is 1 or 0).
+struct MetodaZParametrami {
+  std::string metoda;  // the method row's ASCII name (OpisMetody::nazwa)
+  std::vector<std::pair<std::string, std::optional<double>>> parametry;
+  bool operator==(const MetodaZParametrami&) const = default;
+};
+
 // The members of a document this program does not know: each name with its
 // value's JSON text as it stood in the file.
 struct ResztaDokumentu {
@@ -46,6 +54,10 @@ struct ResztaDokumentu {
   // text is written again as it was while the plan is unchanged.
   std::string tekstSerii;
   std::optional<PlanSerii> seriaPrzeczytana;
+  // The same for "porownanie": its unknown members, its text, its rows.
+  Pola porownanie;
+  std::string tekstPorownania;
+  std::optional<std::vector<MetodaZParametrami>> porownaniePrzeczytane;
   bool operator==(const ResztaDokumentu&) const = default;
 };
 
@@ -76,6 +88,11 @@ struct ZadaniePliku {
   // A parameter's value is a number, null (the field empty) or a list of
   // them (a run for each); a parameter left out takes the row's default.
   std::optional<PlanSerii> seria;
+  // The comparison window's rows (the "porownanie" object), when the file
+  // has them, each checked as the window's fields check it:
+  //   "porownanie": {"wiersze": [{"metoda": "Gauss-Seidel",
+  //                               "parametry": {"tau": 0.5}}, ...]}
+  std::optional<std::vector<MetodaZParametrami>> porownanie;
   // What the document held beyond the above (empty for a new one), written
   // again on save.
   ResztaDokumentu reszta;

@@ -1305,6 +1305,24 @@ std::optional<ZadaniePliku> TForm1::ZadanieOkna(QString& blad) const {
   z.seria = resztaZadania.seriaPrzeczytana;
   if (oknoSerii != nullptr)
     if (std::optional<PlanSerii> p = oknoSerii->PlanDoZapisu()) z.seria = std::move(p);
+  // The comparison's rows as the file had them, or the window's rows once
+  // it has some: each run's method with its parameters.
+  z.porownanie = resztaZadania.porownaniePrzeczytane;
+  if (oknoPorownania != nullptr && !oknoPorownania->Wiersze().empty()) {
+    std::vector<MetodaZParametrami> wiersze;
+    for (const OknoPorownania::Wiersz& w : oknoPorownania->Wiersze()) {
+      const OpisMetody& opis = TabelaMetod().at(static_cast<std::size_t>(w.metoda));
+      MetodaZParametrami m;
+      m.metoda = opis.nazwa;
+      for (std::size_t i = 0; i < opis.parametry.size(); ++i) {
+        const double v = i < w.parametry.size() ? w.parametry[i] : std::nan("");
+        m.parametry.emplace_back(opis.parametry[i].nazwa,
+                                 std::isnan(v) ? std::nullopt : std::optional<double>(v));
+      }
+      wiersze.push_back(std::move(m));
+    }
+    z.porownanie = std::move(wiersze);
+  }
   z.n = ilzm;
   z.funkcja = Ef->text().toStdString();
   for (int i = 0; i < ilzm; ++i) {
