@@ -361,7 +361,8 @@ class TestPlikZadania : public QObject {
     b.replace("\"wersja\": 1,",
               "\"wersja\": 1, \"seria\": {\"starty\": {\"siatka\": [10, 10]}, "
               "\"metody\": [{\"metoda\": \"Hooke-Jeeves\", \"parametry\": {\"tau\": [0.1, "
-              "0.01]}}], \"tolerancja\": 1e-6}, \"porownanie\": [{\"metoda\": \"COBYLA\"}],");
+              "0.01]}}], \"tolerancja\": 1e-6}, \"porownanie\": {\"wiersze\": [{\"metoda\": "
+              "\"Gauss-Seidel\", \"parametry\": {\"tau\": 0.5}}], \"notatka\": 1},");
     const QString plik = Sciezka(QStringLiteral("klucze.minim"));
     Zapisz(plik, b);
     OtworzKlawiszem(plik);
