@@ -25,6 +25,7 @@
 #include <limits>
 
 #include "app/CzekanieNaPrzebieg.h"
+#include "app/DokumentJson.h"
 #include "app/Etykieta.h"
 #include "app/FunkcjeTestowe.h"
 #include "app/Komunikat.h"
@@ -373,12 +374,17 @@ OknoPorownania::OknoPorownania(TForm1* g) : QWidget(g, Qt::Window), glowne(g) {
   for (const char* n : parametryNaKoncu) kolumny.push_back({kParametr, n});
   Buruchom = new QPushButton(QCoreApplication::translate("OknoPorownania", "Uruchom"), this);
   Buruchom->setObjectName(QStringLiteral("Buruchom"));
+  BuruchomWiersze = new QPushButton(
+      QCoreApplication::translate("OknoPorownania", "Uruchom wiersze z pliku"), this);
+  BuruchomWiersze->setObjectName(QStringLiteral("BuruchomWiersze"));
+  BuruchomWiersze->setVisible(false);
   Busun = new QPushButton(QCoreApplication::translate("OknoPorownania", "Usuń zaznaczone"), this);
   Busun->setObjectName(QStringLiteral("Busun"));
   BzapiszCSV = new QPushButton(QCoreApplication::translate("OknoPorownania", "Zapisz CSV…"), this);
   BzapiszCSV->setObjectName(QStringLiteral("BzapiszCSV"));
   connect(Buruchom, &QPushButton::clicked, this, [this] { BuruchomClick(); });
   connect(Busun, &QPushButton::clicked, this, [this] { BusunClick(); });
+  connect(BuruchomWiersze, &QPushButton::clicked, this, [this] { BuruchomWierszeClick(); });
   connect(BzapiszCSV, &QPushButton::clicked, this, [this] { BzapiszCSVClick(); });
   connect(CBmetoda, &QComboBox::currentIndexChanged, this, [this] { PokazPola(); });
   for (const PoleMetod& p : pola)
@@ -488,6 +494,7 @@ OknoPorownania::OknoPorownania(TForm1* g) : QWidget(g, Qt::Window), glowne(g) {
   Lstan = new QLabel(this);
   Lstan->setObjectName(QStringLiteral("Lstan"));
   przyciski->addWidget(Lstan, 1);
+  przyciski->addWidget(BuruchomWiersze);
   przyciski->addWidget(Busun);
   przyciski->addWidget(BzapiszCSV);
 
@@ -627,6 +634,61 @@ void OknoPorownania::BuruchomClick() {
     glowne->PokazBrakPamieci();
   }
   // Closing this window or the main one during the run waited for its end.
+  if (zamknijPoSzukaniu) {
+    zamknijPoSzukaniu = false;
+    close();
+  }
+  if (glowne->CzekaNaZamkniecie()) glowne->close();
+}
+
+void OknoPorownania::UstawWierszeDoUruchomienia(std::vector<WierszDoUruchomienia> w) {
+  if (wTrakcie) return;
+  wiersze.clear();
+  tabela->setRowCount(0);
+  Rysuj();
+  doUruchomienia = std::move(w);
+  if (!doUruchomienia.empty()) {
+    // The first row in the fields, as if typed there.
+    const WierszDoUruchomienia& pierwszy = doUruchomienia.front();
+    CBmetoda->setCurrentIndex(pierwszy.metoda);
+    const OpisMetody& opis = TabelaMetod().at(static_cast<std::size_t>(pierwszy.metoda));
+    for (std::size_t i = 0; i < opis.parametry.size() && i < pierwszy.parametry.size(); ++i)
+      if (QWidget* pole = Widzet(opis.parametry[i].pole)) {
+        const double v = pierwszy.parametry[i];
+        TForm1::UstawTekstParametru(
+            pole, std::isnan(v) ? QString() : QString::fromStdString(TekstDokladny(v)));
+      }
+  }
+  PokazDoUruchomienia();
+}
+
+void OknoPorownania::PokazDoUruchomienia() {
+  BuruchomWiersze->setVisible(!doUruchomienia.empty());
+  if (doUruchomienia.empty()) return;
+  QStringList nazwy;
+  for (const WierszDoUruchomienia& w : doUruchomienia) nazwy << NazwaMetody(w.metoda);
+  const QString tekst =
+      QCoreApplication::translate("OknoPorownania", "Wiersze z pliku do uruchomienia: %1.")
+          .arg(nazwy.join(QStringLiteral(", ")));
+  Lstan->setText(tekst);
+  BuruchomWiersze->setToolTip(tekst);
+}
+
+void OknoPorownania::BuruchomWierszeClick() {
+  if (wTrakcie || glowne->ilzm < 1) return;
+  zamknijPoSzukaniu = false;
+  while (!doUruchomienia.empty()) {
+    const WierszDoUruchomienia w = doUruchomienia.front();
+    bool uruchomiony = false;
+    try {
+      uruchomiony = Uruchom(w.metoda, w.parametry);
+    } catch (const std::bad_alloc&) {
+      glowne->PokazBrakPamieci();
+    }
+    if (!uruchomiony) break;
+    doUruchomienia.erase(doUruchomienia.begin());
+  }
+  PokazDoUruchomienia();
   if (zamknijPoSzukaniu) {
     zamknijPoSzukaniu = false;
     close();

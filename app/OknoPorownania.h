@@ -79,6 +79,19 @@ class OknoPorownania : public QWidget, public WlascicielPrzebiegu {
   };
   const std::vector<Wiersz>& Wiersze() const { return wiersze; }
 
+  // Rows to run, as an exercise file keeps them: a method (its row in the
+  // method table) with its parameters in the method's order (NaN: the
+  // field empty). UstawWierszeDoUruchomienia takes the place of the rows
+  // shown with them and puts the first into the fields; "Uruchom wiersze z
+  // pliku" runs them in their order, each as "Uruchom" would.
+  struct WierszDoUruchomienia {
+    int metoda;
+    std::vector<double> parametry;
+  };
+  void UstawWierszeDoUruchomienia(std::vector<WierszDoUruchomienia> w);
+  const std::vector<WierszDoUruchomienia>& WierszeDoUruchomienia() const { return doUruchomienia; }
+  void BuruchomWierszeClick();
+
   bool Szuka() const { return wTrakcie; }
   // Stops a running search as "Przerwij" does.
   void Przerwij();
@@ -102,6 +115,7 @@ class OknoPorownania : public QWidget, public WlascicielPrzebiegu {
   QLineEdit* Pole(const char* pole) const;
   QWidget* Widzet(const char* pole) const;
   QPushButton* Buruchom = nullptr;
+  QPushButton* BuruchomWiersze = nullptr;  // shown while there are rows to run
   QPushButton* Busun = nullptr;
   QPushButton* BzapiszCSV = nullptr;
   QTableWidget* tabela = nullptr;
@@ -177,6 +191,8 @@ class OknoPorownania : public QWidget, public WlascicielPrzebiegu {
 
   TForm1* glowne;
   std::vector<Wiersz> wiersze;
+  std::vector<WierszDoUruchomienia> doUruchomienia;
+  void PokazDoUruchomienia();
   // The chart's ticks, and the foot of the log axis where zeros are drawn.
   QSharedPointer<PodzialkaLogQcp> podzialkaX, podzialkaY;
   double podstawaZer = 0.0;

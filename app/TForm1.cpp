@@ -1308,19 +1308,24 @@ std::optional<ZadaniePliku> TForm1::ZadanieOkna(QString& blad) const {
   // The comparison's rows as the file had them, or the window's rows once
   // it has some: each run's method with its parameters.
   z.porownanie = resztaZadania.porownaniePrzeczytane;
-  if (oknoPorownania != nullptr && !oknoPorownania->Wiersze().empty()) {
+  // (those run, then those of the file not run yet).
+  if (oknoPorownania != nullptr &&
+      (!oknoPorownania->Wiersze().empty() || !oknoPorownania->WierszeDoUruchomienia().empty())) {
     std::vector<MetodaZParametrami> wiersze;
-    for (const OknoPorownania::Wiersz& w : oknoPorownania->Wiersze()) {
-      const OpisMetody& opis = TabelaMetod().at(static_cast<std::size_t>(w.metoda));
+    auto dodaj = [&wiersze](int metoda, const std::vector<double>& parametry) {
+      const OpisMetody& opis = TabelaMetod().at(static_cast<std::size_t>(metoda));
       MetodaZParametrami m;
       m.metoda = opis.nazwa;
       for (std::size_t i = 0; i < opis.parametry.size(); ++i) {
-        const double v = i < w.parametry.size() ? w.parametry[i] : std::nan("");
+        const double v = i < parametry.size() ? parametry[i] : std::nan("");
         m.parametry.emplace_back(opis.parametry[i].nazwa,
                                  std::isnan(v) ? std::nullopt : std::optional<double>(v));
       }
       wiersze.push_back(std::move(m));
-    }
+    };
+    for (const OknoPorownania::Wiersz& w : oknoPorownania->Wiersze()) dodaj(w.metoda, w.parametry);
+    for (const OknoPorownania::WierszDoUruchomienia& w : oknoPorownania->WierszeDoUruchomienia())
+      dodaj(w.metoda, w.parametry);
     z.porownanie = std::move(wiersze);
   }
   z.n = ilzm;
@@ -1413,6 +1418,20 @@ bool TForm1::OtworzPlik(const QString& sciezka) {
   DodajOstatniPlik(plikZadania);
   OdswiezOstatnie();
   OdswiezTytul();
+  // The file's comparison and series: their windows open with the rows and
+  // the plan ready to run.
+  if (z->porownanie) {
+    std::vector<OknoPorownania::WierszDoUruchomienia> wiersze;
+    for (const MetodaZParametrami& m : *z->porownanie) {
+      OknoPorownania::WierszDoUruchomienia w{MetodaONazwie(m.metoda), {}};
+      if (w.metoda < 0) continue;
+      for (const auto& p : m.parametry) w.parametry.push_back(p.second ? *p.second : std::nan(""));
+      wiersze.push_back(std::move(w));
+    }
+    Porownaniemetod1Click();
+    if (oknoPorownania != nullptr) oknoPorownania->UstawWierszeDoUruchomienia(std::move(wiersze));
+  }
+  if (z->seria) Seriauruchomien1Click();
   return true;
 }
 

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
@@ -24,6 +25,7 @@
 
 #include "app/FunkcjeTestowe.h"
 #include "app/OknoPorownania.h"
+#include "app/OknoSerii.h"
 #include "app/PlikZadania.h"
 #include "app/PytanieZapisu.h"
 #include "app/WyborPliku.h"
@@ -232,6 +234,75 @@ class TestPlikPorownania : public QObject {
     const QByteArray b = Czytaj(plik);
     QVERIFY2(b.contains("\"adaptacyjne\": true"), b.constData());
     QVERIFY2(b.contains("\"tolf\": null"), b.constData());
+
+    // Opened in a new window: the comparison window opens with the rows
+    // ready to run, the first in its fields, nothing run; run, they give
+    // the same table as before (the time aside).
+    struct Wynik {
+      int metoda;
+      std::vector<double> parametry;
+      double f;
+      std::vector<double> punkt;
+      std::uint64_t obliczenia, iteracje;
+      bool operator==(const Wynik&) const = default;
+    };
+    auto wyniki = [](const OknoPorownania* o) {
+      std::vector<Wynik> w;
+      for (const OknoPorownania::Wiersz& r : o->Wiersze()) {
+        std::vector<double> parametry = r.parametry;
+        for (double& v : parametry)
+          if (std::isnan(v)) v = -1234.5;  // NaN equals nothing: a mark in its place
+        w.push_back({r.metoda, parametry, r.f, r.punkt, r.koszt.obliczenia, r.koszt.iteracje});
+      }
+      return w;
+    };
+    const std::vector<Wynik> przed = wyniki(p);
+    const int kolumnaCzasu = [p] {
+      for (int k = 0; k < p->tabela->columnCount(); ++k)
+        if (p->tabela->horizontalHeaderItem(k)->text() == QStringLiteral("czas [ms]")) return k;
+      return -1;
+    }();
+    QVERIFY(kolumnaCzasu >= 0);
+    auto bezCzasu = [kolumnaCzasu](const OknoPorownania* o) {
+      for (int r = 0; r < o->tabela->rowCount(); ++r) o->tabela->item(r, kolumnaCzasu)->setText({});
+      return Tabela(o);
+    };
+    const QStringList tabelaPrzed = bezCzasu(p);
+    odpowiedz = OdpowiedzZapisu::NieZapisuj;
+    t.reset();
+    t = std::make_unique<OknoTestowe>();
+    OtworzZMenu(plik);
+    QCOMPARE(t->komunikaty.teksty(), QStringList());
+    OknoPorownania* q = okno()->oknoPorownania;
+    QVERIFY(q != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(q));
+    QCOMPARE(q->Wiersze().size(), std::size_t(0));
+    QCOMPARE(q->WierszeDoUruchomienia().size(), std::size_t(3));
+    QCOMPARE(q->CBmetoda->currentIndex(), NumerMetody("Hooke-Jeeves"));
+    QCOMPARE(q->Etau->text(), QStringLiteral("0.25"));
+    QCOMPARE(q->Eepsilon->text(), QStringLiteral("1e-09"));
+    QVERIFY(q->BuruchomWiersze->isVisible());
+    QTest::mouseClick(q->BuruchomWiersze, Qt::LeftButton);
+    QTRY_COMPARE(q->Wiersze().size(), std::size_t(3));
+    QCOMPARE(t->komunikaty.teksty(), QStringList());
+    QVERIFY(q->WierszeDoUruchomienia().empty());
+    QVERIFY(!q->BuruchomWiersze->isVisible());
+    QVERIFY(wyniki(q) == przed);
+    QCOMPARE(bezCzasu(q), tabelaPrzed);
+  }
+
+  // A file with a series opens the series window with its plan.
+  void seriaOtwieraOkno() {
+    const QString plik = Sciezka(QStringLiteral("seria.minim"));
+    QVERIFY(QFile::copy(Zrodla(QStringLiteral("docs/seria.minim")), plik));
+    OtworzZMenu(plik);
+    QCOMPARE(t->komunikaty.teksty(), QStringList());
+    QVERIFY(okno()->oknoSerii != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(okno()->oknoSerii));
+    QCOMPARE(okno()->oknoSerii->Esiatka->text(), QStringLiteral("21"));
+    QCOMPARE(okno()->oknoSerii->WierszeMetod().size(), std::size_t(1));
+    QVERIFY(okno()->oknoSerii->OstatniaSeria() == nullptr);  // not run
+    QCOMPARE(okno()->oknoPorownania, nullptr);
   }
 
   // The file's rows stay as they were written (unknown keys too) while the
@@ -258,8 +329,10 @@ class TestPlikPorownania : public QObject {
     QString blad;
     const std::optional<ZadaniePliku> z = CzytajZadanie(b, blad);
     QVERIFY2(z.has_value(), qPrintable(blad));
-    QCOMPARE(z->porownanie->size(), p->Wiersze().size());
-    QCOMPARE(z->porownanie->back().metoda, std::string("Hooke-Jeeves"));
+    // The row run, then the file's row not run yet.
+    QCOMPARE(z->porownanie->size(), std::size_t(2));
+    QCOMPARE(z->porownanie->at(0).metoda, std::string("Hooke-Jeeves"));
+    QCOMPARE(z->porownanie->at(1).metoda, std::string("Gauss-Seidel"));
     // The object's own unknown keys stay.
     QVERIFY2(b.contains("\"kolory\": [1, 2]"), b.constData());
   }
