@@ -608,6 +608,14 @@ starting point: (</translation>
         <source>Nie udało się zapisać porównania do pliku „%1”%2. Plik o tej nazwie, jeśli istniał, nie został zmieniony.</source>
         <translation>Could not save the comparison to the file “%1”%2. The file of this name, if it existed, has not been changed.</translation>
     </message>
+    <message>
+        <source>Uruchom wiersze z pliku</source>
+        <translation>Run the file's rows</translation>
+    </message>
+    <message>
+        <source>Wiersze z pliku do uruchomienia: %1.</source>
+        <translation>The file's rows to run: %1.</translation>
+    </message>
 </context>
 <context>
     <name>OknoPostepu</name>
@@ -1185,6 +1193,18 @@ The search path on the function plot is thinned: %1 of %2 rows are drawn (the fi
     <message>
         <source>parametr %1 musi być wartością logiczną (true, false) albo liczbą 1 lub 0</source>
         <translation>parameter %1 must be a logical value (true, false) or the number 1 or 0</translation>
+    </message>
+    <message>
+        <source>&quot;wiersze&quot; musi być tablicą</source>
+        <translation>&quot;wiersze&quot; must be an array</translation>
+    </message>
+    <message>
+        <source>wiersz %1: </source>
+        <translation>row %1: </translation>
+    </message>
+    <message>
+        <source>brak &quot;metoda&quot; (tekst)</source>
+        <translation>no &quot;metoda&quot; (a text)</translation>
     </message>
 </context>
 <context>
