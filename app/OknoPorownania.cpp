@@ -852,6 +852,7 @@ bool OknoPorownania::Uruchom(int m, const std::vector<double>& parametry) {
     if (f > 0) w.wartosciKrzywej.najmniejsza = std::min(w.wartosciKrzywej.najmniejsza, f);
   }
   wiersze.push_back(std::move(w));
+  niezapisane = true;
   DodajWierszTabeli(wiersze.back());
   Rysuj();
   return true;
@@ -1194,8 +1195,10 @@ void OknoPorownania::BzapiszCSVClick() {
   if (plik.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
       plik.write(tekst.data(), static_cast<qint64>(tekst.size())) ==
           static_cast<qint64>(tekst.size()) &&
-      plik.commit())
+      plik.commit()) {
+    niezapisane = false;
     return;
+  }
   const QString szczegol = plik.errorString();
   plik.cancelWriting();
   PokazBlad(QCoreApplication::translate(

@@ -93,6 +93,11 @@ class OknoPorownania : public QWidget, public WlascicielPrzebiegu {
   void BuruchomWierszeClick();
 
   bool Szuka() const { return wTrakcie; }
+  // Whether rows were run since the table was last exported to CSV or
+  // saved, by their methods and parameters, in the exercise file
+  // (Zapisano).
+  bool Niezapisane() const { return niezapisane && !wiersze.empty(); }
+  void Zapisano() { niezapisane = false; }
   // Stops a running search as "Przerwij" does.
   void Przerwij();
 
@@ -192,6 +197,7 @@ class OknoPorownania : public QWidget, public WlascicielPrzebiegu {
   TForm1* glowne;
   std::vector<Wiersz> wiersze;
   std::vector<WierszDoUruchomienia> doUruchomienia;
+  bool niezapisane = false;
   void PokazDoUruchomienia();
   // The chart's ticks, and the foot of the log axis where zeros are drawn.
   QSharedPointer<PodzialkaLogQcp> podzialkaX, podzialkaY;

@@ -541,6 +541,7 @@ void OknoSerii::NowyProblem() {
     Cos2->setCurrentIndex(n >= 2 ? 1 : 0);
     seria.reset();
     podsumowanie.reset();
+    niezapisane = false;
     PokazWyniki();
   }
   Los->setVisible(n > 2);
@@ -903,6 +904,7 @@ void OknoSerii::Zakoncz() {
   } else {
     seria = p->Teraz();
     podsumowanie = std::move(p->podsumowanie);
+    niezapisane = true;
     zakonczone = std::move(p->zakonczone);
     nieudane = std::move(p->nieudane);
     const bool przerwana = seria->Przerwana();
@@ -1221,8 +1223,10 @@ void OknoSerii::ZapiszCsv(const QString& tytul, const QString& proponowana,
   if (plik.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
       plik.write(tekst.data(), static_cast<qint64>(tekst.size())) ==
           static_cast<qint64>(tekst.size()) &&
-      plik.commit())
+      plik.commit()) {
+    niezapisane = false;
     return;
+  }
   const QString szczegol = plik.errorString();
   plik.cancelWriting();
   PokazBlad(QCoreApplication::translate(

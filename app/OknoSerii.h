@@ -78,6 +78,10 @@ class OknoSerii : public QWidget {
   std::optional<PlanSerii> PlanDoZapisu();
 
   bool Trwa() const { return trwa; }
+  // Whether the last series' results are neither exported to CSV nor, by
+  // their plan, saved in the exercise file (Zapisano) since they ended.
+  bool Niezapisane() const { return niezapisane; }
+  void Zapisano() { niezapisane = false; }
   // Stops the series: the runs ended so far are kept and shown.
   void Przerwij();
   // The series last run (ended or stopped; null before the first and while
@@ -163,6 +167,7 @@ class OknoSerii : public QWidget {
   struct Przebieg;
   std::unique_ptr<Przebieg> przebieg;
   bool trwa = false;
+  bool niezapisane = false;
   std::unique_ptr<PodsumowanieSerii> podsumowanie;
   // Of the series last run: the indices of its ended runs, and per set its
   // failed runs by their end in words, with their counts.

@@ -1272,8 +1272,15 @@ void TForm1::OdswiezTytul() {
 }
 
 bool TForm1::PorzucZmiany() {
-  if (!Zmieniony()) return true;
-  switch (ZapytajOZapis(this, QFileInfo(plikZadania).fileName())) {
+  // Besides the file's changes, the results of the comparison and of the
+  // series not yet exported nor saved with the file.
+  const bool wyniki = (oknoPorownania != nullptr && oknoPorownania->Niezapisane()) ||
+                      (oknoSerii != nullptr && oknoSerii->Niezapisane());
+  if (!Zmieniony() && !(wyniki && ilzm > 0)) return true;
+  const QString nazwa = plikZadania.isEmpty()
+                            ? QCoreApplication::translate("TForm1", "zadanie bez nazwy")
+                            : QFileInfo(plikZadania).fileName();
+  switch (ZapytajOZapis(this, nazwa)) {
     case OdpowiedzZapisu::Zapisz:
       return Zapisz1Click();
     case OdpowiedzZapisu::NieZapisuj:
@@ -1452,6 +1459,9 @@ bool TForm1::ZapiszZadanieDoPliku(const QString& sciezka) {
   }
   plikZadania = QFileInfo(sciezka).absoluteFilePath();
   stanZapisany = StanZadania();
+  // The rows and the plan that give the results are in the file now.
+  if (oknoPorownania != nullptr) oknoPorownania->Zapisano();
+  if (oknoSerii != nullptr) oknoSerii->Zapisano();
   DodajOstatniPlik(plikZadania);
   OdswiezOstatnie();
   OdswiezTytul();

@@ -610,11 +610,11 @@ starting point: (</translation>
     </message>
     <message>
         <source>Uruchom wiersze z pliku</source>
-        <translation>Run the file's rows</translation>
+        <translation>Run the file&apos;s rows</translation>
     </message>
     <message>
         <source>Wiersze z pliku do uruchomienia: %1.</source>
-        <translation>The file's rows to run: %1.</translation>
+        <translation>The file&apos;s rows to run: %1.</translation>
     </message>
 </context>
 <context>
@@ -1539,6 +1539,10 @@ distance to the nearest known minimum: </translation>
     <message>
         <source>Seria uruchomień…</source>
         <translation>Series of runs…</translation>
+    </message>
+    <message>
+        <source>zadanie bez nazwy</source>
+        <translation>untitled exercise</translation>
     </message>
 </context>
 <context>

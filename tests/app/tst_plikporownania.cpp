@@ -401,7 +401,11 @@ class TestPlikPorownania : public QObject {
     const QString zly = Sciezka(QStringLiteral("zly.minim"));
     Zapisz(zly, ZPorownaniem(porownanie));
     t->komunikaty.wyczysc();
+    // The row run is a result not saved: the question first.
+    odpowiedz = OdpowiedzZapisu::NieZapisuj;
+    zapytania = 0;
     OtworzZMenu(zly);
+    QCOMPARE(zapytania, 1);
     QCOMPARE(t->komunikaty.komunikaty.size(), 1);
     const QString tekst = t->komunikaty.teksty().at(0);
     QVERIFY2(

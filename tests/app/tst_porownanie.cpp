@@ -29,6 +29,7 @@
 #include "app/OknoMapy.h"
 #include "app/OknoPorownania.h"
 #include "app/OknoPostepu.h"
+#include "app/PytanieZapisu.h"
 #include "app/Qcp.h"
 #include "app/TForm1.h"
 #include "app/TekstyLiczbQt.h"
@@ -565,7 +566,16 @@ class TestPorownanie : public QObject {
         QTest::mouseClick(postep->Bprzerwij, Qt::LeftButton);
     };
     QTimer::singleShot(100, sprawdzaj);
+    // The stopped run's row is a result not saved: closing asks first, and
+    // "Nie zapisuj" lets the window close.
+    int pytania = 0;
+    UstawFunkcjePytaniaOZapis([&pytania](QWidget*, const QString&) {
+      ++pytania;
+      return OdpowiedzZapisu::NieZapisuj;
+    });
     Uruchom(p, false, QStringLiteral("0.001"), QStringLiteral("0.5"), QStringLiteral("-1"));
+    UstawFunkcjePytaniaOZapis({});
+    QCOMPARE(pytania, zamknij ? 1 : 0);
     QVERIFY(widziane);
     QVERIFY(!p->Szuka());
     QCOMPARE(okno()->isVisible(), !zamknij);
