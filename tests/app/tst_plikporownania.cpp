@@ -5,7 +5,8 @@
 // while the window is not opened, unknown keys in them too; a bad
 // "porownanie" gives one message naming the file and its fault and leaves
 // both windows as they were; every file written validates against
-// docs/minimalizacja.schema.json.
+// docs/minimalizacja.schema.json. A file with a comparison or a series opens
+// their windows ready to run; results of either not saved make closing ask.
 
 #include <QAction>
 #include <QApplication>
@@ -167,7 +168,6 @@ class TestPlikPorownania : public QObject {
             "jsonschema.Draft202012Validator.check_schema(schemat)\n"
             "for p in sys.argv[2:]:\n"
             "    d = json.load(open(p, encoding='utf-8'))\n"
-            "    assert 'porownanie' in d, p\n"
             "    jsonschema.validate(d, schemat, cls=jsonschema.Draft202012Validator)\n"),
         Zrodla(QStringLiteral("docs/minimalizacja.schema.json"))};
     QVERIFY(QFile::exists(argumenty.back()));
@@ -335,6 +335,100 @@ class TestPlikPorownania : public QObject {
     QCOMPARE(z->porownanie->at(1).metoda, std::string("Gauss-Seidel"));
     // The object's own unknown keys stay.
     QVERIFY2(b.contains("\"kolory\": [1, 2]"), b.constData());
+  }
+
+  // Results of the comparison or of the series neither exported nor saved:
+  // closing the program in each way asks; "Anuluj" keeps it, "Nie
+  // zapisuj" ends it. Exported to CSV, or saved with the exercise file,
+  // they are saved: it ends at once.
+  void pytanieOWyniki_data() {
+    QTest::addColumn<bool>("seria");
+    QTest::addColumn<int>("sposob");
+    QTest::addColumn<int>("zapis");  // 0: none, 1: CSV, 2: the exercise file
+    const char* sposoby[] = {"zamknięcie okna", "Koniec", "Escape", "Ctrl+X"};
+    for (bool seria : {false, true})
+      for (int sp = 0; sp < 4; ++sp)
+        QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(
+            QLatin1String(seria ? "seria" : "porównanie"), QString::fromUtf8(sposoby[sp]))))
+            << seria << sp << 0;
+    QTest::newRow("porównanie w CSV") << false << 0 << 1;
+    QTest::newRow("seria w CSV") << true << 1 << 1;
+    QTest::newRow("porównanie w pliku zadania") << false << 2 << 2;
+    QTest::newRow("seria w pliku zadania") << true << 3 << 2;
+  }
+  void pytanieOWyniki() {
+    QFETCH(bool, seria);
+    QFETCH(int, sposob);
+    QFETCH(int, zapis);
+    t->UstawIlosc(QStringLiteral("2"));
+    t->Wpisz(QStringLiteral("(x1-1)^2+(x2+2)^2"), {QStringLiteral("0"), QStringLiteral("0")});
+    QWidget* boczne = nullptr;
+    if (seria) {
+      WybierzZMenu(okno(), okno()->Seriauruchomien1);
+      OknoSerii* s = okno()->oknoSerii;
+      QVERIFY(s != nullptr);
+      Wpisz(s->Esiatka, QStringLiteral("2"));
+      QTest::mouseClick(s->Buruchom, Qt::LeftButton);
+      QTRY_VERIFY(!s->Trwa() && s->OstatniaSeria() != nullptr);
+      if (zapis == 1) {
+        doZapisu = Sciezka(QStringLiteral("seria.csv"));
+        QTest::mouseClick(s->BzapiszPrzebiegi, Qt::LeftButton);
+        QVERIFY(QFile::exists(doZapisu));
+      }
+      boczne = s;
+    } else {
+      OknoPorownania* p = OtworzPorownanie();
+      QVERIFY(p != nullptr);
+      Uruchom(p, "Gauss-Seidel", {{"Etau", QStringLiteral("0.5")}});
+      if (zapis == 1) {
+        doZapisu = Sciezka(QStringLiteral("porownanie.csv"));
+        QTest::mouseClick(p->BzapiszCSV, Qt::LeftButton);
+        QVERIFY(QFile::exists(doZapisu));
+      }
+      boczne = p;
+    }
+    if (zapis == 2) {
+      const QString plik =
+          Sciezka(seria ? QStringLiteral("wyniki-serii.minim") : QStringLiteral("wyniki.minim"));
+      QFile::remove(plik);
+      ZapiszZMenu(plik);  // no file yet: "Zapisz" asks where, as "Zapisz jako…"
+      QVERIFY(QFile::exists(plik));
+    }
+    QCOMPARE(t->komunikaty.teksty(), QStringList());
+    // The keys go to the main window, the side one closed first.
+    if (sposob >= 2) boczne->close();
+    auto zamknij = [this, sposob] {
+      switch (sposob) {
+        case 0:
+          okno()->close();
+          break;
+        case 1:
+          WybierzZMenu(okno(), okno()->Koniec1);
+          break;
+        case 2:
+          QTest::keyClick(okno()->Ef, Qt::Key_Escape);
+          break;
+        default:
+          okno()->activateWindow();
+          QVERIFY(QTest::qWaitForWindowActive(okno()));
+          QTest::keyClick(okno()->Ef, Qt::Key_X, Qt::ControlModifier);
+          break;
+      }
+    };
+    zapytania = 0;
+    if (zapis == 0) {
+      odpowiedz = OdpowiedzZapisu::Anuluj;
+      zamknij();
+      QCOMPARE(zapytania, 1);
+      QVERIFY(okno()->isVisible());
+      odpowiedz = OdpowiedzZapisu::NieZapisuj;
+      zamknij();
+      QCOMPARE(zapytania, 2);
+    } else {
+      zamknij();
+      QCOMPARE(zapytania, 0);
+    }
+    QVERIFY(!okno()->isVisible());
   }
 
   // A bad "porownanie": one message naming the file and the fault; the
