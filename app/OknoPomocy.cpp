@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/OknoPomocy.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QScrollBar>
@@ -35,19 +36,36 @@ QString Punkt(const std::vector<double>& x) {
   return QStringLiteral("(") + t.join(QStringLiteral(", ")) + QStringLiteral(")");
 }
 
+// A row's sources: citations, with their few Polish words in the
+// language of the program's texts.
+QString Zrodlo(const char* zrodlo) {
+  QString t = QString::fromUtf8(zrodlo);
+  t.replace(
+      QStringLiteral("(jak wyżej), w postaci łańcucha n zmiennych"),
+      QCoreApplication::translate("OknoPomocy", "(jak wyżej), w postaci łańcucha n zmiennych"));
+  //: The pages of an article in a citation ("pp. 150–194").
+  t.replace(QStringLiteral(", s. "), QCoreApplication::translate("OknoPomocy", ", s. "));
+  return t;
+}
+
 }  // namespace
 
+QString OknoPomocy::Katalog() {
+  //: The folder of the help pages in this language (the English ones are in "qrc:/pomoc/en/").
+  return tr("qrc:/pomoc/");
+}
+
 QString OknoPomocy::TekstNauki(const ParametryNauki& p) {
-  return QStringLiteral("H-J: τ = %1, ε = %2<br>G-S: τ = %3<br>NLopt: krok = %4, tol.&nbsp;x = %5")
+  return tr("H-J: τ = %1, ε = %2<br>G-S: τ = %3<br>NLopt: krok = %4, tol.&nbsp;x = %5")
       .arg(QTekstZLiczby(p.tau), QTekstZLiczby(p.epsilon), QTekstZLiczby(p.tauGS),
            QTekstZLiczby(p.krok), QTekstZLiczby(p.tolx));
 }
 
 QString OknoPomocy::TabelaFunkcjiTestowych() {
-  QString html = QStringLiteral(
-      "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n"
-      "<tr><th>funkcja</th><th>n</th><th>wzór</th><th>start</th><th>minimum</th>"
-      "<th>parametry</th><th>źródło</th></tr>\n");
+  QString html = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n") +
+                 tr("<tr><th>funkcja</th><th>n</th><th>wzór</th><th>start</th><th>minimum</th>"
+                    "<th>parametry</th><th>źródło</th></tr>") +
+                 QStringLiteral("\n");
   for (const FunkcjaTestowa& f : FunkcjeTestowe()) {
     QStringList minima;
     for (const MinimumZnane& m : f.minima)
@@ -55,13 +73,13 @@ QString OknoPomocy::TabelaFunkcjiTestowych() {
     html += QStringLiteral(
                 "<tr><td>%1</td><td>%2</td><td><tt>%3</tt></td><td>%4</td><td>%5</td>"
                 "<td>%6</td><td>%7</td></tr>\n")
-                .arg(QString::fromUtf8(f.nazwa))
+                .arg(QCoreApplication::translate("FunkcjeTestowe", f.nazwa))
                 .arg(f.n)
                 .arg(QString::fromUtf8(f.wzor).toHtmlEscaped())
                 .arg(Punkt(f.start))
                 .arg(minima.join(QStringLiteral("<br>")))
                 .arg(TekstNauki(f.nauka))
-                .arg(QString::fromUtf8(f.zrodlo));
+                .arg(Zrodlo(f.zrodlo));
   }
   return html + QStringLiteral("</table>\n");
 }
@@ -99,7 +117,7 @@ OknoPomocy::OknoPomocy(QWidget* wlasciciel) : QWidget(wlasciciel, Qt::Window) {
     for (const Strona& s : Strony())
       if (plik == QLatin1String(s.plik)) setWindowTitle(tr(s.tytul));
   });
-  przegladarka->setSource(QUrl(QStringLiteral("qrc:/pomoc/wyrazenia.html")));
+  przegladarka->setSource(QUrl(Katalog() + QStringLiteral("wyrazenia.html")));
   auto* uklad = new QVBoxLayout(this);
   uklad->setContentsMargins(0, 0, 0, 0);
   uklad->addWidget(przegladarka);
@@ -119,8 +137,7 @@ void OknoPomocy::keyPressEvent(QKeyEvent* zdarzenie) {
 OknoPomocy* OknoPomocy::Pokaz(QWidget* wlasciciel, const QString& adres) {
   static QPointer<OknoPomocy> okno;
   if (!okno) okno = new OknoPomocy(wlasciciel);
-  const QUrl strona(QStringLiteral("qrc:/pomoc/") +
-                    (adres.isEmpty() ? QStringLiteral("wyrazenia.html") : adres));
+  const QUrl strona(Katalog() + (adres.isEmpty() ? QStringLiteral("wyrazenia.html") : adres));
   okno->przegladarka->setSource(strona);
   // No section: the page's beginning, also when it was shown already.
   if (!strona.hasFragment()) okno->przegladarka->verticalScrollBar()->setValue(0);

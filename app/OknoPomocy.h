@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The help window: Polish pages shipped inside the program (the expression
-// language, the methods, the map, the comparison, the course), linked to
-// one another, shown modeless; one window for the whole run. Escape closes
-// it.
+// The help window: pages shipped inside the program, Polish or English as
+// the program's texts are (the expression language, the methods, the map,
+// the comparison, the course), linked to one another, shown modeless; one
+// window for the whole run. Escape closes it.
 
 #include <QString>
 #include <QWidget>
@@ -35,6 +35,10 @@ class OknoPomocy : public QWidget {
   // F1 in `okno` (anywhere in the window) opens the help at `adres`, the
   // page on that window.
   static void KlawiszPomocy(QWidget* okno, const QString& adres);
+  // The folder of the pages in the language of the program's texts
+  // ("qrc:/pomoc/", the English set "qrc:/pomoc/en/"); each set links
+  // within itself.
+  static QString Katalog();
   QTextBrowser* przegladarka = nullptr;
   // The table of the test functions as the page shows it (HTML).
   static QString TabelaFunkcjiTestowych();

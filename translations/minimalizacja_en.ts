@@ -511,6 +511,28 @@
         <source>Pomoc do serii uruchomień</source>
         <translation>Help on the series of runs</translation>
     </message>
+    <message>
+        <source>(jak wyżej), w postaci łańcucha n zmiennych</source>
+        <translation>(as above), in the form of a chain of n variables</translation>
+    </message>
+    <message>
+        <source>, s. </source>
+        <extracomment>The pages of an article in a citation (&quot;pp. 150–194&quot;).</extracomment>
+        <translation>, pp. </translation>
+    </message>
+    <message>
+        <source>qrc:/pomoc/</source>
+        <extracomment>The folder of the help pages in this language (the English ones are in &quot;qrc:/pomoc/en/&quot;).</extracomment>
+        <translation>qrc:/pomoc/en/</translation>
+    </message>
+    <message>
+        <source>H-J: τ = %1, ε = %2&lt;br&gt;G-S: τ = %3&lt;br&gt;NLopt: krok = %4, tol.&amp;nbsp;x = %5</source>
+        <translation>H-J: τ = %1, ε = %2&lt;br&gt;G-S: τ = %3&lt;br&gt;NLopt: step = %4, tol.&amp;nbsp;x = %5</translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;th&gt;funkcja&lt;/th&gt;&lt;th&gt;n&lt;/th&gt;&lt;th&gt;wzór&lt;/th&gt;&lt;th&gt;start&lt;/th&gt;&lt;th&gt;minimum&lt;/th&gt;&lt;th&gt;parametry&lt;/th&gt;&lt;th&gt;źródło&lt;/th&gt;&lt;/tr&gt;</source>
+        <translation>&lt;tr&gt;&lt;th&gt;function&lt;/th&gt;&lt;th&gt;n&lt;/th&gt;&lt;th&gt;formula&lt;/th&gt;&lt;th&gt;start&lt;/th&gt;&lt;th&gt;minimum&lt;/th&gt;&lt;th&gt;parameters&lt;/th&gt;&lt;th&gt;source&lt;/th&gt;&lt;/tr&gt;</translation>
+    </message>
 </context>
 <context>
     <name>OknoPorownania</name>

@@ -9,6 +9,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -20,11 +22,15 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <QTranslator>
 
 #include "app/FunkcjeTestowe.h"
 #include "app/OknoLimitu.h"
 #include "app/OknoMapy.h"
+#include "app/OknoPomocy.h"
 #include "app/OknoPorownania.h"
 #include "app/OknoPrzebiegu.h"
 #include "app/OknoSerii.h"
@@ -122,6 +128,22 @@ void SprawdzPrzyciski(QWidget* okno) {
                                                      .arg(tekst)
                                                      .arg(b->width())));
   }
+}
+
+// The lines of the help page that `pomoc` shows, as a reader sees them,
+// without the names and formulas the page quotes in fixed-width type (file
+// keys, CSV columns, expressions).
+QStringList TekstyStrony(OknoPomocy* pomoc) {
+  QString html =
+      pomoc->przegladarka->loadResource(QTextDocument::HtmlResource, pomoc->przegladarka->source())
+          .toString();
+  html.remove(QRegularExpression(QStringLiteral("<(tt|pre)>.*?</\\1>"),
+                                 QRegularExpression::DotMatchesEverythingOption));
+  QTextDocument strona;
+  strona.setHtml(html);
+  QStringList t = strona.toPlainText().split(QLatin1Char('\n'));
+  t << pomoc->windowTitle();
+  return t;
 }
 
 // The worked example of the README typed and computed as a user does it:
@@ -383,6 +405,60 @@ class TestAngielski : public QObject {
     QStringList komunikaty;
     for (const Komunikat& k : t.komunikaty.komunikaty) komunikaty << k.tytul << k.tekst;
     SprawdzAngielski(komunikaty);
+  }
+
+  // Every help page, opened from its item of the help menu and by F1 in
+  // the main window, comes from the English page set and reads in English;
+  // its links lead to the English pages, and its pictures load.
+  void helpPagesInEnglish() {
+    Angielski(true);
+    OknoTestowe t;
+    auto pomoc = [] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* o = qobject_cast<OknoPomocy*>(w); o != nullptr && o->isVisible()) return o;
+      return static_cast<OknoPomocy*>(nullptr);
+    };
+    for (const OknoPomocy::Strona& s : OknoPomocy::Strony()) {
+      auto* pozycja = t.okno->findChild<QAction*>(QLatin1String(s.pozycja));
+      QVERIFY2(pozycja != nullptr, s.pozycja);
+      WybierzZMenu(t.okno, pozycja);
+      QTRY_VERIFY(pomoc() != nullptr);
+      OknoPomocy* okno = pomoc();
+      QCOMPARE(okno->przegladarka->source().toString(),
+               QStringLiteral("qrc:/pomoc/en/") + QLatin1String(s.plik));
+      QCOMPARE(okno->windowTitle(), QCoreApplication::translate("OknoPomocy", s.tytul));
+      QVERIFY2(okno->przegladarka->toPlainText().size() > 1000, s.plik);
+      SprawdzAngielski(TekstyStrony(okno));
+      QVERIFY(!okno->przegladarka->toPlainText().contains(QStringLiteral("FUNKCJE_TESTOWE")));
+      QTextDocument* dokument = okno->przegladarka->document();
+      for (QTextBlock b = dokument->begin(); b != dokument->end(); b = b.next())
+        for (auto f = b.begin(); !f.atEnd(); ++f) {
+          const QTextCharFormat format = f.fragment().charFormat();
+          if (format.isImageFormat()) {
+            const QUrl adres =
+                okno->przegladarka->source().resolved(QUrl(format.toImageFormat().name()));
+            QVERIFY2(!QImage(QLatin1Char(':') + adres.path()).isNull(),
+                     qPrintable(adres.toString()));
+          }
+          if (format.isAnchor() && !format.anchorHref().startsWith(QLatin1Char('#'))) {
+            const QUrl adres = okno->przegladarka->source().resolved(QUrl(format.anchorHref()));
+            if (adres.scheme() != QLatin1String("qrc")) continue;
+            QVERIFY2(adres.path().startsWith(QLatin1String("/pomoc/en/")),
+                     qPrintable(adres.toString()));
+            QVERIFY2(QFile::exists(QLatin1Char(':') + adres.path()), qPrintable(adres.toString()));
+          }
+        }
+      okno->close();
+    }
+    // F1 in the main window: the English page on the expression language.
+    t.okno->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(t.okno));
+    QTest::keyClick(t.okno, Qt::Key_F1);
+    QTRY_VERIFY(pomoc() != nullptr);
+    QCOMPARE(pomoc()->przegladarka->source().toString(),
+             QStringLiteral("qrc:/pomoc/en/wyrazenia.html"));
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* o = qobject_cast<OknoPomocy*>(w)) delete o;
   }
 };
 
