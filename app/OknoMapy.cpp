@@ -49,6 +49,7 @@
 #include "app/Rozmieszczenie.h"
 #include "app/RysunekSympleksu.h"
 #include "app/RysunekWzorca.h"
+#include "app/SzukanieWOknie.h"
 #include "app/TForm1.h"
 #include "app/TekstyLiczb.h"
 #include "app/TekstyLiczbQt.h"
@@ -302,7 +303,7 @@ void OknoMapy::ZacznijPowtorke() {
   if (parser.komunikatBledu != nullptr) {
     Wyczysc(QCoreApplication::translate("OknoMapy",
                                         "Funkcji ostatniego szukania nie da się skompilować: %1")
-                .arg(QString::fromUtf8(parser.komunikatBledu)));
+                .arg(KomunikatWyrazenia(parser)));
     return;
   }
   funkcjaZapisu = szukanie.funkcja;

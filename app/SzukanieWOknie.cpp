@@ -41,20 +41,59 @@ int CzytajPunktStartowy(QLineEdit* const* pola, int n, double* wartosci, QWidget
   return -1;
 }
 
+QString KomunikatWyrazenia(const ObliczanieWyrazenia& parser) {
+  if (parser.komunikatBledu == nullptr) return {};
+  const QString komunikat = QString::fromUtf8(parser.komunikatBledu);
+  const char* wzor = wyrazenie::WzorKomunikatu(parser.OstatniBlad().kod);
+  const QString polski = QString::fromUtf8(wzor);
+  const qsizetype znak = polski.indexOf(QLatin1Char('%'));
+  // The message is its pattern with the name put in place of "%" (the
+  // name is what the message holds beyond the pattern's words).
+  if (!komunikat.startsWith(polski.left(znak < 0 ? polski.size() : znak)) ||
+      (znak < 0 && komunikat != polski))
+    return komunikat;
+  QString tlumaczenie = QCoreApplication::translate("Wyrazenie", wzor);
+  if (znak >= 0) {
+    const qsizetype reszta = polski.size() - znak - 1;
+    if (!komunikat.endsWith(polski.mid(znak + 1))) return komunikat;
+    tlumaczenie.replace(QLatin1Char('%'), komunikat.mid(znak, komunikat.size() - znak - reszta));
+  }
+  return tlumaczenie;
+}
+
+QString SzczegolWyrazenia(const ObliczanieWyrazenia& parser) {
+  if (parser.szczegolBledu == nullptr) return {};
+  QString szczegol = QString::fromUtf8(parser.szczegolBledu);
+  auto tlumacz = [](const char* tekst) { return QCoreApplication::translate("Wyrazenie", tekst); };
+  // The position ends the detail; the quoted text before it holds no
+  // blank, a character shown by its code none either.
+  const QString pozycja = QString::fromUtf8(WYRAZENIE_NA_POZYCJI);
+  if (const qsizetype p = szczegol.lastIndexOf(pozycja); p >= 0)
+    szczegol.replace(p, pozycja.size(), tlumacz(WYRAZENIE_NA_POZYCJI));
+  for (const char* poczatek : {WYRAZENIE_CUDZYSLOW, WYRAZENIE_ZNAK_O_KODZIE, WYRAZENIE_BAJT}) {
+    const QString p = QString::fromUtf8(poczatek);
+    if (szczegol.startsWith(p)) {
+      szczegol.replace(0, p.size(), tlumacz(poczatek));
+      break;
+    }
+  }
+  return szczegol;
+}
+
 QString RaportBleduKompilacji(const ObliczanieWyrazenia& parser) {
   QString raport =
       QCoreApplication::translate("SzukanieWOknie", "BŁĄD PARSERA WYRAŻEŃ ARYTMETYCZNYCH: ") +
-      QString::fromUtf8(parser.komunikatBledu);
+      KomunikatWyrazenia(parser);
   if (parser.szczegolBledu != nullptr)
     raport += QCoreApplication::translate("SzukanieWOknie", " (błąd: ") +
-              QString::fromUtf8(parser.szczegolBledu) + QStringLiteral(")");
+              SzczegolWyrazenia(parser) + QStringLiteral(")");
   return raport;
 }
 
 QString RaportBleduWykonania(const ObliczanieWyrazenia& parser) {
   return QCoreApplication::translate("SzukanieWOknie",
                                      "BŁĄD PARSERA WYRAŻEŃ ARYTMETYCZNYCH (runtime): ") +
-         QString::fromUtf8(parser.komunikatBledu);
+         KomunikatWyrazenia(parser);
 }
 
 PostepSzukania::PostepSzukania() = default;

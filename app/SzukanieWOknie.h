@@ -23,6 +23,11 @@ struct StanPrzebiegu;
 // box over `rodzic`; the index of that field then, else -1.
 int CzytajPunktStartowy(QLineEdit* const* pola, int n, double* wartosci, QWidget* rodzic);
 
+// The evaluator's last error message and its detail (empty: none) in the
+// language of the program's texts, with the name it holds kept.
+QString KomunikatWyrazenia(const ObliczanieWyrazenia& parser);
+QString SzczegolWyrazenia(const ObliczanieWyrazenia& parser);
+
 // The reports of a function that did not compile (its detail in
 // parentheses, where there is one) and of a runtime error.
 QString RaportBleduKompilacji(const ObliczanieWyrazenia& parser);

@@ -194,13 +194,13 @@ std::string Szczegol(const wyrazenie::Blad& b, const char* tekst) {
   const auto c = static_cast<unsigned char>(tekst[b.pozycja]);
   if (b.kod == KodBledu::NieoczekiwanyZnak && b.dlugosc == 1 && !(c > 0x20 && c < 0x7F)) {
     if (c < 0x80) {
-      s = "znak o kodzie " + std::to_string(c);
+      s = WYRAZENIE_ZNAK_O_KODZIE + std::to_string(c);
     } else {
       static const char cyfry[] = "0123456789ABCDEF";
-      s = std::string("bajt 0x") + cyfry[c >> 4] + cyfry[c & 15];
+      s = std::string(WYRAZENIE_BAJT) + cyfry[c >> 4] + cyfry[c & 15];
     }
   } else {
-    s = "„";
+    s = WYRAZENIE_CUDZYSLOW;
     if (b.dlugosc > DlugoscTokenuMaks) {
       s.append(tekst + b.pozycja, DlugoscTokenuMaks);
       s += "…";
@@ -209,7 +209,7 @@ std::string Szczegol(const wyrazenie::Blad& b, const char* tekst) {
     }
     s += "”";
   }
-  s += " na pozycji " + std::to_string(b.pozycja + 1);
+  s += WYRAZENIE_NA_POZYCJI + std::to_string(b.pozycja + 1);
   return s;
 }
 

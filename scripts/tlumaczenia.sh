@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that translations/minimalizacja_en.ts is up to date with the
-# sources: lupdate, run over app/, methods/ and plot/ into a copy of it,
-# must find no text without a finished translation (a new text marked for
-# translation) and no entry whose text is gone from the sources (a text
+# sources: lupdate, run over app/, methods/, plot/ and the evaluator's
+# table of messages into a copy of it, must find no text without a
+# finished translation (a new text marked for translation) and no entry whose text is gone from the sources (a text
 # changed or removed). With --zapisz, updates the file itself instead.
 # Usage: scripts/tlumaczenia.sh [--zapisz] [LUPDATE]
 set -euo pipefail
@@ -21,7 +21,7 @@ if [ -z "$lupdate" ]; then
   exit 1
 fi
 plik=$korzen/translations/minimalizacja_en.ts
-zrodla=("$korzen/app" "$korzen/methods" "$korzen/plot")
+zrodla=("$korzen/app" "$korzen/methods" "$korzen/plot" "$korzen/evaluator/BledyWyrazenia.h")
 if [ $zapisz -eq 1 ]; then
   "$lupdate" -silent -locations none -no-obsolete -I "$korzen" "${zrodla[@]}" -ts "$plik"
   exit 0

@@ -1814,6 +1814,149 @@ distance to the nearest known minimum: </translation>
     </message>
 </context>
 <context>
+    <name>Wyrazenie</name>
+    <message>
+        <source>puste wyrażenie</source>
+        <translation>empty expression</translation>
+    </message>
+    <message>
+        <source>nieoczekiwany znak</source>
+        <translation>unexpected character</translation>
+    </message>
+    <message>
+        <source>niepoprawny zapis liczby</source>
+        <translation>malformed number</translation>
+    </message>
+    <message>
+        <source>liczba poza zakresem</source>
+        <translation>number out of range</translation>
+    </message>
+    <message>
+        <source>nieznana nazwa</source>
+        <translation>unknown name</translation>
+    </message>
+    <message>
+        <source>brak nawiasu po nazwie funkcji</source>
+        <translation>missing parenthesis after a function name</translation>
+    </message>
+    <message>
+        <source>zbyt głębokie zagnieżdżenie</source>
+        <translation>nesting too deep</translation>
+    </message>
+    <message>
+        <source>nieoczekiwany operator</source>
+        <translation>unexpected operator</translation>
+    </message>
+    <message>
+        <source>nadmiarowy nawias zamykający</source>
+        <translation>extra closing parenthesis</translation>
+    </message>
+    <message>
+        <source>puste nawiasy</source>
+        <translation>empty parentheses</translation>
+    </message>
+    <message>
+        <source>brak argumentu funkcji</source>
+        <translation>missing function argument</translation>
+    </message>
+    <message>
+        <source>brak argumentu operatora</source>
+        <translation>missing operand</translation>
+    </message>
+    <message>
+        <source>nieoczekiwany koniec wyrażenia</source>
+        <translation>unexpected end of expression</translation>
+    </message>
+    <message>
+        <source>brak nawiasu zamykającego</source>
+        <translation>missing closing parenthesis</translation>
+    </message>
+    <message>
+        <source>oczekiwano operatora</source>
+        <translation>operator expected</translation>
+    </message>
+    <message>
+        <source>brak poprawnie skompilowanego wyrażenia</source>
+        <translation>no correctly compiled expression</translation>
+    </message>
+    <message>
+        <source>dzielenie przez zero</source>
+        <translation>division by zero</translation>
+    </message>
+    <message>
+        <source>przepełnienie przy dodawaniu</source>
+        <translation>overflow in addition</translation>
+    </message>
+    <message>
+        <source>przepełnienie przy odejmowaniu</source>
+        <translation>overflow in subtraction</translation>
+    </message>
+    <message>
+        <source>przepełnienie przy mnożeniu</source>
+        <translation>overflow in multiplication</translation>
+    </message>
+    <message>
+        <source>przepełnienie przy dzieleniu</source>
+        <translation>overflow in division</translation>
+    </message>
+    <message>
+        <source>przepełnienie przy potęgowaniu</source>
+        <translation>overflow in power</translation>
+    </message>
+    <message>
+        <source>potęga liczby ujemnej o wykładniku niecałkowitym</source>
+        <translation>power of a negative number with a non-integer exponent</translation>
+    </message>
+    <message>
+        <source>potęga zera o wykładniku ujemnym</source>
+        <translation>power of zero with a negative exponent</translation>
+    </message>
+    <message>
+        <source>pierwiastek kwadratowy z liczby ujemnej</source>
+        <translation>square root of a negative number</translation>
+    </message>
+    <message>
+        <source>logarytm (%) z liczby niedodatniej</source>
+        <translation>logarithm (%) of a non-positive number</translation>
+    </message>
+    <message>
+        <source>% z liczby spoza przedziału [-1, 1]</source>
+        <translation>% of a number outside [-1, 1]</translation>
+    </message>
+    <message>
+        <source>przepełnienie w funkcji %</source>
+        <translation>overflow in the function %</translation>
+    </message>
+    <message>
+        <source>wynik funkcji % nie jest liczbą skończoną</source>
+        <translation>the result of the function % is not a finite number</translation>
+    </message>
+    <message>
+        <source>wartość zmiennej % nie jest liczbą</source>
+        <translation>the value of the variable % is not a number</translation>
+    </message>
+    <message>
+        <source>wartość zmiennej % jest nieskończona</source>
+        <translation>the value of the variable % is infinite</translation>
+    </message>
+    <message>
+        <source>„</source>
+        <translation>“</translation>
+    </message>
+    <message>
+        <source> na pozycji </source>
+        <translation> at position </translation>
+    </message>
+    <message>
+        <source>znak o kodzie </source>
+        <translation>character of code </translation>
+    </message>
+    <message>
+        <source>bajt 0x</source>
+        <translation>byte 0x</translation>
+    </message>
+</context>
+<context>
     <name>ZapisPliku</name>
     <message>
         <source>nie można utworzyć pliku w tym katalogu (brak katalogu albo prawa do zapisu)</source>

@@ -407,6 +407,57 @@ class TestAngielski : public QObject {
     SprawdzAngielski(komunikaty);
   }
 
+  // The expression parser's messages in the status bar, in English, with
+  // the name, the quoted text and the position they hold; the same in
+  // Polish as the evaluator words them.
+  void expressionErrors_data() {
+    QTest::addColumn<QString>("wyrazenie");
+    QTest::addColumn<QString>("angielski");
+    QTest::addColumn<QString>("polski");
+    QTest::newRow("unknown name")
+        << "x1+x3"
+        << "ARITHMETIC EXPRESSION PARSER ERROR: unknown name (error: “x3” at position 4)"
+        << "BŁĄD PARSERA WYRAŻEŃ ARYTMETYCZNYCH: nieznana nazwa (błąd: „x3” na pozycji 4)";
+    QTest::newRow("control character")
+        << "x1+\u0001"
+        << "ARITHMETIC EXPRESSION PARSER ERROR: unexpected character (error: character of code 1 "
+           "at position 4)"
+        << "BŁĄD PARSERA WYRAŻEŃ ARYTMETYCZNYCH: nieoczekiwany znak (błąd: znak o kodzie 1 na "
+           "pozycji 4)";
+    QTest::newRow("empty") << " "
+                           << "ARITHMETIC EXPRESSION PARSER ERROR: empty expression"
+                           << "BŁĄD PARSERA WYRAŻEŃ ARYTMETYCZNYCH: puste wyrażenie";
+    QTest::newRow("function's name")
+        << "log10(x1-1)"
+        << "ARITHMETIC EXPRESSION PARSER ERROR (runtime): logarithm (log10) of a non-positive "
+           "number"
+        << "BŁĄD PARSERA WYRAŻEŃ ARYTMETYCZNYCH (runtime): logarytm (log10) z liczby "
+           "niedodatniej";
+    QTest::newRow("name first")
+        << "asin(x1+1)"
+        << "ARITHMETIC EXPRESSION PARSER ERROR (runtime): asin of a number outside [-1, 1]"
+        << "BŁĄD PARSERA WYRAŻEŃ ARYTMETYCZNYCH (runtime): asin z liczby spoza przedziału [-1, "
+           "1]";
+  }
+  void expressionErrors() {
+    QFETCH(QString, wyrazenie);
+    QFETCH(QString, angielski);
+    QFETCH(QString, polski);
+    for (const bool poAngielsku : {true, false}) {
+      Angielski(poAngielsku);
+      OknoTestowe t;
+      Wpisz(t.okno->Eilzm, QStringLiteral("2"));
+      QTest::mouseClick(t.okno->Bokilzm, Qt::LeftButton);
+      t.okno->Ef->setText(wyrazenie);
+      Wpisz(t.okno->Edynx[0], QStringLiteral("1"));
+      Wpisz(t.okno->Edynx[1], QStringLiteral("1"));
+      QTest::mouseClick(t.okno->Blicz, Qt::LeftButton);
+      QTRY_COMPARE(t.okno->SBopbl->text(), poAngielsku ? angielski : polski);
+      QVERIFY(!t.komunikaty.komunikaty.empty());
+      Angielski(false);
+    }
+  }
+
   // Every help page, opened from its item of the help menu and by F1 in
   // the main window, comes from the English page set and reads in English;
   // its links lead to the English pages, and its pictures load.
