@@ -20,7 +20,8 @@
 #include "app/Qcp.h"
 #include "app/TekstyLiczbQt.h"
 #include "app/ZapisPliku.h"
-#include "methods/MetodyNlopt.h"
+#include "methods/TabelaMetod.h"
+#include "methods/TekstKroku.h"
 #include "methods/ZapisKrokow.h"
 
 namespace {
@@ -151,8 +152,6 @@ QString Zapisz(const QString& nazwa, const QByteArray& bajty) {
   return PowodNieudanegoZapisu(plik, blad);
 }
 
-QString Liczba(double v) { return QTekstZLiczby(v); }
-
 }  // namespace
 
 QString TytulObrazuMapy(const ZapisKrokow& zapis, const QString& funkcja, std::size_t pozycja,
@@ -160,29 +159,12 @@ QString TytulObrazuMapy(const ZapisKrokow& zapis, const QString& funkcja, std::s
   const OpisSzukania& o = zapis.Opis();
   QString punktPrzekroju = przekroj;  // the window's line, without its closing colon
   if (punktPrzekroju.endsWith(QLatin1Char(':'))) punktPrzekroju.chop(1);
-  QString metoda;
+  const MapaMetody& mapa = o.metoda->mapa;
+  const QString metoda = QString::fromUtf8(mapa.tytul);
   QStringList parametry;
-  if (o.nlopt >= 0) {
-    metoda =
-        QString::fromUtf8(metodynlopt::NazwaMetody(static_cast<metodynlopt::Algorytm>(o.nlopt)));
-    const metodynlopt::Parametry& p = o.parametryNlopt;
-    parametry << QStringLiteral("krok = ") + Liczba(p.krok)
-              << QStringLiteral("tol. x = ") + Liczba(p.tolX);
-    if (p.tolF > 0) parametry << QStringLiteral("tol. f = ") + Liczba(p.tolF);
-    parametry << QStringLiteral("limit = %1").arg(p.limit);
-  } else if (o.nelderMead) {
-    metoda = QStringLiteral("Metoda Neldera-Meada");
-    const neldermead::Parametry& p = o.parametryNelderMead;
-    parametry << QStringLiteral("tol. x = ") + Liczba(p.tolX)
-              << QStringLiteral("tol. f = ") + Liczba(p.tolF);
-    if (p.krok == p.krok) parametry << QStringLiteral("krok = ") + Liczba(p.krok);
-  } else if (o.hookeJeeves) {
-    metoda = QStringLiteral("Metoda Hooke’a-Jeevesa");
-    parametry << QStringLiteral("τ = ") + Liczba(o.tau) << QStringLiteral("β = ") + Liczba(o.beta)
-              << QStringLiteral("ε = ") + Liczba(o.epsilon);
-  } else {
-    metoda = QStringLiteral("Metoda Gaussa-Seidla");
-    parametry << QStringLiteral("τ = ") + Liczba(o.tau);
+  if (mapa.parametry != nullptr) {
+    const PisanieKroku pisanie{[](double v) { return TekstZLiczby(v); }, nullptr};
+    for (const std::string& p : mapa.parametry(o, pisanie)) parametry << QString::fromStdString(p);
   }
   return metoda + QStringLiteral(", f = ") + SkrotFunkcji(funkcja) + QLatin1Char('\n') +
          QStringLiteral("start ") + QString::fromStdString(TekstPunktu(o.start.data(), o.n)) +

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "methods/Tlumaczone.h"
+#include "methods/TabelaMetod.h"
 
 namespace {
 
@@ -248,25 +249,18 @@ double OdlegloscOdMinimum(const FunkcjaTestowa& funkcja, const double* x) {
   return najblizej;
 }
 
-bool ParametrNauki(const FunkcjaTestowa& funkcja, const char* metoda, const char* parametr,
-                   double& wartosc) {
+bool ParametrNauki(const FunkcjaTestowa& funkcja, const ParametrMetody& parametr, double& wartosc) {
+  if (parametr.nauka == nullptr) return false;
   const ParametryNauki& p = funkcja.nauka;
-  const bool gauss = std::strcmp(metoda, "Gauss-Seidel") == 0;
   const struct {
     const char* nazwa;
     double wartosc;
-  } wartosci[] = {
-      {"tau", gauss ? p.tauGS : p.tau}, {"epsilon", p.epsilon}, {"krok", p.krok}, {"tolx", p.tolx}};
+  } wartosci[] = {{"tau", p.tau},   {"tauGS", p.tauGS}, {"epsilon", p.epsilon},
+                  {"krok", p.krok}, {"tolx", p.tolx},   {"0", 0.0}};
   for (const auto& w : wartosci)
-    if (std::strcmp(parametr, w.nazwa) == 0) {
+    if (std::strcmp(parametr.nauka, w.nazwa) == 0) {
       wartosc = w.wartosc;
       return true;
     }
-  // The program's own Nelder-Mead without its limit of 200·n evaluations,
-  // so that it ends by its tolerances (on the chain of 10 it needs more).
-  if (std::strcmp(metoda, "Nelder-Mead-wlasna") == 0 && std::strcmp(parametr, "limit") == 0) {
-    wartosc = 0;
-    return true;
-  }
   return false;
 }

@@ -15,6 +15,8 @@
 // Parameters of the methods for a first look at the function's map: steps
 // of a few per cent of the map's width, so that each trial stands apart
 // from its base point, and an end about ten halvings below the first step.
+struct ParametrMetody;
+
 struct ParametryNauki {
   double tau;      // Hooke–Jeeves: the first step τ
   double epsilon;  // Hooke–Jeeves: the end, once τ < ε
@@ -46,8 +48,7 @@ std::vector<MinimumZnane> ZnaneMinimaFunkcji(int n, const std::string& funkcja);
 // The distance (Euclidean) from x (n doubles) to the nearest known minimum.
 double OdlegloscOdMinimum(const FunkcjaTestowa& funkcja, const double* x);
 
-// The teaching value of parameter `parametr` of method `metoda` (their
-// ASCII names in the method table: "tau" of "Gauss-Seidel"); false when the
-// row has none for it (the field keeps the user's text).
-bool ParametrNauki(const FunkcjaTestowa& funkcja, const char* metoda, const char* parametr,
-                   double& wartosc);
+// The teaching value of a method's parameter, as its row names it
+// (ParametrMetody::nauka); false when the row has none for it (the field
+// keeps the user's text).
+bool ParametrNauki(const FunkcjaTestowa& funkcja, const ParametrMetody& parametr, double& wartosc);

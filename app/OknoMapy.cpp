@@ -56,7 +56,7 @@
 #include "app/WyborPliku.h"
 #include "evaluator/FunkcjaZmiennych.h"
 #include "methods/MetodaMinim.h"
-#include "methods/MetodyNlopt.h"
+#include "methods/TabelaMetod.h"
 #include "plot/TForm2.h"
 
 namespace {
@@ -390,7 +390,7 @@ void OknoMapy::PokazZapis() {
   jest = true;
   PokazNaglowek();
   punkty->Nazwij(zapis.Opis());
-  sympleks->WLegendzie(zapis.Opis().nelderMead, n);
+  sympleks->WLegendzie(zapis.Opis().metoda->mapa.sympleks, n);
   wzorzec->WLegendzie(zapis.Opis());
   punkty->Przygas(RysunekWzorca::RodzajMetody(zapis.Opis()) != RysunekWzorca::Rodzaj::Brak);
   UstawOsie();
@@ -428,12 +428,7 @@ void OknoMapy::PokazNaglowek() {
   // (Half as much as elsewhere: the heading has only the map's width.)
   const QString funkcjaKrotko = SkrotFunkcji(f, 60);
   QString opisTekst =
-      (opis.nelderMead   ? QCoreApplication::translate("OknoMapy", "Metoda Neldera-Meada")
-       : opis.nlopt >= 0 ? QCoreApplication::translate(
-                               "TabelaMetod", metodynlopt::NazwaMetody(
-                                                  static_cast<metodynlopt::Algorytm>(opis.nlopt)))
-       : opis.hookeJeeves ? QCoreApplication::translate("OknoMapy", "Metoda Hooke’a-Jeevesa")
-                          : QCoreApplication::translate("OknoMapy", "Metoda Gaussa-Seidla")) +
+      QCoreApplication::translate("OknoMapy", opis.metoda->mapa.tytul) +
       QStringLiteral(", f = ") + funkcjaKrotko + QStringLiteral(", start ") +
       QString::fromStdString(TekstPunktu(opis.start.data(), n)) +
       QCoreApplication::translate("OknoMapy", ": %1 obliczeń wartości funkcji.")

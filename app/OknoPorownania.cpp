@@ -320,7 +320,7 @@ OknoPorownania::OknoPorownania(TForm1* g) : QWidget(g, Qt::Window), glowne(g) {
 
   CBmetoda = new QComboBox(this);
   CBmetoda->setObjectName(QStringLiteral("CBmetoda"));
-  const std::vector<OpisMetody>& metody = TabelaMetod();
+  const WierszeMetod& metody = TabelaMetod();
   for (int m = 0; m < static_cast<int>(metody.size()); ++m) CBmetoda->addItem(NazwaMetody(m));
   // One field per field of the main window that a row names, in the order
   // they first appear, with the label of the row that first names it. Names

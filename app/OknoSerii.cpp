@@ -1307,28 +1307,21 @@ bool PokazUruchomienieNaMapie(TForm1* glowne, const Seria& seria, std::uint64_t 
       wynik.punkt.size() != static_cast<std::size_t>(n))
     wynik.punkt = tabela;
 
+  // The record of the run for the map, as the compute makes it: its row
+  // replays it.
   OpisSzukania& o = glowne->opisSzukania;
   o = OpisSzukania();
-  o.n = n;
-  o.start = start;
-  const std::string metoda = opis.nazwa;
-  if (opis.opisPowtorki) {
-    o.hookeJeeves = false;
-    opis.opisPowtorki(zestaw.parametry.data(), o);
-  } else if (metoda == "Hooke-Jeeves") {
-    o.hookeJeeves = true;
-    o.tau = zestaw.parametry.at(0);
-    o.beta = zestaw.parametry.at(1);
-    o.epsilon = zestaw.parametry.at(2);
-  } else if (metoda == "Gauss-Seidel") {
-    o.hookeJeeves = false;
-    o.tau = zestaw.parametry.at(0);
+  if (opis.mapa.powtorz != nullptr) {
+    o.metoda = &opis;
+    o.n = n;
+    o.start = start;
+    o.parametry = zestaw.parametry;
+    o.koniec = wynik.koniec;
+    o.obliczenia = stan.obliczenia;
+    o.limit = stan.limitOsiagniety;
+    if (wynik.koniec != szukanie::Koniec::ZmienPunktStartowy) o.wynik = wynik.punkt;
+    o.wazny = true;
   }
-  o.koniec = wynik.koniec;
-  o.obliczenia = stan.obliczenia;
-  o.limit = stan.limitOsiagniety;
-  if (wynik.koniec != szukanie::Koniec::ZmienPunktStartowy) o.wynik = wynik.punkt;
-  o.wazny = true;
   glowne->funkcjaPrzebiegu = QString::fromStdString(problem.funkcja);
   glowne->PrzebiegZmieniony();
   // Beyond two variables the map shows the run over x1 and x2: the

@@ -8,6 +8,7 @@
 #include "app/FunkcjeTestowe.h"
 #include "app/Qcp.h"
 #include "app/SeriaPunktow.h"
+#include "methods/TabelaMetod.h"
 #include "methods/ZapisKrokow.h"
 
 namespace {
@@ -117,18 +118,15 @@ void PunktyMapy::Wyczysc(bool zwolnij) {
 }
 
 void PunktyMapy::Nazwij(const OpisSzukania& opis) {
-  droga.krzywa->setName(
-      opis.nlopt >= 0 || opis.nelderMead
-          ? QCoreApplication::translate("OknoMapy", "droga: nowe najlepsze punkty")
-      : opis.hookeJeeves ? QCoreApplication::translate("OknoMapy", "droga: kolejne bazy")
-                         : QCoreApplication::translate("OknoMapy", "droga: przyjęte punkty"));
-  if (opis.hookeJeeves)
+  const MapaMetody& mapa = opis.metoda->mapa;
+  droga.krzywa->setName(QCoreApplication::translate("OknoMapy", mapa.droga));
+  if (mapa.wzorcowe)
     wzorcowe.krzywa->addToLegend();
   else
     wzorcowe.krzywa->removeFromLegend();
   // A method that chooses its points itself neither accepts nor refuses
   // trials as the two of the program do.
-  const bool wybiera = opis.nlopt >= 0 || opis.nelderMead;
+  const bool wybiera = mapa.wybiera;
   odrzucone.krzywa->setName(
       wybiera ? QCoreApplication::translate("OknoMapy", "punkty wybrane przez metodę")
               : QCoreApplication::translate("OknoMapy", "próby odrzucone"));
@@ -212,6 +210,7 @@ void PunktyMapy::Ustaw(const ZapisKrokow& z, int o1, int o2, const FunkcjaTestow
 
 void PunktyMapy::Rozdziel(const ZapisKrokow& z) {
   using szukanie::Obliczenie;
+  const bool wzorcoweNaMapie = z.Opis().metoda != nullptr && z.Opis().metoda->mapa.wzorcowe;
   for (std::size_t i = 0; i < z.Rozmiar(); ++i) {
     const KrokSzukania& k = z[i];
     double x, y;
@@ -226,7 +225,7 @@ void PunktyMapy::Rozdziel(const ZapisKrokow& z) {
         przyjete.Dodaj(i, x, y);
         break;
       case Obliczenie::Poczatek:
-        if (i > 0 && z.HookeJeeves() && z[i - 1].zdarzenie == Zdarzenie::NowaBaza)
+        if (i > 0 && wzorcoweNaMapie && z[i - 1].zdarzenie == Zdarzenie::NowaBaza)
           wzorcowe.Dodaj(i, x, y);
         break;
       default:

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "app/Qcp.h"
+#include "methods/TabelaMetod.h"
 
 namespace {
 
@@ -212,7 +213,7 @@ void RysunekSympleksu::Rysuj(const ZapisKrokow& z, std::size_t pozycja, int o1, 
   Wyczysc();
   os1 = o1;
   os2 = o2;
-  if (!z.Opis().nelderMead || pozycja == 0 || pozycja > z.Rozmiar()) return;
+  if (!z.Opis().metoda->mapa.sympleks || pozycja == 0 || pozycja > z.Rozmiar()) return;
   const std::size_t i = pozycja - 1;
   const KrokSzukania& k = z[i];
   if (k.operacja == szukanie::OperacjaSympleksu::Brak) return;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/RysunekWzorca.h"
 
+#include "methods/TabelaMetod.h"
+
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <cmath>
@@ -33,8 +35,16 @@ bool Przyjeta(Obliczenie co) {
 }  // namespace
 
 RysunekWzorca::Rodzaj RysunekWzorca::RodzajMetody(const OpisSzukania& opis) {
-  if (opis.nlopt >= 0 || opis.nelderMead) return Rodzaj::Brak;
-  return opis.hookeJeeves ? Rodzaj::Wzorzec : Rodzaj::Osie;
+  if (opis.metoda == nullptr) return Rodzaj::Brak;
+  switch (opis.metoda->mapa.rysunek) {
+    case MapaMetody::Rysunek::Wzorzec:
+      return Rodzaj::Wzorzec;
+    case MapaMetody::Rysunek::Osie:
+      return Rodzaj::Osie;
+    case MapaMetody::Rysunek::Brak:
+      break;
+  }
+  return Rodzaj::Brak;
 }
 
 RysunekWzorca::RysunekWzorca(QCustomPlot* w, const QString& nazwaWarstwy)

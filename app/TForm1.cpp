@@ -372,7 +372,7 @@ void TForm1::ZbudujMenu() {
   // One item per row of the method table; rows that name a submenu go into
   // it, one submenu for consecutive rows of the same name.
   QMenu* podmenu = nullptr;
-  const std::vector<OpisMetody>& metody = TabelaMetod();
+  const WierszeMetod& metody = TabelaMetod();
   for (int i = 0; i < static_cast<int>(metody.size()); ++i) {
     const OpisMetody& m = metody[static_cast<std::size_t>(i)];
     if (m.podmenu == nullptr ||
@@ -1118,7 +1118,7 @@ void TForm1::FunkcjaTestowa1Click(int nr) {
   if (metoda != nullptr)
     for (const ParametrMetody& p : metoda->Opis().parametry) {
       double wartosc;
-      if (ParametrNauki(f, metoda->Opis().nazwa, p.nazwa, wartosc))
+      if (ParametrNauki(f, p, wartosc))
         if (QLineEdit* e = PoleParametru(p.pole)) e->setText(QTekstZLiczby(wartosc));
     }
   nrFunkcjiTestowej = nr;
@@ -1227,7 +1227,7 @@ const char* const kFiltrPlikow =
     QT_TRANSLATE_NOOP("TForm1", "Zadania minimalizacji (*.minim);;Wszystkie pliki (*)");
 
 int MetodaONazwie(const std::string& nazwa) {
-  const std::vector<OpisMetody>& metody = TabelaMetod();
+  const WierszeMetod& metody = TabelaMetod();
   for (std::size_t i = 0; i < metody.size(); ++i)
     if (nazwa == metody[i].nazwa) return static_cast<int>(i);
   return -1;

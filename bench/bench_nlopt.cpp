@@ -4,7 +4,7 @@
 // and here the chained Rosenbrock function of 10 and 99 variables from 0)
 // two ways run in turn, A, B, A, B …, each timed in the thread's CPU time (the
 // machine may be shared):
-//   program  the program's run (methods/MetodyNlopt.h): every point NLopt
+//   program  the program's run (methods/metody/MetodyNlopt.h): every point NLopt
 //            asks for copied into the value table and evaluated by the
 //            program's evaluator (machine code), counted, the best value and
 //            the course kept, the owner asked at every look at the clock;
@@ -31,8 +31,8 @@
 #include <string>
 #include <vector>
 
-#include "methods/MetodyNlopt.h"
 #include "methods/Przebieg.h"
+#include "methods/metody/MetodyNlopt.h"
 #include "tests/wspolne/PrzypadkiNlopt.h"
 #include "tests/wspolne/Zmienne.h"
 
@@ -101,24 +101,24 @@ int main(int argc, char** argv) {
   przypadki.push_back({"ChainRosenbrock99", LancuchRosenbrocka(99), LancuchRosenbrocka<99>,
                        std::vector<double>(99), std::vector<double>(99, 1.0)});
   for (const Przypadek& c : przypadki) {
-    for (const Metoda& m : kMetody) {
-      const metodynlopt::Parametry p = ParametryPrzypadku(c, m.algorytm);
+    for (const metodynlopt::Algorytm& m : metodynlopt::Algorytmy()) {
+      const metodynlopt::Parametry p = ParametryPrzypadku(c, m);
       Problem program(int(c.start.size()), c.wyrazenie);
       if (program.blad != 0) std::abort();
       WynikWlasny wlasny;
       // The point the program shows: NLopt's, or the best one evaluated
       // where NLopt's is worse (kept in a run of its own, not timed).
-      const WynikWlasny oczekiwany = UruchomWlasny(c, m.algorytm, p, true);
+      const WynikWlasny oczekiwany = UruchomWlasny(c, m, p, true);
       double czasProgramu = 0.0, czasNlopt = 0.0;
       int przebiegi = 0;
       // A, B, A, B … until each way has had a third of a second, at least
       // three runs each.
       do {
         double t = CzasWatku();
-        program.Uruchom(m.algorytm, c.start, p);
+        program.Uruchom(m, c.start, p);
         czasProgramu += CzasWatku() - t;
         t = CzasWatku();
-        wlasny = UruchomWlasny(c, m.algorytm, p);
+        wlasny = UruchomWlasny(c, m, p);
         czasNlopt += CzasWatku() - t;
         ++przebiegi;
         if (program.stan.obliczenia != wlasny.obliczenia || program.kod != wlasny.kod ||

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program's own Nelder-Mead (methods/NelderMead.h) beside NLopt's, on
+// The program's own Nelder-Mead (methods/metody/NelderMead.h) beside NLopt's, on
 // the problems of tests/wspolne/PrzypadkiNlopt.h, both run as the program
 // runs them (over its evaluator, counted, the course kept) and with the same
 // ends: tol. x and tol. f of 1e-4 and at most 200·n evaluations (NLopt's
@@ -20,9 +20,9 @@
 #include <string>
 #include <vector>
 
-#include "methods/MetodyNlopt.h"
-#include "methods/NelderMead.h"
 #include "methods/Przebieg.h"
+#include "methods/metody/MetodyNlopt.h"
+#include "methods/metody/NelderMead.h"
 #include "tests/wspolne/PrzypadkiNlopt.h"
 #include "tests/wspolne/Zmienne.h"
 
@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
       przebieg::NelderMead(wlasny.stan, wlasny.wlasciciel, zrodlo, c.start.data(), pw, wynik, s);
       czasWlasny += CzasWatku() - t;
       t = CzasWatku();
-      nlopt.Uruchom(metodynlopt::Algorytm::NelderMead, c.start, pn);
+      nlopt.Uruchom(metodynlopt::AlgorytmONazwie("Nelder-Mead"), c.start, pn);
       czasNlopt += CzasWatku() - t;
       ++przebiegi;
     } while (!raz && (przebiegi < 3 || std::min(czasWlasny, czasNlopt) < 0.33));

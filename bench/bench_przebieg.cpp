@@ -28,6 +28,8 @@
 #include "evaluator/FunkcjaZmiennych.h"
 #include "methods/Szukanie.h"
 #include "methods/ZapisPrzebiegu.h"
+#include "methods/metody/MetodaGaussaSeidla.h"
+#include "methods/metody/MetodaHookeJeevesa.h"
 
 namespace {
 

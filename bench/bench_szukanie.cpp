@@ -61,6 +61,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "app/TForm1.h"
@@ -72,6 +73,8 @@
 #include "methods/Szukanie.h"
 #include "methods/TabelaMetod.h"
 #include "methods/ZapisPrzebiegu.h"
+#include "methods/metody/MetodaGaussaSeidla.h"
+#include "methods/metody/MetodaHookeJeevesa.h"
 #include "plot/TForm2.h"
 
 #ifdef MINIM_MUPARSER
@@ -223,9 +226,28 @@ std::string Iloczyn(int n) {
 
 // A case names its method by the menu item of its row in the method table;
 // its parameters are the row's defaults but tau.
+// The families' cores, for the ways that run them over targets of their own.
+using Rdzen = std::variant<szukanie::RdzenHookeJeevesa, szukanie::RdzenGaussaSeidla>;
+
+// The core `r` holds, over `cel`: each alternative inlined here, as a
+// core is into its caller (std::visit would call it through a table).
+template <std::size_t I = 0, class Cel>
+[[gnu::always_inline]] inline void SzukajRdzeniem(const Rdzen& r, Cel& cel, std::size_t n,
+                                                  const double* start, const double* parametry,
+                                                  szukanie::Punkt& wynik) {
+  if constexpr (I < std::variant_size_v<Rdzen>) {
+    if (r.index() == I) {
+      std::get<I>(r)(cel, n, start, parametry, wynik);
+      return;
+    }
+    SzukajRdzeniem<I + 1>(r, cel, n, start, parametry, wynik);
+  }
+}
+
 struct Przypadek {
   const char* nazwa;
   const char* metoda;
+  Rdzen rdzen;            // the core of its row's family
   std::string wyrazenie;  // muParser reads the same text
   Skompilowana skompilowana;
   std::vector<double> start;
@@ -236,8 +258,8 @@ struct Przypadek {
 const OpisMetody& Metoda(const Przypadek& p) {
   return TabelaMetod().at(static_cast<std::size_t>(IndeksMetody(p.metoda)));
 }
-// Hooke-Jeeves, whose run may evaluate only what a change touches.
-bool Hooke(const Przypadek& p) { return std::strcmp(p.metoda, "HookaJeevsa1") == 0; }
+// A row whose run may evaluate only what a change touches.
+bool PoZmianach(const Przypadek& p) { return Metoda(p).przyrostowe; }
 // The texts of its parameter fields, and their values.
 std::vector<std::string> TekstyParametrow(const Przypadek& p) {
   std::vector<std::string> t;
@@ -254,24 +276,26 @@ std::vector<double> Parametry(const Przypadek& p) {
 }
 
 std::vector<Przypadek> Przypadki() {
+  const szukanie::RdzenHookeJeevesa hj;
+  const szukanie::RdzenGaussaSeidla gs;
   const std::string rosenbrock = "100*(x2-x1^2)^2+(1-x1)^2";
   return {
-      {"HJ_Rosenbrock", "HookaJeevsa1", rosenbrock, Rosenbrock, {-1.2, 1}, 0.0001},
-      {"HJ_Sum10", "HookaJeevsa1", Suma(10, true), SumaKwadratow<10, true>, std::vector<double>(10),
-       0.0001, DotknieteSumy<10, true>},
-      {"HJ_Sum99", "HookaJeevsa1", Suma(99, true), SumaKwadratow<99, true>, std::vector<double>(99),
-       0.0001, DotknieteSumy<99, true>},
-      {"HJ_Chain20", "HookaJeevsa1", Lancuch(20), LancuchKwadratow<20>, std::vector<double>(20),
+      {"HJ_Rosenbrock", "HookaJeevsa1", hj, rosenbrock, Rosenbrock, {-1.2, 1}, 0.0001},
+      {"HJ_Sum10", "HookaJeevsa1", hj, Suma(10, true), SumaKwadratow<10, true>,
+       std::vector<double>(10), 0.0001, DotknieteSumy<10, true>},
+      {"HJ_Sum99", "HookaJeevsa1", hj, Suma(99, true), SumaKwadratow<99, true>,
+       std::vector<double>(99), 0.0001, DotknieteSumy<99, true>},
+      {"HJ_Chain20", "HookaJeevsa1", hj, Lancuch(20), LancuchKwadratow<20>, std::vector<double>(20),
        0.01, DotknieteLancucha<20>},
-      {"HJ_ChainRosenbrock10", "HookaJeevsa1", LancuchRosenbrocka(10), LancuchRosenbrocka<10>,
+      {"HJ_ChainRosenbrock10", "HookaJeevsa1", hj, LancuchRosenbrocka(10), LancuchRosenbrocka<10>,
        std::vector<double>(10), 0.01, DotknieteRosenbrocka<10>},
-      {"HJ_ChainRosenbrock99", "HookaJeevsa1", LancuchRosenbrocka(99), LancuchRosenbrocka<99>,
+      {"HJ_ChainRosenbrock99", "HookaJeevsa1", hj, LancuchRosenbrocka(99), LancuchRosenbrocka<99>,
        std::vector<double>(99), 0.01, DotknieteRosenbrocka<99>},
-      {"HJ_Product10", "HookaJeevsa1", Iloczyn(10), Iloczyn<10>, std::vector<double>(10), 0.01},
-      {"GS_Rosenbrock", "GaussaSeidla1", rosenbrock, Rosenbrock, {-1.2, 1}, 0.001},
-      {"GS_Sum99", "GaussaSeidla1", Suma(99, false), SumaKwadratow<99, false>,
+      {"HJ_Product10", "HookaJeevsa1", hj, Iloczyn(10), Iloczyn<10>, std::vector<double>(10), 0.01},
+      {"GS_Rosenbrock", "GaussaSeidla1", gs, rosenbrock, Rosenbrock, {-1.2, 1}, 0.001},
+      {"GS_Sum99", "GaussaSeidla1", gs, Suma(99, false), SumaKwadratow<99, false>,
        std::vector<double>(99), 0.01, DotknieteSumy<99, false>},
-      {"GS_ChainRosenbrock99", "GaussaSeidla1", LancuchRosenbrocka(99), LancuchRosenbrocka<99>,
+      {"GS_ChainRosenbrock99", "GaussaSeidla1", gs, LancuchRosenbrocka(99), LancuchRosenbrocka<99>,
        std::vector<double>(99), 0.01, DotknieteRosenbrocka<99>},
   };
 }
@@ -295,15 +319,8 @@ Przebieg Szukaj(Cel& cel, const Przypadek& p) {
   const std::size_t n = p.start.size();
   cel.obliczenia = 0;
   Przebieg wynik;
-  if (Hooke(p)) {
-    const std::vector<double> w = Parametry(p);
-    double tau = w[0];
-    szukanie::HookeJeeves(cel, n, p.start.data(), tau, w[1], w[2], wynik.punkt);
-  } else {
-    std::copy(p.start.begin(), p.start.end(), cel.Punkt());
-    szukanie::GaussSeidel(cel, n, p.tau);
-    wynik.punkt.assign(cel.Punkt(), cel.Punkt() + n);
-  }
+  const std::vector<double> w = Parametry(p);
+  SzukajRdzeniem(p.rdzen, cel, n, p.start.data(), w.data(), wynik.punkt);
   wynik.obliczenia = cel.obliczenia;
   return wynik;
 }
@@ -475,7 +492,7 @@ void Przypadek1(benchmark::State& stan, const Przypadek& p) {
   {
     ObliczaniePrzyrostowe przyrostowe;
     poZmianach[nazwa] =
-        Hooke(p) &&
+        PoZmianach(p) &&
         przyrostowe.Przygotuj(okno->parser, okno->wartosciZmiennych, static_cast<int>(n)) &&
         przyrostowe.Oplacalne();
     // The cost model's estimates, to hold against the measured ns per evaluation.
@@ -520,7 +537,7 @@ void Przypadek1(benchmark::State& stan, const Przypadek& p) {
        szukajPetla},
       {"loop", szukajPetla},
   };
-  if (Hooke(p))
+  if (PoZmianach(p))
     sposoby.push_back({"whole", [&] {
                          const ZrodloPrzebiegu z{&okno->parser, okno->wartosciZmiennych,
                                                  static_cast<int>(n), &zapisCalosci};
@@ -571,7 +588,7 @@ void Przypadek1(benchmark::State& stan, const Przypadek& p) {
 
   przebiegi[nazwa + "/program"] = program;
   przebiegi[nazwa + "/loop"] = petla;
-  if (Hooke(p)) przebiegi[nazwa + "/whole"] = calosc;
+  if (PoZmianach(p)) przebiegi[nazwa + "/whole"] = calosc;
   przebiegi[nazwa + "/machine"] = maszynowa;
   przebiegi[nazwa + "/recorded"] = zapisana;
   przebiegi[nazwa + "/compiled"] = kompilowana;
@@ -683,7 +700,7 @@ int main(int argc, char** argv) {
         gdzieZapis = n;
       }
     }
-    if (Hooke(p) && jest(n + "/whole")) {
+    if (PoZmianach(p) && jest(n + "/whole")) {
       const double r = petla / naObliczenie(n + "/whole");
       if (r > najgorszePrzyrostowe) {
         najgorszePrzyrostowe = r;

@@ -34,17 +34,7 @@ szukanie::Koniec GaussSeidel::Szukaj() {
 bool GaussSeidel::WyliczMinimum() {
   if (!CzytajParametry()) return false;
   // The search starts from the start point that the compute command has
-  // just read into the value table, and works there.
-  OpisSzukania& opis = Form1->opisSzukania;
-  opis = OpisSzukania();
-  opis.hookeJeeves = false;
-  opis.n = Form1->ilzm;
-  opis.start.assign(Form1->wartosciZmiennych, Form1->wartosciZmiennych + Form1->ilzm);
-  opis.tau = tau;
-  const szukanie::Koniec koniec = Szukaj();
-  koszt = KosztGaussSeidel(Stan(), koniec, tau);
-  szukano = true;
-  const Punkt x(Form1->wartosciZmiennych, Form1->wartosciZmiennych + Form1->ilzm);
-  ZakonczOpisSzukania(koniec, x);
-  return PokazKoniec(koniec, x);
+  // just read into the value table, and works there; the step stays as it is.
+  double krok = tau;
+  return Wylicz(Form1->wartosciZmiennych, {tau}, krok);
 }

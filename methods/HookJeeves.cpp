@@ -4,6 +4,7 @@
 #include "app/Komunikat.h"
 #include "app/TForm1.h"
 #include "methods/TabelaMetod.h"
+#include "methods/metody/MetodaHookeJeevesa.h"
 
 HookJeeves::HookJeeves() : HookJeeves(TabelaMetod().at(IndeksMetody("HookaJeevsa1"))) {}
 
@@ -65,21 +66,6 @@ szukanie::Koniec HookJeeves::Szukaj(Punkt& wynik) {
   return r.koniec;
 }
 
-bool HookJeeves::SzukajMinimum() {
-  Punkt wynik;
-  // What the run is asked, for the map that runs it again.
-  OpisSzukania& opis = Form1->opisSzukania;
-  opis = OpisSzukania();
-  opis.n = ilzm;
-  opis.start = punktStartowy;
-  opis.tau = tau;
-  opis.beta = beta;
-  opis.epsilon = epsilon;
-  const szukanie::Koniec koniec = Szukaj(wynik);
-  koszt = KosztHookeJeeves(Stan(), koniec, tau, epsilon);
-  szukano = true;
-  ZakonczOpisSzukania(koniec, wynik);
-  return PokazKoniec(koniec, wynik);
-}
+bool HookJeeves::SzukajMinimum() { return Wylicz(punktStartowy.data(), {tau, beta, epsilon}, tau); }
 
 void HookJeeves::OdNowa() { PokazPola(false); }

@@ -149,13 +149,45 @@ void MetodaMinim::PokazPrzerwanyWynik(const Punkt& punkt) {
             .arg(przed));
 }
 
-void MetodaMinim::ZakonczOpisSzukania(szukanie::Koniec koniec, const Punkt& wynik) {
-  OpisSzukania& o = Form1->opisSzukania;
-  o.koniec = koniec;
-  o.obliczenia = stan.obliczenia;
-  o.limit = stan.limitOsiagniety;
-  o.wynik = wynik;
-  o.wazny = true;
+bool MetodaMinim::Wylicz(const double* poczatek, const std::vector<double>& parametry,
+                         double& krok) {
+  TForm1* okno = Form1;
+  const int n = okno->ilzm;
+  const std::vector<double> start(poczatek, poczatek + n);
+  // No replay of it for the map until it has ended.
+  okno->opisSzukania = OpisSzukania();
+  WynikMetody wynik = SzukajWedlugTabeli(start.data(), parametry, krok);
+  if (wynik.porzucony) {
+    // No result and no course of the run; the box only when the window is
+    // not closing.
+    okno->przebiegSzukania.Wyczysc();
+    const QString komunikat =
+        KomunikatPorzucenia(QCoreApplication::translate("TabelaMetod", opis.nazwaKrotka));
+    okno->SBopbl->setText(komunikat);
+    if (!okno->CzekaNaZamkniecie())
+      PokazKomunikat(komunikat, QCoreApplication::translate("MetodaMinim", "Komunikat metody"));
+    return false;
+  }
+  // A core that shows no point of its own shows where its table stands.
+  if (wynik.koniec != szukanie::Koniec::ZmienPunktStartowy &&
+      wynik.punkt.size() != static_cast<std::size_t>(n))
+    wynik.punkt.assign(okno->wartosciZmiennych, okno->wartosciZmiennych + n);
+  if (opis.mapa.powtorz != nullptr) {
+    OpisSzukania& o = okno->opisSzukania;
+    o.metoda = &opis;
+    o.n = n;
+    o.start = start;
+    o.parametry = parametry;
+    o.koniec = wynik.koniec;
+    o.obliczenia = stan.obliczenia;
+    o.limit = stan.limitOsiagniety;
+    o.wynik = wynik.punkt;
+    o.wazny = true;
+  }
+  koszt = wynik.koszt;
+  powod = wynik.powod;
+  szukano = true;
+  return PokazKoniec(wynik.koniec, wynik.punkt);
 }
 
 bool MetodaMinim::PokazKoniec(szukanie::Koniec koniec, const Punkt& wynik) {

@@ -104,9 +104,12 @@ class MetodaMinim : public WlascicielPrzebiegu {
   // the status line saying that the run was stopped (by the user or by the
   // limit of evaluations) and after how many evaluations.
   void PokazPrzerwanyWynik(const Punkt& punkt);
-  // How the last run ended, for the map that runs it again: the rest of the
-  // description of it (Form1->opisSzukania) that the method began.
-  void ZakonczOpisSzukania(szukanie::Koniec koniec, const Punkt& wynik);
+  // The compute once the parameters are read: the row's core from `start`
+  // (n doubles; copied first, as a core may work in the value table) with
+  // the values `parametry`, `krok` the run's step; then the description of
+  // the search for the map (Form1->opisSzukania), the cost and the end
+  // shown (PokazKoniec). True when a result was shown.
+  bool Wylicz(const double* start, const std::vector<double>& parametry, double& krok);
   // The end of a run shown: "Zmień punkt startowy." in a box (false), the
   // best point of a stopped run, or the result.
   bool PokazKoniec(szukanie::Koniec koniec, const Punkt& wynik);

@@ -9,6 +9,7 @@
 
 #include "evaluator/FunkcjaZmiennych.h"
 #include "evaluator/ObliczanieWyrazenia.h"
+#include "methods/TabelaMetod.h"
 #include "methods/ZapisPrzebiegu.h"
 
 PowtorkaSzukania::PowtorkaSzukania(const OpisSzukania& opis, std::string funkcja,
@@ -40,8 +41,8 @@ PowtorkaSzukania::~PowtorkaSzukania() {
 
 bool PowtorkaSzukania::Krotka(const OpisSzukania& opis, std::size_t dlugoscFunkcji) {
   const std::uint64_t n = static_cast<std::uint64_t>(opis.n);
-  const std::uint64_t naObliczenie =
-      dlugoscFunkcji + n + (opis.nlopt >= 0 || opis.nelderMead ? 8 * n * n : 0);
+  const std::uint64_t praca = opis.metoda != nullptr ? opis.metoda->mapa.pracaNaPunkt : 0;
+  const std::uint64_t naObliczenie = dlugoscFunkcji + n + praca * n * n;
   return static_cast<std::uint64_t>(ZapisKrokow::Rozmiar(opis)) * naObliczenie <= 2000000;
 }
 

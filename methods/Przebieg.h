@@ -287,17 +287,6 @@ template <class Szukanie>
   return szukaj(p);
 }
 
-// The two methods' runs. Hooke-Jeeves searches from `start` (tau shortened
-// in place; `wynik` the point to show); Gauss-Seidel from the point in the
-// source's table, where it ends with the point to show. `przyrostowe`, when
-// given, is the incremental evaluation Hooke-Jeeves may use.
-szukanie::Koniec HookeJeeves(StanPrzebiegu& stan, WlascicielPrzebiegu& wlasciciel,
-                             const ZrodloPrzebiegu& z, ObliczaniePrzyrostowe* przyrostowe,
-                             const double* start, double& tau, double beta, double epsilon,
-                             szukanie::Punkt& wynik);
-szukanie::Koniec GaussSeidel(StanPrzebiegu& stan, WlascicielPrzebiegu& wlasciciel,
-                             const ZrodloPrzebiegu& z, double tau);
-
 }  // namespace przebieg
 
 // Why a search ended, for the line that tells what it cost.
@@ -307,9 +296,13 @@ enum class PowodKonca {
   BrakRuchu,           // Gauss-Seidel: no move of ±tau lowers the function
   Przerwano,           // stopped by the user
   LimitObliczen,       // stopped by the limit of evaluations
-  ZmienPunktStartowy,  // Hooke-Jeeves: the first sweep found no better point
+  ZmienPunktStartowy,  // the first sweep found no better point
+  // Told in the method's own words (WynikMetody::powod): a family with
+  // ends of its own says them so, and borrows no other's.
+  Slowami,
 };
-// Its words (UTF-8), as the cost line and the comparison table show them.
+// Its words (UTF-8), as the cost line and the comparison table show them;
+// "" for Slowami.
 const char* TekstPowodu(PowodKonca powod);
 
 // What a search cost and how it ended.
@@ -317,10 +310,10 @@ struct KosztSzukania {
   std::uint64_t obliczenia = 0;  // evaluations of the search (not of the result report)
   std::uint64_t iteracje = 0;    // sweeps
   double tau = 0.0;              // the step at the end
-  PowodKonca powod = PowodKonca::TauPonizejEpsilon;
+  PowodKonca powod = PowodKonca::Slowami;
 };
-// The cost of a run that has ended as `koniec`: Hooke-Jeeves with epsilon,
-// Gauss-Seidel without.
-KosztSzukania KosztHookeJeeves(const StanPrzebiegu& stan, szukanie::Koniec koniec, double tau,
-                               double epsilon);
-KosztSzukania KosztGaussSeidel(const StanPrzebiegu& stan, szukanie::Koniec koniec, double tau);
+// The cost of a run as its state has it, with the step at the end and why
+// it ended.
+KosztSzukania KosztPrzebiegu(const StanPrzebiegu& stan, double tau, PowodKonca powod);
+// Why a stopped run stopped: the limit or the user.
+PowodKonca PowodPrzerwania(const StanPrzebiegu& stan);

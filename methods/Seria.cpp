@@ -18,7 +18,7 @@ namespace {
 constexpr std::array<double, kCeleSerii> kCele{1e-1, 1e-2, 1e-3, 1e-4, 1e-5, 1e-6, 1e-7, 1e-8};
 
 const OpisMetody* RzadMetody(const std::string& nazwa, int* indeks = nullptr) {
-  const std::vector<OpisMetody>& t = TabelaMetod();
+  const WierszeMetod& t = TabelaMetod();
   for (std::size_t i = 0; i < t.size(); ++i)
     if (nazwa == t[i].nazwa) {
       if (indeks != nullptr) *indeks = static_cast<int>(i);

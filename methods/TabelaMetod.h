@@ -10,6 +10,7 @@
 // these rows, so a method is added by adding its row. Plain C++.
 
 #include <cstddef>
+#include <deque>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -18,8 +19,13 @@
 #include "methods/Przebieg.h"
 
 class MetodaMinim;
+class ZapisKrokow;
+struct CelPowtorki;
 struct OpisMetody;
 struct OpisSzukania;
+struct PisanieKroku;
+struct WynikPowtorki;
+enum class Zdarzenie : unsigned char;
 
 // One parameter of a method, read from a field of the main window (and from
 // the comparison window's field of the same name).
@@ -49,6 +55,11 @@ struct ParametrMetody {
   // checked, else 0 (as the text "1" or "0" it gives to CzytajParametry),
   // `etykieta` is the box's own caption and `domyslna` "1" or "0".
   bool wybor = false;
+  // The value a test function sets it to for a first look at its map
+  // (app/FunkcjeTestowe.h): the name of its teaching value ("tau", "tauGS",
+  // "epsilon", "krok", "tolx"), or "0" for zero; nullptr: none, the field
+  // keeps the user's text.
+  const char* nauka = nullptr;
 };
 
 // What a core is given for one run.
@@ -64,6 +75,7 @@ struct ZadanieMetody {
   // place by a core whose step shrinks (the progress window shows it then);
   // null when the row has no step.
   double* krok;
+  std::size_t ileParametrow;  // the values at `parametry`
 };
 
 // How a run ended, for the result, the cost line and the comparison table.
@@ -80,6 +92,42 @@ struct WynikMetody {
 };
 
 using RdzenMetody = std::function<WynikMetody(ZadanieMetody&)>;
+
+// What the map of a search (which runs the search again, methods/ZapisKrokow.h)
+// asks of a row: its core once more over the replay's Cel, and how the
+// evaluations it records are drawn and told. Rows of one family share it.
+struct MapaMetody {
+  // The row's core over the replay's Cel (methods/CelPowtorki.h), from the
+  // record's start with the record's parameters; null: the map shows no run
+  // of the row.
+  void (*powtorz)(CelPowtorki& cel, const OpisSzukania& opis, WynikPowtorki& wynik) = nullptr;
+  // The text of evaluation i of a record, `koniec` how the search ended
+  // after it (Zdarzenie::Brak: it went on), its numbers written by `pisanie`.
+  std::string (*opiszKrok)(const ZapisKrokow& zapis, std::size_t i, Zdarzenie koniec,
+                           const PisanieKroku& pisanie) = nullptr;
+  // The last evaluation of the stage (sweep, iteration) that evaluation i is in.
+  std::size_t (*koniecEtapu)(const ZapisKrokow& zapis, std::size_t i) = nullptr;
+  // The parameters of a run as the map's image names them: "τ = 1", ...
+  std::vector<std::string> (*parametry)(const OpisSzukania& opis,
+                                        const PisanieKroku& pisanie) = nullptr;
+  const char* tytul = nullptr;  // the method in the map's heading: "Metoda Hooke’a-Jeevesa"
+  const char* droga = nullptr;  // the legend of its path: "droga: kolejne bazy"
+  // The evaluation after a new base point is a pattern point, drawn as one.
+  bool wzorcowe = false;
+  // The method chooses each point itself: it neither accepts nor refuses
+  // trials, its points are drawn as chosen ones.
+  bool wybiera = false;
+  // The record holds the method's simplices (methods/ZapisKrokow.h).
+  bool sympleks = false;
+  // The textbook figure of a step the map can draw over the family's
+  // evaluations (app/RysunekWzorca): none, the exploratory cross with the
+  // pattern move, or the moves along the axes.
+  enum class Rysunek { Brak, Wzorzec, Osie };
+  Rysunek rysunek = Rysunek::Brak;
+  // A library's own work per point, in units of n² (weighs the replay's
+  // length, PowtorkaSzukania::Krotka).
+  unsigned pracaNaPunkt = 0;
+};
 
 struct OpisMetody {
   const char* nazwa = nullptr;        // in the code and in CSV files, ASCII: "Hooke-Jeeves"
@@ -114,18 +162,25 @@ struct OpisMetody {
   // their event loop going meanwhile and leave it to its thread when it
   // does not end soon after a request to stop.
   bool osobnyWatek = false;
-  // For the map of a search, which runs the search again: what the row adds
-  // to the description of a run of its own (methods/ZapisKrokow.h), given
-  // the parameters read; empty: the map shows no run of the row.
-  std::function<void(const double* parametry, OpisSzukania& opis)> opisPowtorki{};
+  // The core uses the incremental evaluation it is given (ZadanieMetody).
+  bool przyrostowe = false;
+  // The map of a run of the row.
+  MapaMetody mapa{};
+  // What a family keeps of its own for the row (NLopt's: the algorithm).
+  const void* wariant = nullptr;
   // The main window's object of this method: nullptr, the one made from
   // the row alone (app/MetodaZTabeli.h); else a class of its own.
   MetodaMinim* (*utworz)(const OpisMetody& opis) = nullptr;
 };
 
 // The rows, in the order of the menu. The first is the method selected at
-// start. Rows may be added before the main window is built (tests do).
-std::vector<OpisMetody>& TabelaMetod();
+// start. Rows may be added before the main window is built (tests do); a
+// row added stays where it is, so what points at a row stays good.
+using WierszeMetod = std::deque<OpisMetody>;
+WierszeMetod& TabelaMetod();
+// The row named `nazwa` (OpisMetody::nazwa); throws std::out_of_range when
+// there is none.
+const OpisMetody& MetodaONazwie(std::string_view nazwa);
 // The row whose menu item is named `obiekt`; -1 when there is none.
 int IndeksMetody(std::string_view obiekt);
 

@@ -7,101 +7,14 @@
 #include <limits>
 
 #include "evaluator/ObliczanieWyrazenia.h"
-#include "methods/MetodyNlopt.h"
+#include "methods/CelPowtorki.h"
+#include "methods/TabelaMetod.h"
 #include "methods/ZapisPrzebiegu.h"
 
-namespace {
-
-bool TeSameBity(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
-
-bool TeSameBity(const double* a, const double* b, int n) {
-  return std::memcmp(a, b, sizeof(double) * static_cast<std::size_t>(n)) == 0;
+double OpisSzukania::Krok() const {
+  if (metoda == nullptr || metoda->krok < 0) return 0.0;
+  return parametry.at(static_cast<std::size_t>(metoda->krok));
 }
-
-}  // namespace
-
-// The Cel of a replay: the whole function evaluated at every call (the
-// program's run may save an evaluation at an unchanged point, never its
-// value or its count), each evaluation recorded, each point of the course
-// compared with the run's course as it comes, and a stop where the run was
-// stopped, where the record is full, or where the replay is asked to stop.
-struct CelPowtorki : szukanie::BezZapisu, szukanie::WTabeli<CelPowtorki> {
-  CelPowtorki(ObliczanieWyrazenia& p, double* t, ZapisKrokow& z, const KopiaPrzebiegu* r,
-              std::uint64_t stop, double k, SterowaniePowtorki* s)
-      : parser(p), tabela(t), zapis(z), przebieg(r), doZatrzymania(stop), krok(k), sterowanie(s) {}
-  ObliczanieWyrazenia& parser;
-  double* tabela;
-  ZapisKrokow& zapis;
-  const KopiaPrzebiegu* przebieg;
-  std::uint64_t doZatrzymania;  // the run was stopped after so many evaluations
-  double krok;
-  SterowaniePowtorki* sterowanie;
-  bool zatrzymany = false;  // stopped on request, before the run's own end
-
-  // The course: rows so far, the next kept row of the run's course to
-  // compare with, and the first difference.
-  std::uint64_t wiersze = 0;
-  std::size_t nastepny = 0;
-  std::string roznica;
-
-  double* Punkt() { return tabela; }
-  double Wartosc() {
-    const double f = parser.WartoscWyrazenia();
-    zapis.Dodaj(tabela, f, krok);
-    return f;
-  }
-  bool Przerwano() {
-    if (zapis.obliczenia >= doZatrzymania || zapis.obliczenia > zapis.limit) return true;
-    if (sterowanie == nullptr) return false;
-    sterowanie->obliczenia.store(zapis.obliczenia, std::memory_order_relaxed);
-    if (sterowanie->przerwij.load(std::memory_order_relaxed)) zatrzymany = true;
-    return zatrzymany;
-  }
-  void Obliczono(szukanie::Obliczenie co, std::size_t j, double porownanie) {
-    zapis.Oznacz(co, j, porownanie);
-  }
-  static constexpr bool kSympleks = true;
-  void IteracjaSympleksu(const std::uint64_t* numery, std::size_t /*n*/) { zapis.Iteracja(numery); }
-  void KrokSympleksu(szukanie::OperacjaSympleksu co, std::size_t wierzcholek) {
-    zapis.Operacja(co, wierzcholek);
-  }
-  void Start(const double* p, double f, double k) {
-    zapis.Zdarz(Zdarzenie::Start);
-    Wiersz(p, f, k);
-  }
-  void NowaBaza(const double* p, double f, double k) {
-    zapis.Zdarz(Zdarzenie::NowaBaza);
-    Wiersz(p, f, k);
-  }
-  void KrotszyKrok(const double* p, double f, double k) {
-    zapis.Zdarz(Zdarzenie::KrotszyKrok);
-    Wiersz(p, f, k);
-    krok = k;
-  }
-  void Ruch(const double* p, double f, double k) {
-    zapis.Zdarz(Zdarzenie::Ruch);
-    Wiersz(p, f, k);
-    ostatni.assign(p, p + zapis.n);
-  }
-  // The point of the last accepted move (NLopt's best point).
-  std::vector<double> ostatni;
-  const double* OstatniPunkt() const { return ostatni.data(); }
-
-  // Row `wiersze` of the course, compared with the run's where that kept it.
-  void Wiersz(const double* p, double f, double k) {
-    ++wiersze;
-    if (przebieg == nullptr || !roznica.empty()) return;
-    if (nastepny >= przebieg->Wiersze() || przebieg->Numer(nastepny) != wiersze) return;
-    const std::size_t i = nastepny++;
-    const bool zgodny = przebieg->Obliczenia(i) == zapis.obliczenia &&
-                        TeSameBity(przebieg->F(i), f) &&
-                        (!przebieg->ZKrokiem() || TeSameBity(przebieg->Tau(i), k)) &&
-                        przebieg->Zmienne() == zapis.n && TeSameBity(przebieg->X(i), p, zapis.n);
-    if (!zgodny)
-      roznica = std::string("wiersz ").append(std::to_string(wiersze)) +
-                " przebiegu jest inny niż w szukaniu";
-  }
-};
 
 KopiaPrzebiegu::KopiaPrzebiegu(const ZapisPrzebiegu& przebieg, std::uint64_t doObliczen) {
   Ustaw(przebieg, doObliczen);
@@ -196,22 +109,9 @@ std::uint64_t ZapisKrokow::ZasiegSprawdzenia(const OpisSzukania& opis, std::size
 }
 
 std::size_t ZapisKrokow::KoniecEtapu(std::size_t i) const {
-  if (opis.nelderMead) {
-    // The iteration ends where the next starts.
-    const auto za = std::upper_bound(poczatki.begin(), poczatki.end(), i);
-    if (za != poczatki.end()) return *za - 1;
-    return kroki.empty() ? 0 : kroki.size() - 1;
-  }
-  for (; i + 1 < kroki.size(); ++i) {
-    const KrokSzukania& k = kroki[i];
-    if (opis.hookeJeeves) {
-      if (k.rodzaj == szukanie::Obliczenie::StaraBaza) return i;
-    } else if (k.rodzaj == szukanie::Obliczenie::WPrzodLepsza ||
-               k.rodzaj == szukanie::Obliczenie::WsteczLepsza) {
-      return i;
-    }
-  }
-  return kroki.empty() ? 0 : kroki.size() - 1;
+  if (kroki.empty()) return 0;
+  if (opis.metoda == nullptr || opis.metoda->mapa.koniecEtapu == nullptr) return kroki.size() - 1;
+  return opis.metoda->mapa.koniecEtapu(*this, i);
 }
 
 ZapisKrokow ZapisKrokow::Powtorz(const OpisSzukania& opis, ObliczanieWyrazenia& parser,
@@ -226,11 +126,15 @@ ZapisKrokow ZapisKrokow::Powtorz(const OpisSzukania& opis, ObliczanieWyrazenia& 
                                  double* tabela, const KopiaPrzebiegu* przebieg, std::size_t limit,
                                  SterowaniePowtorki* sterowanie, ZapisKrokow* poprzedni) {
   ZapisKrokow zapis(opis, limit);
+  if (opis.metoda == nullptr || opis.metoda->mapa.powtorz == nullptr) {
+    zapis.niezgodnosc = "metoda nie ma powtórki";
+    return zapis;
+  }
   const std::size_t n = static_cast<std::size_t>(opis.n);
   const bool przerwany = opis.koniec == szukanie::Koniec::Przerwano;
   CelPowtorki cel(parser, tabela, zapis, przebieg,
-                  przerwany ? opis.obliczenia : std::numeric_limits<std::uint64_t>::max(), opis.tau,
-                  sterowanie);
+                  przerwany ? opis.obliczenia : std::numeric_limits<std::uint64_t>::max(),
+                  opis.Krok(), sterowanie);
   // The whole record at once, from the run's count: it never grows by
   // copies (a replay that goes past that count differs anyway).
   const std::size_t rozmiar = Rozmiar(opis, zapis.limit);
@@ -251,34 +155,14 @@ ZapisKrokow ZapisKrokow::Powtorz(const OpisSzukania& opis, ObliczanieWyrazenia& 
   zapis.kroki.reserve(rozmiar);
   zapis.punkty.reserve(rozmiar * n);
 
-  szukanie::Koniec koniec;
-  std::vector<double> wynik;
-  if (opis.nlopt >= 0) {
-    nlopt_result kod = NLOPT_FAILURE;
-    koniec = metodynlopt::Szukaj(cel, n, static_cast<metodynlopt::Algorytm>(opis.nlopt),
-                                 opis.start.data(), opis.parametryNlopt, wynik, kod);
-    if (koniec == szukanie::Koniec::Wynik) {
-      zapis.zakonczenie = Zdarzenie::KoniecNlopt;
-      zapis.powodNlopt = metodynlopt::TekstKodu(kod);
-    }
-  } else if (opis.nelderMead) {
-    neldermead::Stan s;
-    koniec = neldermead::Szukaj(cel, n, opis.start.data(), opis.parametryNelderMead, wynik, s);
-    if (koniec == szukanie::Koniec::Wynik) {
-      zapis.zakonczenie = Zdarzenie::KoniecNlopt;
-      zapis.powodNlopt = neldermead::TekstPowodu(s.powod);
-    }
-  } else if (opis.hookeJeeves) {
-    double tau = opis.tau;
-    koniec = szukanie::HookeJeeves(cel, n, opis.start.data(), tau, opis.beta, opis.epsilon, wynik);
-    if (koniec == szukanie::Koniec::Wynik)
-      zapis.zakonczenie =
-          tau >= opis.epsilon ? Zdarzenie::KoniecKrokStoi : Zdarzenie::KoniecEpsilon;
-  } else {
-    std::copy_n(opis.start.data(), n, tabela);
-    koniec = szukanie::GaussSeidel(cel, n, opis.tau);
-    wynik.assign(tabela, tabela + n);
-    if (koniec == szukanie::Koniec::Wynik) zapis.zakonczenie = Zdarzenie::KoniecBezRuchu;
+  // The row's core over the Cel of the replay.
+  WynikPowtorki w;
+  opis.metoda->mapa.powtorz(cel, opis, w);
+  const szukanie::Koniec koniec = w.koniec;
+  const std::vector<double>& wynik = w.punkt;
+  if (koniec == szukanie::Koniec::Wynik) {
+    zapis.zakonczenie = w.zakonczenie;
+    zapis.slowaKonca = std::move(w.powod);
   }
   if (koniec == szukanie::Koniec::ZmienPunktStartowy)
     zapis.zakonczenie = Zdarzenie::ZmienPunktStartowy;
@@ -301,7 +185,7 @@ ZapisKrokow ZapisKrokow::Powtorz(const OpisSzukania& opis, ObliczanieWyrazenia& 
                 " zamiast " + std::to_string(opis.obliczenia);
     else if (koniec != szukanie::Koniec::ZmienPunktStartowy &&
              (wynik.size() != opis.wynik.size() ||
-              !TeSameBity(wynik.data(), opis.wynik.data(), opis.n)))
+              !powtorka::TeSameBity(wynik.data(), opis.wynik.data(), opis.n)))
       roznica = "inny punkt wyniku";
     else if (przebieg != nullptr && cel.wiersze != przebieg->Wszystkie())
       roznica = "inna liczba wierszy przebiegu";

@@ -21,33 +21,28 @@
 #include <string>
 #include <vector>
 
-#include "methods/MetodyNlopt.h"
-#include "methods/NelderMead.h"
 #include "methods/Szukanie.h"
 
 class ObliczanieWyrazenia;
 class ZapisPrzebiegu;
+struct OpisMetody;
 
 // What a search was asked to do, and how it ended: enough to run it again.
 struct OpisSzukania {
   bool wazny = false;  // a search has run and ended (by any route but an exception)
-  bool hookeJeeves = true;
+  // Its row of the method table (methods/TabelaMetod.h), which runs it again
+  // and tells its evaluations.
+  const OpisMetody* metoda = nullptr;
   int n = 0;
   std::vector<double> start;
-  double tau = 0.0;  // the step at the start
-  double beta = 0.0;
-  double epsilon = 0.0;
-  // An NLopt method (its metodynlopt::Algorytm; -1: none, the fields above
-  // tell) and its parameters.
-  int nlopt = -1;
-  metodynlopt::Parametry parametryNlopt;
-  // The program's own Nelder-Mead (methods/NelderMead.h) and its parameters.
-  bool nelderMead = false;
-  neldermead::Parametry parametryNelderMead;
+  // The values of the row's parameters, in their order, as the run read them.
+  std::vector<double> parametry;
   szukanie::Koniec koniec = szukanie::Koniec::Wynik;
   std::uint64_t obliczenia = 0;  // evaluations of the search (the report's one not counted)
   bool limit = false;            // stopped (Przerwano) by the limit of evaluations
   std::vector<double> wynik;     // the point shown (none after "Zmień punkt startowy.")
+  // The step at the start: the value of the row's step parameter, else 0.
+  double Krok() const;
 };
 
 // What an evaluation led to, beyond its own part in the search: a row of
@@ -59,12 +54,13 @@ enum class Zdarzenie : unsigned char {
   KrotszyKrok,  //   the sweep failed: back to the old base, the step shortened
   Ruch,         // Gauss-Seidel: a trial accepted, the next sweep starts there
   // How the search ended, after its last evaluation:
-  KoniecEpsilon,       // Hooke-Jeeves: the step shortened below epsilon, the search ends
-  KoniecKrokStoi,      //   the shorter step moves no coordinate any more, the search ends
-  KoniecBezRuchu,      // Gauss-Seidel: no trial of the sweep was accepted, the search ends
-  KoniecNlopt,         // an NLopt method or Nelder-Mead ended the search (PowodNlopt() says why)
-  ZmienPunktStartowy,  // Hooke-Jeeves: the first sweep found no better point
-  Przerwano,           // the user stopped the run here
+  KoniecEpsilon,                // Hooke-Jeeves: the step shortened below epsilon, the search ends
+  KoniecKrokStoi,               //   the shorter step moves no coordinate any more, the search ends
+  KoniecBezRuchu,               // Gauss-Seidel: no trial of the sweep was accepted, the search ends
+  KoniecSlowami,                // the method ended the search as it says in words (SlowaKonca())
+  KoniecNlopt = KoniecSlowami,  // (so the NLopt methods and Nelder-Mead end)
+  ZmienPunktStartowy,           // Hooke-Jeeves: the first sweep found no better point
+  Przerwano,                    // the user stopped the run here
 };
 
 // The rows of a run's course that a replay is checked against, copied from
@@ -119,6 +115,16 @@ struct KrokSzukania {
   std::uint8_t wierzcholek;
 };
 
+// How a replay of the row's core ended (MapaMetody::powtorz).
+struct WynikPowtorki {
+  szukanie::Koniec koniec = szukanie::Koniec::Wynik;
+  std::vector<double> punkt;  // the point it ended on (none after ZmienPunktStartowy)
+  // How a search that ended with a result (Koniec::Wynik) ended, and for
+  // KoniecSlowami its words.
+  Zdarzenie zakonczenie = Zdarzenie::Brak;
+  std::string powod;
+};
+
 class ZapisKrokow {
  public:
   // At most this many evaluations are recorded, and at most kNajwiecejBajtow
@@ -129,7 +135,6 @@ class ZapisKrokow {
   static std::size_t Limit(int n);
 
   int Zmienne() const { return n; }
-  bool HookeJeeves() const { return opis.hookeJeeves; }
   const OpisSzukania& Opis() const { return opis; }
   std::size_t Rozmiar() const { return kroki.size(); }
   const KrokSzukania& operator[](std::size_t i) const { return kroki[i]; }
@@ -150,11 +155,11 @@ class ZapisKrokow {
   Zdarzenie Zakonczenie() const { return zakonczenie; }
   // Empty when the replay agrees with the run, bit for bit; else why not.
   const std::string& Niezgodnosc() const { return niezgodnosc; }
-  // Why an NLopt method ended (UTF-8), after KoniecNlopt.
-  const std::string& PowodNlopt() const { return powodNlopt; }
-  // The index of the last evaluation of the sweep that evaluation i is in
-  // (for Hooke-Jeeves the old base of its end test, for Gauss-Seidel the
-  // trial accepted or the last one of the sweep).
+  // Why the method ended in its words (UTF-8), after KoniecSlowami.
+  const std::string& SlowaKonca() const { return slowaKonca; }
+  const std::string& PowodNlopt() const { return slowaKonca; }  // the same, its older name
+  // The index of the last evaluation of the stage (a sweep, an iteration:
+  // as the row tells, MapaMetody::koniecEtapu) that evaluation i is in.
   std::size_t KoniecEtapu(std::size_t i) const;
 
   // Nelder-Mead: the iterations recorded after the initial simplex's. Each
@@ -214,5 +219,5 @@ class ZapisKrokow {
   Zdarzenie zakonczenie = Zdarzenie::Brak;
   std::uint64_t obliczenia = 0;
   std::string niezgodnosc;
-  std::string powodNlopt;
+  std::string slowaKonca;
 };

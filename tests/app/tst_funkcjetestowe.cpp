@@ -215,7 +215,7 @@ class TestFunkcjeTestowe : public QObject {
     int ustawione = 0;
     for (const ParametrMetody& p : opis.parametry) {
       double v;
-      if (!ParametrNauki(f, opis.nazwa, p.nazwa, v)) continue;
+      if (!ParametrNauki(f, p, v)) continue;
       QCOMPARE(t.okno->PoleParametru(p.pole)->text(), QTekstZLiczby(v));
       ++ustawione;
     }

@@ -25,9 +25,9 @@
 #include "app/TForm1.h"
 #include "app/TekstyLiczbQt.h"
 #include "methods/MetodaMinim.h"
-#include "methods/MetodyNlopt.h"
 #include "methods/TabelaMetod.h"
 #include "methods/ZapisKrokow.h"
+#include "methods/metody/MetodyNlopt.h"
 #include "wspolne/Okno.h"
 #include "wspolne/PrzypadkiNlopt.h"
 
@@ -35,8 +35,14 @@ using namespace przypadkinlopt;
 
 namespace {
 
-// The rows of the five, in the table's order.
-int Wiersz(int metoda) { return 2 + metoda; }
+// The place of the row named `nazwa` in the method table (and so in the
+// comparison window's list).
+int Wiersz(const char* nazwa) {
+  const OpisMetody& m = MetodaONazwie(nazwa);
+  for (std::size_t i = 0; i < TabelaMetod().size(); ++i)
+    if (&TabelaMetod()[i] == &m) return int(i);
+  return -1;
+}
 
 QString Tekst(double v) { return QTekstZLiczby(v); }
 
@@ -48,8 +54,8 @@ class TestMetodyNlopt : public QObject {
  private:
   std::unique_ptr<OknoTestowe> t;
   TForm1* okno() { return t->okno; }
-  QAction* Pozycja(int metoda) {
-    return okno()->findChild<QAction*>(QString::fromUtf8(TabelaMetod()[Wiersz(metoda)].obiekt));
+  QAction* Pozycja(const char* metoda) {
+    return okno()->findChild<QAction*>(QString::fromUtf8(MetodaONazwie(metoda).obiekt));
   }
   QLineEdit* Pole(const char* nazwa) { return okno()->PoleParametru(nazwa); }
   // n, "OK", the function and the start point, typed.
@@ -74,7 +80,8 @@ class TestMetodyNlopt : public QObject {
     SprawdzBezOkien();
   }
 
-  // After the two methods and a separator, the five, each with its title;
+  // After the two methods and a separator, every algorithm of the family's
+  // table in its order, and the first five each with its title;
   // its four fields with their labels and defaults, and none of the two
   // methods'.
   void menuAndFields() {
@@ -86,10 +93,15 @@ class TestMetodyNlopt : public QObject {
                               "COBYLA (NLopt)", "BOBYQA (NLopt)"};
     const QStringList tytuly{"met. Neldera-Meada", "met. Sbplx", "met. PRAXIS", "met. COBYLA",
                              "met. BOBYQA"};
+    const char* nazwy[] = {"Nelder-Mead", "Sbplx", "PRAXIS", "COBYLA", "BOBYQA"};
+    // Every algorithm of the family's table has its item, in the table's order.
+    for (const std::string& m : MetodyNlopt())
+      QCOMPARE(a.indexOf(Pozycja(m.c_str())),
+               a.indexOf(Pozycja("Nelder-Mead")) + Wiersz(m.c_str()) - Wiersz("Nelder-Mead"));
     for (int m = 0; m < 5; ++m) {
-      QCOMPARE(a.indexOf(Pozycja(m)), 3 + m);
-      QCOMPARE(Pozycja(m)->text(), pozycje[m]);
-      WybierzZMenu(okno(), Pozycja(m));
+      QCOMPARE(a.indexOf(Pozycja(nazwy[m])), 3 + m);
+      QCOMPARE(Pozycja(nazwy[m])->text(), pozycje[m]);
+      WybierzZMenu(okno(), Pozycja(nazwy[m]));
       QCOMPARE(okno()->windowTitle(),
                QStringLiteral("Minimalizacja funkcji wielu zmiennych - ") + tytuly[m]);
       QCOMPARE(okno()->Lnazwametody->text(), tytuly[m]);
@@ -113,19 +125,19 @@ class TestMetodyNlopt : public QObject {
   // texts; the evaluations; the stop reason).
   void computed_data() {
     QTest::addColumn<int>("przypadek");
-    QTest::addColumn<int>("metoda");
+    QTest::addColumn<QByteArray>("metoda");
     const std::vector<Przypadek> przypadki = Przypadki();
     for (int c : {0, 1, 3})
-      for (int m = 0; m < 5; ++m)
-        QTest::addRow("%s %s", kMetody[m].nazwa, przypadki[c].nazwa) << c << m;
+      for (const std::string& m : MetodyNlopt())
+        QTest::addRow("%s %s", m.c_str(), przypadki[c].nazwa) << c << QByteArray(m.c_str());
   }
   void computed() {
     QFETCH(int, przypadek);
-    QFETCH(int, metoda);
+    QFETCH(QByteArray, metoda);
     const Przypadek c = Przypadki()[przypadek];
-    const metodynlopt::Parametry p = ParametryPrzypadku(c, kMetody[metoda].algorytm);
-    const WynikWlasny wlasny = UruchomWlasny(c, kMetody[metoda].algorytm, p, true);
-    WybierzZMenu(okno(), Pozycja(metoda));
+    const metodynlopt::Parametry p = ParametryPrzypadku(c, AlgorytmNlopt(metoda.toStdString()));
+    const WynikWlasny wlasny = UruchomWlasny(c, AlgorytmNlopt(metoda.toStdString()), p, true);
+    WybierzZMenu(okno(), Pozycja(metoda.constData()));
     Problem(c);
     Parametry(p);
     t->komunikaty.wyczysc();
@@ -160,7 +172,7 @@ class TestMetodyNlopt : public QObject {
   // the best point evaluated, the course's last row, and the cost line says
   // so; the map's replay ends on the same point.
   void bestPointShown() {
-    WybierzZMenu(okno(), Pozycja(3));
+    WybierzZMenu(okno(), Pozycja("COBYLA"));
     Wpisz(okno()->Eilzm, QStringLiteral("5"));
     QTest::mouseClick(okno()->Bokilzm, Qt::LeftButton);
     QTest::keyClicks(okno()->Ef, QStringLiteral("(x1-1)^2+(x2-2)^2+(x3-3)^2+(x4-4)^2+(x5-0)^2"));
@@ -207,7 +219,7 @@ class TestMetodyNlopt : public QObject {
     p.krok = 0.1;
     p.tolX = 0.001;
     p.limit = 5000;
-    const WynikWlasny wlasny = UruchomWlasny(c, metodynlopt::Algorytm::Cobyla, p, true);
+    const WynikWlasny wlasny = UruchomWlasny(c, AlgorytmNlopt("COBYLA"), p, true);
     QCOMPARE(wlasny.obliczenia, std::uint64_t(99));
     QVERIFY(NajlepszyZamiastNlopt(wlasny));
     QCOMPARE(Tekst(wlasny.f).left(6), QStringLiteral("2.2984"));
@@ -217,7 +229,7 @@ class TestMetodyNlopt : public QObject {
   // error box and the focus on its field; BOBYQA's two variables.
   void checks() {
     struct Przypadek_ {
-      int metoda;
+      const char* metoda;
       const char* pole;
       QString tekst;
       QString komunikat;
@@ -227,29 +239,29 @@ class TestMetodyNlopt : public QObject {
     const QString liczby = QStringLiteral(
         "Proszę wpisać poprawną liczbę zmiennoprzecinkową (krok, tol. x, tol. f, limit)!");
     const Przypadek_ przypadki[] = {
-        {0, "Ekrok", QString(), pusty, "Ekrok"},
-        {1, "Elimit", QString(), pusty, "Ekrok"},
-        {2, "Etolx", QStringLiteral("-"), liczby, "Ekrok"},
-        {3, "Etolf", QStringLiteral("1.2.3"), liczby, "Ekrok"},
-        {0, "Ekrok", QStringLiteral("0"), QStringLiteral("Krok początkowy musi być dodatni."),
-         "Ekrok"},
-        {0, "Ekrok", QStringLiteral("-0.5"), QStringLiteral("Krok początkowy musi być dodatni."),
-         "Ekrok"},
-        {1, "Etolx", QStringLiteral("-0.000000001"),
+        {"Nelder-Mead", "Ekrok", QString(), pusty, "Ekrok"},
+        {"Sbplx", "Elimit", QString(), pusty, "Ekrok"},
+        {"PRAXIS", "Etolx", QStringLiteral("-"), liczby, "Ekrok"},
+        {"COBYLA", "Etolf", QStringLiteral("1.2.3"), liczby, "Ekrok"},
+        {"Nelder-Mead", "Ekrok", QStringLiteral("0"),
+         QStringLiteral("Krok początkowy musi być dodatni."), "Ekrok"},
+        {"Nelder-Mead", "Ekrok", QStringLiteral("-0.5"),
+         QStringLiteral("Krok początkowy musi być dodatni."), "Ekrok"},
+        {"Sbplx", "Etolx", QStringLiteral("-0.000000001"),
          QStringLiteral("Tolerancja x musi być nieujemna."), "Etolx"},
-        {2, "Etolf", QStringLiteral("-1"), QStringLiteral("Tolerancja f musi być nieujemna."),
-         "Etolf"},
-        {3, "Elimit", QStringLiteral("1.5"),
+        {"PRAXIS", "Etolf", QStringLiteral("-1"),
+         QStringLiteral("Tolerancja f musi być nieujemna."), "Etolf"},
+        {"COBYLA", "Elimit", QStringLiteral("1.5"),
          QStringLiteral("Limit obliczeń metody musi być liczbą całkowitą od 0 do 2147483647."),
          "Elimit"},
-        {4, "Elimit", QStringLiteral("2147483648"),
+        {"BOBYQA", "Elimit", QStringLiteral("2147483648"),
          QStringLiteral("Limit obliczeń metody musi być liczbą całkowitą od 0 do 2147483647."),
          "Elimit"},
     };
     for (const Przypadek_& p : przypadki) {
       WybierzZMenu(okno(), Pozycja(p.metoda));
       Problem(Przypadki()[0]);
-      Parametry(ParametryPrzypadku(Przypadki()[0], kMetody[p.metoda].algorytm));
+      Parametry(ParametryPrzypadku(Przypadki()[0], AlgorytmNlopt(p.metoda)));
       Wpisz(Pole(p.pole), p.tekst);
       t->komunikaty.wyczysc();
       QTest::mouseClick(okno()->Blicz, Qt::LeftButton);
@@ -259,7 +271,7 @@ class TestMetodyNlopt : public QObject {
       QCOMPARE(okno()->focusWidget(), Pole(p.fokus));
     }
     // An empty tolerance on f is none; a limit of 0 is none.
-    WybierzZMenu(okno(), Pozycja(0));
+    WybierzZMenu(okno(), Pozycja("Nelder-Mead"));
     Problem(Przypadki()[3]);
     Wpisz(Pole("Elimit"), QStringLiteral("0"));
     t->komunikaty.wyczysc();
@@ -268,7 +280,7 @@ class TestMetodyNlopt : public QObject {
     QVERIFY(okno()->Lkoszt->text().endsWith(
         QStringLiteral("koniec: zmiana x mniejsza niż tolerancja x")));
     // BOBYQA with one variable.
-    WybierzZMenu(okno(), Pozycja(4));
+    WybierzZMenu(okno(), Pozycja("BOBYQA"));
     Wpisz(okno()->Eilzm, QStringLiteral("1"));
     QTest::mouseClick(okno()->Bokilzm, Qt::LeftButton);
     QTest::keyClicks(okno()->Ef, QStringLiteral("(x1-3)^2"));
@@ -284,19 +296,21 @@ class TestMetodyNlopt : public QObject {
   // path, told step by step; the end as NLopt told it (its own limit here,
   // for one of them).
   void map_data() {
-    QTest::addColumn<int>("metoda");
+    QTest::addColumn<QByteArray>("metoda");
     QTest::addColumn<int>("limit");
-    for (int m = 0; m < 5; ++m) QTest::newRow(kMetody[m].nazwa) << m << 0;
-    QTest::newRow("NelderMead, limit 60") << 0 << 60;
+    for (const std::string& m : MetodyNlopt())
+      QTest::newRow(m.c_str()) << QByteArray(m.c_str()) << 0;
+    QTest::newRow("NelderMead, limit 60") << QByteArray("Nelder-Mead") << 60;
   }
   void map() {
-    QFETCH(int, metoda);
+    QFETCH(QByteArray, metoda);
     QFETCH(int, limit);
     const Przypadek c = Przypadki()[0];
-    metodynlopt::Parametry p = ParametryPrzypadku(c, kMetody[metoda].algorytm);
+    const metodynlopt::Algorytm& a = AlgorytmNlopt(metoda.toStdString());
+    metodynlopt::Parametry p = ParametryPrzypadku(c, a);
     if (limit != 0) p.limit = std::uint32_t(limit);
-    const WynikWlasny wlasny = UruchomWlasny(c, kMetody[metoda].algorytm, p);
-    WybierzZMenu(okno(), Pozycja(metoda));
+    const WynikWlasny wlasny = UruchomWlasny(c, a, p);
+    WybierzZMenu(okno(), Pozycja(metoda.constData()));
     Problem(c);
     Parametry(p);
     QTest::mouseClick(okno()->Blicz, Qt::LeftButton);
@@ -308,8 +322,7 @@ class TestMetodyNlopt : public QObject {
     QCOMPARE(z.Rozmiar(), std::size_t(wlasny.obliczenia));
     QCOMPARE(z.Zakonczenie(), Zdarzenie::KoniecNlopt);
     QCOMPARE(z.PowodNlopt(), std::string(metodynlopt::TekstKodu(wlasny.kod)));
-    QVERIFY2(mapa->Lopis->text().startsWith(
-                 QString::fromUtf8(metodynlopt::NazwaMetody(kMetody[metoda].algorytm))),
+    QVERIFY2(mapa->Lopis->text().startsWith(QString::fromUtf8(a.tytulMapy)),
              qPrintable(mapa->Lopis->text()));
     // The path: the start and each new best point, the rows of the course.
     std::size_t droga = 0;
@@ -322,13 +335,13 @@ class TestMetodyNlopt : public QObject {
                           QString::fromUtf8(metodynlopt::TekstKodu(wlasny.kod))));
   }
 
-  // The comparison window: each of the five in its list, its fields, and the
+  // The comparison window: each of the algorithms in its list, its fields, and the
   // same run as "Wylicz minimum".
   void inTheComparisonWindow() {
     const Przypadek c = Przypadki()[0];
-    WybierzZMenu(okno(), Pozycja(2));
+    WybierzZMenu(okno(), Pozycja("PRAXIS"));
     Problem(c);
-    const metodynlopt::Parametry p = ParametryPrzypadku(c, metodynlopt::Algorytm::Praxis);
+    const metodynlopt::Parametry p = ParametryPrzypadku(c, AlgorytmNlopt("PRAXIS"));
     Parametry(p);
     QTest::mouseClick(okno()->Blicz, Qt::LeftButton);
     const QString wynikGlowny = okno()->Lwynik->text();
@@ -336,12 +349,12 @@ class TestMetodyNlopt : public QObject {
     okno()->Porownaniemetod1->trigger();
     OknoPorownania* o = okno()->oknoPorownania;
     QVERIFY(o != nullptr && QTest::qWaitForWindowExposed(o));
-    for (int m = 0; m < 5; ++m)
-      QCOMPARE(o->CBmetoda->itemText(Wiersz(m)),
-               QString::fromUtf8(TabelaMetod()[Wiersz(m)].nazwaKrotka));
+    for (const std::string& m : MetodyNlopt())
+      QCOMPARE(o->CBmetoda->itemText(Wiersz(m.c_str())),
+               QString::fromUtf8(MetodaONazwie(m).nazwaKrotka));
     QTest::keyClick(o->CBmetoda, Qt::Key_Home);
-    for (int k = 0; k < Wiersz(2); ++k) QTest::keyClick(o->CBmetoda, Qt::Key_Down);
-    QCOMPARE(o->CBmetoda->currentIndex(), Wiersz(2));
+    for (int k = 0; k < Wiersz("PRAXIS"); ++k) QTest::keyClick(o->CBmetoda, Qt::Key_Down);
+    QCOMPARE(o->CBmetoda->currentIndex(), Wiersz("PRAXIS"));
     auto pole = [&](const char* nazwa) {
       return o->findChild<QLineEdit*>(QStringLiteral("P") + QLatin1String(nazwa));
     };
@@ -368,7 +381,7 @@ class TestMetodyNlopt : public QObject {
   // point evaluated, the last of the course, with its value, and the status
   // line says the run was stopped.
   void stoppedFromTheProgressWindow() {
-    WybierzZMenu(okno(), Pozycja(0));
+    WybierzZMenu(okno(), Pozycja("Nelder-Mead"));
     Problem(Przypadki()[2]);
     Wpisz(Pole("Ekrok"), QStringLiteral("0.5"));
     Wpisz(Pole("Etolx"), QStringLiteral("0"));

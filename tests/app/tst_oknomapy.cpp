@@ -382,11 +382,11 @@ class TestOknoMapy : public QObject {
     QVERIFY(!mapa()->Bzapisz->isEnabled());
     // A course that differs in one bit of one row.
     okno()->opisSzukania.obliczenia = 18;
-    okno()->opisSzukania.tau = std::nextafter(1.0, 2.0);
+    okno()->opisSzukania.parametry[0] = std::nextafter(1.0, 2.0);  // tau
     mapa()->Odswiez();
     QVERIFY(mapa()->Lopis->text().contains(QStringLiteral("nie zgadza się")));
     // A restart empties the open map.
-    okno()->opisSzukania.tau = 1.0;
+    okno()->opisSzukania.parametry[0] = 1.0;
     mapa()->Odswiez();
     QCOMPARE(mapa()->Zapis().Rozmiar(), std::size_t(18));
     QTest::mouseClick(okno()->Bodnowa, Qt::LeftButton);
@@ -535,7 +535,7 @@ class TestOknoMapy : public QObject {
     okno()->PoleParametru("Etolx")->setText(QStringLiteral("0.000000000001"));
     okno()->PoleParametru("Elimit")->setText(QStringLiteral("4000"));
     QTest::mouseClick(okno()->Blicz, Qt::LeftButton);
-    QVERIFY(okno()->opisSzukania.wazny && okno()->opisSzukania.nlopt >= 0);
+    QVERIFY(okno()->opisSzukania.wazny && okno()->opisSzukania.metoda->osobnyWatek);
     QVERIFY(mapa()->Powtarza());
     QTRY_VERIFY_WITH_TIMEOUT(!mapa()->Powtarza(), 60000);
     const ZapisKrokow& z = mapa()->Zapis();
@@ -632,7 +632,7 @@ class TestOknoMapy : public QObject {
       const QByteArray gdzie = (f + QStringLiteral(" from ") + start.join(',')).toUtf8();
       QVERIFY2(z.Niezgodnosc().empty(), gdzie + " " + z.Niezgodnosc().c_str());
       QVERIFY(z.Rozmiar() > std::size_t(n));
-      if (!z.Opis().nelderMead) {
+      if (!z.Opis().metoda->mapa.sympleks) {
         for (std::size_t i = 0; i < z.Rozmiar(); ++i)
           QVERIFY(z[i].operacja == szukanie::OperacjaSympleksu::Brak);
         QCOMPARE(z.Iteracje(), std::size_t(0));

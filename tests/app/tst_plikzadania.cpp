@@ -237,7 +237,7 @@ class TestPlikZadania : public QObject {
     QTest::addColumn<int>("funkcja");
     QTest::addColumn<int>("metoda");
     const std::vector<FunkcjaTestowa>& funkcje = FunkcjeTestowe();
-    const std::vector<OpisMetody>& metody = TabelaMetod();
+    const WierszeMetod& metody = TabelaMetod();
     for (std::size_t f = 0; f < funkcje.size(); ++f)
       for (std::size_t m = 0; m < metody.size(); ++m)
         QTest::addRow("%s/%s", funkcje[f].nazwa, metody[m].nazwa)

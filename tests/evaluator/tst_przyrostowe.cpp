@@ -20,6 +20,8 @@
 #include "evaluator/ObliczanieWyrazenia.h"
 #include "methods/PrzemiatanieNaprzod.h"
 #include "methods/Szukanie.h"
+#include "methods/metody/MetodaGaussaSeidla.h"
+#include "methods/metody/MetodaHookeJeevesa.h"
 #include "wspolne/Zmienne.h"
 
 namespace {

@@ -19,6 +19,8 @@
 #include "app/TekstyLiczbQt.h"
 #include "methods/MetodaMinim.h"
 #include "methods/Przebieg.h"
+#include "methods/metody/MetodaGaussaSeidla.h"
+#include "methods/metody/MetodaHookeJeevesa.h"
 #include "wspolne/Okno.h"
 #include "wspolne/Zmienne.h"
 

@@ -17,6 +17,8 @@
 #include "methods/PrzemiatanieNaprzod.h"
 #include "methods/Szukanie.h"
 #include "methods/ZapisPrzebiegu.h"
+#include "methods/metody/MetodaGaussaSeidla.h"
+#include "methods/metody/MetodaHookeJeevesa.h"
 #include "wspolne/Zmienne.h"
 
 namespace {

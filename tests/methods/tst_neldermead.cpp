@@ -24,19 +24,15 @@
 #include <string>
 
 #include "evaluator/ObliczanieWyrazenia.h"
-#include "methods/NelderMead.h"
 #include "methods/TabelaMetod.h"
 #include "methods/ZapisKrokow.h"
 #include "methods/ZapisPrzebiegu.h"
+#include "methods/metody/NelderMead.h"
 #include "wspolne/Zmienne.h"
 
 namespace {
 
-const OpisMetody& Wiersz() {
-  const int i = IndeksMetody("NelderaMeada2");
-  if (i < 0) throw std::logic_error("no Nelder-Mead row");
-  return TabelaMetod()[std::size_t(i)];
-}
+const OpisMetody& Wiersz() { return MetodaONazwie("Nelder-Mead-wlasna"); }
 
 // The expression as numpy evaluates it (x[0], x[1], ...) in the program's
 // language (x1, x2, ...).
@@ -84,11 +80,11 @@ struct Uruchomienie {
     // The map's replay, on a compiled copy of its own.
     OpisSzukania o;
     o.wazny = true;
-    o.hookeJeeves = false;
+    o.metoda = &MetodaONazwie("Nelder-Mead-wlasna");
     o.n = int(c.start.size());
     o.start = c.start;
-    o.nelderMead = true;
-    o.parametryNelderMead = p;
+    // tol. x, tol. f, the step, no limit of the row's own, Gao and Han's.
+    o.parametry = {p.tolX, p.tolF, p.krok, std::nan(""), p.adaptacyjne ? 1.0 : 0.0};
     o.koniec = koniec;
     o.obliczenia = stan.obliczenia;
     o.limit = stan.limitOsiagniety;

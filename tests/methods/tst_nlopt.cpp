@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The NLopt methods as runs of the program, with no window: each of the
-// five on each problem gives exactly NLopt's own result over the same
+// The NLopt methods as runs of the program, with no window: each algorithm
+// of the family's table on each problem gives exactly NLopt's own result over the same
 // function compiled in C++ (the same evaluations, the same point, bit for
 // bit; where NLopt's point is worse than the best one it evaluated, that
 // best point), its course is the start and every new best point, a stop keeps the
@@ -11,7 +11,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "methods/MetodyNlopt.h"
+#include "methods/metody/MetodyNlopt.h"
 #include "wspolne/PrzypadkiNlopt.h"
 
 using namespace przypadkinlopt;
@@ -50,19 +50,19 @@ class TestNlopt : public QObject {
  private Q_SLOTS:
   void jakNlopt_data() {
     QTest::addColumn<int>("przypadek");
-    QTest::addColumn<int>("metoda");
+    QTest::addColumn<QByteArray>("metoda");
     const std::vector<Przypadek> przypadki = Przypadki();
     for (int c = 0; c < int(przypadki.size()); ++c)
-      for (int m = 0; m < int(std::size(kMetody)); ++m)
-        QTest::addRow("%s %s", kMetody[m].nazwa, przypadki[c].nazwa) << c << m;
+      for (const std::string& m : MetodyNlopt())
+        QTest::addRow("%s %s", m.c_str(), przypadki[c].nazwa) << c << QByteArray(m.c_str());
   }
   // The program's run over its evaluator and NLopt over the compiled
   // function: the same evaluations, the same end, the same point.
   void jakNlopt() {
     QFETCH(int, przypadek);
-    QFETCH(int, metoda);
+    QFETCH(QByteArray, metoda);
     const Przypadek c = Przypadki()[przypadek];
-    const Algorytm a = kMetody[metoda].algorytm;
+    const Algorytm& a = AlgorytmNlopt(metoda.toStdString());
     const metodynlopt::Parametry p = ParametryPrzypadku(c, a);
     const WynikWlasny wlasny = UruchomWlasny(c, a, p, true);
     Problem r(int(c.start.size()), c.wyrazenie);
@@ -87,7 +87,7 @@ class TestNlopt : public QObject {
     QCOMPARE(r.wlasciciel.bledy, 0);
     SprawdzPrzebieg(r, c.skompilowana);
     // A run again gives the same: PRAXIS' random numbers are seeded anew.
-    if (a != Algorytm::Praxis) return;
+    if (a.kod != NLOPT_LN_PRAXIS) return;
     Problem r2(int(c.start.size()), c.wyrazenie);
     r2.Uruchom(a, c.start, p);
     QCOMPARE(r2.stan.obliczenia, r.stan.obliczenia);
@@ -99,10 +99,10 @@ class TestNlopt : public QObject {
   // request does, with the best point.
   void limity() {
     const Przypadek c = Przypadki()[2];
-    metodynlopt::Parametry p = ParametryPrzypadku(c, Algorytm::NelderMead);
+    metodynlopt::Parametry p = ParametryPrzypadku(c, AlgorytmNlopt("Nelder-Mead"));
     p.limit = 777;
     Problem r(99, c.wyrazenie);
-    QCOMPARE(r.Uruchom(Algorytm::Sbplx, c.start, p), szukanie::Koniec::Wynik);
+    QCOMPARE(r.Uruchom(AlgorytmNlopt("Sbplx"), c.start, p), szukanie::Koniec::Wynik);
     QCOMPARE(r.kod, NLOPT_MAXEVAL_REACHED);
     QCOMPARE(r.stan.obliczenia, std::uint64_t{777});
     QCOMPARE(c.skompilowana(r.wynik.data()), r.stan.najlepsza);
@@ -110,7 +110,7 @@ class TestNlopt : public QObject {
     p.limit = 0;
     Problem s(99, c.wyrazenie);
     s.stan.limit = 3000;
-    QCOMPARE(s.Uruchom(Algorytm::Sbplx, c.start, p), szukanie::Koniec::Przerwano);
+    QCOMPARE(s.Uruchom(AlgorytmNlopt("Sbplx"), c.start, p), szukanie::Koniec::Przerwano);
     QCOMPARE(s.kod, NLOPT_FORCED_STOP);
     QVERIFY(s.stan.limitOsiagniety);
     QCOMPARE(s.stan.obliczenia, std::uint64_t{3000});
@@ -123,11 +123,11 @@ class TestNlopt : public QObject {
   // own run has found best after as many evaluations.
   void przerwanie() {
     const Przypadek c = Przypadki()[2];
-    metodynlopt::Parametry p = ParametryPrzypadku(c, Algorytm::NelderMead);
+    metodynlopt::Parametry p = ParametryPrzypadku(c, AlgorytmNlopt("Nelder-Mead"));
     p.limit = 0;
     Problem r(99, c.wyrazenie);
     r.wlasciciel.przerwijPo = 5000;
-    QCOMPARE(r.Uruchom(Algorytm::NelderMead, c.start, p), szukanie::Koniec::Przerwano);
+    QCOMPARE(r.Uruchom(AlgorytmNlopt("Nelder-Mead"), c.start, p), szukanie::Koniec::Przerwano);
     QCOMPARE(r.kod, NLOPT_FORCED_STOP);
     QVERIFY(r.stan.przerwano);
     QVERIFY(!r.stan.limitOsiagniety);
@@ -140,7 +140,7 @@ class TestNlopt : public QObject {
     // NLopt's own run stopped after as many evaluations has the same best
     // point (Nelder-Mead keeps its best vertex in x).
     p.limit = static_cast<std::uint32_t>(r.stan.obliczenia);
-    const WynikWlasny wlasny = UruchomWlasny(c, Algorytm::NelderMead, p);
+    const WynikWlasny wlasny = UruchomWlasny(c, AlgorytmNlopt("Nelder-Mead"), p);
     QCOMPARE(wlasny.kod, NLOPT_MAXEVAL_REACHED);
     QVERIFY(TeSameBity(r.wynik, wlasny.x));
     QCOMPARE(r.stan.najlepsza, wlasny.f);
@@ -151,12 +151,12 @@ class TestNlopt : public QObject {
   // Sbplx and PRAXIS go on to NLopt's own result over the compiled
   // function; COBYLA and BOBYQA, which cannot, end there with the best point.
   void bladWykonania_data() {
-    QTest::addColumn<int>("metoda");
-    for (int m = 0; m < int(std::size(kMetody)); ++m) QTest::newRow(kMetody[m].nazwa) << m;
+    QTest::addColumn<QByteArray>("metoda");
+    for (const std::string& m : MetodyNlopt()) QTest::newRow(m.c_str()) << QByteArray(m.c_str());
   }
   void bladWykonania() {
-    QFETCH(int, metoda);
-    const Algorytm a = kMetody[metoda].algorytm;
+    QFETCH(QByteArray, metoda);
+    const Algorytm& a = AlgorytmNlopt(metoda.toStdString());
     const Przypadek c{"Sqrt",
                       "sqrt(x1)+(x2-2)^2",
                       [](const double* x) {
@@ -173,7 +173,7 @@ class TestNlopt : public QObject {
     QVERIFY(std::isfinite(r.stan.najlepsza));
     const WynikWlasny wlasny = UruchomWlasny(c, a, p, true);
     QCOMPARE(r.stan.obliczenia, wlasny.obliczenia);
-    if (metodynlopt::Interpoluje(a)) {
+    if (a.interpoluje) {
       QCOMPARE(r.kod, metodynlopt::kBezWartosci);
       QCOMPARE(wlasny.kod, NLOPT_FORCED_STOP);
       QCOMPARE(r.wlasciciel.bledy, 1);
@@ -187,20 +187,25 @@ class TestNlopt : public QObject {
     }
   }
 
-  // BOBYQA needs two variables: with one it evaluates nothing.
+  // BOBYQA (and each that needs two variables) with one evaluates nothing;
+  // the others solve it.
   void bobyqaJednaZmienna() {
-    const metodynlopt::Parametry p = ParametryPrzypadku(Przypadki()[0], Algorytm::Bobyqa);
-    Problem r(1, "(x1-3)^2");
-    QCOMPARE(r.Uruchom(Algorytm::Bobyqa, {0.0}, p), szukanie::Koniec::Wynik);
-    QCOMPARE(r.kod, NLOPT_INVALID_ARGS);
-    QCOMPARE(r.stan.obliczenia, std::uint64_t{0});
-    QCOMPARE(r.wynik, szukanie::Punkt{0.0});
-    for (Algorytm a : {Algorytm::NelderMead, Algorytm::Sbplx, Algorytm::Praxis, Algorytm::Cobyla}) {
-      Problem s(1, "(x1-3)^2");
-      s.Uruchom(a, {0.0}, p);
-      QVERIFY2(s.kod > 0, metodynlopt::TekstKodu(s.kod));
-      QVERIFY(std::fabs(s.wynik[0] - 3) < 1e-6);
+    for (const std::string& m : MetodyNlopt()) {
+      const Algorytm& a = AlgorytmNlopt(m);
+      const metodynlopt::Parametry p = ParametryPrzypadku(Przypadki()[0], a);
+      Problem r(1, "(x1-3)^2");
+      if (a.najmniejszeN > 1) {
+        QCOMPARE(r.Uruchom(a, {0.0}, p), szukanie::Koniec::Wynik);
+        QCOMPARE(r.kod, NLOPT_INVALID_ARGS);
+        QCOMPARE(r.stan.obliczenia, std::uint64_t{0});
+        QCOMPARE(r.wynik, szukanie::Punkt{0.0});
+      } else {
+        r.Uruchom(a, {0.0}, p);
+        QVERIFY2(r.kod > 0, metodynlopt::TekstKodu(r.kod));
+        QVERIFY(std::fabs(r.wynik[0] - 3) < 1e-6);
+      }
     }
+    QCOMPARE(AlgorytmNlopt("BOBYQA").najmniejszeN, 2);
   }
 };
 

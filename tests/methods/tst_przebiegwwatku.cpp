@@ -20,8 +20,8 @@ using namespace przypadkinlopt;
 
 namespace {
 
-// The rows of the five, in the table's order.
-const OpisMetody& Wiersz(int metoda) { return TabelaMetod().at(std::size_t(2 + metoda)); }
+// The row of an NLopt algorithm, by its name.
+const OpisMetody& Wiersz(const QByteArray& metoda) { return MetodaONazwie(metoda.toStdString()); }
 
 // The parameters as the rows read them: krok, tol. x, tol. f, limit.
 std::vector<double> Wartosci(const metodynlopt::Parametry& p) {
@@ -43,7 +43,7 @@ bool TeSame(const ZapisPrzebiegu& a, const ZapisPrzebiegu& b) {
   return true;
 }
 
-std::shared_ptr<PrzebiegWWatku> Przebieg(int metoda, const Przypadek& c,
+std::shared_ptr<PrzebiegWWatku> Przebieg(const QByteArray& metoda, const Przypadek& c,
                                          const metodynlopt::Parametry& p, std::uint64_t limit = 0) {
   return std::make_shared<PrzebiegWWatku>(Wiersz(metoda), int(c.start.size()), c.wyrazenie,
                                           c.start.data(), Wartosci(p), limit,
@@ -58,17 +58,17 @@ class TestPrzebiegWWatku : public QObject {
  private Q_SLOTS:
   void jakWWatkuOkna_data() {
     QTest::addColumn<int>("przypadek");
-    QTest::addColumn<int>("metoda");
+    QTest::addColumn<QByteArray>("metoda");
     const std::vector<Przypadek> przypadki = Przypadki();
     for (int c : {0, 1, 3})
-      for (int m = 0; m < 5; ++m)
-        QTest::addRow("%s %s", kMetody[m].nazwa, przypadki[c].nazwa) << c << m;
+      for (const std::string& m : MetodyNlopt())
+        QTest::addRow("%s %s", m.c_str(), przypadki[c].nazwa) << c << QByteArray(m.c_str());
   }
   void jakWWatkuOkna() {
     QFETCH(int, przypadek);
-    QFETCH(int, metoda);
+    QFETCH(QByteArray, metoda);
     const Przypadek c = Przypadki()[przypadek];
-    const metodynlopt::Parametry p = ParametryPrzypadku(c, kMetody[metoda].algorytm);
+    const metodynlopt::Parametry p = ParametryPrzypadku(c, AlgorytmNlopt(metoda.toStdString()));
     // On this thread, as the row's core runs for a window.
     Problem r(int(c.start.size()), c.wyrazenie);
     std::copy(c.start.begin(), c.start.end(), r.z.wartosci.begin());
@@ -102,10 +102,10 @@ class TestPrzebiegWWatku : public QObject {
   // best point, between two looks at the clock.
   void przerwanyOdRazu() {
     const Przypadek c = Przypadki()[2];
-    metodynlopt::Parametry p = ParametryPrzypadku(c, metodynlopt::Algorytm::NelderMead);
+    metodynlopt::Parametry p = ParametryPrzypadku(c, AlgorytmNlopt("Nelder-Mead"));
     p.tolX = 0;
     p.limit = 0;
-    auto q = Przebieg(0, c, p);
+    auto q = Przebieg("Nelder-Mead", c, p);
     std::thread t = PrzebiegWWatku::Uruchom(q);
     QVERIFY(!q->Czekaj(std::chrono::milliseconds(200)));
     QVERIFY(q->Postep().obliczenia > 0);
@@ -127,8 +127,9 @@ class TestPrzebiegWWatku : public QObject {
   // Runtime errors: counted, with the evaluator's message.
   void bledy() {
     const Przypadek c{"Sqrt", "sqrt(x1)+(x2-2)^2", nullptr, {0.3, 0}, {0, 2}};
-    const metodynlopt::Parametry p = ParametryPrzypadku(Przypadki()[0], kMetody[0].algorytm);
-    auto q = Przebieg(0, c, p);
+    const metodynlopt::Parametry p =
+        ParametryPrzypadku(Przypadki()[0], AlgorytmNlopt("Nelder-Mead"));
+    auto q = Przebieg("Nelder-Mead", c, p);
     std::thread t = PrzebiegWWatku::Uruchom(q);
     QVERIFY(q->Czekaj(std::chrono::seconds(60)));
     t.join();

@@ -1,15 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A method added through the method table alone: one new row, with one
-// parameter of its own (a field the main window makes from the row), no
-// step, at least two variables, and a trivial core (a compass search with a
-// fixed step). Chosen from the "Metoda" menu, typed into and computed as a
-// user does, it shows its field and only that, checks it with the row's
-// messages, shows its result and cost, its course without a step column,
-// and runs in the comparison window with the same checks; the two methods
-// of the program keep their menu items and fields.
+// A family of methods added as the program's own are: one file
+// (methods/RodzinaKompasu.h: a compass search with a fixed step, its row
+// with one parameter of its own, no step, at least two variables) and one
+// line that registers it. Chosen from the "Metoda" menu, typed into and
+// computed as a user does, it shows its field and only that, checks it with
+// the row's messages, shows its result and cost in its own words, its
+// course without a step column, runs in the comparison window with the same
+// checks and shows on the map under its own title and path; the two
+// methods of the program keep their menu items and fields. And every row
+// of the table, the program's and this one: messages naming no method but
+// its own, an entry in the help, its own end words, a replay for the map
+// that agrees with the run bit for bit.
 
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -22,73 +27,22 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/OknoMapy.h"
 #include "app/OknoPorownania.h"
 #include "app/OknoPrzebiegu.h"
+#include "app/Qcp.h"
 #include "app/TForm1.h"
+#include "evaluator/ObliczanieWyrazenia.h"
 #include "methods/MetodaMinim.h"
+#include "methods/RodzinaKompasu.h"
 #include "methods/TabelaMetod.h"
+#include "methods/ZapisKrokow.h"
 #include "wspolne/Okno.h"
+#include "wspolne/Zmienne.h"
 
 namespace {
 
-// The core: from the point, the best of its 2n neighbours at ±delta along
-// the axes (the first of equal ones), while it is lower; the value table is
-// the point.
-WynikMetody Kompas(ZadanieMetody& z) {
-  const double delta = z.parametry[0];
-  const std::size_t n = static_cast<std::size_t>(z.zrodlo.n);
-  WynikMetody w;
-  w.koniec = przebieg::Uruchom(z.stan, z.wlasciciel, z.zrodlo, nullptr, [&](auto& cel) {
-    const double* x = cel.Punkt();
-    double f = cel.Wartosc();
-    cel.Start(x, f, 0.0);
-    for (;;) {
-      std::size_t najlepszy = 2 * n;
-      double fn = f;
-      for (std::size_t k = 0; k < 2 * n; ++k) {
-        const std::size_t i = k / 2;
-        const double stara = x[i];
-        cel.Ustaw(i, stara + (k % 2 == 0 ? delta : -delta));
-        const double g = cel.Wartosc();
-        cel.Ustaw(i, stara);
-        if (g < fn) {
-          fn = g;
-          najlepszy = k;
-        }
-        if (cel.Przerwano()) return szukanie::Koniec::Przerwano;
-      }
-      if (najlepszy == 2 * n) return szukanie::Koniec::Wynik;
-      const std::size_t i = najlepszy / 2;
-      cel.Ustaw(i, x[i] + (najlepszy % 2 == 0 ? delta : -delta));
-      f = fn;
-      cel.Ruch(x, f, 0.0);
-    }
-  });
-  w.koszt.obliczenia = z.stan.obliczenia;
-  w.koszt.iteracje = z.stan.iteracje;
-  w.powod = w.koniec == szukanie::Koniec::Wynik ? "brak lepszego sąsiada" : "przerwano";
-  w.punkt.assign(z.zrodlo.tabela, z.zrodlo.tabela + n);
-  return w;
-}
-
 const char* Dodatnia(double v) { return v > 0 ? nullptr : "Delta musi być dodatnia."; }
-
-void DodajWiersz() {
-  OpisMetody m;
-  m.nazwa = "Kompas";
-  m.obiekt = "Kompas1";
-  m.pozycjaMenu = "Kompas (próbna)";
-  m.skrot = "";
-  m.separatorPrzed = true;
-  m.tytul = "met. kompasu";
-  m.nazwaKrotka = "kompasu";
-  m.parametry = {{"delta", "δ:", "delta", "Edelta", "0.25", "δ", "Proszę wypełnić deltę!",
-                  "Proszę wpisać poprawną liczbę (delta)!", -1, Dodatnia}};
-  m.najmniejszeN = 2;
-  m.komunikatN = "Metoda kompasu wymaga co najmniej dwóch zmiennych.";
-  m.rdzen = Kompas;
-  TabelaMetod().push_back(m);
-}
 
 }  // namespace
 
@@ -109,7 +63,7 @@ class TestTabelaMetod : public QObject {
   }
 
  private Q_SLOTS:
-  void initTestCase() { DodajWiersz(); }
+  void initTestCase() { kompas::Dodaj(TabelaMetod()); }
   void init() { t = std::make_unique<OknoTestowe>(); }
   void cleanup() {
     t.reset();
@@ -180,6 +134,89 @@ class TestTabelaMetod : public QObject {
     Problem(QStringLiteral("2"));
     QTest::mouseClick(okno()->Blicz, Qt::LeftButton);
     QCOMPARE(model->headerData(3, Qt::Horizontal).toString(), QStringLiteral("τ"));
+  }
+
+  // The family's map: its replay agrees with the run, under its own title
+  // and path, each evaluation told in its words, its end in its own.
+  void mapOfTheFamily() {
+    WybierzZMenu(okno(), Kompas1());
+    Problem(QStringLiteral("2"));
+    Wpisz(Edelta(), QStringLiteral("0.5"));
+    QTest::mouseClick(okno()->Blicz, Qt::LeftButton);
+    okno()->Mapaszukania1->trigger();
+    OknoMapy* mapa = okno()->oknoMapy;
+    QVERIFY(mapa != nullptr && QTest::qWaitForWindowExposed(mapa));
+    QTRY_VERIFY_WITH_TIMEOUT(!mapa->Powtarza(), 10000);
+    const ZapisKrokow& z = mapa->Zapis();
+    QCOMPARE(QString::fromStdString(z.Niezgodnosc()), QString());
+    QCOMPARE(z.Rozmiar(), std::size_t(17));
+    QVERIFY2(mapa->Lopis->text().startsWith(QStringLiteral("Metoda kompasu, f = ")),
+             qPrintable(mapa->Lopis->text()));
+    bool droga = false;
+    for (int i = 0; i < mapa->Wykres->plottableCount(); ++i)
+      droga = droga ||
+              mapa->Wykres->plottable(i)->name() == QStringLiteral("droga: kolejne punkty kompasu");
+    QVERIFY(droga);
+    QTest::mouseClick(mapa->Bkoniec, Qt::LeftButton);
+    QVERIFY2(mapa->TekstPanelu().contains(
+                 QStringLiteral("Tu metoda kończy szukanie: brak lepszego sąsiada.")),
+             qPrintable(mapa->TekstPanelu()));
+    mapa->close();
+  }
+
+  // Every row of the table, the program's and the test's: its messages
+  // name no method but its own; the program's rows have their entry in the
+  // help; computed as a user does, each ends in words of its own, and the
+  // map's replay of it agrees with the run bit for bit.
+  void everyRowOfTheTable() {
+    QFile plik(QStringLiteral(":/pomoc/metody.html"));
+    QVERIFY(plik.open(QIODevice::ReadOnly));
+    const QString pomoc = QString::fromUtf8(plik.readAll());
+    const auto bezDopisku = [](const char* nazwa) {
+      const QString t = QString::fromUtf8(nazwa);
+      const qsizetype k = t.indexOf(QStringLiteral(" ("));
+      return k < 0 ? t : t.left(k);
+    };
+    for (const OpisMetody& m : TabelaMetod()) {
+      const QByteArray gdzie(m.nazwa);
+      const QString wlasna = bezDopisku(m.nazwaKrotka);
+      // The messages a row may give: fewest variables, and its checks of
+      // values out of range.
+      QStringList komunikaty;
+      if (m.komunikatN != nullptr) {
+        komunikaty << QString::fromUtf8(m.komunikatN);
+        QVERIFY2(komunikaty.back().contains(wlasna), gdzie);
+      }
+      for (const ParametrMetody& p : m.parametry)
+        for (double v : {0.0, -1.0, 1.5, 1e-300, 1e300, std::nan("")})
+          if (p.sprawdz != nullptr)
+            if (const char* k = p.sprawdz(v)) komunikaty << QString::fromUtf8(k);
+      for (const OpisMetody& inna : TabelaMetod()) {
+        const QString jej = bezDopisku(inna.nazwaKrotka);
+        if (wlasna.contains(jej)) continue;
+        for (const QString& k : komunikaty) QVERIFY2(!k.contains(jej), gdzie + ": " + k.toUtf8());
+      }
+      if (std::strcmp(m.nazwa, "Kompas") != 0) QVERIFY2(pomoc.contains(wlasna), gdzie);
+
+      WybierzZMenu(okno(), okno()->findChild<QAction*>(QString::fromUtf8(m.obiekt)));
+      Problem(QStringLiteral("2"));
+      t->komunikaty.wyczysc();
+      QTest::mouseClick(okno()->Blicz, Qt::LeftButton);
+      QCOMPARE(t->komunikaty.teksty(), QStringList());
+      const QString koszt = okno()->Lkoszt->text();
+      const qsizetype k = koszt.indexOf(QStringLiteral("koniec: "));
+      QVERIFY2(k >= 0 && k + 8 < koszt.size() && koszt[k + 8] != QLatin1Char('\n'),
+               qPrintable(koszt));
+      const OpisSzukania& o = okno()->opisSzukania;
+      QVERIFY2(o.wazny && o.metoda == &m, gdzie);
+      Zmienne zmienne(2);
+      ObliczanieWyrazenia e;
+      QCOMPARE(zmienne.Parsuj(e, okno()->Ef->text().toStdString()), 0);
+      const ZapisKrokow z =
+          ZapisKrokow::Powtorz(o, e, zmienne.wartosci.data(), &okno()->przebiegSzukania);
+      QVERIFY2(z.Niezgodnosc().empty(), gdzie + ": " + z.Niezgodnosc().c_str());
+      QCOMPARE(std::uint64_t(z.Rozmiar()), o.obliczenia);
+    }
   }
 
   // The row's checks, in the order they are made, each with its message and

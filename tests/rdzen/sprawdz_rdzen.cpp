@@ -28,6 +28,8 @@
 #include "evaluator/ObliczanieWyrazenia.h"
 #include "evaluator/PrzypadkiWyrazen.h"
 #include "methods/Szukanie.h"
+#include "methods/metody/MetodaGaussaSeidla.h"
+#include "methods/metody/MetodaHookeJeevesa.h"
 #include "rdzen/SzukaniaOdniesienia.h"
 #include "rdzen/WartosciOdniesienia.h"
 #include "wspolne/Zmienne.h"

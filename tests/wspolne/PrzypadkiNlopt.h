@@ -16,9 +16,9 @@
 
 #include "Zmienne.h"
 #include "evaluator/ObliczanieWyrazenia.h"
-#include "methods/MetodyNlopt.h"
 #include "methods/Przebieg.h"
 #include "methods/ZapisPrzebiegu.h"
+#include "methods/metody/MetodyNlopt.h"
 
 namespace przypadkinlopt {
 
@@ -78,27 +78,30 @@ inline std::vector<Przypadek> Przypadki() {
   };
 }
 
-struct Metoda {
-  const char* nazwa;
-  metodynlopt::Algorytm algorytm;
-};
-inline constexpr Metoda kMetody[] = {
-    {"NelderMead", metodynlopt::Algorytm::NelderMead}, {"Sbplx", metodynlopt::Algorytm::Sbplx},
-    {"Praxis", metodynlopt::Algorytm::Praxis},         {"Cobyla", metodynlopt::Algorytm::Cobyla},
-    {"Bobyqa", metodynlopt::Algorytm::Bobyqa},
-};
+// The NLopt algorithms, each by the name of its row of the method table, in
+// the order of the family's table: every check of them runs each one,
+// including one added to the table later.
+inline std::vector<std::string> MetodyNlopt() {
+  std::vector<std::string> t;
+  for (const metodynlopt::Algorytm& a : metodynlopt::Algorytmy()) t.emplace_back(a.nazwa);
+  return t;
+}
+inline const metodynlopt::Algorytm& AlgorytmNlopt(const std::string& nazwa) {
+  return metodynlopt::AlgorytmONazwie(nazwa);
+}
 
 // The parameters of the checks: a step the size of the problems' scale, the
 // default tolerance on x, and a limit that some runs reach (Nelder-Mead and
 // PRAXIS on 99 variables). COBYLA's work per evaluation grows with n³: on
 // 99 variables it is held to fewer evaluations, so that it takes a second
 // and not half a minute.
-inline metodynlopt::Parametry ParametryPrzypadku(const Przypadek& c, metodynlopt::Algorytm a) {
+inline metodynlopt::Parametry ParametryPrzypadku(const Przypadek& c,
+                                                 const metodynlopt::Algorytm& a) {
   metodynlopt::Parametry p;
   p.krok = 0.5;
   p.tolX = 1e-8;
   p.tolF = 0.0;
-  p.limit = a == metodynlopt::Algorytm::Cobyla && c.start.size() > 50 ? 2000 : 20000;
+  p.limit = a.kod == NLOPT_LN_COBYLA && c.start.size() > 50 ? 2000 : 20000;
   return p;
 }
 
@@ -149,16 +152,11 @@ inline double FunkcjaWlasnaZNajlepszym(unsigned n, const double* x, double* g, v
   return FunkcjaWlasna(n, x, g, d);
 }
 
-inline WynikWlasny UruchomWlasny(const Przypadek& c, metodynlopt::Algorytm a,
+inline WynikWlasny UruchomWlasny(const Przypadek& c, const metodynlopt::Algorytm& a,
                                  const metodynlopt::Parametry& p, bool zNajlepszym = false) {
   WynikWlasny w;
   metodynlopt::Optymalizator o(a, static_cast<int>(c.start.size()), p);
-  DaneWlasne dane{c.skompilowana,
-                  o.Nlopt(),
-                  metodynlopt::Interpoluje(a),
-                  metodynlopt::KoniecPrzyNieskonczonej(a),
-                  0,
-                  {},
+  DaneWlasne dane{c.skompilowana, o.Nlopt(), a.interpoluje, a.koniecPrzyNieskonczonej, 0, {},
                   HUGE_VAL};
   w.x = c.start;
   w.kod =
@@ -203,7 +201,7 @@ struct Problem {
   bool najlepszy = false;  // the best point shown in place of NLopt's
   int blad;
   Problem(int n, const std::string& wzor) : z(n), blad(z.Parsuj(e, wzor)) {}
-  szukanie::Koniec Uruchom(metodynlopt::Algorytm a, const std::vector<double>& start,
+  szukanie::Koniec Uruchom(const metodynlopt::Algorytm& a, const std::vector<double>& start,
                            const metodynlopt::Parametry& p) {
     const ZrodloPrzebiegu zrodlo{&e, z.wartosci.data(), static_cast<int>(z.wartosci.size()),
                                  &zapis};

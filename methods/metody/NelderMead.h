@@ -41,6 +41,7 @@
 
 #include "methods/Przebieg.h"
 #include "methods/Szukanie.h"
+#include "methods/TabelaMetod.h"
 
 namespace neldermead {
 
@@ -314,9 +315,10 @@ szukanie::Koniec Szukaj(Cel& cel, std::size_t n, const double* start, const Para
 // the NLopt rows: tol. x, tol. f (empty: none), the initial step (empty:
 // SciPy's simplex), the limit of evaluations (empty: SciPy's 200·n
 // evaluations and 200·n iterations; 0: none) and a check box for Gao and
-// Han's adaptive coefficients (off: the standard ones, SciPy's default).
-struct OpisMetody;
-void DodajNelderaMeada(std::vector<OpisMetody>& tabela);
+// Han's adaptive coefficients (off: the standard ones, SciPy's default);
+// with its replay for the map (its simplices recorded) and the text of each
+// of its evaluations there.
+void DodajNelderaMeada(WierszeMetod& tabela);
 
 namespace przebieg {
 

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// Five derivative-free methods of the NLopt library (its C API): Nelder-Mead,
-// Sbplx, PRAXIS, COBYLA and BOBYQA, each run over "the function's value at
-// the point" as the two methods of methods/Szukanie.h are. Plain C++.
+// The family of the derivative-free methods of the NLopt library (its C
+// API): Nelder-Mead, Sbplx, PRAXIS, COBYLA, BOBYQA and NEWUOA, one line each
+// of its table of algorithms (Algorytmy()), each run over "the function's
+// value at the point" as the two methods of methods/Szukanie.h are. Its rows
+// of the method table, their run and cost, the words of their ends, their
+// replay for the map and the text of each of their evaluations are made
+// from that table. Plain C++.
 //
 // NLopt chooses the points; each one goes into the Cel's point as a whole
 // (every coordinate may change), is evaluated there through Cel::Wartosc()
@@ -21,13 +25,14 @@
 // says so (najlepszyZamiastNlopt), so that the result, the course's last
 // row and the map's result marker are one point.
 //
-// COBYLA and BOBYQA build a model from the values (a linear and a quadratic
-// interpolation): a value that is not finite turns the model into NaNs, on
-// which COBYLA never ends. So for them the first point without a value ends
-// the run (kBezWartosci), with the best point evaluated; for COBYLA an
-// infinite value does too (Rosenbrock's function from a step of 1e100 gives
-// +inf, and COBYLA loops on it without evaluating again); the other three
-// only compare values and go on past such a point.
+// COBYLA, BOBYQA and NEWUOA build a model from the values (a linear and a
+// quadratic interpolation): a value that is not finite turns the model into
+// NaNs, on which COBYLA never ends. So for them the first point without a
+// value ends the run (kBezWartosci), with the best point evaluated; for
+// COBYLA an infinite value does too (Rosenbrock's function from a step of
+// 1e100 gives +inf, and COBYLA loops on it without evaluating again); the
+// other three only compare values and go on past such a point (each
+// algorithm's line of the table says which it is).
 //
 // COBYLA also loops, without evaluating again, when its trust region's
 // radius comes below about 1e-153 (the radius squared is then subnormal):
@@ -45,12 +50,12 @@
 // parameters over the same function a run makes the same evaluations and
 // ends on the same point, bit for bit.
 //
-// None of the five needs bounds: every run here is unbounded. COBYLA turns
+// None of them needs bounds: every run here is unbounded. COBYLA turns
 // only finite bounds into constraints and BOBYQA needs only that each
 // interval between bounds be at least twice the initial step (an infinite
 // one is), NLopt's Nelder-Mead, Sbplx and PRAXIS use bounds only to refuse
 // points outside them. BOBYQA's quadratic model needs at least two
-// variables.
+// variables, and so does NEWUOA's.
 
 #include <nlopt.h>
 
@@ -60,26 +65,44 @@
 #include <cstdint>
 #include <exception>
 #include <new>
+#include <string_view>
 #include <vector>
 
 #include "methods/Przebieg.h"
 #include "methods/Szukanie.h"
+#include "methods/TabelaMetod.h"
 
 namespace metodynlopt {
 
-enum class Algorytm : unsigned char { NelderMead, Sbplx, Praxis, Cobyla, Bobyqa };
+// One algorithm of the library: a line of the family's table, from which
+// its row of the method table is made.
+struct Algorytm {
+  nlopt_algorithm kod = NLOPT_LN_NELDERMEAD;  // NLopt's name of it
+  const char* nazwa = nullptr;                // the row's name (OpisMetody::nazwa): "Nelder-Mead"
+  const char* obiekt = nullptr;               // its menu item: "NelderaMeada1"
+  const char* pozycjaMenu = nullptr;          // the item's caption: "Neldera-Meada (NLopt)"
+  const char* tytul = nullptr;                // "met. Neldera-Meada"
+  const char* nazwaKrotka = nullptr;          // "Neldera-Meada"
+  const char* tytulMapy = nullptr;            // "Metoda Neldera-Meada (NLopt)"
+  // The fewest variables it takes, and the message (an error box) for fewer.
+  int najmniejszeN = 1;
+  const char* komunikatN = nullptr;
+  // It interpolates the values (and so cannot go on past a point without
+  // a value).
+  bool interpoluje = false;
+  // An infinite value ends its run too (COBYLA).
+  bool koniecPrzyNieskonczonej = false;
+  // Checks of its own of the initial step and of the tolerance on x (which
+  // begin with those of the family); null: the family's.
+  const char* (*sprawdzKrok)(double v) = nullptr;
+  const char* (*sprawdzTolX)(double v) = nullptr;
+};
 
-// NLopt's name of the algorithm.
-nlopt_algorithm AlgorytmNlopt(Algorytm a);
-// The fewest variables the algorithm takes.
-int NajmniejZmiennych(Algorytm a);
-// "Metoda Neldera-Meada" and so on, for the map of a search.
-const char* NazwaMetody(Algorytm a);
-// Whether it interpolates the values (and so cannot go on past a point
-// without a value).
-bool Interpoluje(Algorytm a);
-// Whether an infinite value ends its run too (COBYLA).
-bool KoniecPrzyNieskonczonej(Algorytm a);
+// The table, in the order of the menu.
+const std::vector<Algorytm>& Algorytmy();
+// The algorithm of the row named `nazwa`; throws std::out_of_range when
+// there is none.
+const Algorytm& AlgorytmONazwie(std::string_view nazwa);
 
 // COBYLA's bounds with a margin of three orders of magnitude on the
 // measured ones: the least tolerance on x, and the least and the greatest
@@ -107,7 +130,7 @@ constexpr unsigned long kZiarno = 20260626;
 // released with it. Throws std::bad_alloc when NLopt cannot make it.
 class Optymalizator {
  public:
-  Optymalizator(Algorytm a, int n, const Parametry& p);
+  Optymalizator(const Algorytm& a, int n, const Parametry& p);
   ~Optymalizator() { nlopt_destroy(opt); }
   Optymalizator(const Optymalizator&) = delete;
   Optymalizator& operator=(const Optymalizator&) = delete;
@@ -235,13 +258,13 @@ double Cel_(unsigned n, const double* x, double* /*gradient*/, void* d) {
 // evaluated in place of NLopt's worse one. Exceptions of the Cel go on from
 // here; NLopt out of memory is std::bad_alloc.
 template <class Cel>
-szukanie::Koniec Szukaj(Cel& cel, std::size_t n, Algorytm a, const double* start,
+szukanie::Koniec Szukaj(Cel& cel, std::size_t n, const Algorytm& a, const double* start,
                         const Parametry& p, szukanie::Punkt& wynik, nlopt_result& kod,
                         bool* najlepszyZamiastNlopt = nullptr) {
   if (najlepszyZamiastNlopt != nullptr) *najlepszyZamiastNlopt = false;
   Optymalizator optymalizator(a, static_cast<int>(n), p);
-  detal::Dane<Cel> dane(cel, optymalizator.Nlopt(), p.krok, Interpoluje(a),
-                        KoniecPrzyNieskonczonej(a));
+  detal::Dane<Cel> dane(cel, optymalizator.Nlopt(), p.krok, a.interpoluje,
+                        a.koniecPrzyNieskonczonej);
   szukanie::Punkt x(start, start + n);
   // The best point evaluated, the start until one is better.
   const auto najlepszy = [&] {
@@ -249,7 +272,7 @@ szukanie::Koniec Szukaj(Cel& cel, std::size_t n, Algorytm a, const double* start
     return szukanie::Punkt(b, b + n);
   };
   double fx = HUGE_VAL;
-  kod = static_cast<int>(n) < NajmniejZmiennych(a)
+  kod = static_cast<int>(n) < a.najmniejszeN
             ? NLOPT_INVALID_ARGS
             : optymalizator.Minimalizuj(detal::Cel_<Cel>, &dane, x.data(), fx);
   if (dane.wyjatek) std::rethrow_exception(dane.wyjatek);
@@ -276,12 +299,11 @@ szukanie::Koniec Szukaj(Cel& cel, std::size_t n, Algorytm a, const double* start
 
 }  // namespace metodynlopt
 
-// The five methods as rows of the method table (methods/TabelaMetod.h), in
-// the menu after a separator: their parameters the initial step, the
-// tolerances on x and (optional) on f and the method's own limit of
-// evaluations, in fields shared by the five.
-struct OpisMetody;
-void DodajMetodyNlopt(std::vector<OpisMetody>& tabela);
+// The rows of the method table, one per algorithm, in the menu after a
+// separator: their parameters the initial step, the tolerances on x and
+// (optional) on f and the method's own limit of evaluations, in fields
+// shared by all of them.
+void DodajMetodyNlopt(WierszeMetod& tabela);
 
 namespace przebieg {
 
@@ -289,8 +311,8 @@ namespace przebieg {
 // run of methods/Przebieg.h: counted, its course the start and each new best
 // point (without a step), stopped by its owner or the limit.
 szukanie::Koniec Nlopt(StanPrzebiegu& stan, WlascicielPrzebiegu& wlasciciel,
-                       const ZrodloPrzebiegu& z, metodynlopt::Algorytm a, const double* start,
-                       const metodynlopt::Parametry& p, szukanie::Punkt& wynik, nlopt_result& kod,
-                       bool* najlepszyZamiastNlopt = nullptr);
+                       const ZrodloPrzebiegu& z, const metodynlopt::Algorytm& a,
+                       const double* start, const metodynlopt::Parametry& p, szukanie::Punkt& wynik,
+                       nlopt_result& kod, bool* najlepszyZamiastNlopt = nullptr);
 
 }  // namespace przebieg
