@@ -484,6 +484,30 @@
         <source>f nie maleje od obliczenia %1</source>
         <translation>f has not decreased since evaluation %1</translation>
     </message>
+    <message>
+        <source>Metoda Neldera-Meada (NLopt)</source>
+        <translation>Nelder–Mead method (NLopt)</translation>
+    </message>
+    <message>
+        <source>Metoda Sbplx (NLopt)</source>
+        <translation>Sbplx method (NLopt)</translation>
+    </message>
+    <message>
+        <source>Metoda PRAXIS (NLopt)</source>
+        <translation>PRAXIS method (NLopt)</translation>
+    </message>
+    <message>
+        <source>Metoda COBYLA (NLopt)</source>
+        <translation>COBYLA method (NLopt)</translation>
+    </message>
+    <message>
+        <source>Metoda BOBYQA (NLopt)</source>
+        <translation>BOBYQA method (NLopt)</translation>
+    </message>
+    <message>
+        <source>Metoda NEWUOA (NLopt)</source>
+        <translation>NEWUOA method (NLopt)</translation>
+    </message>
 </context>
 <context>
     <name>OknoPomocy</name>
@@ -1585,26 +1609,6 @@ distance to the nearest known minimum: </translation>
 <context>
     <name>TabelaMetod</name>
     <message>
-        <source>Metoda Neldera-Meada (NLopt)</source>
-        <translation>Nelder–Mead method (NLopt)</translation>
-    </message>
-    <message>
-        <source>Metoda Sbplx (NLopt)</source>
-        <translation>Sbplx method (NLopt)</translation>
-    </message>
-    <message>
-        <source>Metoda PRAXIS (NLopt)</source>
-        <translation>PRAXIS method (NLopt)</translation>
-    </message>
-    <message>
-        <source>Metoda COBYLA (NLopt)</source>
-        <translation>COBYLA method (NLopt)</translation>
-    </message>
-    <message>
-        <source>Metoda BOBYQA (NLopt)</source>
-        <translation>BOBYQA method (NLopt)</translation>
-    </message>
-    <message>
         <source>Krok początkowy musi być dodatni.</source>
         <translation>The initial step must be positive.</translation>
     </message>
@@ -1811,6 +1815,18 @@ distance to the nearest known minimum: </translation>
     <message>
         <source>krok</source>
         <translation>step</translation>
+    </message>
+    <message>
+        <source>NEWUOA (NLopt)</source>
+        <translation>NEWUOA (NLopt)</translation>
+    </message>
+    <message>
+        <source>met. NEWUOA</source>
+        <translation>NEWUOA method</translation>
+    </message>
+    <message>
+        <source>Metoda NEWUOA wymaga co najmniej dwóch zmiennych.</source>
+        <translation>The NEWUOA method needs at least two variables.</translation>
     </message>
 </context>
 <context>
