@@ -6,8 +6,8 @@
 #include <cstring>
 #include <limits>
 
-#include "methods/Tlumaczone.h"
 #include "methods/TabelaMetod.h"
+#include "methods/Tlumaczone.h"
 
 namespace {
 

@@ -427,12 +427,11 @@ void OknoMapy::PokazNaglowek() {
   const QString& f = funkcjaZapisu;
   // (Half as much as elsewhere: the heading has only the map's width.)
   const QString funkcjaKrotko = SkrotFunkcji(f, 60);
-  QString opisTekst =
-      QCoreApplication::translate("OknoMapy", opis.metoda->mapa.tytul) +
-      QStringLiteral(", f = ") + funkcjaKrotko + QStringLiteral(", start ") +
-      QString::fromStdString(TekstPunktu(opis.start.data(), n)) +
-      QCoreApplication::translate("OknoMapy", ": %1 obliczeń wartości funkcji.")
-          .arg(opis.obliczenia);
+  QString opisTekst = QCoreApplication::translate("OknoMapy", opis.metoda->mapa.tytul) +
+                      QStringLiteral(", f = ") + funkcjaKrotko + QStringLiteral(", start ") +
+                      QString::fromStdString(TekstPunktu(opis.start.data(), n)) +
+                      QCoreApplication::translate("OknoMapy", ": %1 obliczeń wartości funkcji.")
+                          .arg(opis.obliczenia);
   if (zapis.Uciety())
     opisTekst +=
         QCoreApplication::translate("OknoMapy", " Pokazano tylko pierwsze %1 obliczeń (%2).")

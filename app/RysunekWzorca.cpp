@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/RysunekWzorca.h"
 
-#include "methods/TabelaMetod.h"
-
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <cmath>
@@ -11,6 +9,7 @@
 #include "app/Qcp.h"
 #include "app/SeriaPunktow.h"
 #include "app/TekstyLiczb.h"
+#include "methods/TabelaMetod.h"
 
 namespace {
 

@@ -116,7 +116,8 @@ void DodajGaussaSeidla(WierszeMetod& tabela) {
                      .domyslna = "0.0001",
                      .kolumna = "τ",
                      .komunikatPusty = QT_TRANSLATE_NOOP("TabelaMetod", "Proszę wypełnić tau!"),
-                     .komunikatLiczby = QT_TRANSLATE_NOOP("TabelaMetod", "Proszę wpisać poprawną liczbę zmiennoprzecinkową (tau)!"),
+                     .komunikatLiczby = QT_TRANSLATE_NOOP(
+                         "TabelaMetod", "Proszę wpisać poprawną liczbę zmiennoprzecinkową (tau)!"),
                      .nauka = "tauGS"}},
       .krok = 0,
       .nazwaKroku = "τ",

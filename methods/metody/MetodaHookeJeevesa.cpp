@@ -166,7 +166,9 @@ std::vector<std::string> ParametryMapy(const OpisSzukania& o, const PisanieKroku
 }
 
 const char* BetaWPrzedziale(double beta) {
-  return beta >= 1 || !(beta > 0) ? QT_TRANSLATE_NOOP("TabelaMetod", "Beta musi być z przedziału (0;1).") : nullptr;
+  return beta >= 1 || !(beta > 0)
+             ? QT_TRANSLATE_NOOP("TabelaMetod", "Beta musi być z przedziału (0;1).")
+             : nullptr;
 }
 
 }  // namespace
@@ -174,8 +176,10 @@ const char* BetaWPrzedziale(double beta) {
 void DodajHookeJeevesa(WierszeMetod& tabela) {
   // The three checks share their messages, and a field left empty or not
   // a number sends the focus to tau's field.
-  const char* pusty = QT_TRANSLATE_NOOP("TabelaMetod", "Proszę wypełnić wszystkie pola (tau, beta, epsilon)!");
-  const char* liczby = QT_TRANSLATE_NOOP("TabelaMetod", "Proszę wpisać poprawną liczbę zmiennoprzecinkową (tau, beta, epsilon)!");
+  const char* pusty =
+      QT_TRANSLATE_NOOP("TabelaMetod", "Proszę wypełnić wszystkie pola (tau, beta, epsilon)!");
+  const char* liczby = QT_TRANSLATE_NOOP(
+      "TabelaMetod", "Proszę wpisać poprawną liczbę zmiennoprzecinkową (tau, beta, epsilon)!");
   const auto pole = [&](const char* nazwa, const char* etykieta, const char* pole,
                         const char* domyslna, const char* kolumna, const char* nauka) {
     return ParametrMetody{.nazwa = nazwa,

@@ -14,10 +14,14 @@
 namespace {
 
 const char* KrokDodatni(double v) {
-  return v > 0 && std::isfinite(v) ? nullptr : QT_TRANSLATE_NOOP("TabelaMetod", "Krok początkowy musi być dodatni.");
+  return v > 0 && std::isfinite(v)
+             ? nullptr
+             : QT_TRANSLATE_NOOP("TabelaMetod", "Krok początkowy musi być dodatni.");
 }
 const char* TolerancjaX(double v) {
-  return v >= 0 && std::isfinite(v) ? nullptr : QT_TRANSLATE_NOOP("TabelaMetod", "Tolerancja x musi być nieujemna.");
+  return v >= 0 && std::isfinite(v)
+             ? nullptr
+             : QT_TRANSLATE_NOOP("TabelaMetod", "Tolerancja x musi być nieujemna.");
 }
 // COBYLA's own bounds (methods/metody/MetodyNlopt.h), after the checks of
 // the family.
@@ -25,7 +29,8 @@ const char* KrokCobyla(double v) {
   if (const char* blad = KrokDodatni(v)) return blad;
   return v >= metodynlopt::kNajmniejszyKrokCobyla && v <= metodynlopt::kNajwiekszyKrokCobyla
              ? nullptr
-             : QT_TRANSLATE_NOOP("TabelaMetod", "Krok początkowy metody COBYLA musi być między 1E-150 a 1E+150.");
+             : QT_TRANSLATE_NOOP("TabelaMetod",
+                                 "Krok początkowy metody COBYLA musi być między 1E-150 a 1E+150.");
 }
 const char* TolerancjaXCobyla(double v) {
   if (const char* blad = TolerancjaX(v)) return blad;
@@ -82,7 +87,8 @@ const std::vector<Algorytm>& Algorytmy() {
        .nazwaKrotka = "BOBYQA",
        .tytulMapy = QT_TRANSLATE_NOOP("OknoMapy", "Metoda BOBYQA (NLopt)"),
        .najmniejszeN = 2,
-       .komunikatN = QT_TRANSLATE_NOOP("TabelaMetod", "Metoda BOBYQA wymaga co najmniej dwóch zmiennych."),
+       .komunikatN =
+           QT_TRANSLATE_NOOP("TabelaMetod", "Metoda BOBYQA wymaga co najmniej dwóch zmiennych."),
        .interpoluje = true},
       {.kod = NLOPT_LN_NEWUOA,
        .nazwa = "NEWUOA",
@@ -92,7 +98,8 @@ const std::vector<Algorytm>& Algorytmy() {
        .nazwaKrotka = "NEWUOA",
        .tytulMapy = QT_TRANSLATE_NOOP("OknoMapy", "Metoda NEWUOA (NLopt)"),
        .najmniejszeN = 2,
-       .komunikatN = QT_TRANSLATE_NOOP("TabelaMetod", "Metoda NEWUOA wymaga co najmniej dwóch zmiennych."),
+       .komunikatN =
+           QT_TRANSLATE_NOOP("TabelaMetod", "Metoda NEWUOA wymaga co najmniej dwóch zmiennych."),
        .interpoluje = true},
   };
   return algorytmy;
@@ -255,9 +262,11 @@ std::vector<std::string> ParametryMapy(const OpisSzukania& o, const PisanieKroku
 void DodajMetodyNlopt(WierszeMetod& tabela) {
   // The four checks share their messages, and a field left empty or not a
   // number sends the focus to the step's field.
-  const char* pusty = QT_TRANSLATE_NOOP("TabelaMetod", "Proszę wypełnić pola krok, tol. x i limit!");
-  const char* liczby =
-      QT_TRANSLATE_NOOP("TabelaMetod", "Proszę wpisać poprawną liczbę zmiennoprzecinkową (krok, tol. x, tol. f, limit)!");
+  const char* pusty =
+      QT_TRANSLATE_NOOP("TabelaMetod", "Proszę wypełnić pola krok, tol. x i limit!");
+  const char* liczby = QT_TRANSLATE_NOOP(
+      "TabelaMetod",
+      "Proszę wpisać poprawną liczbę zmiennoprzecinkową (krok, tol. x, tol. f, limit)!");
   const auto pole = [&](const char* nazwa, const char* etykieta, const char* podpowiedz,
                         const char* pole, const char* domyslna, const char* kolumna,
                         const char* komunikatPusty, const char* (*sprawdz)(double)) {
@@ -273,13 +282,18 @@ void DodajMetodyNlopt(WierszeMetod& tabela) {
                           .sprawdz = sprawdz};
   };
   const std::vector<ParametrMetody> parametry{
-      pole("krok", QT_TRANSLATE_NOOP("TabelaMetod", "krok:"), QT_TRANSLATE_NOOP("TabelaMetod", "krok początkowy"), "Ekrok", "0.0001", QT_TRANSLATE_NOOP("TabelaMetod", "krok"), pusty, KrokDodatni),
-      pole("tolx", QT_TRANSLATE_NOOP("TabelaMetod", "tol. x:"), QT_TRANSLATE_NOOP("TabelaMetod", "tolerancja x (bezwzględna)"), "Etolx", "0.00000001", "tol. x", pusty,
-           TolerancjaX),
-      pole("tolf", QT_TRANSLATE_NOOP("TabelaMetod", "tol. f:"), QT_TRANSLATE_NOOP("TabelaMetod", "tolerancja f (bezwzględna, puste: bez)"), "Etolf", "", "tol. f",
-           nullptr, TolerancjaF),
-      pole("limit", QT_TRANSLATE_NOOP("TabelaMetod", "limit:"), QT_TRANSLATE_NOOP("TabelaMetod", "limit obliczeń metody (0: bez)"), "Elimit", "1000000", "limit", pusty,
-           LimitMetody),
+      pole("krok", QT_TRANSLATE_NOOP("TabelaMetod", "krok:"),
+           QT_TRANSLATE_NOOP("TabelaMetod", "krok początkowy"), "Ekrok", "0.0001",
+           QT_TRANSLATE_NOOP("TabelaMetod", "krok"), pusty, KrokDodatni),
+      pole("tolx", QT_TRANSLATE_NOOP("TabelaMetod", "tol. x:"),
+           QT_TRANSLATE_NOOP("TabelaMetod", "tolerancja x (bezwzględna)"), "Etolx", "0.00000001",
+           "tol. x", pusty, TolerancjaX),
+      pole("tolf", QT_TRANSLATE_NOOP("TabelaMetod", "tol. f:"),
+           QT_TRANSLATE_NOOP("TabelaMetod", "tolerancja f (bezwzględna, puste: bez)"), "Etolf", "",
+           "tol. f", nullptr, TolerancjaF),
+      pole("limit", QT_TRANSLATE_NOOP("TabelaMetod", "limit:"),
+           QT_TRANSLATE_NOOP("TabelaMetod", "limit obliczeń metody (0: bez)"), "Elimit", "1000000",
+           "limit", pusty, LimitMetody),
   };
 
   const MapaMetody mapa{.powtorz = Powtorz,

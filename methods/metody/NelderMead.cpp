@@ -372,8 +372,9 @@ std::vector<std::string> ParametryMapy(const OpisSzukania& o, const PisanieKroku
 
 void DodajNelderaMeada(WierszeMetod& tabela) {
   const char* pusty = QT_TRANSLATE_NOOP("TabelaMetod", "Proszę wypełnić pole tol. x!");
-  const char* liczby =
-      QT_TRANSLATE_NOOP("TabelaMetod", "Proszę wpisać poprawną liczbę zmiennoprzecinkową (tol. x, tol. f, krok, limit)!");
+  const char* liczby = QT_TRANSLATE_NOOP(
+      "TabelaMetod",
+      "Proszę wpisać poprawną liczbę zmiennoprzecinkową (tol. x, tol. f, krok, limit)!");
   const auto pole = [&](const char* nazwa, const char* etykieta, const char* podpowiedz,
                         const char* pole, const char* domyslna, const char* kolumna,
                         const char* komunikatPusty, const char* (*sprawdz)(double),
@@ -414,17 +415,25 @@ void DodajNelderaMeada(WierszeMetod& tabela) {
       .tytul = QT_TRANSLATE_NOOP("TabelaMetod", "met. Neldera-Meada (własna)"),
       .nazwaKrotka = QT_TRANSLATE_NOOP("TabelaMetod", "Neldera-Meada (własna)"),
       // Fields of its own: the NLopt rows' tol. x and step have other defaults.
-      .parametry = {pole("tolx", QT_TRANSLATE_NOOP("TabelaMetod", "tol. x:"), QT_TRANSLATE_NOOP("TabelaMetod", "tolerancja x (max |xᵢ − x_najl.|)"), "Etolxnm",
-                         "0.0001", "tol. x", pusty, TolerancjaX, "tolx"),
-                    pole("tolf", QT_TRANSLATE_NOOP("TabelaMetod", "tol. f:"), QT_TRANSLATE_NOOP("TabelaMetod", "tolerancja f (max |fᵢ − f_najl.|, puste: bez)"),
-                         "Etolfnm", "0.0001", "tol. f", nullptr, TolerancjaF, nullptr),
-                    pole("krok", QT_TRANSLATE_NOOP("TabelaMetod", "krok:"),
-                         QT_TRANSLATE_NOOP("TabelaMetod", "krok sympleksu początkowego (puste: x_k·1,05, przy zerze 0,00025)"),
-                         "Ekroknm", "", QT_TRANSLATE_NOOP("TabelaMetod", "krok"), nullptr, KrokDodatni, "krok"),
-                    pole("limit", QT_TRANSLATE_NOOP("TabelaMetod", "limit:"),
-                         QT_TRANSLATE_NOOP("TabelaMetod", "limit obliczeń metody (puste: 200·n obliczeń i 200·n iteracji, 0: bez)"),
-                         "Elimitnm", "", "limit", nullptr, LimitMetody, "0"),
-                    adaptacyjne},
+      .parametry =
+          {pole("tolx", QT_TRANSLATE_NOOP("TabelaMetod", "tol. x:"),
+                QT_TRANSLATE_NOOP("TabelaMetod", "tolerancja x (max |xᵢ − x_najl.|)"), "Etolxnm",
+                "0.0001", "tol. x", pusty, TolerancjaX, "tolx"),
+           pole("tolf", QT_TRANSLATE_NOOP("TabelaMetod", "tol. f:"),
+                QT_TRANSLATE_NOOP("TabelaMetod", "tolerancja f (max |fᵢ − f_najl.|, puste: bez)"),
+                "Etolfnm", "0.0001", "tol. f", nullptr, TolerancjaF, nullptr),
+           pole("krok", QT_TRANSLATE_NOOP("TabelaMetod", "krok:"),
+                QT_TRANSLATE_NOOP(
+                    "TabelaMetod",
+                    "krok sympleksu początkowego (puste: x_k·1,05, przy zerze 0,00025)"),
+                "Ekroknm", "", QT_TRANSLATE_NOOP("TabelaMetod", "krok"), nullptr, KrokDodatni,
+                "krok"),
+           pole("limit", QT_TRANSLATE_NOOP("TabelaMetod", "limit:"),
+                QT_TRANSLATE_NOOP(
+                    "TabelaMetod",
+                    "limit obliczeń metody (puste: 200·n obliczeń i 200·n iteracji, 0: bez)"),
+                "Elimitnm", "", "limit", nullptr, LimitMetody, "0"),
+           adaptacyjne},
       .nazwaKroku = QT_TRANSLATE_NOOP("TabelaMetod", "rozpięcie sympleksu"),
       .rdzen = Rdzen,
       .mapa = {.powtorz = Powtorz,
