@@ -38,7 +38,7 @@ void PasekMapy::ZbudujOsie() {
     os->setNumberFormat(QStringLiteral("eb"));
     os->setNumberPrecision(0);
   }
-  xAxis->setLabel(QStringLiteral("obliczenia"));
+  xAxis->setLabel(tr("obliczenia"));
   yAxis->setLabel(QStringLiteral("f − f_min"));
   yAxis->setLabelColor(kKolorF);
   yAxis->setTickLabelColor(kKolorF);

@@ -1075,6 +1075,13 @@ The search path on the function plot is thinned: %1 of %2 rows are drawn (the fi
     </message>
 </context>
 <context>
+    <name>PasekMapy</name>
+    <message>
+        <source>obliczenia</source>
+        <translation>evaluations</translation>
+    </message>
+</context>
+<context>
     <name>PlikZadania</name>
     <message>
         <source>musi być obiektem</source>

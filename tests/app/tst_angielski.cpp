@@ -34,6 +34,7 @@
 #include "app/OknoPorownania.h"
 #include "app/OknoPrzebiegu.h"
 #include "app/OknoSerii.h"
+#include "app/PasekMapy.h"
 #include "app/Qcp.h"
 #include "app/TForm1.h"
 #include "app/Tlumaczenie.h"
@@ -322,6 +323,13 @@ class TestAngielski : public QObject {
     QStringList teksty = TekstyOkna(mapa, {mapa->Panel, mapa->PanelPokazu});
     for (int i = 0; i < mapa->Wykres->plottableCount(); ++i)
       teksty << mapa->Wykres->plottable(i)->name();
+    // The course strip below the map: its axis labels and curve names.
+    QVERIFY(mapa->Pasek != nullptr);
+    QCOMPARE(mapa->Pasek->xAxis->label(), QStringLiteral("evaluations"));
+    for (QCPAxis* os : {mapa->Pasek->xAxis, mapa->Pasek->yAxis, mapa->Pasek->yAxis2})
+      teksty << os->label();
+    for (int i = 0; i < mapa->Pasek->plottableCount(); ++i)
+      teksty << mapa->Pasek->plottable(i)->name();
     SprawdzAngielski(teksty);
     SprawdzPrzyciski(mapa);
     mapa->close();
