@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -38,6 +37,7 @@
 #include "app/TekstyLiczbQt.h"
 #include "app/WyborPliku.h"
 #include "app/ZapisCsv.h"
+#include "app/ZapisPliku.h"
 #include "evaluator/FunkcjaZmiennych.h"
 #include "methods/PrzebiegWWatku.h"
 #include "methods/TabelaMetod.h"
@@ -1189,18 +1189,13 @@ void OknoPorownania::BzapiszCSVClick() {
                      QStringLiteral("porownanie.csv"), rodzaj);
   if (nazwa.isEmpty()) return;
   // Written beside the target and renamed over it only when whole.
-  QSaveFile plik(nazwa);
   std::string tekst(PoczatekCsv(rodzaj));
   DopiszCsv(tekst, TekstCsv(), rodzaj);
-  if (plik.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
-      plik.write(tekst.data(), static_cast<qint64>(tekst.size())) ==
-          static_cast<qint64>(tekst.size()) &&
-      plik.commit()) {
+  QString szczegol;
+  if (ZapiszCalyTekst(nazwa, tekst, szczegol)) {
     niezapisane = false;
     return;
   }
-  const QString szczegol = plik.errorString();
-  plik.cancelWriting();
   PokazBlad(QCoreApplication::translate(
                 "OknoPorownania",
                 "Nie udało się zapisać porównania do pliku „%1”%2. Plik o tej nazwie, "

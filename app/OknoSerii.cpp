@@ -17,7 +17,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QTabWidget>
@@ -48,6 +47,7 @@
 #include "app/TForm1.h"
 #include "app/TekstyLiczbQt.h"
 #include "app/ZapisCsv.h"
+#include "app/ZapisPliku.h"
 #include "evaluator/FunkcjaZmiennych.h"
 #include "evaluator/ObliczaniePrzyrostowe.h"
 #include "evaluator/ObliczanieWyrazenia.h"
@@ -1217,18 +1217,13 @@ void OknoSerii::ZapiszCsv(const QString& tytul, const QString& proponowana,
   const QString nazwa = WybierzPlikCsv(this, tytul, proponowana, rodzaj);
   if (nazwa.isEmpty()) return;
   // Written beside the target and renamed over it only when whole.
-  QSaveFile plik(nazwa);
   std::string tekst(PoczatekCsv(rodzaj));
   DopiszCsv(tekst, csv, rodzaj);
-  if (plik.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
-      plik.write(tekst.data(), static_cast<qint64>(tekst.size())) ==
-          static_cast<qint64>(tekst.size()) &&
-      plik.commit()) {
+  QString szczegol;
+  if (ZapiszCalyTekst(nazwa, tekst, szczegol)) {
     niezapisane = false;
     return;
   }
-  const QString szczegol = plik.errorString();
-  plik.cancelWriting();
   PokazBlad(QCoreApplication::translate(
                 "OknoSerii",
                 "Nie udało się zapisać pliku „%1”%2. Plik o tej nazwie, jeśli istniał, "

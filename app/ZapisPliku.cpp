@@ -27,3 +27,14 @@ QString PowodNieudanegoZapisu(QSaveFile& plik, QFileDevice::FileError blad) {
   plik.cancelWriting();
   return powod;
 }
+
+bool ZapiszCalyTekst(const QString& nazwa, std::string_view tekst, QString& szczegol) {
+  QSaveFile plik(nazwa);
+  const auto rozmiar = static_cast<qint64>(tekst.size());
+  if (plik.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
+      plik.write(tekst.data(), rozmiar) == rozmiar && plik.commit())
+    return true;
+  szczegol = plik.errorString();
+  plik.cancelWriting();
+  return false;
+}

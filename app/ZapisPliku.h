@@ -6,6 +6,7 @@
 
 #include <QFileDevice>
 #include <QString>
+#include <string_view>
 
 class QSaveFile;
 
@@ -13,3 +14,9 @@ class QSaveFile;
 // system's own reason in parentheses where it gave one); the write is
 // cancelled, so the file of that name, if there was one, stays as it was.
 QString PowodNieudanegoZapisu(QSaveFile& plik, QFileDevice::FileError blad);
+
+// Writes `tekst` to `nazwa` through QSaveFile: unbuffered, so that every
+// short write shows, and committed only when all of it was written, so that
+// on any failure the file of that name, if there was one, stays as it was.
+// False on failure, with the system's reason (possibly empty) in `szczegol`.
+bool ZapiszCalyTekst(const QString& nazwa, std::string_view tekst, QString& szczegol);
